@@ -407,6 +407,17 @@ TEST(Performapal, TheCallerIsActivatedOncePerTurnByName) {
   EXPECT_FALSE(board.CanActivate(second));
 }
 
+// Its target pays what its cost only marks: asked without that cost, by an effect that would apply
+// it, the activation has nothing to pay with, even once it has been offered.
+TEST(Performapal, TheCallerIsNeverAppliedWithoutItsCost) {
+  Board board;
+  Card caller = board.Place(me, LOCATION_HAND, kCaller);
+  board.Fill(me, LOCATION_HAND, 2, {.type = TYPE_SPELL});
+  EXPECT_FALSE(caller.CheckActivateEffect({.ignore_cost = true}));
+  EXPECT_TRUE(board.CanActivate(caller));
+  EXPECT_FALSE(caller.CheckActivateEffect({.ignore_cost = true}));
+}
+
 TEST(Performapal, TheSetterReturnsToThePendulumZoneWhenItsPlayerSets) {
   Board board;
   Card setter = board.Place(me, LOCATION_GRAVE, kSetter);

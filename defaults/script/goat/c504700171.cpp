@@ -20,8 +20,7 @@ static TributeOptions tributes(Player tp, int room) {
 static bool target(const Call& call) {
   int room = Duel::GetLocationCount(call.tp, LOCATION_MZONE);
   if (call.IsProbe()) {
-    if (call.e.GetLabel() != Cost::kCostMark) return false;
-    call.e.SetLabel(0);
+    if (!Cost::UseMark(call)) return false;
     return room > -1 && Duel::CheckReleaseGroupCost(call.tp, tributes(call.tp, room));
   }
   Group tributed = Duel::SelectReleaseGroupCost(call.tp, tributes(call.tp, room));

@@ -30,8 +30,7 @@ static TributeOptions tributes(const Call& call) {
 // The Tribute is taken by the target, once the cost has marked that it may be.
 static bool sptg(const Call& call) {
   if (call.IsProbe()) {
-    if (call.e.GetLabel() != Cost::kCostMark) return false;
-    call.e.SetLabel(0);
+    if (!Cost::UseMark(call)) return false;
     return Duel::CheckReleaseGroupCost(call.tp, tributes(call));
   }
   Group tributed = Duel::SelectReleaseGroupCost(call.tp, tributes(call));

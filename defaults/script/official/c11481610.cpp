@@ -22,10 +22,11 @@ static Pick draw_pick(Player tp) {
           .hint = HINTMSG_TOGRAVE};
 }
 
-// The cards sent from the hand are the cost, and they decide how many are drawn.
+// The cards sent from the hand are the cost, and they decide how many are drawn. Its probe needs
+// the mark of the cost, which it uses up: applied without its cost, the activation has none.
 static bool target(const Call& call) {
   if (call.IsProbe()) {
-    return call.e.GetLabel() == Cost::kCostMark &&
+    return Cost::UseMark(call) &&
            aux::CanSelectGroup(Duel::GetMatchingGroup(fodder(call)), draw_pick(call.tp));
   }
   Group sent =

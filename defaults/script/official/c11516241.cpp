@@ -43,8 +43,7 @@ static bool destg(const Call& call) {
   Group targetable = Duel::GetMatchingGroup(
       Both(LOCATION_ONFIELD).Where([e](Card c) { return c.IsCanBeEffectTarget(e); }));
   if (call.IsProbe()) {
-    if (e.GetLabel() != Cost::kCostMark) return false;
-    e.SetLabel(0);
+    if (!Cost::UseMark(call)) return false;
     return Duel::CheckReleaseGroupCost(call.tp, tributes(targetable));
   }
   Group paid = Duel::SelectReleaseGroupCost(call.tp, tributes(targetable));

@@ -29,8 +29,7 @@ static Query discardable(const Call& call) {
 
 static bool target(const Call& call) {
   if (call.IsProbe()) {
-    if (call.e.GetLabel() != Cost::kCostMark) return false;
-    call.e.SetLabel(0);
+    if (!Cost::UseMark(call)) return false;
     return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(discardable(call));
   }
   Card discarded = step::SelectOne(call.tp, HINTMSG_DISCARD, discardable(call));

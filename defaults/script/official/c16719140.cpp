@@ -33,8 +33,7 @@ static Query candidates(const Call& call, const Group& others) {
 static bool sptg(const Call& call) {
   Card c = call.Handler();
   if (call.IsProbe()) {
-    if (call.e.GetLabel() != Cost::kCostMark) return false;
-    call.e.SetLabel(0);
+    if (!Cost::UseMark(call)) return false;
     Group tributes = pool(call.tp);
     if (!tributes.IsContains(c)) return false;
     return Duel::GetLocationCount(call.tp, LOCATION_MZONE) > -2 &&

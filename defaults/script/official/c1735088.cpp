@@ -28,8 +28,7 @@ static Query banished(const Call& call) {
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) {
-    if (call.e.GetLabel() != Cost::kCostMark) return false;
-    call.e.SetLabel(0);
+    if (!Cost::UseMark(call)) return false;
     return Duel::IsExistingMatchingCard(banished(call));
   }
   call.e.SetLabel(0);

@@ -25,8 +25,7 @@ static Filter key_filter(Player tp) {
 static bool target(const Call& call) {
   TributeOptions tribute = {.filter = key_filter(call.tp), .min = 1, .from_hand = false};
   if (call.IsProbe()) {
-    if (call.e.GetLabel() != Cost::kCostMark) return false;
-    call.e.SetLabel(0);
+    if (!Cost::UseMark(call)) return false;
     return Duel::CheckReleaseGroupCost(call.tp, tribute);
   }
   Group tributed = Duel::SelectReleaseGroupCost(call.tp, tribute);

@@ -37,8 +37,7 @@ static Query firsts(Player tp) {
 
 static bool target(const Call& call) {
   if (call.IsProbe()) {
-    if (call.e.GetLabel() != Cost::kCostMark) return false;
-    call.e.SetLabel(0);
+    if (!Cost::UseMark(call)) return false;
     return call.e.IsHasType(EFFECT_TYPE_ACTIVATE) && Duel::IsExistingMatchingCard(firsts(call.tp));
   }
   call.e.SetLabel(0);

@@ -24,8 +24,7 @@ static Query fodder(const Call& call) {
 static bool target(const Call& call) {
   int ct = Duel::GetMatchingGroup(effect_monsters(call)).size();
   if (call.IsProbe()) {
-    if (call.e.GetLabel() != Cost::kCostMark) return false;
-    call.e.SetLabel(0);
+    if (!Cost::UseMark(call)) return false;
     return ct > 0 && Duel::IsExistingMatchingCard(fodder(call));
   }
   Group sent = step::Select(call.tp, HINTMSG_TOGRAVE, fodder(call), 1, ct);

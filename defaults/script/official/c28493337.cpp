@@ -19,9 +19,7 @@ static bool cost(const Call& call) {
 
 static bool target(const Call& call) {
   if (!call.IsProbe()) return true;
-  if (call.e.GetLabel() != Cost::kCostMark) return false;
-  call.e.SetLabel(0);
-  return true;
+  return Cost::UseMark(call);
 }
 
 static void activate(const Call& call) {
