@@ -32,6 +32,8 @@ pick() {
   for test in tests/cards/*_test.cpp; do
     family=${test##*/}
     family=${family%_test.cpp}
+    # A test file that no family's data file names is built only with every family.
+    [[ -f data/cards/$family.tsv ]] || continue
     for word in $(grep -ohE "$1" "$test" | grep -oE '[A-Z0-9_]+$' | sort -u); do
       code=${code_of[$word]:-$word}
       other=${family_of[$code]:-}
