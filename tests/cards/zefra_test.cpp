@@ -59,6 +59,34 @@ TEST(Zefra, TheNekrozRevivesForAFamilyCardDestroyedOnItsControllersField) {
   }
 }
 
+// The destroyed card's archetype is read as it is now: a Zefra name that it had only on the field
+// no longer counts, and one that it has only in the Graveyard does.
+TEST(Zefra, TheNekrozReadsTheDestroyedCardsArchetypeAsItIsNow) {
+  enum Archetypes { kPrintedNekroz, kZefraOnTheField, kZefraInTheGraveyard };
+  for (auto [archetypes, offered] : {std::pair(kPrintedNekroz, true),
+                                     {kZefraOnTheField, false},
+                                     {kZefraInTheGraveyard, true}}) {
+    Board board;
+    Card nekroz = board.Place(me, LOCATION_GRAVE, kNekroz);
+    Card lost = board.Place(me, LOCATION_MZONE,
+                            archetypes == kPrintedNekroz ? Plain{.setcodes = {SET_NEKROZ}} : Plain{});
+    if (archetypes == kZefraOnTheField) {
+      SingleEffect(lost, EFFECT_ADD_SETCODE)
+          .SetValue(SET_ZEFRA)
+          .SetReset(RESET_EVENT | RESETS_STANDARD)
+          .RegisterOn(lost);
+    } else if (archetypes == kZefraInTheGraveyard) {
+      SingleEffect(lost, EFFECT_ADD_SETCODE).WhileIn(LOCATION_GRAVE).SetValue(SET_ZEFRA).RegisterOn(lost);
+    }
+    if (offered) {
+      board.Destroy(opponent, lost).Trigger(nekroz).Resolve();
+      EXPECT_TRUE(nekroz.IsLocation(LOCATION_MZONE)) << archetypes;
+    } else {
+      board.Destroy(opponent, lost).NeverOffering(nekroz).Resolve();
+    }
+  }
+}
+
 TEST(Zefra, TheNekrozRevivesInTheDamageStep) {
   Board board({.turn_player = opponent});
   Card nekroz = board.Place(me, LOCATION_GRAVE, kNekroz);
