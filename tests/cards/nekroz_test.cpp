@@ -211,6 +211,38 @@ TEST(Nekroz, ThePendulumAnswersABanishedNekrozCard) {
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
 }
 
+// The banished card is asked whether it is a face-up Nekroz card now, where it lies banished, and
+// whether its player controlled it before.
+TEST(Nekroz, ThePendulumAsksWhatTheBanishedCardIsNow) {
+  enum Banished { kFacedownAfterwards, kNekrozOnlyOnTheField, kFacedownBefore };
+  for (auto [banished, offered] : {std::pair(kFacedownAfterwards, false),
+                                   {kNekrozOnlyOnTheField, false},
+                                   {kFacedownBefore, true}}) {
+    Board board;
+    Card pendulum = board.Place(me, LOCATION_PZONE, kPendulum);
+    Card own = banished == kNekrozOnlyOnTheField
+                   ? board.Place(me, LOCATION_MZONE, Plain{})
+                   : board.Place(me, LOCATION_MZONE, kNekroz,
+                                 {.position = banished == kFacedownBefore ? POS_FACEDOWN_DEFENSE
+                                                                          : POS_FACEUP_ATTACK});
+    if (banished == kNekrozOnlyOnTheField) {
+      SingleEffect(own, EFFECT_ADD_SETCODE)
+          .SetValue(SET_NEKROZ)
+          .SetReset(RESET_EVENT | RESETS_STANDARD)
+          .RegisterOn(own);
+    }
+    Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+    Position face = banished == kFacedownAfterwards ? POS_FACEDOWN : POS_FACEUP;
+    Play play = board.Do(me, [own, face](const Call&) { Duel::Remove(own, face, REASON_EFFECT); });
+    if (offered) {
+      play.Trigger(pendulum).Choose({trap}).Resolve();
+      EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED)) << banished;
+    } else {
+      play.NeverOffering(pendulum).Resolve();
+    }
+  }
+}
+
 TEST(Nekroz, MonstersDestroyedByNekrozInBattleAreBanished) {
   Board board;
   board.Place(me, LOCATION_MZONE, kPendulum);

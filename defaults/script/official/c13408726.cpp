@@ -1,5 +1,5 @@
-// Pendulum Effect: once per turn, if a Nekroz card you controlled is banished: you can target 1
-// Spell or Trap on the field; banish it.
+// Pendulum Effect: once per turn, if a Nekroz card you controlled is banished face-up: you can
+// target 1 Spell or Trap on the field; banish it.
 // Monster Effect: must be Ritual Summoned; it cannot be Ritual Summoned with a Level 9 monster.
 // During the Main Phase (Quick Effect): you can target 1 face-up monster your opponent controls;
 // banish this card until the End Phase, and if you do, banish that monster. Once per turn. A
@@ -11,8 +11,7 @@ namespace c13408726 {
 constexpr Passcode id = 13408726;
 
 static bool was_own(Card c, Player tp) {
-  return c.IsPreviousSetCard(SET_NEKROZ) && c.IsPreviousPosition(POS_FACEUP) &&
-         c.IsPreviousControler(tp);
+  return c.IsSetCard(SET_NEKROZ) && c.IsFaceup() && c.IsPreviousControler(tp);
 }
 
 static bool pzcon(const Call& call) {
