@@ -1,4 +1,4 @@
-#include "board.h"
+#include "xyz_fixture.h"
 
 namespace {
 
@@ -161,6 +161,20 @@ TEST(Springans, TheLastingCardWeakensTheOpponentWhenAnXyzLeavesByAnEffect) {
   Card monster = plain.Place(me, LOCATION_MZONE);
   plain.Place(opponent, LOCATION_MZONE);
   plain.Destroy(opponent, monster).NeverOffering(other).Resolve();
+}
+
+// The monster that left is asked whether it is an Xyz monster now, not whether it was one on the
+// field.
+TEST(Springans, TheLastingCardAsksWhetherTheMonsterThatLeftIsAnXyzNow) {
+  for (bool xyz_now : {false, true}) {
+    Board board;
+    Card lasting = board.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+    Card monster = PlaceXyzOnlyOnOneSide(board, xyz_now);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+    Play destruction = board.Destroy(opponent, monster).By(me);
+    (xyz_now ? destruction.Trigger(lasting, 1) : destruction.NeverOffering(lasting)).Resolve();
+    EXPECT_EQ(foe.GetAttack(), xyz_now ? 500 : 1500);
+  }
 }
 
 // Its search asks only for material on it.

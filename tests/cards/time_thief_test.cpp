@@ -1,4 +1,4 @@
-#include "board.h"
+#include "xyz_fixture.h"
 
 namespace {
 
@@ -183,6 +183,19 @@ TEST(TimeThief, TheThiefStaysGoneIfItLeftTheGraveyardMeanwhile) {
       .Resolve();
   EXPECT_TRUE(thief.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
+}
+
+// The fallen monster is asked whether it is an Xyz monster now, not whether it was one on the
+// field.
+TEST(TimeThief, TheThiefAsksWhetherTheFallenMonsterIsAnXyzNow) {
+  for (bool xyz_now : {false, true}) {
+    Board board({.turn_player = opponent});
+    Card thief = board.Place(me, LOCATION_GRAVE, kThief);
+    Card monster = PlaceXyzOnlyOnOneSide(board, xyz_now, {.attack = 1000});
+    Play battle = board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 2000}), monster);
+    (xyz_now ? battle.Trigger(thief) : battle.NeverOffering(thief)).Resolve();
+    EXPECT_EQ(thief.IsLocation(LOCATION_MZONE), xyz_now);
+  }
 }
 
 TEST(TimeThief, TheThiefIgnoresOtherMonstersDestroyedByBattle) {

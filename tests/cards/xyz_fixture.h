@@ -10,6 +10,19 @@ inline Card PlaceXyz(Board& board, Passcode code, int materials = 1, Player play
   return xyz;
 }
 
+// A monster of the player's that is an Xyz Monster only while it is on the field, or, when
+// `xyz_afterwards`, only once it has left it: for the cards that ask what a monster that left is
+// now.
+inline Card PlaceXyzOnlyOnOneSide(Board& board, bool xyz_afterwards, Plain plain = {}) {
+  plain.type = xyz_afterwards ? TYPE_XYZ | TYPE_EFFECT : TYPE_EFFECT;
+  Card monster = board.Place(me, LOCATION_MZONE, plain);
+  SingleEffect(monster, xyz_afterwards ? EFFECT_REMOVE_TYPE : EFFECT_ADD_TYPE)
+      .SetValue(TYPE_XYZ)
+      .SetReset(RESET_EVENT | RESETS_STANDARD)
+      .RegisterOn(monster);
+  return monster;
+}
+
 struct XyzRecipe {
   Passcode code;
   int level;

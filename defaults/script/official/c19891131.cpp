@@ -43,9 +43,8 @@ static void spop(const Call& call) {
 }
 
 static bool revcon(const Call& call) {
-  return call.eg.IsExists([tp = call.tp](Card c) {
-    return c.IsPreviousControler(tp) && c.IsPreviousTypeOnField(TYPE_XYZ);
-  });
+  return call.eg.IsExists(
+      [tp = call.tp](Card c) { return c.IsPreviousControler(tp) && c.IsType(TYPE_XYZ); });
 }
 
 static void initial_effect(Card c) {

@@ -61,7 +61,7 @@ static void operation(const Call& call) {
 
 static bool left_by_effect(const Call& call) {
   return call.eg.IsExists([tp = call.tp](Card c) {
-    return c.IsPreviousTypeOnField(TYPE_XYZ) && c.IsPreviousPosition(POS_FACEUP) &&
+    return c.IsType(TYPE_XYZ) && c.IsPreviousPosition(POS_FACEUP) &&
            c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousControler(tp) &&
            c.IsReason(REASON_EFFECT);
   });
