@@ -76,6 +76,23 @@ TEST(Nekroz, TheStopperEndsTheOpponentsBattlePhase) {
   EXPECT_FALSE(Duel::IsPhase(PHASE_BATTLE_START | PHASE_BATTLE_STEP | PHASE_DAMAGE));
 }
 
+// Its answer negated, the attack goes on, and the second copy is not offered for the next one.
+TEST(Nekroz, TheStopperAnswersOneAttackATurnByName) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_HAND, kStopper);
+  Card second = board.Place(me, LOCATION_HAND, kStopper);
+  Card cost = board.Place(me, LOCATION_GRAVE, kNekroz);
+  board.Place(me, LOCATION_GRAVE, kNekroz);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  Card negator = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Quick(negator, LOCATION_MZONE, EVENT_CHAINING).Does(action::NegateEffect()).Register();
+  board.Attack(attacker).Trigger(first).Choose({cost}).Respond(negator).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 6000);
+  board.Attack(other).NeverOffering(second).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 5000);
+}
+
 // The bound on the Tributes follows the Deck: 1 with 1 card or none left at resolution, 2 with
 // more; an empty Deck still lets 1 monster be Tributed.
 TEST(Nekroz, TheStopperDrawsForEachTribute) {

@@ -63,20 +63,23 @@ TEST(Zefra, TheNekrozRevivesForAFamilyCardDestroyedOnItsControllersField) {
 // no longer counts, and one that it has only in the Graveyard does.
 TEST(Zefra, TheNekrozReadsTheDestroyedCardsArchetypeAsItIsNow) {
   enum Archetypes { kPrintedNekroz, kZefraOnTheField, kZefraInTheGraveyard };
-  for (auto [archetypes, offered] : {std::pair(kPrintedNekroz, true),
-                                     {kZefraOnTheField, false},
-                                     {kZefraInTheGraveyard, true}}) {
+  for (auto [archetypes, offered] :
+       {std::pair(kPrintedNekroz, true), {kZefraOnTheField, false}, {kZefraInTheGraveyard, true}}) {
     Board board;
     Card nekroz = board.Place(me, LOCATION_GRAVE, kNekroz);
-    Card lost = board.Place(me, LOCATION_MZONE,
-                            archetypes == kPrintedNekroz ? Plain{.setcodes = {SET_NEKROZ}} : Plain{});
+    Card lost =
+        board.Place(me, LOCATION_MZONE,
+                    archetypes == kPrintedNekroz ? Plain{.setcodes = {SET_NEKROZ}} : Plain{});
     if (archetypes == kZefraOnTheField) {
       SingleEffect(lost, EFFECT_ADD_SETCODE)
           .SetValue(SET_ZEFRA)
           .SetReset(RESET_EVENT | RESETS_STANDARD)
           .RegisterOn(lost);
     } else if (archetypes == kZefraInTheGraveyard) {
-      SingleEffect(lost, EFFECT_ADD_SETCODE).WhileIn(LOCATION_GRAVE).SetValue(SET_ZEFRA).RegisterOn(lost);
+      SingleEffect(lost, EFFECT_ADD_SETCODE)
+          .WhileIn(LOCATION_GRAVE)
+          .SetValue(SET_ZEFRA)
+          .RegisterOn(lost);
     }
     if (offered) {
       board.Destroy(opponent, lost).Trigger(nekroz).Resolve();
@@ -194,7 +197,14 @@ TEST(Zefra, TheTellarknightDestroysOneOfEachSide) {
   board.Place(opponent, LOCATION_MZONE, Plain{});
   Card hidden =
       board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
-  board.Summon(tellar).Trigger(tellar).Offering({mine, hidden}).Choose({mine, hidden}).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Summon(tellar)
+      .Trigger(tellar)
+      .Offering({mine, hidden})
+      .Choose({mine, hidden})
+      .Respond(watcher)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
   EXPECT_FALSE(mine.IsOnField() || hidden.IsOnField());
   EXPECT_TRUE(tellar.IsOnField());
 }
