@@ -806,7 +806,8 @@ constexpr Passcode kFireHero = 86188410, kEarthHero = 59793705, kGapPartner = 54
                    kWaterHero = 79979666, kWindHero = 21844576, kLightSpacian = 43237273,
                    kSpacian = 17732278, kLightHero = 20721928, kOtherEarthHero = 84327329,
                    kOtherFireHero = 58932615, kDarkHero = 35809262, kSearchedSpell = 45906428;
-constexpr Passcode kNeosSubstitute = 14088859, kOptionalReturn = 42015635;
+constexpr Passcode kNeosSubstitute = 14088859, kOptionalReturn = 42015635,
+                   kFusionSubstitute = 30451366;
 
 Plain Hero(Attribute attribute, Archetype set = SET_ELEMENTAL_HERO) {
   return {.setcodes = {set}, .attribute = attribute};
@@ -959,6 +960,21 @@ TEST(HeroFusions, TheThiefTakesNeosOrItsFusionAndAnEffectMonsterOnTheField) {
       .Choose({neos_fusion, partner})
       .Resolve();
   EXPECT_TRUE(thief.IsFusionSummoned() && thief.GetMetatable().dark_calling);
+}
+
+// NEOS is a named material even beside its Fusion monsters: a card that stands in for a named
+// material stands in for it.
+TEST(HeroFusions, TheThiefTakesASubstituteForNeos) {
+  Board board;
+  Card thief = board.Place(me, LOCATION_EXTRA, kThief);
+  EXPECT_TRUE(thief.ListsCodeAsMaterial(CARD_NEOS));
+  Card substitute = board.Place(me, LOCATION_HAND, kFusionSubstitute);
+  Card partner = board.Place(me, LOCATION_MZONE, Effect_());
+  board.Activate(PlaceWideFusionSpell(board, CARD_DARK_FUSION))
+      .Choose({substitute, partner})
+      .Resolve();
+  EXPECT_TRUE(thief.IsFusionSummoned());
+  EXPECT_TRUE(thief.GetMaterial().Equal(substitute + partner));
 }
 
 // No Special Summon brings them out but one that ignores summoning conditions.

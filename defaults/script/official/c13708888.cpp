@@ -9,8 +9,8 @@ namespace c13708888 {
 
 constexpr Passcode id = 13708888;
 
-static bool neos_or_its_fusion(Card c, const AsMaterial& as) {
-  return c.IsSummonCode(CARD_NEOS, as) || (c.IsType(TYPE_FUSION, as) && c.ListsCode(CARD_NEOS));
+static bool fusion_listing_neos(Card c, const AsMaterial& as) {
+  return c.IsType(TYPE_FUSION, as) && c.ListsCode(CARD_NEOS);
 }
 
 static bool effect_monster_on_field(Card c, const AsMaterial& as) {
@@ -34,7 +34,8 @@ static bool gravecon(const Call& call) {
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
-  Fusion::AddProcMix(c, {neos_or_its_fusion, effect_monster_on_field});
+  Fusion::AddProcMix(c,
+                     {Fusion::Material({CARD_NEOS}, fusion_listing_neos), effect_monster_on_field});
   c.AddMustBeSpecialSummonedByDarkFusion();
 
   Effect control = OptionalTrigger(c, EVENT_SPSUMMON_SUCCESS)
