@@ -362,6 +362,16 @@ TEST(Hero, TheVisionPlacerPlacesAVisionHeroAndLocksTheExtraDeck) {
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, outsider));
 }
 
+// It answers a summon that was not the last thing to happen.
+TEST(Hero, TheVisionPlacerAnswersASummonAmidAnEffect) {
+  Board board;
+  Card placer = board.Place(me, LOCATION_HAND, kVisionPlacer);
+  Card vision = board.Place(me, LOCATION_DECK, kVision);
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(placer, after).Trigger(placer).Resolve();
+  EXPECT_TRUE(vision.IsLocation(LOCATION_SZONE));
+}
+
 // With no free zone as it resolves it places nothing and locks nothing; with a zone free and
 // nothing left to place, the lock still comes.
 TEST(Hero, TheVisionPlacersLockNeedsAFreeZone) {
