@@ -112,6 +112,23 @@ TEST(RadiantTyphoon, TheDrawersOptionsAreEachOncePerTurnByName) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDrawer)));
 }
 
+// The search is an option while the typhoon lies in the Graveyard, even where that card is guarded:
+// the activation goes ahead with it, and only the pick at resolution leaves the guarded card out.
+TEST(RadiantTyphoon, TheSearchIsOfferedForAGuardedTyphoonThatItThenCannotTake) {
+  for (Passcode card : {kDrawer, kReviver}) {
+    SCOPED_TRACE(card);
+    Board board({.deck = 1});  // no draw of 2, and no family monster to revive
+    Card mst = board.Place(me, LOCATION_GRAVE, CARD_MYSTICAL_SPACE_TYPHOON);
+    board.Affect(mst, EFFECT_NECRO_VALLEY);
+    Card activated = board.Place(me, card == kDrawer ? LOCATION_HAND : LOCATION_SZONE, card);
+    ASSERT_TRUE(board.CanActivate(activated));
+    board.Activate(activated).Resolve();
+    EXPECT_TRUE(mst.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(activated.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(Duel::HasFlagEffect(me, card + 1));
+  }
+}
+
 TEST(RadiantTyphoon, TheDrawerDiscardsTheWholeHandWithoutAFamilyCardOrQuickPlay) {
   Board board({.deck = 0});
   Card drawer = board.Place(me, LOCATION_HAND, kDrawer);

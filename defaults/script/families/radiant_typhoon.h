@@ -29,11 +29,13 @@ struct Option {
   void (*operation)(const Call&);
 };
 
-// Add 1 of the typhoon Spell from the Deck or Graveyard to the hand.
+// Add 1 of the typhoon Spell from the Deck or Graveyard to the hand. Whether it is an option is
+// asked of the bare search, when the activation is offered and when it is made alike; only the
+// pick at resolution leaves out a Graveyard card that aux::NecroValleyFilter guards.
 inline Query MysticalSearched(const Call& call) {
-  return step::GraveGuarded(call, Own(call.tp, LOCATION_DECK | LOCATION_GRAVE).Where([](Card c) {
+  return Own(call.tp, LOCATION_DECK | LOCATION_GRAVE).Where([](Card c) {
     return c.IsCode(CARD_MYSTICAL_SPACE_TYPHOON) && c.IsAbleToHand();
-  }));
+  });
 }
 
 inline Option MysticalSearch() {
@@ -43,7 +45,9 @@ inline Option MysticalSearch() {
             Duel::SetOperationInfo(CATEGORY_TOHAND,
                                    CardsFrom(1, call.tp, LOCATION_DECK | LOCATION_GRAVE));
           },
-          [](const Call& call) { step::AddToHand(call.tp, MysticalSearched(call)); }};
+          [](const Call& call) {
+            step::AddToHand(call.tp, MysticalSearched(call).Where(aux::NecroValleyFilter()));
+          }};
 }
 
 // The activation that offers both options, each once per turn for the player by the card's name:
