@@ -165,7 +165,8 @@ TEST(Karakuri, TheEquipRaisesItsMonsterWhenAKarakuriChangesFaceUpPosition) {
   EXPECT_EQ(revived.GetAttack(), 2000);
 }
 
-// In the Battle Phase the first goes to Defense, and the second, on either field, gains its ATK.
+// In the Battle Phase the first goes to Defense, and the second, on either field, gains its ATK;
+// the lender declares nothing.
 TEST(Karakuri, TheLenderLendsTheFirstMonstersAttackToTheSecond) {
   Board board;
   Card lender = board.Place(me, LOCATION_SZONE, kLender);
@@ -175,7 +176,15 @@ TEST(Karakuri, TheLenderLendsTheFirstMonstersAttackToTheSecond) {
   EXPECT_FALSE(board.CanActivate(lender));
   Card watcher = board.PlaceTargetWatcher(opponent);
   board.ToBattlePhase().Resolve();
-  board.Activate(lender).Choose({first}).Choose({second}).Respond(watcher).Resolve();
+  board.Activate(lender)
+      .Choose({first})
+      .Choose({second})
+      .Inspect([] {
+        ExpectUndeclared(1, CATEGORY_ATKCHANGE);
+        ExpectUndeclared(1, CATEGORY_DEFCHANGE);
+      })
+      .Respond(watcher)
+      .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
   EXPECT_TRUE(first.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_EQ(second.GetAttack(), 1000 + 1200);

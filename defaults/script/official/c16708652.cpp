@@ -17,15 +17,13 @@ static Query attackers() {
   });
 }
 
+// It targets both, but declares nothing.
 static bool target(const Call& call) {
   if (call.chkc) return false;
   if (call.IsProbe()) return Duel::IsExistingTarget(attackers(), 2);
   Group first = step::Target(call.tp, aux::Stringid(id, 0), attackers());
-  Group second = step::Target(call.tp, aux::Stringid(id, 1), attackers().Except(first));
+  step::Target(call.tp, aux::Stringid(id, 1), attackers().Except(first));
   call.e.SetLabelObject(first.GetFirst());
-  Group both = Group::FromCards({first.GetFirst(), second.GetFirst()});
-  Duel::SetOperationInfo(CATEGORY_ATKCHANGE, TheCards(both));
-  Duel::SetOperationInfo(CATEGORY_DEFCHANGE, TheCards(both));
   return true;
 }
 
