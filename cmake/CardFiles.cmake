@@ -19,6 +19,17 @@ if(names MATCHES "(^|\n)(data/cards/)?([^\n]*;[^\n]*)")
   message(FATAL_ERROR "data/cards/${CMAKE_MATCH_3}: a family takes the name of its data file, "
                       "and a family's name may not hold a ';'.")
 endif()
+# Nor may it hold what the build files cannot write as it is: a double quote or a line feed, which
+# would leave them naming a file that is not there, and a backslash, which the search for the files
+# already gives as a '/' (the only one that can follow the folder).
+foreach(data_file IN LISTS data_files)
+  string(REGEX REPLACE "^data/cards/" "" name "${data_file}")
+  string(REPLACE "/" "\\" name "${name}")
+  if(name MATCHES "[\"\\\\\n]")
+    message(FATAL_ERROR "data/cards/${name}: a family takes the name of its data file, and a "
+                        "family's name may not hold a double quote, a backslash or a line feed.")
+  endif()
+endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_files})
 
 set(card_families "")

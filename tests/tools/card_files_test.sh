@@ -3,7 +3,7 @@
 # The configure step reads the data files for the passcodes of the card files. In a scratch
 # checkout of a few files, for each case: a passcode with leading zeros is the card file's, a file
 # beyond the bound that the programs hold to is refused at once with its name, however large, and
-# so is a file whose name the step cannot keep whole.
+# so is a file whose name the step or the build files cannot keep whole.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -51,5 +51,8 @@ truncate -s 268435457 huge.tsv|refused|data/cards/huge.tsv: larger than 26843545
 ln -s /dev/zero huge.tsv|ok|sorted: huge;shoal = 2009101;5
 touch 'x;y.tsv'|refused|data/cards/x;y.tsv: a family takes the name of its data file, and a family's name may not hold a ';'.
 touch 'a;b;c.tsv' z.tsv|refused|data/cards/a;b;c.tsv: a family takes
+touch 'quo"te.tsv'|refused|data/cards/quo"te.tsv: a family takes the name of its data file, and a family's name may not hold a double quote, a backslash or a line feed.
+touch 'back\slash.tsv'|refused|data/cards/back\slash.tsv: a family takes
+touch $'line\nfeed.tsv'|refused|data/cards/line feed.tsv: a family takes
 CASES
 exit $failed
