@@ -114,6 +114,9 @@ add_test(NAME moved_checkout_builds
 # The configure step finds the passcodes of the data files as the programs read them.
 add_test(NAME configure_reads_card_files
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/card_files_test.sh" "${PROJECT_SOURCE_DIR}")
+# The build's check of the bundled data refuses what a run would.
+add_test(NAME bundled_data_check_refuses_bad_aliases
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/card_data_test.sh" $<TARGET_FILE:write_card_data>)
 # A second build in the same folder waits for the first.
 add_test(NAME concurrent_builds_wait
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/concurrent_build_test.sh" "${PROJECT_SOURCE_DIR}")

@@ -490,15 +490,24 @@ CardDatabase CardDatabase::LoadWithin(const fs::path& file_or_folder, std::strin
                     Place(files[earlier.file], earlier.line));
   }
 
-  // An alias, by number or by name, is the passcode of another card of the data.
+  // An alias, by number or by name, is the passcode of another card of the data, one that bears
+  // its own name: a card whose alias has an alias of its own, in a chain or a loop, bears no name
+  // that one step finds.
   for (std::uint64_t key : order) {
     const Passcode alias = cards[read_of(key)].alias;
     if (alias == 0) continue;
-    const bool known = std::ranges::binary_search(order, alias, {}, code_of);
-    if (alias != code_of(key) && known) continue;
+    const auto target = std::ranges::lower_bound(order, alias, {}, code_of);
+    const bool known = target != order.end() && code_of(*target) == alias;
+    const Passcode further = known ? cards[read_of(*target)].alias : 0;
+    if (alias != code_of(key) && known && further == 0) continue;
     const Row& row = rows[read_of(key)];
-    throw DataError(Place(files[row.file], row.line) + ": alias " + std::to_string(alias) +
-                    (known ? " is the card's own passcode" : " is the passcode of no card"));
+    const std::string fault =
+        !known                  ? " is the passcode of no card"
+        : alias == code_of(key) ? " is the card's own passcode"
+        : further == code_of(key)
+            ? " is the passcode of a card whose alias is this card's own passcode"
+            : " is the passcode of a card whose alias is " + std::to_string(further);
+    throw DataError(Place(files[row.file], row.line) + ": alias " + std::to_string(alias) + fault);
   }
 
   // The cards are put in passcode order where they lie, one cycle of the order at a time; a place

@@ -122,6 +122,13 @@ TEST_F(CardDatabaseTest, AMalformedRowIsReportedWithItsPlace) {
       {"2000 CARD_ALBAZ TYPE_SPELL - - - - - - - -", "alias 68468459 is the passcode of no card"},
       {"2000 3000 TYPE_SPELL - - - - - - - -", "alias 3000 is the passcode of no card"},
       {"2000 2000 TYPE_SPELL - - - - - - - -", "alias 2000 is the card's own passcode"},
+      // An alias names a card that bears its own name: neither a chain nor a loop of them.
+      {"500 2000 TYPE_SPELL - - - - - - - -\n2000 1000 TYPE_SPELL - - - - - - - -",
+       "alias 2000 is the passcode of a card whose alias is 1000"},
+      {"500 CARD_ALBAZ TYPE_SPELL - - - - - - - -\n68468459 1000 TYPE_SPELL - - - - - - - -",
+       "alias 68468459 is the passcode of a card whose alias is 1000"},
+      {"500 2000 TYPE_SPELL - - - - - - - -\n2000 500 TYPE_SPELL - - - - - - - -",
+       "alias 2000 is the passcode of a card whose alias is this card's own passcode"},
       {"2000 0000001000 TYPE_SPELL - - - - - - - -",
        "bad alias \"0000001000\": nine digits at most"},
       {"2000 - - - - - - - - - -", "bad type \"-\""},

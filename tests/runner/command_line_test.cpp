@@ -163,6 +163,15 @@ TEST_F(CommandLine, BadUsageOrInputIsOneLineThatNamesIt) {
       {{"play", "--cards", "no_such_data"}, "no_such_data"},
       {{"play", "--cards", ""}, "--cards takes a file or folder, not an empty path"},
       {{"sweep", "--cards", Write("bad.tsv", "nonsense\n")}, "bad.tsv:1"},
+      // A card's alias bears its own name, not that of a third card, nor back the card's.
+      {{"play", "--cards",
+        Write("chain.tsv", kHeader + "5\t6" + kEffectMonster.substr(2) + "6\t7" +
+                               kEffectMonster.substr(2) + "7" + kEffectMonster)},
+       "chain.tsv:2: alias 6 is the passcode of a card whose alias is 7"},
+      {{"sweep", "--cards",
+        Write("loop.tsv",
+              kHeader + "6\t5" + kEffectMonster.substr(2) + "5\t6" + kEffectMonster.substr(2))},
+       "loop.tsv:3: alias 6 is the passcode of a card whose alias is this card's own passcode"},
       {with_deck(""), "a deck file's path is empty"},
       {with_deck(Write("empty", "# nothing\n")), "empty"},
       {with_deck(Write("words", "1\n1 2\n")), "words:2: '1 2'"},
