@@ -13,6 +13,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "constant_names.h"
@@ -51,6 +52,11 @@ constexpr std::size_t kLongestQuote = 60;
 struct Malformed {
   std::string message;
 };
+
+// The reason of a failed call, as a message ends with it.
+std::string ErrorMessage(int error) {
+  return std::error_code(error, std::system_category()).message();
+}
 
 // A cell in quotes, cut short and made printable.
 std::string Quoted(std::string_view text) {
@@ -251,11 +257,15 @@ enum class Reading { kWhole, kUnreadable, kTooLarge };
 
 // The whole file in text, which it replaces; its name is taken in the folder. A file that holds
 // the size it was listed with is taken to end there, which saves asking again. No more than one
-// byte past the most that a file may hold is read, whatever it says of its size.
-Reading ReadWhole(int folder, const char* name, std::size_t listed, std::string& text) {
+// byte past the most that a file may hold is read, whatever it says of its size. A file that
+// cannot be read leaves why in error.
+Reading ReadWhole(int folder, const char* name, std::size_t listed, std::string& text, int& error) {
   text.clear();
   const int in = ::openat(folder, name, O_RDONLY | O_CLOEXEC);
-  if (in < 0) return Reading::kUnreadable;
+  if (in < 0) {
+    error = errno;
+    return Reading::kUnreadable;
+  }
   if (struct stat status; listed == kUnknownSize && ::fstat(in, &status) == 0) {
     listed = static_cast<std::size_t>(status.st_size);
   }
@@ -280,7 +290,10 @@ Reading ReadWhole(int folder, const char* name, std::size_t listed, std::string&
           break;
         }
       } else if (got == 0 || errno != EINTR) {
-        if (got < 0) outcome = Reading::kUnreadable;
+        if (got < 0) {
+          error = errno;
+          outcome = Reading::kUnreadable;
+        }
         break;
       }
     }
@@ -357,10 +370,7 @@ struct DataFiles {
 // The .tsv files of a folder, listed without a path object for each entry, which costs more than
 // reading the file.
 DataFiles FilesOfFolder(const fs::path& folder) {
-  auto fault = [&] {
-    throw DataError(Printable(folder.native()) + ": " +
-                    std::error_code(errno, std::system_category()).message());
-  };
+  auto fault = [&] { throw DataError(Printable(folder.native()) + ": " + ErrorMessage(errno)); };
   DataFiles files;
   files.listing.reset(::opendir(folder.c_str()));
   if (!files.listing) fault();
@@ -460,11 +470,12 @@ CardDatabase CardDatabase::LoadWithin(const fs::path& file_or_folder, std::strin
   std::string text;
   for (std::size_t file = 0; file < files.size(); ++file) {
     reading = files[file];
-    switch (ReadWhole(data.Folder(), data.names[file].c_str(), data.sizes[file], text)) {
+    int error = 0;
+    switch (ReadWhole(data.Folder(), data.names[file].c_str(), data.sizes[file], text, error)) {
       case Reading::kWhole:
         break;
       case Reading::kUnreadable:
-        throw DataError(files[file] + ": cannot be read");
+        throw DataError(files[file] + ": cannot be read: " + ErrorMessage(error));
       case Reading::kTooLarge:
         throw DataError(TooLarge(files[file]));
     }

@@ -431,6 +431,13 @@ TEST_F(CommandLine, NamesOfFilesReachTheUserMasked) {
   std::filesystem::create_directories(strange / "odd" / (escape + ".tsv"));
   mkfifo((strange / (escape + ".tsv")).c_str(), 0600);
   Write(escape + "/bad/" + escape + ".tsv", "nonsense\n");
+  // Folders whose one data file cannot be opened, each for a reason of its own.
+  for (const char* folder : {"dangling", "looped", "locked"}) {
+    std::filesystem::create_directories(strange / folder);
+  }
+  std::filesystem::create_symlink(strange / "nowhere", strange / "dangling" / (escape + ".tsv"));
+  std::filesystem::create_symlink(escape + ".tsv", strange / "looped" / (escape + ".tsv"));
+  chmod(Write(escape + "/locked/" + escape + ".tsv", kHeader).c_str(), 0);
   Write(escape + "/shoal" + escape + ".tsv",
         kHeader + "1" + kEffectMonster + "2" + kEffectMonster + "5" + kEffectMonster);
   const std::string bad_deck = Write(escape + "/deck", "1\nnonsense\n");
@@ -441,10 +448,15 @@ TEST_F(CommandLine, NamesOfFilesReachTheUserMasked) {
     return std::ranges::none_of(text, [](char c) { return c < ' ' && c != '\n' && c != '\t'; });
   };
 
-  const std::pair<Words, std::string> faults[] = {
+  std::vector<std::pair<Words, std::string>> faults = {
       {{"play", "--cards", strange / "bad"}, shown + "/bad/?[2J.tsv:1: "},
       {{"play", "--cards", strange / "empty"}, shown + "/empty: holds no .tsv file"},
-      {{"play", "--cards", strange / "none.tsv"}, shown + "/none.tsv: cannot be read"},
+      {{"play", "--cards", strange / "none.tsv"},
+       shown + "/none.tsv: cannot be read: No such file or directory"},
+      {{"sweep", "--cards", strange / "dangling"},
+       shown + "/dangling/?[2J.tsv: cannot be read: No such file or directory"},
+      {{"play", "--cards", strange / "looped"},
+       shown + "/looped/?[2J.tsv: cannot be read: Too many levels of symbolic links"},
       {{"play", "--cards", strange / "odd"}, shown + "/odd/?[2J.tsv: not a regular file"},
       {{"play", "--cards", strange / (escape + ".tsv")}, shown + "/?[2J.tsv: not a regular file"},
       {{"play", "--cards", strange / (escape + std::string(300, 'x'))}, shown + "/?[2Jxxx"},
@@ -452,6 +464,11 @@ TEST_F(CommandLine, NamesOfFilesReachTheUserMasked) {
       {{"play", "--cards", cards, empty_deck, DeckOf(1)}, shown + "/nothing: the deck holds"},
       {{"play", "--cards", cards, strange, DeckOf(1)}, shown + ": cannot read this deck file"},
   };
+  // Whoever may read every file cannot be refused one.
+  if (geteuid() != 0) {
+    faults.push_back({{"play", "--cards", strange / "locked"},
+                      shown + "/locked/?[2J.tsv: cannot be read: Permission denied"});
+  }
   for (const auto& [words, named] : faults) {
     SCOPED_TRACE(named);
     const Outcome outcome = Run(words);
