@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -24,6 +25,12 @@ std::atomic<void*> reserve = nullptr;
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Every thread takes its blocks from the one heap, which grows as it is used, rather than from a
+  // heap of its own, for each of which the C library would reserve 64 MiB of address space, and
+  // twice that while it makes one: a sweep of many threads would then need far more room under a
+  // limit on the address space than it uses. What is made and dropped most, small blocks, each
+  // thread keeps apart in any case (small_blocks.cpp).
+  mallopt(M_ARENA_MAX, 1);
   void* const room = mmap(nullptr, kReserve, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (room == MAP_FAILED) {
     std::cerr << runner::kOutOfMemory;

@@ -3,6 +3,7 @@
 # Runs the duel program in less memory than its command needs, over a range of limits and of
 # threads. Each run must end with status 2 and one line on the standard error that says what could
 # not be had, with its output in whole lines and no error blamed on a duel: never with a signal.
+# A sweep of many threads needs little more room than one of a single thread and their stacks.
 set -uo pipefail
 duel=$(realpath "$1")
 out=$(mktemp)
@@ -59,6 +60,18 @@ if ((play <= help || sweep <= help)); then
   echo "a duel takes no memory beyond what the program starts with: $help, $play and $sweep KiB"
   exit 1
 fi
+
+# A thread beyond the first needs its stack and the little that it uses of the heap: no room held
+# for a heap of its own, which would cost far more than the sweep uses.
+for jobs in 16 32; do
+  many=$(least sweep "${families[@]}" --rounds 2 --jobs "$jobs")
+  most=$((sweep + (jobs - 1) * (stack + 4096)))
+  if ((many > most)); then
+    echo "a sweep of $jobs threads needs $many KiB, more than $most: $sweep for one thread, and" \
+      "its stack and 4 MiB for each other"
+    ((++failures))
+  fi
+done
 
 # Short of memory before the command is read, as it begins to play, and as it plays.
 for limit in $((help - 1024)) "$help" $(((help + play) / 2)) $((play - 256)); do
