@@ -25,12 +25,12 @@ constexpr char kHelp[] = R"(Usage:
 
 play   Plays whole duels between two players who choose at random, and prints their log.
        A DECK is a file of passcodes, one a line; # begins a comment. A passcode has one to nine
-       digits; a deck file holds 1 MiB at most, and a line 64 KiB. Extra Deck cards are known by
-       their type. A deck card without a script plays without effects, and is warned of unless
-       it is a Normal Monster, not a Pendulum one. Without decks, two sample decks play, or in
-       goat mode the GOAT sample deck against itself. The last line counts the duels, the
-       decisions (questions with two answers or more) and the errors. On a terminal, unless the
-       log goes there too, it shows its progress on the standard error.
+       digits; a deck holds 500 cards at most, its file 1 MiB, and a line 64 KiB. Extra Deck
+       cards are known by their type. A deck card without a script plays without effects, and is
+       warned of unless it is a Normal Monster, not a Pendulum one. Without decks, two sample
+       decks play, or in goat mode the GOAT sample deck against itself. The last line counts the
+       duels, the decisions (questions with two answers or more) and the errors. On a terminal,
+       unless the log goes there too, it shows its progress on the standard error.
          --duels N     how many duels; each takes the next seed (default 1)
          --mode MODE   mr1, mr2, mr3, mr4, mr5, speed, rush or goat (default mr5)
          --quiet       print only the errors and the last line

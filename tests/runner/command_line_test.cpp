@@ -191,6 +191,13 @@ TEST_F(CommandLine, BadUsageOrInputIsOneLineThatNamesIt) {
        "long: larger than 1048576 bytes"},
       {with_deck(Write("wide", "1\n#" + std::string(1 << 16, ' ') + "\n1\n")),
        "wide:2: a line longer than 65536 bytes"},
+      {with_deck(Write("many",
+                       [] {
+                         std::string copies;
+                         for (int copy = 0; copy < 501; ++copy) copies += "1\n";
+                         return copies;
+                       }())),
+       "many:501: more than 500 cards"},
       {{"sweep", "77", "--cards", cards_}, "unknown passcode 77"},
       {{"sweep", "5", "--cards", cards_}, "5 has no script"},
       {{"sweep", "herd", "--cards", cards_}, "'herd'"},
@@ -236,6 +243,10 @@ TEST_F(CommandLine, HelpAndTheSampleDuelSucceed) {
     const Outcome help = Run(words);
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(Holds(help.out, "Exit status")) << words[0];
+    // The bounds of a deck, as ReadDeck holds to them.
+    EXPECT_TRUE(
+        Holds(help.out, "a deck holds 500 cards at most, its file 1 MiB, and a line 64 KiB"))
+        << help.out;
   }
 
   const Outcome sample = Run({"play"}, BundledScripts());
