@@ -12,7 +12,8 @@
 set(most_data_file_bytes 268435456)
 math(EXPR most_data_file_bytes_and_one "${most_data_file_bytes} + 1")
 
-find_files(data_files data/cards/*.tsv)
+# The names are looked at before any search that the build files keep, which could not hold them.
+file(GLOB data_files RELATIVE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/data/cards/*.tsv")
 # A name that holds a ';' comes apart in the list, and its pieces after the first lack the folder.
 string(REPLACE ";data/cards/" "\n" names "${data_files}")
 if(names MATCHES "(^|\n)(data/cards/)?([^\n]*;[^\n]*)")
@@ -30,6 +31,7 @@ foreach(data_file IN LISTS data_files)
                         "family's name may not hold a double quote, a backslash or a line feed.")
   endif()
 endforeach()
+find_files(data_files data/cards/*.tsv)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_files})
 
 set(card_families "")

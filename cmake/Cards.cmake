@@ -1,8 +1,6 @@
-# Compiles each family of cards as one translation unit, or a few if it is large. Sets, beside what
-# cmake/CardFiles.cmake sets:
+# Compiles each family of cards as one translation unit, or a few if it is large, from what
+# cmake/CardFiles.cmake sorted. Sets:
 #   all_cards         the object libraries of all scripts and of their table
-
-include(cmake/CardFiles.cmake)
 
 set(cards_per_unit 60)
 
