@@ -166,8 +166,8 @@ TEST(Performapal, TheSearcherReturnsFromTheExtraDeckAndMayTakeAScaleBack) {
   board.Place(me, LOCATION_HAND, {});  // not a Pendulum card
   board.Activate(searcher).Yes().Resolve();
   EXPECT_TRUE(searcher.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(board.WasShown(searcher));  // added to the hand from the Extra Deck, it is shown
   EXPECT_TRUE(scale.IsLocation(LOCATION_HAND));
-  EXPECT_FALSE(board.WasShown(searcher));  // it comes back unshown
 }
 
 TEST(Performapal, TheScalerIsAFourAloneAmongItsFamily) {

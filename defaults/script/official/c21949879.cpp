@@ -52,6 +52,7 @@ static bool rthtg(const Call& call) {
 static void rthop(const Call& call) {
   Card c = step::RelatedSelf(call);
   if (!c || Duel::SendtoHand(c, REASON_EFFECT) == 0 || !c.IsLocation(LOCATION_HAND)) return;
+  Duel::ConfirmCards(call.Opponent(), c);
   Query scales = Own(call.tp, LOCATION_PZONE).Where([](Card t) {
     return performapal::IsOrOddEyes(t) && t.IsAbleToHand();
   });
