@@ -30,4 +30,12 @@ class ScriptError : public std::exception {
   SourceLine where_;
 };
 
+// Stops a target whose selection found fewer cards than it asked for: the cost, or the activation
+// itself, took them away after the probe had found them. No fault: the engine catches it at the
+// edge of the callback, and the activation goes on with no target and declaring nothing.
+class NothingToTarget : public std::exception {
+ public:
+  const char* what() const noexcept override { return "a selection of targets found nothing"; }
+};
+
 [[noreturn]] void ThrowScriptError(const char* message, SourceLine where = {});

@@ -1,5 +1,6 @@
 #include "callbacks.h"
 
+#include "chain_links.h"
 #include "log.h"
 #include "probe_scope.h"
 
@@ -64,6 +65,9 @@ Answer Invoke(Purpose purpose, Actor actor, const Callback& callback,
     return callback.IsFunction() ? callback.RunInScope(arguments) : callback.Run(arguments);
   } catch (const ScriptError& error) {
     ReportFault(actor.effect, error, where);
+    return {};
+  } catch (const NothingToTarget&) {
+    if (purpose == Purpose::Perform) LeaveWithoutTargets();
     return {};
   }
 }

@@ -19,6 +19,9 @@ void Relate(Card card, ChainLink& link);
 bool IsRelated(Card card, int chain_id);
 void EndRelation(Card card, int chain_id);
 void EndRelations(const ChainLink& link);
+// The link whose cost and target are running keeps no target and declares nothing, as when its
+// target's selection found nothing.
+void LeaveWithoutTargets();
 // Queues EVENT_BECOME_TARGET, if the link is one that targets.
 void RaiseTargeting(const ChainLink& link, int number);
 

@@ -28,6 +28,16 @@ void AddTargets(ChainLink& link, const Group& cards) {
 
 }  // namespace
 
+void LeaveWithoutTargets() {
+  ChainLink* link = LinkToWrite();
+  if (!link || link->complete) return;
+  for (Card old : link->info.target_cards) {
+    if (old != link->card) EndRelation(old, link->info.chain_id);
+  }
+  link->info.target_cards.Clear();
+  link->declarations.clear();
+}
+
 void RaiseTargeting(const ChainLink& link, int number) {
   Effect effect = link.effect();
   Player player = link.player();

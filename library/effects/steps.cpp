@@ -20,6 +20,17 @@ Card IfRelated(Card card, const Call& call) {
 
 Card IfFaceup(Card card) { return card && card.IsFaceup() ? card : Card(); }
 
+// An effect that starts by itself (a forced trigger or quick effect, a FLIP effect that does not
+// ask) starts even where it will find nothing, and goes on from a selection that found nothing.
+void StopIfShort(const Group& selected, int min) {
+  if (selected.size() >= min) return;
+  const Effect acting = Duel::GetReasonEffect();
+  const EffectType type = acting ? acting.GetType() : EFFECT_TYPE_NONE;
+  const bool by_itself = (type & EFFECT_TYPE_QUICK_F) ||
+                         ((type & EFFECT_TYPE_TRIGGER_F) && !(type & EFFECT_TYPE_TRIGGER_O));
+  if (!by_itself) throw NothingToTarget();
+}
+
 bool KeepSubstitute(const Call& call, Card substitute) {
   if (!substitute) return false;
   call.e.SetLabelObject(substitute);
@@ -78,7 +89,9 @@ bool CanTargetWithRoom(const Call& call, const Query& query, int count) {
 
 Group Target(Player chooser, StringId prompt, const Query& query, int min, int max) {
   Duel::Hint(HINT_SELECTMSG, chooser, prompt);
-  return Duel::SelectTarget(chooser, query, min, max);
+  Group targets = Duel::SelectTarget(chooser, query, min, max);
+  StopIfShort(targets, min);
+  return targets;
 }
 
 bool TargetAndDeclare(const Call& call, Category category, StringId prompt, const Query& query,
@@ -102,6 +115,7 @@ bool TargetOneOnEachSide(const Call& call, Category category, StringId prompt, c
   Pick pair = {.min = 2, .check = aux::dpcheck(&Card::GetControler), .hint = prompt};
   if (call.IsProbe()) return aux::CanSelectGroup(candidates, pair);
   Group targets = aux::SelectUnselectGroup(call.tp, candidates, pair);
+  StopIfShort(targets, pair.min);
   Duel::SetTargetCard(targets);
   return Declare(call, category, TheCards(targets));
 }
@@ -111,7 +125,8 @@ namespace {
 bool TargetAnyOf(const Call& call, Category category, StringId prompt, const Query& query,
                  Player declared, bool declares_none) {
   if (call.IsProbe()) return !call.chkc || query.Matches(call.chkc);
-  Group target = Target(call.tp, prompt, query);
+  Duel::Hint(HINT_SELECTMSG, call.tp, prompt);
+  Group target = Duel::SelectTarget(call.tp, query, 1, 1);
   if (category != CATEGORY_NONE && (declares_none || !target.empty())) {
     Duel::SetOperationInfo(category, TheCards(target, declared));
   }

@@ -26,6 +26,10 @@ Card OfferFollowUp(Player chooser, StringId question, StringId prompt, const Que
 bool CanTarget(const Call& call, const Query& query, int count = 1);
 // The same where the probe, but not the target test, asks that `count` can be summoned at once.
 bool CanTargetWithRoom(const Call& call, const Query& query, int count = 1);
+// Selects targets. A selection that finds fewer than `min`, since the cost or the activation took
+// them away after the probe, stops the target function: the activation goes on with no target and
+// declares nothing, so that what follows the selection may read the cards it asked for. An effect
+// that starts by itself, whose probe asks for no target, goes on from such a selection.
 Group Target(Player chooser, StringId prompt, const Query& query, int min = 1, int max = 0);
 // A whole target function: the test, the probe, or the selection with its declaration (unless the
 // category is CATEGORY_NONE), which names the player `declared`.
@@ -34,7 +38,8 @@ bool TargetAndDeclare(const Call& call, Category category, StringId prompt, cons
 // The same for one target, declared with the activating player as its player.
 bool TargetAndDeclareForPlayer(const Call& call, Category category, StringId prompt,
                                const Query& query);
-// The same for one card of each player's. Neither target can be exchanged for another.
+// The same for one card of each player's. Neither target can be exchanged for another. It stops
+// as Target does when it cannot find the pair.
 bool TargetOneOnEachSide(const Call& call, Category category, StringId prompt, const Query& query);
 // The same for the one target of a forced effect, which starts without one. Its declaration is of
 // what was chosen and its number: without a target, of no cards, count 0.

@@ -152,6 +152,28 @@ TEST(Salamangreat, TheFieldSpellTradesALinksAttackForLifePoints) {
   EXPECT_EQ(Duel::GetLP(me), 8000 - 1000 + 2000);
 }
 
+// Two weakeners of the opponent's take 500 ATK each from the player's monsters while the
+// opponent's Life Points are higher: the 1000 Life Points paid take the only Link monster's ATK to
+// 0 before it is targeted. The trigger goes on with no target and gives nothing.
+TEST(Salamangreat, TheFieldSpellsCostCanLeaveItNothingToTarget) {
+  constexpr Passcode kWeakener = 22174866;
+  Board board;
+  Card sanctuary = board.Place(me, LOCATION_FZONE, kSanctuary);
+  Card striker = board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  Card link =
+      board.Place(me, LOCATION_MZONE,
+                  {.type = TYPE_LINK, .level = 1, .attack = 1000, .markers = LINK_MARKER_TOP});
+  board.Place(opponent, LOCATION_MZONE, kWeakener);
+  board.Place(opponent, LOCATION_MZONE, kWeakener);
+  Card wall =
+      board.Place(opponent, LOCATION_MZONE, {.defense = 0}, {.position = POS_FACEUP_DEFENSE});
+  board.PlaceTargetWatcher(opponent);
+  board.Attack(striker, wall).Trigger(sanctuary).Resolve();
+  EXPECT_EQ(link.GetAttack(), 0);
+  EXPECT_EQ(Duel::GetLP(me), 7000);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 // ---- The Link monster
 
 TEST(Salamangreat, TheLinkTakesOneLowCyberseAndSearchesTheFieldSpell) {

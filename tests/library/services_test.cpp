@@ -480,6 +480,65 @@ TEST(Declarations, ACardChosenAtResolutionIsDeclaredForTheQuerysPlayerOrForNoPla
   }
 }
 
+// The cost sends the player's only monster to the Graveyard after the probe found it. A selection
+// that then finds fewer cards than it asks for stops the target: the link goes on with no target,
+// not even one selected before, declares nothing, not even what it declared before, and its
+// operation finds nothing to destroy.
+TEST(Steps, ASelectionThatTheCostEmptiedLeavesTheLinkWithoutTargets) {
+  enum Shape { kFirstRead, kSecondOfTwo, kShortOfTwo, kOneOnEachSide };
+  for (Shape shape : {kFirstRead, kSecondOfTwo, kShortOfTwo, kOneOnEachSide}) {
+    SCOPED_TRACE(shape);
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    board.PlaceTargetWatcher(opponent);
+    auto target = [shape](const Call& call) {
+      Query own = Own(call.tp, LOCATION_MZONE), opposing = Opposing(call.tp, LOCATION_MZONE);
+      switch (shape) {
+        case kFirstRead:
+          if (call.IsProbe()) return step::CanTarget(call, own);
+          Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), 500));
+          Duel::SetTargetParam(step::Target(call.tp, HINTMSG_DESTROY, own).GetFirst().GetAttack());
+          return true;
+        case kSecondOfTwo:
+          if (call.IsProbe()) return step::CanTarget(call, own) && step::CanTarget(call, opposing);
+          step::Target(call.tp, HINTMSG_DESTROY, opposing);
+          step::Target(call.tp, HINTMSG_DESTROY, own);
+          return true;
+        case kShortOfTwo:
+          return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY,
+                                        Both(LOCATION_MZONE), 2);
+        case kOneOnEachSide:
+          return step::TargetOneOnEachSide(call, CATEGORY_DESTROY, HINTMSG_DESTROY,
+                                           Both(LOCATION_MZONE));
+      }
+      return false;
+    };
+    Activation(spell)
+        .SetCategory(CATEGORY_DESTROY)
+        .SetProperty(EFFECT_FLAG_CARD_TARGET)
+        .SetCost([mine](const Call& call) {
+          if (call.IsProbe()) return true;
+          Duel::SendtoGrave(mine, REASON_COST);
+          return true;
+        })
+        .SetTarget(target)
+        .SetOperation(step::DestroyTargets)
+        .Register();
+    board.Activate(spell)
+        .Inspect([] {
+          EXPECT_TRUE(Duel::GetChainInfo(1).target_cards.empty());
+          ExpectUndeclared(1, CATEGORY_DESTROY);
+          ExpectUndeclared(1, CATEGORY_DAMAGE);
+        })
+        .Resolve();
+    EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);  // no card became a target
+  }
+}
+
 TEST(Steps, ACardPlacedOnTopOfTheDeckIsShownAfterTheShuffle) {
   Board board;
   board.Place(me, LOCATION_DECK);
