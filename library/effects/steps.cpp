@@ -79,6 +79,18 @@ Card OfferFollowUp(Player chooser, StringId question, StringId prompt, const Que
   return SelectFollowUp(chooser, prompt, query);
 }
 
+Group Found(const Group& cards, int min) {
+  if (cards.size() < min) NothingFound();
+  return cards;
+}
+
+Card Found(Card card) {
+  if (!card) NothingFound();
+  return card;
+}
+
+void NothingFound() { throw NothingToTarget(); }
+
 bool CanTarget(const Call& call, const Query& query, int count) {
   return call.chkc ? query.Matches(call.chkc) : Duel::IsExistingTarget(query, count);
 }

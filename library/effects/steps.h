@@ -31,6 +31,12 @@ bool CanTargetWithRoom(const Call& call, const Query& query, int count = 1);
 // declares nothing, so that what follows the selection may read the cards it asked for. An effect
 // that starts by itself, whose probe asks for no target, goes on from such a selection.
 Group Target(Player chooser, StringId prompt, const Query& query, int min = 1, int max = 0);
+// What a target found in its own way (among the event's cards, or a card that it pays with), given
+// back; with fewer than `min` cards, or none, it stops the target as Target does, whatever the
+// effect. NothingFound stops it at once.
+Group Found(const Group& cards, int min = 1);
+Card Found(Card card);
+[[noreturn]] void NothingFound();
 // A whole target function: the test, the probe, or the selection with its declaration (unless the
 // category is CATEGORY_NONE), which names the player `declared`.
 bool TargetAndDeclare(const Call& call, Category category, StringId prompt, const Query& query,

@@ -485,8 +485,8 @@ TEST(Declarations, ACardChosenAtResolutionIsDeclaredForTheQuerysPlayerOrForNoPla
 // not even one selected before, declares nothing, not even what it declared before, and its
 // operation finds nothing to destroy.
 TEST(Steps, ASelectionThatTheCostEmptiedLeavesTheLinkWithoutTargets) {
-  enum Shape { kFirstRead, kSecondOfTwo, kShortOfTwo, kOneOnEachSide };
-  for (Shape shape : {kFirstRead, kSecondOfTwo, kShortOfTwo, kOneOnEachSide}) {
+  enum Shape { kFirstRead, kSecondOfTwo, kShortOfTwo, kOneOnEachSide, kFoundInItsOwnWay };
+  for (Shape shape : {kFirstRead, kSecondOfTwo, kShortOfTwo, kOneOnEachSide, kFoundInItsOwnWay}) {
     SCOPED_TRACE(shape);
     Board board;
     Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
@@ -512,6 +512,15 @@ TEST(Steps, ASelectionThatTheCostEmptiedLeavesTheLinkWithoutTargets) {
         case kOneOnEachSide:
           return step::TargetOneOnEachSide(call, CATEGORY_DESTROY, HINTMSG_DESTROY,
                                            Both(LOCATION_MZONE));
+        case kFoundInItsOwnWay: {
+          if (call.IsProbe()) return step::CanTarget(call, own);
+          Duel::SetTargetCard(Duel::GetTargetGroup(opposing));
+          Card tc =
+              step::Found(step::SelectOne(call.tp, HINTMSG_DESTROY, Duel::GetTargetGroup(own)));
+          Duel::SetTargetCard(tc);
+          Duel::SetTargetParam(tc.GetAttack());
+          return true;
+        }
       }
       return false;
     };
