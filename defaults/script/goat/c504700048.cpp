@@ -50,6 +50,7 @@ static bool target(const Call& call) {
   std::vector<StringId> offered;
   if (equip) offered.push_back(aux::Stringid(id, 1));
   if (summon) offered.push_back(aux::Stringid(id, 2));
+  if (offered.empty()) step::NothingFound();
   int chosen = Duel::SelectOption(call.tp, offered);
   int mode = equip ? chosen : 1;
   call.e.SetLabel(mode);

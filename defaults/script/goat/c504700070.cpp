@@ -42,6 +42,7 @@ static bool target(const Call& call) {
            (theirs.IsAttackAbove(100) || theirs.IsDefenseAbove(100)) &&
            theirs.IsCanBeEffectTarget(call.e);
   }
+  step::Found(theirs);
   int most =
       std::min({Duel::GetLP(call.tp), std::max(theirs.GetAttack(), theirs.GetDefense()), 5000});
   std::vector<int> amounts;

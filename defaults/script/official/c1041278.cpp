@@ -65,7 +65,7 @@ static bool target(const Call& call) {
       .filter = [call, split, defense](Card c) { return tributable(call, c, split, defense); }};
   if (call.IsProbe()) return (split || defense) && Duel::CheckReleaseGroupCost(call.tp, tribute);
 
-  Card tributed = Duel::SelectReleaseGroupCost(call.tp, tribute).GetFirst();
+  Card tributed = step::Found(Duel::SelectReleaseGroupCost(call.tp, tribute).GetFirst());
   bool listed = branded::ListsAlbazAsMaterial(tributed);
   Duel::Release(tributed, REASON_COST);
 

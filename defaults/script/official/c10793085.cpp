@@ -53,7 +53,7 @@ static Query sent(const Call& call) {
 static bool target(const Call& call) {
   if (call.chkc) return false;
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(sent(call));
-  Card cost = step::SelectOne(call.tp, HINTMSG_TOGRAVE, sent(call));
+  Card cost = step::Found(step::SelectOne(call.tp, HINTMSG_TOGRAVE, sent(call)));
   Kind kind = kind_of(cost);
   Duel::SendtoGrave(cost, REASON_COST);
   call.e.SetLabel(kind);

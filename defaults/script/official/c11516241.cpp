@@ -46,7 +46,7 @@ static bool destg(const Call& call) {
     if (!Cost::UseMark(call)) return false;
     return Duel::CheckReleaseGroupCost(call.tp, tributes(targetable));
   }
-  Group paid = Duel::SelectReleaseGroupCost(call.tp, tributes(targetable));
+  Group paid = step::Found(Duel::SelectReleaseGroupCost(call.tp, tributes(targetable)));
   int rating = paid.GetFirst().GetLink();
   Duel::Release(paid, REASON_COST);
   Group targets = step::Target(call.tp, HINTMSG_DESTROY, Both(LOCATION_ONFIELD), 1, rating);

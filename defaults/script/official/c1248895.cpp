@@ -46,7 +46,7 @@ static bool target(const Call& call) {
   if (call.IsProbe()) return !candidates.empty();
   Card tc = candidates.size() == 1 ? candidates.GetFirst()
                                    : step::SelectOne(call.tp, HINTMSG_TARGET, candidates);
-  Duel::SetTargetCard(tc);
+  Duel::SetTargetCard(step::Found(tc));
   Group seen = Duel::GetMatchingGroup(copies(tc).Where(known));
   if (!seen.empty()) Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(seen, call.tp));
   Duel::SetPossibleOperationInfo(CATEGORY_DESTROY,

@@ -28,7 +28,7 @@ static bool target(const Call& call) {
     return call.eg.IsContains(c) && c.GetPreviousAttackOnField() > 0;
   });
   if (call.IsProbe()) return step::CanTarget(call, destroyed);
-  Card tc = call.eg.GetFirst();
+  Card tc = step::Found(call.eg.GetFirst());
   if (call.eg.size() > 1) {
     tc = step::Target(call.tp, HINTMSG_TARGET, destroyed).GetFirst();
   } else {

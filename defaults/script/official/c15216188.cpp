@@ -48,7 +48,7 @@ static bool target(const Call& call) {
   if (call.chkc) return candidates(call).IsContains(call.chkc);
   Group pool = candidates(call);
   if (call.IsProbe()) return !pool.empty() && step::HasRoom(call.tp);
-  Group tg = pool.size() == 1 ? pool : step::Select(call.tp, HINTMSG_SPSUMMON, pool);
+  Group tg = step::Found(pool.size() == 1 ? pool : step::Select(call.tp, HINTMSG_SPSUMMON, pool));
   Duel::SetTargetCard(tg);
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(tg));
   Group theirs = Duel::GetFieldGroup(call.tp, LOCATION_NONE, LOCATION_MZONE);

@@ -35,9 +35,9 @@ static bool target(const Call& call) {
     return Duel::IsExistingMatchingCard(banished.Where(
         [call](Card c) { return Duel::IsExistingTarget(synchros(call, c.GetLevel()).Except(c)); }));
   }
-  Card paid = step::SelectOne(call.tp, HINTMSG_REMOVE, banished.Where([call](Card c) {
+  Card paid = step::Found(step::SelectOne(call.tp, HINTMSG_REMOVE, banished.Where([call](Card c) {
     return Duel::IsExistingTarget(synchros(call, c.GetLevel()).Except(c));
-  }));
+  })));
   Duel::Remove(paid, POS_FACEUP, REASON_COST);
   int level = paid.GetLevel();
   step::Target(call.tp, HINTMSG_FACEUP, synchros(call, level));

@@ -17,7 +17,7 @@ static bool condition(const Call& call) {
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return battle_aftermath::AimAtAttacker(call);
-  int level = call.eg.GetFirst().GetPreviousLevelOnField();
+  int level = step::Found(call.eg.GetFirst()).GetPreviousLevelOnField();
   call.e.SetLabel(level);
   battle_aftermath::AimAtAttacker(call);
   Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), 300 * level));

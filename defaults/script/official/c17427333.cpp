@@ -18,7 +18,7 @@ static bool target(const Call& call) {
   if (call.IsProbe()) {
     return call.e.GetLabel() == Cost::kCostMark && Duel::CheckReleaseGroupCost(call.tp, machine);
   }
-  Card tribute = Duel::SelectReleaseGroupCost(call.tp, machine).GetFirst();
+  Card tribute = step::Found(Duel::SelectReleaseGroupCost(call.tp, machine).GetFirst());
   int most = tribute.GetTextAttack() / 1000;
   Duel::Release(tribute, REASON_COST);
   return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY, targets(call), 1, most);

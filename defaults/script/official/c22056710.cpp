@@ -31,7 +31,7 @@ static bool sptg(const Call& call) {
   if (call.IsProbe()) {
     return step::HasRoom(call.tp) && Duel::IsExistingMatchingCard(discarded(call));
   }
-  Card zombie_card = step::SelectOne(call.tp, HINTMSG_DISCARD, discarded(call));
+  Card zombie_card = step::Found(step::SelectOne(call.tp, HINTMSG_DISCARD, discarded(call)));
   Duel::SendtoGrave(zombie_card, REASON_COST | REASON_DISCARD);
   int bound = zombie_card.GetLevel() - 1;
   call.e.SetLabel(bound);

@@ -16,7 +16,8 @@ static bool condition(const Call& call) {
 static bool target(const Call& call) {
   if (call.IsProbe()) return battle_aftermath::AimAtAttacker(call);
   battle_aftermath::AimAtAttacker(call);
-  Duel::SetOperationInfo(CATEGORY_RECOVER, Amount(call.tp, Duel::GetAttacker().GetAttack()));
+  Duel::SetOperationInfo(CATEGORY_RECOVER,
+                         Amount(call.tp, step::Found(Duel::GetAttacker()).GetAttack()));
   return true;
 }
 

@@ -38,7 +38,7 @@ static bool sptg(const Call& call) {
   }
   if (call.IsProbe()) return step::HasRoom(call.tp);
   Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_SPSUMMON);
-  Group target = s.GetMaterial().FilterSelect(
+  Group target = step::Found(s).GetMaterial().FilterSelect(
       call.tp, [&call, s](Card m) { return is_material_of(m, s, call); }, 1, 1);
   Duel::SetTargetCard(target);
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(target));

@@ -57,7 +57,7 @@ static bool rectg(const Call& call) {
   if (call.chkc) return call.eg.IsContains(call.chkc) && valid(call.chkc);
   if (call.IsProbe()) return call.eg.IsExists(valid);
   Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_TARGET);
-  Group picked = call.eg.FilterSelect(call.tp, valid, 1, 1);
+  Group picked = step::Found(call.eg.FilterSelect(call.tp, valid, 1, 1));
   Duel::SetTargetCard(picked);
   Duel::SetOperationInfo(CATEGORY_RECOVER, Amount(call.tp, picked.GetFirst().GetAttack()));
   return true;

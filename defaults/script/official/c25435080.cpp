@@ -26,7 +26,7 @@ static bool target(const Call& call) {
     call.e.SetLabel(0);
     return Duel::CheckReleaseGroupCost(call.tp, tributes);
   }
-  Card tribute = Duel::SelectReleaseGroupCost(call.tp, tributes).GetFirst();
+  Card tribute = step::Found(Duel::SelectReleaseGroupCost(call.tp, tributes).GetFirst());
   call.e.SetLabel(tribute.GetAttack());
   Duel::Release(tribute, REASON_COST);
   step::Target(call.tp, HINTMSG_FACEUP, synchros);

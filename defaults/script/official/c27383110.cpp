@@ -39,7 +39,8 @@ static bool thcost(const Call& call) {
 }
 
 static Query tributes(const Call& call) {
-  Group materials = call.eg.GetFirst().GetMaterial();
+  Card summoned = call.eg.GetFirst();
+  Group materials = summoned ? summoned.GetMaterial() : Group();
   return Own(call.tp, LOCATION_GRAVE).Where([materials, e = call.e](Card c) {
     return materials.IsContains(c) && c.IsCanBeEffectTarget(e);
   });

@@ -35,7 +35,7 @@ static bool damtg(const Call& call) {
   Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_TARGET);
   Card tc = destroyed.GetFirst();
   if (destroyed.size() > 1) tc = destroyed.FilterSelect(call.tp, valid).GetFirst();
-  Duel::SetTargetCard(tc);
+  Duel::SetTargetCard(step::Found(tc));
   Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), tc.GetBaseAttack()));
   return true;
 }
