@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "card_database.h"
+#include "chain_links.h"
 #include "data_dir.h"
 #include "game.h"
 #include "random_player.h"
@@ -36,6 +37,7 @@ class Inspection : public engine::Observer {
       if (effect->id != 0 && !effect->is_flag) {
         CheckEffect(effect, card->printed.type);
         AskTargetTest(effect, card);
+        RunTarget(effect);
       }
     }
     return faults_;
@@ -46,21 +48,41 @@ class Inspection : public engine::Observer {
   // test asked here, on a board that holds nothing, only the answer made without looking at the
   // card is a fault: any other is a question that this board cannot put.
   void Faulted(const engine::Fault& fault) override {
-    if (!asking_ || fault.message.starts_with(TargetTest::kUnknowing)) {
+    if (running_) {
+      faults_.push_back(subject_ + "its target, with nothing left to select: " + fault.Text());
+    } else if (!asking_ || fault.message.starts_with(TargetTest::kUnknowing)) {
       faults_.push_back(subject_ + fault.Text());
     }
   }
 
+  static bool Targets(Effect effect) {
+    return (effect->type & engine::kActivatedTypes) && (effect->flags & EFFECT_FLAG_CARD_TARGET) &&
+           effect->target.IsFunction();
+  }
+
   // A targeting effect's target says what a target test accepts, whatever the board.
   void AskTargetTest(Effect effect, Card card) {
-    if (!(effect->type & engine::kActivatedTypes) || !(effect->flags & EFFECT_FLAG_CARD_TARGET) ||
-        !effect->target.IsFunction()) {
-      return;
-    }
+    if (!Targets(effect)) return;
     const Call test = {.e = effect, .tp = PLAYER_0, .chk = 0, .chkc = card};
     asking_ = true;
     engine::PassesPresent(effect->target, test);
     asking_ = false;
+  }
+
+  // A targeting effect's target, run on a link of its own as once its probe has passed, when the
+  // cost has taken away whatever it would select: it stops, or goes on without reading a card that
+  // is not there.
+  void RunTarget(Effect effect) {
+    if (!Targets(effect)) return;
+    engine::ChainLink& link = duel_.chain.links.emplace_back();
+    link.info.chain_id = engine::NewChainId();
+    link.info.triggering_effect = effect;
+    link.info.triggering_player = PLAYER_0;
+    link.card = effect.GetHandler();
+    running_ = true;
+    engine::Perform(effect->target, {.e = effect, .tp = PLAYER_0});
+    running_ = false;
+    duel_.chain.links.pop_back();
   }
 
   void Expect(bool holds, const std::string& otherwise) {
@@ -130,6 +152,7 @@ class Inspection : public engine::Observer {
   Faults faults_;
   std::string subject_;
   bool asking_ = false;
+  bool running_ = false;
   engine::Game duel_;
 };
 
