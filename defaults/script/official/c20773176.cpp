@@ -11,9 +11,8 @@ constexpr Passcode id = 20773176;
 
 static bool spcon(const Call& call) {
   return call.eg.IsExists([tp = call.tp](Card c) {
-    return c.IsReason(REASON_BATTLE | REASON_EFFECT) &&
-           c.IsSetCard({SET_NEKROZ, SET_ZEFRA}) && !c.IsCode(id) &&
-           c.IsPreviousControler(tp) &&
+    return c.IsReason(REASON_BATTLE | REASON_EFFECT) && c.IsSetCard({SET_NEKROZ, SET_ZEFRA}) &&
+           !c.IsCode(id) && c.IsPreviousControler(tp) &&
            ((c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousPosition(POS_FACEUP)) ||
             c.IsPreviousLocation(LOCATION_PZONE));
   });
