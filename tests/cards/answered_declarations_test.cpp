@@ -16,7 +16,7 @@ constexpr Passcode kMementoBreaker = 18165869, kHeroDestroyer = 21947653,
                    kLightswornAngel = 22624373, kWormTributer = 10026986,
                    kKrawlerBreaker = 15710054, kKoakiBreaker = 10060427, kMusketShot = 20745268,
                    kLavalBurner = 14047624, kKozmoHealer = 20849090, kIronChainBurner = 26157485,
-                   kVisionHero = 22865492;
+                   kVisionHero = 22865492, kNeosAvenger = 18302224;
 
 const Lying kFaceup = {.position = POS_FACEUP};
 const Lying kSet = {.position = POS_FACEDOWN_DEFENSE};
@@ -190,6 +190,17 @@ const Row kRows[] = {
        EXPECT_TRUE(vision.IsLocation(LOCATION_MZONE));
        EXPECT_TRUE(negator.IsLocation(LOCATION_GRAVE));
        EXPECT_TRUE(called.IsLocation(LOCATION_DECK));
+     }},
+    {"DeckNegatorNegatesTheNeosAvengersCall",
+     {},
+     [](Board& board) {
+       Card avenger = board.Place(me, LOCATION_SZONE, kNeosAvenger);
+       Card neos = board.Place(me, LOCATION_DECK, CARD_NEOS);
+       Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .setcodes = {SET_NEOS}});
+       Card negator = board.Place(opponent, LOCATION_HAND, kDeckNegator);
+       board.Destroy(opponent, fusion).Respond(avenger).Respond(negator).Resolve();
+       EXPECT_TRUE(negator.IsLocation(LOCATION_GRAVE));
+       EXPECT_TRUE(neos.IsLocation(LOCATION_DECK));
      }},
 };
 

@@ -94,15 +94,17 @@ TEST(Neos, TheAvengerAnswersOnlyItsPlayersFaceupNeosFusion) {
   }
 }
 
-// The avenger's call of Neos from the Deck declares nothing.
-TEST(Neos, TheAvengersCallDeclaresNothing) {
-  Board board;
-  Card trap = board.Place(me, LOCATION_SZONE, kAvenger);
-  Card neos = board.Place(me, LOCATION_DECK, CARD_NEOS);
-  Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .setcodes = {SET_NEOS}});
-  board.Destroy(opponent, fusion)
+// The avenger's call of Neos declares 1 card from the Deck for no player: here it is the
+// opponent's.
+TEST(Neos, TheAvengersCallIsDeclared) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(opponent, LOCATION_SZONE, kAvenger);
+  Card neos = board.Place(opponent, LOCATION_DECK, CARD_NEOS);
+  Card fusion =
+      board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION, .setcodes = {SET_NEOS}});
+  board.Destroy(me, fusion)
       .Respond(trap)
-      .Inspect([] { EXPECT_FALSE(Duel::GetOperationInfo(0, CATEGORY_SPECIAL_SUMMON)); })
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK); })
       .Resolve();
   EXPECT_TRUE(neos.IsLocation(LOCATION_MZONE));
 }

@@ -19,10 +19,7 @@ static Query neos(const Call& call) {
   });
 }
 
-// Nothing is declared: the target only asks.
-static bool target(const Call& call) {
-  return !call.IsProbe() || step::FindToSummon(call, neos(call));
-}
+static bool target(const Call& call) { return step::FindToSummon(call, neos(call), PLAYER_0); }
 
 static void destroy_self(const Call& call) { Duel::Destroy(call.Handler(), REASON_EFFECT); }
 
