@@ -12,7 +12,7 @@ Plain LibromancerRitual(int level = 6) {
 }
 
 // Each summons itself by showing any Ritual Monster but itself, once per turn by name, and declares
-// nothing; with only a monster that is not a Ritual Monster it is not offered.
+// its own summon; with only a monster that is not a Ritual Monster it is not offered.
 TEST(Libromancer, TheMonstersSummonThemselvesByShowingARitualMonster) {
   for (Passcode passcode : {kSearcher, kRecycler}) {
     Board board;

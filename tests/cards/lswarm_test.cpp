@@ -36,7 +36,7 @@ TEST(Lswarm, TheReturnCostNeedsATributeSummonedSteelswarm) {
   }
 }
 
-// The Trap declares its destruction; the Spell declares nothing.
+// The Trap declares its destruction, and the Spell its draw of 1 for its player.
 TEST(Lswarm, TheTrapDestroysAndTheSpellDraws) {
   Board board;
   Card first = board.Place(me, LOCATION_MZONE, Steelswarm(6), kTributed);

@@ -57,7 +57,7 @@ TEST(Ursarctic, TheHandSummonLocksEvenWhenTheCardIsGone) {
 }
 
 // It destroys a Spell or Trap of the opponent's only beside another Ursarctic monster, and declares
-// nothing.
+// the destruction of its target.
 TEST(Ursarctic, TheBreakerDestroysASpellOrTrapBesideAnotherUrsarctic) {
   Board board;
   Card breaker = board.Place(me, LOCATION_HAND, kBreaker);
