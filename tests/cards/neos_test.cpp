@@ -73,6 +73,20 @@ TEST(Neos, TheAvengerCallsNeosForTheTurn) {
   EXPECT_TRUE(neos.IsLocation(LOCATION_GRAVE));
 }
 
+// With no Monster Zone of its player's free as it resolves, it stops before a Neos is chosen.
+TEST(Neos, TheAvengerStopsWithoutAFreeMonsterZone) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kAvenger);
+  Card first = board.Place(me, LOCATION_DECK, CARD_NEOS);
+  Card second = board.Place(me, LOCATION_DECK, CARD_NEOS);
+  Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .setcodes = {SET_NEOS}});
+  board.Destroy(opponent, fusion)
+      .Respond(trap)
+      .Meanwhile([&] { board.Fill(me, LOCATION_MZONE, 5); })
+      .Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_DECK) && second.IsLocation(LOCATION_DECK));
+}
+
 TEST(Neos, TheAvengerAnswersOnlyItsPlayersFaceupNeosFusion) {
   const Plain neos_fusion = {.type = TYPE_FUSION, .setcodes = {SET_NEOS}};
   struct Case {
