@@ -2043,13 +2043,18 @@ TEST(HeroFusions, TheTargetedEffectsAndTheClearingDeclareWhatTheyTake) {
   Card set = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
   Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
   board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
+  Card weakened = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  board.Place(me, LOCATION_MZONE);
   board.SummonByEffect(mask, {.ignore_conditions = true})
       .Forced(mask)
-      .Inspect([set, spell] {
+      .Inspect([set, spell, weakened] {
         ExpectDeclared(1, CATEGORY_DESTROY, Group::FromCards({set, spell}), PLAYER_0);
+        ExpectDeclared(1, CATEGORY_ATKCHANGE, weakened, PLAYER_0);
       })
       .Resolve();
   EXPECT_TRUE(set.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(weakened.GetAttack(), 700);
 }
 
 }  // namespace fusions

@@ -11,16 +11,22 @@ static Query spells_and_traps(const Call& call) {
   return Opposing(call.tp, LOCATION_ONFIELD).Where(&Card::IsSpellTrap);
 }
 
+static Query faceup_monsters(const Call& call) {
+  return Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup);
+}
+
 static bool destg(const Call& call) {
   if (call.IsProbe()) return true;
   Duel::SetOperationInfo(CATEGORY_DESTROY,
                          TheCards(Duel::GetMatchingGroup(spells_and_traps(call))));
+  Duel::SetOperationInfo(CATEGORY_ATKCHANGE,
+                         TheCards(Duel::GetMatchingGroup(faceup_monsters(call))));
   return true;
 }
 
 static void desop(const Call& call) {
   if (Duel::Destroy(Duel::GetMatchingGroup(spells_and_traps(call)), REASON_EFFECT) == 0) return;
-  Group monsters = Duel::GetMatchingGroup(Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup));
+  Group monsters = Duel::GetMatchingGroup(faceup_monsters(call));
   for (Card monster : monsters)
     monster.UpdateAttack(-300, RESET_EVENT | RESETS_STANDARD, call.Handler());
 }
