@@ -318,6 +318,8 @@ class Game {
   };
   std::vector<Frame> frames;
   int consulting = 0;
+  // While payments run without being made: the Life Points that they would take from each player.
+  PerPlayer<int>* rehearsed_payments = nullptr;
   std::vector<std::pair<Effect, Card>> running_tests;  // guards targets against their own recursion
   struct Assumption {
     Card card;

@@ -288,6 +288,8 @@ inline std::array<std::uint64_t, kPileCount> NewPileMarks() {
 
 struct PlayerState {
   int life_points = 8000;
+  // What the tolls of an activation will take from them, while its cost and target are probed.
+  int set_aside = 0;
   std::array<Card, kMonsterZoneCount> monsters;
   std::array<Card, kSpellZoneCount> spells;
   // The zones of both rows that hold a card, as bits of a zone mask; kept by Put as it fills and

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game.h"
+#include "life_points.h"
 #include "locks.h"
 #include "zones.h"
 
@@ -46,13 +47,29 @@ bool IsActivationBarred(Effect effect, Card card, Player player) {
     return true;
   }
   if (IsCardActivation(effect) && !card.CheckUniqueOnField(player)) return true;
-  if (AnyHolds(player, EFFECT_CANNOT_ACTIVATE, effect, player)) return true;
+  return AnyHolds(player, EFFECT_CANNOT_ACTIVATE, effect, player);
+}
+
+// The Life Points that the activation's tolls will take from its player, who must be able to pay
+// them all together: none when a toll refuses or they take more than the player has. The tolls are
+// paid before the activation's own cost, so their operations run first without paying.
+std::optional<int> TakenByTolls(Effect effect, Player player, const Event& event) {
   // In most duels there is no such toll at all, and no list of them to make.
-  if (!ListsActivationCosts()) return false;
-  for (Effect toll : ActivationCosts(effect, player)) {
-    if (!Passes(toll, toll->cost, effect, player)) return true;
+  if (!ListsActivationCosts()) return 0;
+  const Effects tolls = ActivationCosts(effect, player);
+  for (Effect toll : tolls) {
+    if (!Passes(toll, toll->cost, effect, player)) return std::nullopt;
   }
-  return false;
+  if (tolls.empty()) return 0;
+  int taken = RehearsedPayments(player, [&] {
+    for (Effect toll : tolls) {
+      const Call call = CallFor(toll, player, event);
+      const Argument argument = call;
+      Invoke(Purpose::Consult, {toll, player}, toll->operation, {&argument, 1});
+    }
+  });
+  if (taken > Duel::GetLP(player)) return std::nullopt;
+  return taken;
 }
 
 bool PassesAll(const std::vector<ChainLimit>& limits, Effect effect, Player player) {
@@ -169,11 +186,13 @@ bool PassesChainLimits(Effect effect, Player player) {
          PassesAll(chain.chain_limits, effect, player);
 }
 
-bool PassesProbes(Effect effect, Player player, const Event& event, Probes probes) {
+bool PassesProbes(Effect effect, Player player, const Event& event, Probes probes, int tolls) {
   if (!effect->condition && !effect->cost && !effect->target) return true;
   Call call = CallFor(effect, player, event);
   if (probes.condition && !Passes(effect->condition, call)) return false;
   call.chk = 0;
+  // The cost and target run once the tolls are paid, and their probes see what the tolls leave.
+  const LifePointsSetAside aside(player, tolls);
   return (!probes.cost || Passes(effect->cost, call)) &&
          (!probes.target || Passes(effect->target, call));
 }
@@ -187,7 +206,8 @@ bool CanBeActivated(Effect effect, Player player, const Event& event, Probes pro
   if (probes.zone && IsCardActivation(effect) && !HasZoneFor(effect, card, player, event)) {
     return false;
   }
-  return PassesProbes(effect, player, event, probes);
+  std::optional<int> tolls = TakenByTolls(effect, player, event);
+  return tolls && PassesProbes(effect, player, event, probes, *tolls);
 }
 
 Zones ZonesAllowed(Effect effect, Player player, const Event& event) {

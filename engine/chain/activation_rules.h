@@ -34,9 +34,12 @@ struct Probes {
   bool cost = true;
   bool target = true;
 };
-// The condition, the cost probe and the target probe, in that order.
-bool PassesProbes(Effect effect, Player player, const Event& event, Probes probes = {});
+// The condition, the cost probe and the target probe, in that order; the last two see the player's
+// Life Points less what the activation's tolls will take.
+bool PassesProbes(Effect effect, Player player, const Event& event, Probes probes = {},
+                  int tolls = 0);
 
+// Also that the player can pay the activation's tolls and its own cost together.
 bool CanBeActivated(Effect effect, Player player, const Event& event, Probes probes = {});
 
 // The zones of the Spell & Trap row, from bit 0, that an activation allows its card.

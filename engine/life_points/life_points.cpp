@@ -1,6 +1,8 @@
 // Damage, recovery and Life Point costs.
 #include <algorithm>
 
+#include "life_points.h"
+
 #include "game.h"
 #include "locks.h"
 #include "log.h"
@@ -107,11 +109,31 @@ std::optional<Call> CostReplacement(Player player, int cost) {
 }
 
 }  // namespace
+
+int RehearsedPayments(Player player, const std::function<void()>& payments) {
+  PerPlayer<int> taken;
+  {
+    const ScopedValue rehearsal(game().rehearsed_payments, &taken);
+    payments();
+  }
+  return taken[player];
+}
+
+LifePointsSetAside::LifePointsSetAside(Player player, int points)
+    : player_(player), points_(points) {
+  game().players[player_].set_aside += points_;
+}
+
+LifePointsSetAside::~LifePointsSetAside() { running_game->players[player_].set_aside -= points_; }
+
 }  // namespace engine
 
 using namespace engine;
 
-int Duel::GetLP(Player player) { return game().players[player].life_points; }
+int Duel::GetLP(Player player) {
+  const PlayerState& state = game().players[player];
+  return std::max(state.life_points - state.set_aside, 0);
+}
 
 void Duel::SetLP(Player player, int points) {
   UnwindIfEnded();
@@ -145,9 +167,15 @@ bool Duel::CheckLPCost(Player player, int cost) {
 }
 
 void Duel::PayLPCost(Player player, int cost) {
-  RequireMayAct("PayLPCost");
+  PerPlayer<int>* const rehearsal = game().rehearsed_payments;
+  if (!rehearsal) RequireMayAct("PayLPCost");
   cost = ChangedCost(player, cost);
   if (cost <= 0) return;
+  if (rehearsal) {
+    int& taken = (*rehearsal)[player];
+    if (!CostReplacement(player, cost)) taken = Bounded(std::int64_t{taken} + cost);
+    return;
+  }
   if (std::optional<Call> replacement = CostReplacement(player, cost)) {
     Log(replacement->e, " takes the place of a cost of ", cost, " Life Points");
     replacement->e.UseCountLimit(replacement->tp);

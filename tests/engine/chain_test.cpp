@@ -225,6 +225,86 @@ TEST(Activation, LocksAndTollsApply) {
   EXPECT_FALSE(table.CanActivate(monster));
 }
 
+// Each toll asks only for its own 500; the activation is offered only where the tolls and its own
+// cost can be paid together, and its own cost is reckoned on what the tolls leave.
+TEST(Activation, PaysItsTollsAndItsOwnCostFromOneTotal) {
+  const Callback fixed = Cost::PayLP(1000);
+  const Callback steps = [](const Call& call) {
+    if (call.IsProbe()) return Duel::CheckLPCost(call.tp, 1000);
+    Duel::PayLPCost(call.tp, Duel::GetLP(call.tp) / 1000 * 1000);
+    return true;
+  };
+  const Callback all_but_100 = [](const Call& call) {
+    int amount = Duel::GetLP(call.tp) - 100;
+    if (call.IsProbe()) return amount > 0 && Duel::CheckLPCost(call.tp, amount);
+    Duel::PayLPCost(call.tp, amount);
+    return true;
+  };
+  const Callback half = Cost::PayHalfLP;
+  struct Case {
+    const Callback& cost;
+    int lp, tolls;
+    bool offered;
+    int left;
+  };
+  const Case cases[] = {
+      {fixed, 1000, 0, true, 0},           {fixed, 1500, 1, true, 0},
+      {fixed, 1400, 1, false, 1400},       {fixed, 2000, 2, true, 0},
+      {fixed, 1900, 2, false, 1900},       {steps, 1400, 1, false, 1400},
+      {steps, 2700, 1, true, 200},         {steps, 2700, 2, true, 700},
+      {steps, 1900, 2, false, 1900},       {all_but_100, 600, 1, false, 600},
+      {all_but_100, 700, 1, true, 100},    {all_but_100, 1200, 2, true, 100},
+      {all_but_100, 1100, 2, false, 1100}, {half, 2000, 1, true, 750},
+      {half, 2000, 2, true, 500},          {half, 900, 2, false, 900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << &c - cases);
+    Table table;
+    Card spell = table.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    Activation(spell).SetCost(c.cost).Register();
+    for (int i = 0; i < c.tolls; ++i) {
+      table.Affect(me, EFFECT_ACTIVATE_COST)
+          .SetCost([](Effect, Effect, Player tp) { return Duel::CheckLPCost(tp, 500); })
+          .SetOperation([](const Call& call) { Duel::PayLPCost(call.tp, 500); });
+    }
+    Duel::SetLP(me, c.lp);
+    EXPECT_EQ(table.CanActivate(spell), c.offered);
+    if (c.offered) table.Activate(spell).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), c.left);
+  }
+}
+
+// The tolls are reckoned as they would be paid: changed, or paid by something else.
+TEST(Activation, ReckonsTollsAsTheyWouldBePaid) {
+  for (bool replaced : {false, true}) {
+    Table table;
+    Card spell = table.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    Activation(spell).SetCost(Cost::PayLP(1000)).Register();
+    table.Affect(me, EFFECT_ACTIVATE_COST)
+        .SetCost([](Effect, Effect, Player tp) { return Duel::CheckLPCost(tp, 1000); })
+        .SetOperation([](const Call& call) { Duel::PayLPCost(call.tp, 1000); });
+    if (replaced) {
+      Card field = table.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                               {.position = POS_FACEUP});
+      Watcher(field, LOCATION_SZONE, EFFECT_LPCOST_REPLACE)
+          .SetCondition([](const Call& call) {
+            return call.ev == 1000 && call.re.IsHasType(EFFECT_TYPE_FIELD);
+          })
+          .SetOperation([](const Call&) {})
+          .Register();
+    } else {
+      table.Affect(me, EFFECT_LPCOST_CHANGE, [](Effect, Effect re, Player, int n) {
+        return re.IsHasType(EFFECT_TYPE_FIELD) ? n / 4 : n;
+      });
+    }
+    // Reckoned at 1000, the toll would leave too little for the card's own cost.
+    Duel::SetLP(me, 1300);
+    EXPECT_TRUE(table.CanActivate(spell));
+    table.Activate(spell).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), replaced ? 300 : 50);
+  }
+}
+
 TEST(Chains, ResolveBackwardsAndAdmitNothingSlower) {
   Table table;
   Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, table.Writes('a'));
