@@ -207,6 +207,19 @@ TEST(LastingLocks, ThePaidAmountReachesTheHighestThousand) {
   EXPECT_TRUE(board.CanAttack(board.Place(me, LOCATION_MZONE, {.attack = 100})));
 }
 
+// The opponent's Odd-Eyes Ritual monster asks 500 of every activation, paid first: the card needs
+// 1000 more, and offers the thousands of what the toll leaves.
+TEST(LastingLocks, ThePaidAmountIsReckonedOnWhatATollLeaves) {
+  Board board;
+  board.Place(opponent, LOCATION_MZONE, 23851033);
+  Duel::SetLP(me, 1000);
+  Card card = board.Place(me, LOCATION_HAND, 17078030);
+  EXPECT_FALSE(board.CanActivate(card));
+  Duel::SetLP(me, 3000);
+  board.Activate(card).Announce(2000).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 500);
+}
+
 TEST(LastingLocks, ThePaymentNeedsAnUnchangedCostOf1000) {
   struct Case {
     int lp;

@@ -45,6 +45,22 @@ TEST(RuleChanges, TheLargerHandLimitLasts) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 7);
 }
 
+// The opponent's Odd-Eyes Ritual monster asks 500 of every activation, paid first from the same
+// Life Points.
+TEST(RuleChanges, TheLargerHandLimitIsPaidForAfterATollFromWhatIsLeft) {
+  for (auto [lp, offered] : {std::pair(1000, false), {1500, true}}) {
+    SCOPED_TRACE(lp);
+    Board board;
+    board.Place(opponent, LOCATION_MZONE, 23851033);
+    Duel::SetLP(me, lp);
+    Card spell = board.Place(me, LOCATION_HAND, 10248192);
+    EXPECT_EQ(board.CanActivate(spell), offered);
+    if (!offered) continue;
+    board.Activate(spell).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 0);
+  }
+}
+
 TEST(RuleChanges, AnOpposingMonsterIsBorrowedAsSynchroMaterial) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 14507213);
