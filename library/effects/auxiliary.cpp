@@ -53,10 +53,7 @@ Filter FaceupFilter(Filter filter) {
 
 Filter NecroValleyFilter(Filter filter) {
   return [filter = std::move(filter)](Card c) {
-    if (!filter(c)) return false;
-    if (!c.IsHasEffect(EFFECT_NECRO_VALLEY)) return true;
-    bool being_made = Duel::GetCompletedLinkCount() < Duel::GetCurrentChain();
-    return being_made || !Duel::IsChainDisablable(0);
+    return filter(c) && !(c.IsHasEffect(EFFECT_NECRO_VALLEY) && Duel::IsChainDisablable(0));
   };
 }
 

@@ -16,8 +16,8 @@ std::vector<StringId> GetAttributeStrings(Attribute attributes);
 
 // ---- Filters and combinations
 Filter FaceupFilter(Filter filter);
-// Also refuses a card under EFFECT_NECRO_VALLEY while the current link can be negated. A link whose
-// cost or target is running is not resolving yet: its activation takes the card as its probe did.
+// Also refuses a card under EFFECT_NECRO_VALLEY while the current link can be negated: the link
+// being made, as its cost and target run, or the one resolving. Outside a chain it takes the card.
 Filter NecroValleyFilter(Filter filter = {});
 bool ArrivedThisTurn(Card c);  // in the place where it is now
 // A filter as the target of a field effect.

@@ -383,25 +383,33 @@ TEST(LinkMonsters, TheRitualSearchUnlocksTheRevival) {
   board.SummonByEffect(board.Place(me, LOCATION_HAND)).InZone(0).NeverOffering(link).Resolve();
 }
 
-// A guarded Cyberse that the probe finds is targeted as the revival is made: the guard refuses only
-// as a link resolves.
-TEST(LinkMonsters, TheRevivalTargetsTheGuardedCyberseThatItsProbeFound) {
-  Board board;
-  Card link = board.Place(me, LOCATION_MZONE, 11674673, At(1));
-  Card small = board.Place(me, LOCATION_GRAVE, kCyberse);
-  board.Affect(small, EFFECT_NECRO_VALLEY);
-  board
-      .Do(
-          me,
-          [](const Call& call) {
-            Duel::RegisterFlagEffect(call.tp, 11674673, RESET_PHASE | PHASE_END);
-          },
-          TYPE_SPELL)
-      .Resolve();
-  ASSERT_TRUE(board.CanActivate(link));
-  board.Activate(link).Choose(small).Resolve();
-  EXPECT_TRUE(small.IsLocation(LOCATION_MZONE));
+// A guarded Cyberse lets the revival be activated but is not offered as its target: the revival
+// goes on with no target. An unguarded one is revived.
+TEST(LinkMonsters, TheRevivalDoesNotTargetAGuardedCyberse) {
+  for (bool guarded : {true, false}) {
+    Board board;
+    Card link = board.Place(me, LOCATION_MZONE, 11674673, At(1));
+    Card small = board.Place(me, LOCATION_GRAVE, kCyberse);
+    if (guarded) board.Affect(small, EFFECT_NECRO_VALLEY);
+    board
+        .Do(
+            me,
+            [](const Call& call) {
+              Duel::RegisterFlagEffect(call.tp, 11674673, RESET_PHASE | PHASE_END);
+            },
+            TYPE_SPELL)
+        .Resolve();
+    ASSERT_TRUE(board.CanActivate(link));
+    if (guarded) {
+      board.Activate(link).Resolve();
+    } else {
+      board.Activate(link).Choose(small).Resolve();
+    }
+    EXPECT_EQ(small.IsLocation(LOCATION_MZONE), !guarded);
+    EXPECT_FALSE(board.CanActivate(link));  // used for the turn either way
+  }
 }
+
 TEST(LinkMonsters, AFusionFromTheFieldCallsASmallMonster) {
   Board board;
   Card link = board.Place(me, LOCATION_EMZONE, 12450071, At(0));

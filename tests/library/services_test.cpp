@@ -179,29 +179,32 @@ TEST(Declarations, AFilterOfNamesJudgesAVariantByItsAlias) {
   EXPECT_EQ(board.TakeFaults().size(), 1u);
 }
 
-// The guard asks about the link that resolves: an activation that is being made takes the card as
-// its probe did, and the guard refuses it once that link, which could be negated, resolves.
-TEST(Values, AGuardedGraveyardCardIsRefusedOnlyAsALinkThatCanBeNegatedResolves) {
-  Board board;
-  Card guarded = board.Place(me, LOCATION_GRAVE);
-  board.Affect(guarded, EFFECT_NECRO_VALLEY);
-  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
-  auto found = [] {
-    return Duel::IsExistingMatchingCard(Own(me, LOCATION_GRAVE).Where(aux::NecroValleyFilter()));
-  };
-  Activation(spell)
-      .SetTarget([found](const Call& call) {
-        if (call.IsProbe()) return found();
-        call.e.SetLabel(found() ? 100 : 0);
-        return true;
-      })
-      .SetOperation([found](const Call& call) {
-        Duel::Recover(call.tp, call.e.GetLabel() + (found() ? 10 : 0), REASON_EFFECT);
-      })
-      .Register();
-  ASSERT_TRUE(board.CanActivate(spell));
-  board.Activate(spell).Resolve();
-  EXPECT_EQ(Duel::GetLP(me), 8100);
+// The guard asks about the current link: the one being made as its target runs, then the one
+// resolving. Outside a chain, as the activation is offered, it takes the card.
+TEST(Values, AGuardedGraveyardCardIsRefusedWhileTheLinkMadeOrResolvingCanBeNegated) {
+  for (bool negatable : {true, false}) {
+    Board board;
+    Card guarded = board.Place(me, LOCATION_GRAVE);
+    board.Affect(guarded, EFFECT_NECRO_VALLEY);
+    Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    auto found = [] {
+      return Duel::IsExistingMatchingCard(Own(me, LOCATION_GRAVE).Where(aux::NecroValleyFilter()));
+    };
+    Activation(spell)
+        .SetProperty(negatable ? EFFECT_FLAG_NONE : EFFECT_FLAG_CANNOT_DISABLE)
+        .SetTarget([found](const Call& call) {
+          if (call.IsProbe()) return found();
+          call.e.SetLabel(found() ? 100 : 0);
+          return true;
+        })
+        .SetOperation([found](const Call& call) {
+          Duel::Recover(call.tp, call.e.GetLabel() + (found() ? 10 : 0), REASON_EFFECT);
+        })
+        .Register();
+    ASSERT_TRUE(board.CanActivate(spell));
+    board.Activate(spell).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), negatable ? 8000 : 8110);
+  }
 }
 
 TEST(Values, ProtectionsAnswerOnlyTheOpponentOrTheAttackersTheyCanReach) {
