@@ -107,7 +107,18 @@ TEST(Mikanko, TheRitualSpellDestroysUpToTheEquipNamesAndBurns) {
   board.Place(me, LOCATION_GRAVE, kEquipSpell);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
   Group theirs = board.Fill(opponent, LOCATION_MZONE, 3);
-  board.Activate(spell).Yes().Choose({theirs[0], theirs[1]}).Resolve();
+  board.Activate(spell)
+      .Inspect([theirs] {
+        // Every opposing card it chooses among, and the damage for as many as two names allow.
+        ExpectDeclared(1, CATEGORY_DESTROY, theirs, PLAYER_0);
+        std::optional<OperationInfo> damage = Duel::GetOperationInfo(1, CATEGORY_DAMAGE);
+        ASSERT_TRUE(damage.has_value());
+        EXPECT_EQ(damage->player, opponent);
+        EXPECT_EQ(damage->param, 2000);
+      })
+      .Yes()
+      .Choose({theirs[0], theirs[1]})
+      .Resolve();
   EXPECT_TRUE(ritual.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(theirs[0].IsLocation(LOCATION_GRAVE) && theirs[1].IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(theirs[2].IsLocation(LOCATION_MZONE));

@@ -8,12 +8,25 @@ namespace c16310544 {
 
 constexpr Passcode id = 16310544;
 
+static int equip_names(Player tp) {
+  return Duel::GetMatchingGroup(
+             Own(tp, LOCATION_GRAVE).Where([](Card c) { return c.IsType(TYPE_EQUIP); }))
+      .GetClassCount(&Card::GetCode);
+}
+
+// The opponent's cards that the second stage chooses among, and the damage for as many of them as
+// it could destroy now.
+static void declare(const Call& call) {
+  Group opposing = Duel::GetMatchingGroup(Opposing(call.tp, LOCATION_ONFIELD));
+  Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(opposing));
+  int most = std::min(equip_names(call.tp), opposing.size());
+  Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), most * 1000));
+}
+
 static void stage2(const Call& call, const Group&, Card) {
   Query opposing = Opposing(call.tp, LOCATION_ONFIELD);
   if (!Duel::IsExistingMatchingCard(opposing)) return;
-  int names = Duel::GetMatchingGroup(Own(call.tp, LOCATION_GRAVE).Where([](Card c) {
-                return c.IsType(TYPE_EQUIP);
-              })).GetClassCount(&Card::GetCode);
+  int names = equip_names(call.tp);
   if (names == 0 || !Duel::SelectYesNo(call.tp, aux::Stringid(id, 1))) return;
   Group picked = step::Select(call.tp, HINTMSG_DESTROY, opposing, 1, names);
   if (picked.empty()) return;
@@ -24,8 +37,8 @@ static void stage2(const Call& call, const Group&, Card) {
 }
 
 static void initial_effect(Card c) {
-  Effect e =
-      Ritual::CreateProc(c, {.lvtype = RITPROC_GREATER, .filter = mikanko::Is, .stage2 = stage2});
+  Effect e = Ritual::CreateProc(
+      c, {.lvtype = RITPROC_GREATER, .filter = mikanko::Is, .extratg = declare, .stage2 = stage2});
   e.SetCategory(e.GetCategory() | CATEGORY_DESTROY | CATEGORY_DAMAGE)
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
       .Register();
