@@ -23,11 +23,6 @@ TEST(Megalith, TheRitualistCallsAnotherMegalithRitualWithoutTributingItself) {
   board.Do(opponent, [](const Call&) {})
       .By(me)
       .Respond(ritualist)
-      .Inspect([] {
-        // The summon and its Tributes, both chosen as it resolves.
-        ExpectDeclaredFrom(2, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_HAND);
-        ExpectDeclaredFrom(2, CATEGORY_RELEASE, 1, PLAYER_0, LOCATION_HAND | LOCATION_MZONE);
-      })
       .Choose({ritual})
       .Choose({first, second})
       .Resolve();

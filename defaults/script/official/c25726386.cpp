@@ -19,12 +19,6 @@ static const Ritual::Options& chosen_ritual() {
             bool holds_self = chosen.IsContains(call.Handler());
             return Verdict(!holds_self, holds_self);
           },
-      // The Tributes, chosen from the hand or field as it resolves.
-      .extratg =
-          [](const Call&) {
-            Duel::SetOperationInfo(CATEGORY_RELEASE,
-                                   CardsFrom(1, PLAYER_0, LOCATION_HAND | LOCATION_MZONE));
-          },
   };
   return options;
 }
