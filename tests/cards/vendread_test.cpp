@@ -89,6 +89,21 @@ TEST(Vendread, TheBanishedRitualTakesAtMostOneUnderTheSummonLock) {
   EXPECT_TRUE(board.CanActivate(spell));
 }
 
+// Both Ritual Spells ask that their player can Tribute: the Deck and banished materials are
+// Tributed by them, not by the opponent.
+TEST(Vendread, TheRitualSpellsNeedTheirPlayerToBeAbleToTribute) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRitual);
+  Card banished = board.Place(me, LOCATION_HAND, kBanishedRitual);
+  board.Place(me, LOCATION_HAND, Ritual(4));
+  board.Place(me, LOCATION_DECK, Vendread(4));
+  board.Place(me, LOCATION_REMOVED, Vendread(4));
+  EXPECT_TRUE(board.CanActivate(spell) && board.CanActivate(banished));
+  board.Affect(me, EFFECT_CANNOT_RELEASE);
+  EXPECT_FALSE(board.CanActivate(spell));
+  EXPECT_FALSE(board.CanActivate(banished));
+}
+
 TEST(Vendread, TheRecoveryRevivesAndAddsARitualSpell) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kRecovery);
@@ -99,6 +114,11 @@ TEST(Vendread, TheRecoveryRevivesAndAddsARitualSpell) {
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(revived.IsPosition(POS_FACEUP_DEFENSE) && revived.IsControler(me));
   EXPECT_TRUE(ritual.IsLocation(LOCATION_HAND));
+  Card again = board.Place(me, LOCATION_HAND, kRecovery);
+  board.Place(me, LOCATION_HAND);
+  board.Place(me, LOCATION_GRAVE, Vendread(4));
+  board.Place(me, LOCATION_GRAVE, kRitual);
+  EXPECT_FALSE(board.CanActivate(again));
 }
 
 TEST(Vendread, TheRecoveryDoesNothingWhenATargetLeft) {
