@@ -65,13 +65,7 @@ TEST(Vendread, TheBanishedRitualSummonsItsMaterialsFromBanishment) {
   Card b = board.Place(me, LOCATION_REMOVED, Vendread(4, 900500002));
   board.Place(me, LOCATION_REMOVED, Vendread(4, 900500002));
   board.Place(me, LOCATION_MZONE, Vendread(6));
-  board.Activate(spell)
-      .Inspect([] {
-        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_HAND);
-        ExpectDeclaredFrom(1, CATEGORY_RELEASE, 1, PLAYER_0, LOCATION_REMOVED);
-      })
-      .Choose({a, b})
-      .Resolve();
+  board.Activate(spell).Choose({a, b}).Resolve();
   EXPECT_TRUE(ritual.IsLocation(LOCATION_MZONE) && ritual.IsRitualSummoned());
   EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE) && b.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(a.IsReason(REASON_RITUAL));

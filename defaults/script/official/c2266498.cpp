@@ -28,11 +28,6 @@ static void ritual_step(const Call& call, const Group& materials, Card monster) 
   }
 }
 
-// The Tribute of the materials, taken from among the banished cards.
-static void declare(const Call&) {
-  Duel::SetOperationInfo(CATEGORY_RELEASE, CardsFrom(1, PLAYER_0, LOCATION_REMOVED));
-}
-
 static Ritual::Options options() {
   return {
       .lvtype = RITPROC_EQUAL,
@@ -50,7 +45,6 @@ static Ritual::Options options() {
                            chosen.size() <= call.e.GetLabel());
           },
       .customoperation = ritual_step,
-      .extratg = declare,
   };
 }
 
