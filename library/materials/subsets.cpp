@@ -25,8 +25,9 @@ std::optional<Measure> KindSeenBy(const GroupCheck& check) {
 
 class Search {
  public:
-  Search(const Group& pool, const Pick& pick)
+  Search(const Group& pool, const Pick& pick, SourceLine where)
       : pick_(pick),
+        where_(where),
         max_(pick.max == 0 ? pick.min : pick.max),
         pool_(pick.required.empty() ? pool.Clone() : pool - pick.required) {
     SortIntoKinds();
@@ -121,7 +122,7 @@ class Search {
   // The checks get a group of their own, which they may keep or change.
   Verdict Judge() {
     if (++trials_ > kMostTrials) {
-      ThrowScriptError("too many selections to try: give the Pick a `viable` or a `kind`");
+      ThrowScriptError("too many selections to try: give the Pick a `viable` or a `kind`", where_);
     }
     if (Size() > max_) return {false, true};
     if (selection_.empty() && pick_.min > 0) return false;
@@ -159,6 +160,7 @@ class Search {
   }
 
   const Pick& pick_;
+  SourceLine where_;
   int max_;
   Group pool_;
   std::vector<Entry> entries_;  // the pool, with cards of one kind side by side
@@ -172,13 +174,13 @@ class Search {
 
 namespace aux {
 
-bool CanSelectGroup(const Group& pool, const Pick& pick) {
+bool CanSelectGroup(const Group& pool, const Pick& pick, SourceLine where) {
   if (pool.size() + pick.required.size() < pick.min) return false;
-  return Search(pool, pick).CanComplete(pick.required);
+  return Search(pool, pick, where).CanComplete(pick.required);
 }
 
-Group SelectUnselectGroup(Player chooser, const Group& pool, const Pick& pick) {
-  Search search(pool, pick);
+Group SelectUnselectGroup(Player chooser, const Group& pool, const Pick& pick, SourceLine where) {
+  Search search(pool, pick, where);
   if (!search.CanComplete(pick.required)) return {};
   Group chosen;
   while (true) {
@@ -203,11 +205,26 @@ Group SelectUnselectGroup(Player chooser, const Group& pool, const Pick& pick) {
 
 GroupCheck ChkfMMZ(Player player, int zones) {
   auto leaves_room = [=](const Group& g) { return Duel::GetMZoneCount(player, g) >= zones; };
-  auto place_on_field = [](Card c) {
-    if (!c.IsOnField()) return -1;
-    return 32 * c.GetControler().Index() + 16 * c.IsLocation(LOCATION_MZONE) + c.GetSequence();
+  return KindedCheck{leaves_room, FieldPlace};
+}
+
+GroupCheck SumCheck(Measure measure, int most, std::function<bool(int, const Group&)> holds,
+                    Measure reads) {
+  auto of_total = [measure, most, holds = std::move(holds)](const Group& selection) {
+    int total = selection.GetSum(measure);
+    if (total > most) return Verdict(false, true);
+    return Verdict(holds(total, selection));
   };
-  return KindedCheck{leaves_room, place_on_field};
+  auto both = [measure, reads](Card card) {
+    return measure(card) << 32 | (reads(card) & 0xffffffff);
+  };
+  return KindedCheck{of_total, both};
+}
+
+std::int64_t FieldPlace(Card card) {
+  if (!card.IsOnField()) return -1;
+  return 32 * card.GetControler().Index() + 16 * card.IsLocation(LOCATION_MZONE) +
+         card.GetSequence();
 }
 
 Verdict dncheck(const Group& selection) {

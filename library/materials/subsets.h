@@ -25,15 +25,24 @@ struct Pick {
 
 namespace aux {
 
-// Whether some selection from the pool is valid.
-bool CanSelectGroup(const Group& pool, const Pick& pick);
+// Whether some selection from the pool is valid. A search that runs away is reported at `where`.
+bool CanSelectGroup(const Group& pool, const Pick& pick, SourceLine where = SourceLine::Here());
 // The player picks one card at a time, and is never offered one that cannot lead to a valid
 // selection. Empty when there is none, or the player cancels.
-Group SelectUnselectGroup(Player chooser, const Group& pool, const Pick& pick);
+Group SelectUnselectGroup(Player chooser, const Group& pool, const Pick& pick,
+                          SourceLine where = SourceLine::Here());
 
 // ---- Group checks. Given directly as `check` or `viable`, they tell the search their own `kind`.
 // Once the selection has left the field, the player has that many free Main Monster Zones.
 GroupCheck ChkfMMZ(Player player, int zones = 1);
+// Of the total of a measure that no card has below 0: `holds(total, selection)`. A total past
+// `most` fails, and so does every selection that holds it. `reads` is all else of a card that
+// `holds` looks at, such as FieldPlace for the zones that the selection frees.
+GroupCheck SumCheck(
+    Measure measure, int most, std::function<bool(int, const Group&)> holds,
+    Measure reads = [](Card) { return 0; });
+// Where on the field a card lies, and -1 elsewhere.
+std::int64_t FieldPlace(Card card);
 Verdict dncheck(const Group& selection);  // different names
 GroupCheck dpcheck(Measure property);     // different values
 

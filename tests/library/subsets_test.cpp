@@ -50,6 +50,38 @@ TEST(Subsets, StockChecksRefuseLargePoolsWithoutRunningAway) {
   EXPECT_FALSE(grave.CheckWithSumEqual(&Card::GetLevel, 41, 1, 99));
 }
 
+// A check of a total, which also reads where the cards on the field lie, agrees with trying every
+// subset, and answers a large pool at once, whether some selection passes or none.
+TEST(Subsets, ASumCheckTellsTheSearchWhatItReads) {
+  Board board;
+  auto leaving = [](int wanted, int zones) {
+    return aux::SumCheck(
+        &Card::GetLevel, wanted,
+        [=](int total, const Group& g) {
+          return total == wanted && Duel::GetMZoneCount(me, g) >= zones;
+        },
+        aux::FieldPlace);
+  };
+  Group small = PlaceLevels(board, LOCATION_MZONE, {2, 4, 2}) +
+                PlaceLevels(board, LOCATION_HAND, {7, 2, 9, 4});
+  for (int sum = 1; sum <= 31; ++sum) {
+    for (int zones : {2, 4}) {
+      Pick pick = {.min = 1, .max = 7, .check = leaving(sum, zones)};
+      EXPECT_EQ(aux::CanSelectGroup(small, pick), AnySubsetPasses(small, pick)) << sum << zones;
+    }
+  }
+
+  Board large;
+  Group field = PlaceLevels(large, LOCATION_MZONE, {1, 2, 3, 4, 5});
+  Group hand;
+  for (int i = 0; i < 30; ++i) {
+    hand.AddCard(large.Place(me, LOCATION_HAND, Plain{.level = 1 + i % 12, .attack = 10 * i}));
+  }
+  EXPECT_TRUE(aux::CanSelectGroup(field + hand, {.max = 99, .check = leaving(12, 3)}));
+  EXPECT_FALSE(aux::CanSelectGroup(field + hand, {.max = 99, .check = leaving(12, 6)}));
+  EXPECT_FALSE(aux::CanSelectGroup(hand, {.min = 2, .max = 99, .check = leaving(1, 0)}));
+}
+
 TEST(Subsets, OnlyPicksThatCanBeCompletedAreOffered) {
   Board board;
   Group g = PlaceLevels(board, LOCATION_GRAVE, {1, 5, 3, 7, 8});
