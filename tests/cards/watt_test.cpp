@@ -73,6 +73,25 @@ TEST(Watt, TheCallerNeedsASynchroOfTheExactLevel) {
   board.Attack(caller).NeverOffering(caller).Resolve();
 }
 
+// A full hand is answered at once: no Levels in it make a Watt Synchro's, until one does.
+TEST(Watt, TheCallerAnswersAFullHand) {
+  for (bool partnered : {false, true}) {
+    Board board;
+    Card caller = board.Place(me, LOCATION_MZONE, kCaller);
+    Card synchro = board.Place(me, LOCATION_EXTRA, kHandSynchro);  // Level 6
+    for (int i = 0; i < 22; ++i) {
+      board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT, .level = 4 + i % 9, .attack = 100 * i});
+    }
+    if (!partnered) {
+      board.Attack(caller).NeverOffering(caller).Resolve();
+      continue;
+    }
+    Card partner = board.Place(me, LOCATION_HAND, kThunder);
+    board.Attack(caller).Trigger(caller, 1).Choose({caller, partner}).Choose({synchro}).Resolve();
+    EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
+  }
+}
+
 // Thunders of any archetype heal for what they hurt, not only by direct attacks.
 TEST(Watt, TheRecoveryGainsWhatAThunderInflicts) {
   Board board;

@@ -37,15 +37,20 @@ static Query synchros(const Call& call, int level, const Group& leaving) {
   });
 }
 
+// The check reads the Levels, and where the cards on the field lie for the Extra Deck zone.
 static Pick tributes(const Call& call) {
   Card c = call.Handler();
+  int highest = 0;
+  for (Card sc : Duel::GetMatchingGroup(Own(call.tp, LOCATION_EXTRA))) {
+    if (watt::Is(sc) && sc.IsType(TYPE_SYNCHRO)) highest = std::max(highest, sc.GetLevel());
+  }
+  auto check = [call, c](int levels, const Group& g) {
+    return g.IsContains(c) && Duel::IsExistingMatchingCard(synchros(call, levels, g));
+  };
+  auto reads = [c](Card tc) { return tc == c ? -2 : aux::FieldPlace(tc); };
   return {.min = 2,
           .max = 99,
-          .check =
-              [call, c](const Group& g) {
-                return Verdict(g.IsContains(c) && Duel::IsExistingMatchingCard(synchros(
-                                                      call, g.GetSum(&Card::GetLevel), g)));
-              },
+          .check = aux::SumCheck(&Card::GetLevel, highest, check, reads),
           .required = c,
           .hint = HINTMSG_RELEASE};
 }
