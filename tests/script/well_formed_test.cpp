@@ -8,11 +8,15 @@
 #include "data_dir.h"
 #include "game.h"
 #include "random_player.h"
+#include "turn/turn.h"
+#include "zones/piles.h"
 
 namespace {
 
 using Faults = std::vector<std::string>;
 
+constexpr std::string_view kRunaway = "too many selections to try";
+constexpr Passcode kFirstPlainCode = 990000001;
 constexpr EffectType kTriggers = EFFECT_TYPE_TRIGGER_O | EFFECT_TYPE_TRIGGER_F;
 constexpr EffectType kQuick = EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F;
 constexpr EffectType kReaches =
@@ -43,12 +47,83 @@ class Inspection : public engine::Observer {
     return faults_;
   }
 
+  // Every group selection of the card's effects, run once over a board that holds a large pool:
+  // they all answer it, and none gives up.
+  Faults OfLargePool(const ScriptEntry& script) {
+    if (!duel_.database.Find(script.code)) return {};
+    engine::StartInMainPhase(PLAYER_0, 3);
+    const std::size_t first_effect = duel_.effects.size();
+    const Card card = duel_.NewCard(PLAYER_0, script.code);
+    const std::size_t last_effect = duel_.effects.size();
+    std::vector<Archetype> archetypes = card->printed.setcodes;
+    for (Archetype listed : card->module->listed_series) archetypes.push_back(listed);
+    for (Player side : BOTH_PLAYERS) LayLargePool(side, archetypes);
+    const bool extra = card->printed.type & TYPE_EXTRA;
+    duel_.LayOut(card, {PLAYER_0, extra ? LOCATION_EXTRA : LOCATION_HAND, engine::kOnTop,
+                        POS_FACEDOWN_DEFENSE});
+    engine::RefreshNegationAndGrants();
+    pooled_ = true;
+    for (std::size_t i = first_effect; i < last_effect; ++i) {
+      const Effect effect(&duel_.effects[i]);
+      if (effect->id == 0 || effect->is_flag) continue;
+      subject_ = "effect " + std::to_string(i - first_effect + 1) + " in order of creation: ";
+      const Call call = {.e = effect, .tp = PLAYER_0, .c = card};
+      if (effect->condition.IsFunction()) engine::PassesPresent(effect->condition, call);
+      if (!(effect->type & engine::kActivatedTypes)) continue;
+      for (const Callback* probe : {&effect->cost, &effect->target}) {
+        if (probe->IsFunction()) engine::PassesPresent(*probe, call.AsProbe());
+      }
+      if (effect->operation.IsFunction()) {
+        engine::ChainLink& link = duel_.chain.links.emplace_back();
+        link.info.chain_id = engine::NewChainId();
+        link.info.triggering_effect = effect;
+        link.info.triggering_player = PLAYER_0;
+        link.card = card;
+        engine::Perform(effect->operation, call);
+        duel_.chain.links.pop_back();
+      }
+    }
+    pooled_ = false;
+    return faults_;
+  }
+
  private:
+  // What makes a group selection work hardest: many monsters that differ in Level, ATK, DEF, race
+  // and Attribute, Tuners and others, of the card's own archetypes, in the hand, on the field and
+  // in the Graveyard, with nothing in the Extra Deck that a selection could make.
+  void LayLargePool(Player side, const std::vector<Archetype>& archetypes) {
+    const auto lay = [&](Location location, int count, Position position) {
+      for (int i = 0; i < count; ++i) {
+        const int n = next_plain_ - kFirstPlainCode;
+        CardType type = TYPE_MONSTER | TYPE_EFFECT;
+        if (n % 4 == 0) type |= TYPE_TUNER;
+        const PrintedData printed = {.code = next_plain_++,
+                                     .type = type,
+                                     .setcodes = archetypes,
+                                     .attribute = Attribute(1u << n % 6),
+                                     .race = Race(1u << n % 25),
+                                     .level = 1 + n * 5 % 12,
+                                     .attack = 100 * (n + 1),
+                                     .defense = 50 * (n + 3)};
+        const Card monster = duel_.NewCard(side, printed);
+        const int sequence = location == LOCATION_MZONE ? i : engine::kOnTop;
+        duel_.LayOut(monster, {side, location, sequence, position});
+      }
+    };
+    lay(LOCATION_HAND, 24, POS_FACEDOWN_DEFENSE);
+    lay(LOCATION_MZONE, 5, POS_FACEUP_ATTACK);
+    lay(LOCATION_GRAVE, 24, POS_FACEUP);
+  }
+
   // The engine itself checks the shapes of an effect's callbacks as it is registered. Of a target
   // test asked here, on a board that holds nothing, only the answer made without looking at the
   // card is a fault: any other is a question that this board cannot put.
   void Faulted(const engine::Fault& fault) override {
-    if (running_) {
+    if (pooled_) {
+      if (fault.message.starts_with(kRunaway)) {
+        faults_.push_back(subject_ + "over a large pool: " + fault.Text());
+      }
+    } else if (running_) {
       faults_.push_back(subject_ + "its target, with nothing left to select: " + fault.Text());
     } else if (!asking_ || fault.message.starts_with(TargetTest::kUnknowing)) {
       faults_.push_back(subject_ + fault.Text());
@@ -153,6 +228,8 @@ class Inspection : public engine::Observer {
   std::string subject_;
   bool asking_ = false;
   bool running_ = false;
+  bool pooled_ = false;
+  Passcode next_plain_ = kFirstPlainCode;
   engine::Game duel_;
 };
 
@@ -161,6 +238,16 @@ TEST(WellFormed, EveryScriptInTheBuild) {
       engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
   for (const ScriptEntry& script : BundledScripts()) {
     for (const std::string& fault : Inspection(database, StandardScripts()).Of(script)) {
+      ADD_FAILURE() << "c" << script.code << ": " << fault;
+    }
+  }
+}
+
+TEST(WellFormed, EveryGroupSelectionAnswersALargePool) {
+  const auto database =
+      engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
+  for (const ScriptEntry& script : BundledScripts()) {
+    for (const std::string& fault : Inspection(database, StandardScripts()).OfLargePool(script)) {
       ADD_FAILURE() << "c" << script.code << ": " << fault;
     }
   }
