@@ -106,12 +106,14 @@ Card GetFieldCard(Player player, Location location, int sequence);
 // `places` are those in which a card of that name counts; the Field Zone when not given.
 bool IsEnvironment(Passcode code, Player player = PLAYER_ALL, Location places = LOCATION_NONE);
 
-// ---- Choices. Bounds clamp to what exists, and a max of 0 is the min.
+// ---- Choices. Bounds clamp to what exists. A choice of cards without a max is of the min, and
+// one whose max is below the min, 0 say, is of nothing, as Group::Select says.
 void Hint(HintKind kind, Player player, Number value);
 void HintSelection(const Group& cards);
 void ConfirmCards(Player viewer, const Group& cards);
 void GoatConfirm(Player searcher, Location places);
-Group SelectMatchingCard(Player chooser, const Query& query, int min = 1, int max = 0);
+Group SelectMatchingCard(Player chooser, const Query& query, int min = 1,
+                         std::optional<int> max = {});
 bool SelectYesNo(Player player, StringId question);
 bool SelectEffectYesNo(Player player, Card card, StringId question = STRING_NONE);
 int SelectOption(Player player, const std::vector<StringId>& options);  // from 0
@@ -325,7 +327,7 @@ bool CheckPhaseActivity();
 bool IsExistingTarget(const Query& query, int count = 1);
 Group GetTargetGroup(const Query& query);
 int GetTargetCount(const Query& query);
-Group SelectTarget(Player chooser, const Query& query, int min = 1, int max = 0);
+Group SelectTarget(Player chooser, const Query& query, int min = 1, std::optional<int> max = {});
 void SetTargetCard(const Group& cards);
 void SetTargetPlayer(Player player);
 void SetTargetParam(Number param);

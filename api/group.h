@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "filter.h"
 
@@ -96,9 +97,11 @@ class Group {
   bool CheckDifferentProperty(const Measure& measure) const;
   bool CheckDifferentPropertyBinary(const Measure& bits) const;  // each can have a bit of its own
 
-  // ---- Choices. The bounds clamp to what the group holds.
-  Group Select(Player player, int min = 1, int max = 0) const;  // max 0: as min
-  Group FilterSelect(Player player, const ::Filter& filter, int min = 1, int max = 0) const;
+  // ---- Choices. The bounds clamp to what the group holds. Without a max the choice is of `min`
+  // cards; a max below `min`, 0 say, lets the player choose no more than it, and so nothing.
+  Group Select(Player player, int min = 1, std::optional<int> max = {}) const;
+  Group FilterSelect(Player player, const ::Filter& filter, int min = 1,
+                     std::optional<int> max = {}) const;
   Group RandomSelect(Player player, int count = 1) const;
   // One step of a selection: a card of this group to add, or one of `selected` to take back.
   // Empty when the player stops, which `may_stop` allows.

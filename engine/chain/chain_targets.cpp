@@ -72,7 +72,7 @@ Group Duel::GetTargetGroup(const Query& query) { return GetMatchingGroup(Targeta
 
 int Duel::GetTargetCount(const Query& query) { return GetMatchingGroupCount(Targetable(query)); }
 
-Group Duel::SelectTarget(Player chooser, const Query& query, int min, int max) {
+Group Duel::SelectTarget(Player chooser, const Query& query, int min, std::optional<int> max) {
   Group chosen = SelectMatchingCard(chooser, Targetable(query), min, max);
   SetTargetCard(chosen);
   return chosen;

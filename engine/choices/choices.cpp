@@ -146,15 +146,16 @@ Cards AskOrder(Player player, Cards cards) {
 
 using namespace engine;
 
-Group Group::Select(Player player, int min, int max) const {
+Group Group::Select(Player player, int min, std::optional<int> max) const {
   Cards offered = cards(), chosen;
-  for (int pick : Ask({Kind::Cards, player, OptionsFor(offered), min, max == 0 ? min : max})) {
+  for (int pick : Ask({Kind::Cards, player, OptionsFor(offered), min, max.value_or(min)})) {
     chosen.push_back(offered[pick]);
   }
   return Group(std::move(chosen));
 }
 
-Group Group::FilterSelect(Player player, const ::Filter& filter, int min, int max) const {
+Group Group::FilterSelect(Player player, const ::Filter& filter, int min,
+                          std::optional<int> max) const {
   return Filter(filter).Select(player, min, max);
 }
 
@@ -173,7 +174,8 @@ Card Group::SelectUnselect(const Group& selected, Player player, bool may_stop) 
   return pick < 0 ? Card() : options[pick].card;
 }
 
-Group Duel::SelectMatchingCard(Player chooser, const Query& query, int min, int max) {
+Group Duel::SelectMatchingCard(Player chooser, const Query& query, int min,
+                               std::optional<int> max) {
   Group offered = GetMatchingGroup(query);
   Group chosen = offered.Select(chooser, min, max);
   NoteSeen(offered.Filter([](Card card) { return card->place.location == LOCATION_DECK; }));

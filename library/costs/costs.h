@@ -48,7 +48,7 @@ Callback ToGrave(QueryOf cards, int count = 1);
 Callback Banish(QueryOf cards, int count = 1);  // face-up
 struct Revealing {
   int min = 1;
-  int max = 0;  // 0: as min
+  std::optional<int> max = {};  // none: as min
   std::function<void(const Call&, const Group& revealed)> then = {};
   bool shuffle = false;  // the places they were revealed from, before `then`
 };

@@ -40,12 +40,12 @@ bool KeepSubstitute(const Call& call, Card substitute) {
 
 }  // namespace
 
-Group Select(Player chooser, StringId prompt, const Query& query, int min, int max) {
+Group Select(Player chooser, StringId prompt, const Query& query, int min, std::optional<int> max) {
   Duel::Hint(HINT_SELECTMSG, chooser, prompt);
   return Duel::SelectMatchingCard(chooser, query, min, max);
 }
 
-Group Select(Player chooser, StringId prompt, const Group& cards, int min, int max) {
+Group Select(Player chooser, StringId prompt, const Group& cards, int min, std::optional<int> max) {
   Duel::Hint(HINT_SELECTMSG, chooser, prompt);
   return cards.Select(chooser, min, max);
 }
@@ -99,7 +99,7 @@ bool CanTargetWithRoom(const Call& call, const Query& query, int count) {
   return (call.chkc || CanSummonAtOnce(call.tp, count)) && CanTarget(call, query, count);
 }
 
-Group Target(Player chooser, StringId prompt, const Query& query, int min, int max) {
+Group Target(Player chooser, StringId prompt, const Query& query, int min, std::optional<int> max) {
   Duel::Hint(HINT_SELECTMSG, chooser, prompt);
   Group targets = Duel::SelectTarget(chooser, query, min, max);
   StopIfShort(targets, min);
@@ -107,7 +107,7 @@ Group Target(Player chooser, StringId prompt, const Query& query, int min, int m
 }
 
 bool TargetAndDeclare(const Call& call, Category category, StringId prompt, const Query& query,
-                      int min, int max, Player declared) {
+                      int min, std::optional<int> max, Player declared) {
   if (call.IsProbe()) return CanTarget(call, query, min);
   Group targets = Target(call.tp, prompt, query, min, max);
   if (category != CATEGORY_NONE) Duel::SetOperationInfo(category, TheCards(targets, declared));
@@ -169,7 +169,7 @@ bool TargetToSummon(const Call& call, Query query, const SummonOptions& options,
     return c.IsCanBeSpecialSummoned(summoning.call.e, summoning.call.tp, summoning.options);
   };
   return TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON,
-                          std::move(query).Where(summonable), 1, 0, declared);
+                          std::move(query).Where(summonable), 1, 1, declared);
 }
 
 bool FindOrDeclare(const Call& call, Category category, const Query& query,
@@ -267,7 +267,7 @@ int DrawTargetPlayer() {
   return Duel::Draw(link.target_player, link.target_param, REASON_EFFECT);
 }
 
-int AddToHand(Player player, const Query& query, int min, int max) {
+int AddToHand(Player player, const Query& query, int min, std::optional<int> max) {
   return AddToHand(player, Select(player, HINTMSG_ATOHAND, query, min, max));
 }
 

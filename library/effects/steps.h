@@ -7,9 +7,11 @@
 
 namespace step {
 
-// ---- Selecting, under a prompt. A max of 0 is the min.
-Group Select(Player chooser, StringId prompt, const Query& query, int min = 1, int max = 0);
-Group Select(Player chooser, StringId prompt, const Group& cards, int min = 1, int max = 0);
+// ---- Selecting, under a prompt, with the bounds of Group::Select: no max is the min.
+Group Select(Player chooser, StringId prompt, const Query& query, int min = 1,
+             std::optional<int> max = {});
+Group Select(Player chooser, StringId prompt, const Group& cards, int min = 1,
+             std::optional<int> max = {});
 Card SelectOne(Player chooser, StringId prompt, const Query& query);
 Card SelectOne(Player chooser, StringId prompt, const Group& cards);
 // The bare query in a probe, and otherwise the query under aux::NecroValleyFilter.
@@ -30,7 +32,8 @@ bool CanTargetWithRoom(const Call& call, const Query& query, int count = 1);
 // them away after the probe, stops the target function: the activation goes on with no target and
 // declares nothing, so that what follows the selection may read the cards it asked for. An effect
 // that starts by itself, whose probe asks for no target, goes on from such a selection.
-Group Target(Player chooser, StringId prompt, const Query& query, int min = 1, int max = 0);
+Group Target(Player chooser, StringId prompt, const Query& query, int min = 1,
+             std::optional<int> max = {});
 // What a target found in its own way (among the event's cards, or a card that it pays with), given
 // back; with fewer than `min` cards, or none, it stops the target as Target does, whatever the
 // effect. NothingFound stops it at once.
@@ -40,7 +43,7 @@ Card Found(Card card);
 // A whole target function: the test, the probe, or the selection with its declaration (unless the
 // category is CATEGORY_NONE), which names the player `declared`.
 bool TargetAndDeclare(const Call& call, Category category, StringId prompt, const Query& query,
-                      int min = 1, int max = 0, Player declared = PLAYER_0);
+                      int min = 1, std::optional<int> max = {}, Player declared = PLAYER_0);
 // The same for one target, declared with the activating player as its player.
 bool TargetAndDeclareForPlayer(const Call& call, Category category, StringId prompt,
                                const Query& query);
@@ -105,7 +108,8 @@ int RecoverTargetPlayer();
 int DrawTargetPlayer();
 
 // ---- To the hand, shown to the opponent. Returns how many were moved.
-int AddToHand(Player player, const Query& query, int min = 1, int max = 0);  // selected
+int AddToHand(Player player, const Query& query, int min = 1,
+              std::optional<int> max = {});  // selected
 int AddToHand(Player player, const Group& cards);
 // The same, but the cards are shown only when at least one of them arrived in the hand.
 int AddToHandShownIfAny(Player player, const Group& cards);

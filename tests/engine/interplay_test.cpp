@@ -111,6 +111,28 @@ TEST(Choices, BoundsShrinkToWhatThereIsAndNothingMayBeChosen) {
   EXPECT_TRUE(picked.empty());
 }
 
+// A bound that a card computes, its free zones say, may come to 0: then nothing is chosen, where a
+// missing bound chooses as many as the least.
+TEST(Choices, AnUpperBoundOfNoneChoosesNothingWhereAMissingOneChoosesTheLeast) {
+  Board board;
+  Group two = board.Fill(me, LOCATION_GRAVE, 2);
+  Group picked, targets;
+  board
+      .Do(me,
+          [&](const Call&) {
+            picked = two.Select(me, 1, 0);
+            targets = Duel::SelectTarget(me, Own(me, LOCATION_GRAVE), 1, 0);
+          })
+      .Resolve();
+  EXPECT_TRUE(picked.empty());
+  EXPECT_TRUE(targets.empty());
+  board
+      .Do(me,
+          [&](const Call&) { picked = Duel::SelectMatchingCard(me, Own(me, LOCATION_GRAVE), 2); })
+      .Resolve();
+  EXPECT_TRUE(picked.Equal(two));
+}
+
 TEST(Statistics, ARepeatedValueStaysAboveAllOthersAndHasTheLastWord) {
   Board board;
   auto above_all = [](Effect) {

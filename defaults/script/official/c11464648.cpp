@@ -34,7 +34,7 @@ static bool thtg(const Call& call) {
       Own(call.tp, LOCATION_GRAVE | LOCATION_REMOVED)
           .Where([](Card c) { return fiendsmith::IsMember(c) && c.IsAbleToHand() && c.IsFaceup(); })
           .Except(call.Handler());
-  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, cards, 1, 0, call.tp);
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, cards, 1, 1, call.tp);
 }
 
 static void initial_effect(Card c) {

@@ -21,7 +21,7 @@ static bool rthfilter(Card c) { return solfachord::Is(c) && c.IsAbleToHand(); }
 
 static bool rthtg(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_RTOHAND,
-                                Own(call.tp, LOCATION_PZONE).Where(rthfilter), 1, 0, call.tp);
+                                Own(call.tp, LOCATION_PZONE).Where(rthfilter), 1, 1, call.tp);
 }
 
 static bool mixed_scales(Effect e) {

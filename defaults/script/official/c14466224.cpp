@@ -59,7 +59,7 @@ static bool eqtg(const Call& call) {
     return false;
   }
   Query monsters = Opposing(call.tp, LOCATION_MZONE).Where(eqfilter);
-  return step::TargetAndDeclare(call, CATEGORY_EQUIP, HINTMSG_EQUIP, monsters, 1, 0, call.tp);
+  return step::TargetAndDeclare(call, CATEGORY_EQUIP, HINTMSG_EQUIP, monsters, 1, 1, call.tp);
 }
 
 static bool filter(Card ec, Card, Player tp) { return ec.IsControler(tp.Opponent()); }

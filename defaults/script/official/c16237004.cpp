@@ -41,7 +41,7 @@ static bool sptg(const Call& call) {
   int level = Cost::Detached(call.e).size();
   return step::TargetAndDeclare(call, CATEGORY_SPECIAL_SUMMON, HINTMSG_SPSUMMON,
                                 revivable(call).Where([level](Card c) { return c.IsLevel(level); }),
-                                1, 0, call.tp);
+                                1, 1, call.tp);
 }
 
 static void spop(const Call& call) {

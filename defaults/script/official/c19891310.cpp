@@ -33,7 +33,7 @@ static bool thtg(const Call& call) {
                      .Where(geargia::IsMember)
                      .Where(&Card::IsAbleToHand)
                      .Except(call.Handler());
-  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, others, 1, 0, call.tp);
+  return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND, others, 1, 1, call.tp);
 }
 
 static void initial_effect(Card c) {

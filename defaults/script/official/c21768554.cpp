@@ -22,7 +22,7 @@ static bool target(const Call& call) {
   Query monsters = Opposing(call.tp, LOCATION_MZONE).Where(takeable);
   if (call.chkc) return monsters.Matches(call.chkc);
   if (call.IsProbe()) return step::CanTarget(call, monsters);
-  // With no zone to take control into, one is chosen, and the operation then takes nothing.
+  // With no zone to take control into, none is chosen, and the operation takes nothing.
   int most = std::min(takeable_zones(call.tp), 3);
   Group targets = step::Target(call.tp, HINTMSG_CONTROL, monsters, 1, most);
   Duel::SetOperationInfo(CATEGORY_CONTROL, TheCards(targets));

@@ -32,7 +32,7 @@ static bool target(const Call& call) {
   Query targets = Own(call.tp, LOCATION_ONFIELD)
                       .Where(desfilter(call.tp, free_zones(call)))
                       .Except(call.Handler());
-  return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY, targets, 1, 0, call.tp);
+  return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY, targets, 1, 1, call.tp);
 }
 
 static bool enough_traps(Effect e) {

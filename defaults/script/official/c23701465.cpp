@@ -15,7 +15,7 @@ static bool condition(const Call&) {
 
 static bool target(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_ATOHAND,
-                                Own(call.tp, LOCATION_REMOVED).Where(&Card::IsAbleToHand), 2, 0,
+                                Own(call.tp, LOCATION_REMOVED).Where(&Card::IsAbleToHand), 2, 2,
                                 call.tp);
 }
 

@@ -80,7 +80,7 @@ static Query returned(const Call& call) {
 }
 
 static bool tdtg(const Call& call) {
-  return step::TargetAndDeclare(call, CATEGORY_TODECK, HINTMSG_TODECK, returned(call), 1, 0,
+  return step::TargetAndDeclare(call, CATEGORY_TODECK, HINTMSG_TODECK, returned(call), 1, 1,
                                 call.tp);
 }
 

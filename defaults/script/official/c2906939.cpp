@@ -62,7 +62,7 @@ static bool changeposcon(const Call& call) {
 
 static bool rthtg(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_RTOHAND,
-                                Both(LOCATION_ONFIELD).Where(&Card::IsAbleToHand), 1, 0, call.tp);
+                                Both(LOCATION_ONFIELD).Where(&Card::IsAbleToHand), 1, 1, call.tp);
 }
 
 static void initial_effect(Card c) {
