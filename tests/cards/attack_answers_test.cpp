@@ -429,6 +429,26 @@ TEST(AttackAnswers, WithOneFreeZoneOnlyOneTrapIsSet) {
   EXPECT_TRUE(normal[1].IsLocation(LOCATION_SZONE) && normal[0].IsLocation(LOCATION_GRAVE));
 }
 
+TEST(AttackAnswers, WithEveryZoneTakenAgainItIsStillOfferedAndTargetsNothing) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kTrapShield);
+  board.Fill(me, LOCATION_SZONE, 4, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card refill = board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP});
+  Card buried = board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP});
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::Destroy(trap, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::SSet(me, refill);
+          })
+      .Trigger(trap)
+      .NeverOffering(watcher)
+      .Resolve();
+  EXPECT_TRUE(refill.IsLocation(LOCATION_SZONE) && buried.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(AttackAnswers, TheTrapsAreSetOnlyAfterTheOpponentDestroysItWhileSet) {
   enum { kByMe, kFaceup, kSecondCopy };
   for (int way : {kByMe, kFaceup, kSecondCopy}) {

@@ -18,14 +18,17 @@ static bool setcon(const Call& call) {
          c.IsPreviousLocation(LOCATION_ONFIELD) && c.IsPreviousPosition(POS_FACEDOWN);
 }
 
-static bool setfilter(Card c) { return c.IsNormalTrap() && c.IsSSetable() && !c.IsCode(id); }
+// Whether a zone is free is left to the number of cards the selection allows.
+static bool setfilter(Card c) {
+  return c.IsNormalTrap() && c.IsSSetable(true) && !c.IsCode(id);
+}
 
 static bool settg(const Call& call) {
   Query traps = Own(call.tp, LOCATION_GRAVE).Where(setfilter);
   if (call.chkc) return traps.Matches(call.chkc);
+  // No free zone is asked for: with none, nothing can be chosen, and the effect targets nothing.
+  if (call.IsProbe()) return Duel::IsExistingMatchingCard(traps);
   int zones = Duel::GetLocationCount(call.tp, LOCATION_SZONE);
-  // Without a free zone there would be nothing to choose.
-  if (call.IsProbe()) return zones > 0 && Duel::IsExistingMatchingCard(traps);
   Group chosen = step::Target(call.tp, HINTMSG_SET, traps, 1, std::min(2, zones));
   Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, TheCards(chosen));
   return true;
