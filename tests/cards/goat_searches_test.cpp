@@ -156,6 +156,15 @@ TEST(GoatSearches, EachPlayerSearchesBelowTheHighestLevelTheyLost) {
   EXPECT_TRUE(theirs.IsLocation(LOCATION_DECK) && board.WasShown(theirs));
 }
 
+// A Level 0 allows no lower Level, so that player is offered no search.
+TEST(GoatSearches, AMonsterOfLevelZeroLostOffersNoSearch) {
+  Board board(kGoat);
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card member = board.Place(me, LOCATION_DECK, Member(2));
+  board.Destroy(me, board.Place(me, LOCATION_MZONE, Member(0))).NeverOffering(field).Resolve();
+  EXPECT_FALSE(board.WasShown(member));
+}
+
 TEST(GoatSearches, TheFieldSpellIgnoresBattleAndMustStayForItsSearch) {
   Board board(kGoat);
   Card field = board.Place(me, LOCATION_FZONE, kField);

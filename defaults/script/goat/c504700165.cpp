@@ -20,12 +20,12 @@ static bool desfilter(Card c) {
          c.HasLevel() && (c.IsPreviousLocation(LOCATION_MZONE) || c.IsMonster());
 }
 
-// Tells the search of each player the highest Level that they lost.
+// Tells the search of each player the highest Level that they lost, where it is above 0.
 static void announce_losses(const Call& call) {
   for (Player player : BOTH_PLAYERS) {
     Group lost = call.eg.Filter([player](Card c) { return desfilter(c) && c.IsControler(player); });
-    if (lost.empty()) continue;
-    int level = lost.GetMaxGroup(&Card::GetLevel).value;
+    int level = lost.empty() ? 0 : lost.GetMaxGroup(&Card::GetLevel).value;
+    if (level <= 0) continue;
     Duel::RaiseSingleEvent(
         call.Handler(),
         {.code = EVENT_CUSTOM + id, .ep = player, .ev = level, .re = call.e, .rp = player});
