@@ -31,6 +31,15 @@ TEST(PhaseUpkeep, TheTyrantBurnsForEachOpposingMonsterInItsOwnStandbyPhase) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1200);
 }
 
+TEST(PhaseUpkeep, TheTyrantGoneBeforeItsBurnResolvesBurnsNothing) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kTyrant);
+  board.Fill(opponent, LOCATION_MZONE, 2);
+  board.EndTurn().Resolve();
+  board.EndTurn().Meanwhile([&] { Duel::Destroy(c, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 TEST(PhaseUpkeep, TheTideMillsTheOpponentForEachCopyInItsGraveyardInTheirStandbyPhase) {
   for (int copies : {0, 2}) {
     Board board({.deck = 8});
@@ -369,6 +378,16 @@ TEST(PhaseUpkeep, TheDiggerSearchesAPendulumThisEndPhaseAndPaysItselfForEarthNex
   EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
 }
 
+// The Pendulum search needs the card still there; the Tribute search has paid with it.
+TEST(PhaseUpkeep, TheDiggerGoneBeforeItsPendulumSearchResolvesSearchesNothing) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kDigger);
+  Card pendulum = board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT | TYPE_PENDULUM});
+  board.Summon(c).Resolve();
+  board.EndTurn().Trigger(c).Meanwhile([&] { Duel::Destroy(c, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(pendulum.IsLocation(LOCATION_DECK));
+}
+
 TEST(PhaseUpkeep, TheDiggerOffersNothingWithoutANormalSummon) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kDigger);
@@ -453,6 +472,15 @@ TEST(PhaseUpkeep, InTheOpponentsEndPhaseTheSquirePaysToSummonAGemini) {
   EXPECT_EQ(Duel::GetLP(me), 7500);
   board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_GEMINI});
   board.EndTurn().NeverOffering(c).Resolve();
+}
+
+TEST(PhaseUpkeep, TheSquireGoneBeforeItsSummonResolvesSummonsNothing) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_MZONE, kSquire);
+  Card gemini = board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_GEMINI});
+  board.EndTurn().By(me).Trigger(c).Meanwhile([&] { Duel::Destroy(c, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(gemini.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(me), 7500);
 }
 
 }  // namespace

@@ -22,8 +22,10 @@ static Callback search_target(Filter filter) {
   };
 }
 
-static Callback search(Filter filter) {
-  return [filter](const Call& call) {
+// The search that Tributes this card has paid with it; the other needs it still there.
+static Callback search(Filter filter, bool paid_with_self) {
+  return [filter, paid_with_self](const Call& call) {
+    if (!paid_with_self && !step::RelatedSelf(call)) return;
     step::AddToHand(call.tp, Own(call.tp, LOCATION_DECK).Where(filter), 1, 1);
   };
 }
@@ -39,7 +41,7 @@ static void summoned(const Call& call) {
       .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
       .SetCountLimit(1)
       .SetTarget(search_target(pendulum))
-      .SetOperation(search(pendulum))
+      .SetOperation(search(pendulum, false))
       .SetReset(kUntilTurnEnds)
       .Register();
   OptionalTrigger(c, LOCATION_MZONE, EVENT_PHASE + PHASE_END)
@@ -49,7 +51,7 @@ static void summoned(const Call& call) {
       .SetCondition(thcon)
       .SetCost(Cost::SelfTribute)
       .SetTarget(search_target(earth))
-      .SetOperation(search(earth))
+      .SetOperation(search(earth, true))
       .SetReset(kUntilTurnEnds | RESET_SELF_TURN, Duel::IsTurnPlayer(call.tp) ? 2 : 1)
       .Register();
 }

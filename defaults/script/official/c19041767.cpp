@@ -22,6 +22,7 @@ static bool target(const Call& call) {
 }
 
 static void operation(const Call& call) {
+  if (!step::RelatedSelf(call)) return;
   Card gemini = step::SelectOne(call.tp, HINTMSG_SUMMON, geminis(call));
   if (gemini) Duel::SummonOrSet(call.tp, gemini);
 }

@@ -18,6 +18,7 @@ static bool damtg(const Call& call) {
 }
 
 static void damop(const Call& call) {
+  if (!step::RelatedSelf(call)) return;
   Player player = Duel::GetChainInfo(0).target_player;
   Duel::Damage(player, 600 * Duel::GetFieldGroupCount(call.tp, LOCATION_NONE, LOCATION_MZONE),
                REASON_EFFECT);
