@@ -30,6 +30,14 @@ foreach(data_file IN LISTS data_files)
     message(FATAL_ERROR "data/cards/${name}: a family takes the name of its data file, and a "
                         "family's name may not hold a double quote, a backslash or a line feed.")
   endif()
+  # Nor what they read as a variable reference: '${x}' or '$ENV{x}', which they expand, so that the
+  # check of the search before each build never finds the names it recorded and the build
+  # configures itself anew time after time; or '$a{x}', which they cannot read.
+  if(name MATCHES "\\$[A-Za-z0-9_.+-]*{")
+    message(FATAL_ERROR "data/cards/${name}: a family takes the name of its data file, and a "
+                        "family's name may not hold '\${', nor a '\$' and a '{' with only "
+                        "letters, digits and '_.+-' between them.")
+  endif()
 endforeach()
 find_files(data_files data/cards/*.tsv)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_files})

@@ -54,5 +54,9 @@ touch 'a;b;c.tsv' z.tsv|refused|data/cards/a;b;c.tsv: a family takes
 touch 'quo"te.tsv'|refused|data/cards/quo"te.tsv: a family takes the name of its data file, and a family's name may not hold a double quote, a backslash or a line feed.
 touch 'back\slash.tsv'|refused|data/cards/back\slash.tsv: a family takes
 touch $'line\nfeed.tsv'|refused|data/cards/line feed.tsv: a family takes
+touch '${x}.tsv'|refused|data/cards/${x}.tsv: a family takes the name of its data file, and a family's name may not hold '${', nor a '$' and a '{' with only letters, digits and '_.+-' between them.
+touch '$ENV{HOME}.tsv'|refused|data/cards/$ENV{HOME}.tsv: a family takes
+touch 'a.$+{x}.tsv'|refused|data/cards/a.$+{x}.tsv: a family takes
+touch '$ {x}.tsv' 'x$.tsv'|ok|sorted: $ {x};shoal;x$ = 2009101;5
 CASES
 exit $failed
