@@ -234,9 +234,15 @@ void ScriptedPlayer::CheckOffer(const Question& question) {
   }
   bool of_cards = question.kind == Asked::Cards || question.kind == Asked::Toggle ||
                   question.kind == Asked::AttackTarget;
-  if (!of_cards || (question.kind == Asked::Toggle && selection_done_ &&
-                    !std::ranges::all_of(question.options, IsAddition))) {
-    return;
+  // A selection made one card at a time is under way once a card is chosen. When the Choose is
+  // used and the selection may end, the question is whether to end it, which no Offering is
+  // about; while it must go on, an Offering names the cards that it offers to add.
+  bool under_way =
+      question.kind == Asked::Toggle && !std::ranges::all_of(question.options, IsAddition);
+  if (!of_cards || (under_way && selection_done_ && question.min == 0)) return;
+  if (under_way) {
+    offered = Group();
+    for (int i : Where(question, IsAddition)) offered.AddCard(question.options[i].card);
   }
   if (auto step = Take(Step::Offering); step && !step->cards.Equal(offered)) {
     throw OffScript{Text(question) + ", not " + step->Text()};
