@@ -57,6 +57,32 @@ TEST(CodeTalker, AHandCardJoinsOnlyTheLinkSummonOfACodeTalkerWithYourCyberseMons
   EXPECT_FALSE(board.CanSpecialSummon(other));
 }
 
+// While the Cyberse monster may still be chosen, the hand card is offered; but no Link Summon
+// ends with the hand card and without the Cyberse.
+TEST(CodeTalker, AHandCardIsUsedOnlyWithTheCyberseMonsterAmongTheMaterials) {
+  for (bool hand_card_first : {false, true}) {
+    SCOPED_TRACE(hand_card_first ? "the hand card chosen before the Cyberse"
+                                 : "two other monsters chosen before it");
+    Board board;
+    Card link = board.Place(me, LOCATION_EXTRA, kNegator);
+    Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+    Card cyberse = board.Place(me, LOCATION_MZONE, kCyberse);
+    Card first = board.Place(me, LOCATION_MZONE, kEffect);
+    Card second = board.Place(me, LOCATION_MZONE, kEffect);
+    Card then = hand_card_first ? searcher : second;
+    board.SpecialSummon(link)
+        .Offering({searcher, cyberse, first, second})
+        .Choose({first})
+        .Choose({then})
+        .Offering({cyberse})
+        .Choose({cyberse})
+        .Resolve();
+    EXPECT_TRUE(link.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(cyberse.IsLocation(LOCATION_GRAVE) && first.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(searcher.IsLocation(LOCATION_GRAVE), hand_card_first);
+  }
+}
+
 TEST(CodeTalker, OneCopyOfEachHandCardServesOncePerTurn) {
   Board board;
   Card link = board.Place(me, LOCATION_EXTRA, kNegator);
