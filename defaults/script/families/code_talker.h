@@ -45,8 +45,9 @@ Group HandMaterialValue(Effect e, const ExtraMaterial& ask) {
   return Group();
 }
 
-// Its group check: a Cyberse monster of the player's own Monster Zone is among the other materials,
-// and no second copy of the passcode comes from the hand.
+// Its group check, which the Link procedure asks of whole selections: a Cyberse monster of the
+// player's own Monster Zone is among the other materials, and no second copy of the passcode comes
+// from the hand. While such a monster may still be chosen, the hand card is offered.
 template <Passcode code>
 bool HandMaterialCheck(Effect e, Group materials, Group extra, Card) {
   Player player = e.GetHandlerPlayer();
