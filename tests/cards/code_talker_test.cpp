@@ -334,6 +334,11 @@ TEST(CodeTalker, TheTrapAnswersYourLinkSummonByDestroyingAndDrawing) {
       .Respond(trap)
       .Offering({copy, link, theirs, watcher})
       .Choose(theirs)
+      .Inspect([] {
+        std::optional<OperationInfo> draw = Duel::GetOperationInfo(1, CATEGORY_DRAW);
+        ASSERT_TRUE(draw.has_value());
+        EXPECT_EQ(std::tuple(draw->player, draw->param), std::tuple(me, 1));
+      })
       .Respond(watcher)
       .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8100) << "it targets";
