@@ -286,6 +286,21 @@ TEST(GraveyardBanishers, TheCyberseLinkerLendsOneHandCyberseOncePerTurn) {
 }
 
 TEST(GraveyardBanishers, TheCyberseLinkerLendsOnlyToACyberseLinkThatUsesIt) {
+  // Offered while the Cyberse Linker may still be chosen, the hand card is never used without it.
+  for (bool hand_first : {false, true}) {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kCyberseLinker);
+    Card other = board.Place(me, LOCATION_MZONE);
+    Card hand = board.Place(me, LOCATION_HAND, {.race = RACE_CYBERSE});
+    Card link = CyberseLink(board);
+    board.SpecialSummon(link)
+        .Offering({c, other, hand})
+        .Choose({hand_first ? hand : other})
+        .Offering({c})
+        .Choose({c})
+        .Resolve();
+    EXPECT_EQ(hand.IsLocation(LOCATION_GRAVE), hand_first);
+  }
   {
     Board board;
     board.Place(me, LOCATION_MZONE, kCyberseLinker);
