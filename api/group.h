@@ -107,11 +107,14 @@ class Group {
   // Empty when the player stops, which `may_stop` allows.
   Card SelectUnselect(const Group& selected, Player player, bool may_stop) const;
 
-  // ---- Defined by the library: sums
-  bool CheckWithSumEqual(const Measure& measure, int sum, int min, int max) const;
+  // ---- Defined by the library: sums. A search that runs away is reported at `where`.
+  bool CheckWithSumEqual(const Measure& measure, int sum, int min, int max,
+                         SourceLine where = SourceLine::Here()) const;
   bool CheckWithSumGreater(const Measure& measure, int sum) const;
-  Group SelectWithSumEqual(Player player, const Measure& measure, int sum, int min, int max) const;
-  Group SelectWithSumGreater(Player player, const Measure& measure, int sum) const;
+  Group SelectWithSumEqual(Player player, const Measure& measure, int sum, int min, int max,
+                           SourceLine where = SourceLine::Here()) const;
+  Group SelectWithSumGreater(Player player, const Measure& measure, int sum,
+                             SourceLine where = SourceLine::Here()) const;
 
  private:
   static const void* ThisThread() {

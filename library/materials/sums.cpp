@@ -24,20 +24,23 @@ Pick SumGreater(const Measure& measure, int sum, int max) {
 
 }  // namespace
 
-bool Group::CheckWithSumEqual(const Measure& measure, int sum, int min, int max) const {
-  return GetSum(measure) >= sum && aux::CanSelectGroup(*this, SumEqual(measure, sum, min, max));
+bool Group::CheckWithSumEqual(const Measure& measure, int sum, int min, int max,
+                              SourceLine where) const {
+  return GetSum(measure) >= sum &&
+         aux::CanSelectGroup(*this, SumEqual(measure, sum, min, max), where);
 }
 
 bool Group::CheckWithSumGreater(const Measure& measure, int sum) const {
   return !empty() && GetSum(measure) >= sum;
 }
 
-Group Group::SelectWithSumEqual(Player player, const Measure& measure, int sum, int min,
-                                int max) const {
-  return aux::SelectUnselectGroup(player, *this, SumEqual(measure, sum, min, max));
+Group Group::SelectWithSumEqual(Player player, const Measure& measure, int sum, int min, int max,
+                                SourceLine where) const {
+  return aux::SelectUnselectGroup(player, *this, SumEqual(measure, sum, min, max), where);
 }
 
-Group Group::SelectWithSumGreater(Player player, const Measure& measure, int sum) const {
+Group Group::SelectWithSumGreater(Player player, const Measure& measure, int sum,
+                                  SourceLine where) const {
   if (!CheckWithSumGreater(measure, sum)) return {};
-  return aux::SelectUnselectGroup(player, *this, SumGreater(measure, sum, size()));
+  return aux::SelectUnselectGroup(player, *this, SumGreater(measure, sum, size()), where);
 }

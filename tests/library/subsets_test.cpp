@@ -50,6 +50,24 @@ TEST(Subsets, StockChecksRefuseLargePoolsWithoutRunningAway) {
   EXPECT_FALSE(grave.CheckWithSumEqual(&Card::GetLevel, 41, 1, 99));
 }
 
+// A total that no selection makes while a great many come short of it is too much to search; the
+// search that gives up names the line that asked it, not the library's.
+TEST(Subsets, ASumSearchThatGivesUpNamesItsCaller) {
+  Board board;
+  Group grave;
+  for (int i = 1; i <= 40; ++i) {
+    grave.AddCard(board.Place(me, LOCATION_GRAVE, Plain{.attack = 2 * i}));
+  }
+  const int line = __LINE__ + 2;
+  try {
+    grave.CheckWithSumEqual(&Card::GetAttack, 401, 1, 99);
+    ADD_FAILURE() << "the search did not give up";
+  } catch (const ScriptError& error) {
+    EXPECT_EQ(error.where().line, line);
+    EXPECT_STREQ(error.where().file, __FILE__);
+  }
+}
+
 // A check of a total, which also reads where the cards on the field lie, agrees with trying every
 // subset, and answers a large pool at once, whether some selection passes or none.
 TEST(Subsets, ASumCheckTellsTheSearchWhatItReads) {
