@@ -15,8 +15,20 @@ namespace {
 
 using Faults = std::vector<std::string>;
 
+// A board of a large pool: how many monsters and how many face-up Spells and Traps each player has
+// on the field, how many cards in each pile, whether half of the monsters are of every race and
+// Attribute, and whether the card itself lies face-up on the field.
+struct Layout {
+  int field;
+  int spells;
+  int pile;
+  bool wild;
+  bool on_field;  // the card itself
+};
+
 constexpr std::string_view kRunaway = "too many selections to try";
 constexpr Passcode kFirstPlainCode = 990000001;
+constexpr int kMostExtraDeckMonsters = 8;
 constexpr EffectType kTriggers = EFFECT_TYPE_TRIGGER_O | EFFECT_TYPE_TRIGGER_F;
 constexpr EffectType kQuick = EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F;
 constexpr EffectType kReaches =
@@ -48,8 +60,10 @@ class Inspection : public engine::Observer {
   }
 
   // Every group selection of the card's effects, run once over a board that holds a large pool:
-  // they all answer it, and none gives up.
-  Faults OfLargePool(const ScriptEntry& script) {
+  // they all answer it, and none gives up. Each effect's condition and probes are asked and its
+  // operation run whatever the others answer, its cost and target carried out where the probes
+  // pass, all as an answer to an event of many of the board's cards, which are also its targets.
+  Faults OfLargePool(const ScriptEntry& script, const Layout& layout) {
     if (!duel_.database.Find(script.code)) return {};
     engine::StartInMainPhase(PLAYER_0, 3);
     const std::size_t first_effect = duel_.effects.size();
@@ -57,62 +71,167 @@ class Inspection : public engine::Observer {
     const std::size_t last_effect = duel_.effects.size();
     std::vector<Archetype> archetypes = card->printed.setcodes;
     for (Archetype listed : card->module->listed_series) archetypes.push_back(listed);
-    for (Player side : BOTH_PLAYERS) LayLargePool(side, archetypes);
-    const bool extra = card->printed.type & TYPE_EXTRA;
-    duel_.LayOut(card, {PLAYER_0, extra ? LOCATION_EXTRA : LOCATION_HAND, engine::kOnTop,
-                        POS_FACEDOWN_DEFENSE});
+    std::vector<Passcode> names = {card.GetCode()};
+    for (Passcode listed : card->module->listed_names) {
+      if (listed != 0) names.push_back(listed);
+    }
+    const int level = card->printed.level > 0 && !(card->printed.type & (TYPE_XYZ | TYPE_LINK))
+                          ? card->printed.level
+                          : 4;
+    for (Player side : BOTH_PLAYERS) LayLargePool(side, layout, archetypes, names, level);
+    LayExtraDeck(card);
+    duel_.LayOut(card, PlaceOf(card, layout));
     engine::RefreshNegationAndGrants();
+    const Location event_places = LOCATION_MZONE | LOCATION_GRAVE;
+    const Group event_cards = Duel::GetFieldGroup(PLAYER_0, event_places, event_places) + card;
     pooled_ = true;
     for (std::size_t i = first_effect; i < last_effect; ++i) {
       const Effect effect(&duel_.effects[i]);
       if (effect->id == 0 || effect->is_flag) continue;
       subject_ = "effect " + std::to_string(i - first_effect + 1) + " in order of creation: ";
-      const Call call = {.e = effect, .tp = PLAYER_0, .c = card};
+      const Call call = {.e = effect,
+                         .tp = PLAYER_0,
+                         .eg = event_cards,
+                         .ep = PLAYER_1,
+                         .ev = 1000,
+                         .re = effect,
+                         .r = REASON_EFFECT | REASON_DESTROY,
+                         .rp = PLAYER_1,
+                         .c = card};
+      if (effect->code == EFFECT_SPSUMMON_PROC || effect->code == EFFECT_SPSUMMON_PROC_GROUP) {
+        AskProcedure(effect, card);
+        continue;
+      }
       if (effect->condition.IsFunction()) engine::PassesPresent(effect->condition, call);
       if (!(effect->type & engine::kActivatedTypes)) continue;
+      // As the engine does, the cost and the target are carried out only once both probes pass.
+      bool activates = true;
       for (const Callback* probe : {&effect->cost, &effect->target}) {
-        if (probe->IsFunction()) engine::PassesPresent(*probe, call.AsProbe());
+        if (probe->IsFunction() && !engine::PassesPresent(*probe, call.AsProbe()))
+          activates = false;
+      }
+      engine::ChainLink& link = duel_.chain.links.emplace_back();
+      link.info.chain_id = engine::NewChainId();
+      link.info.triggering_effect = effect;
+      link.info.triggering_player = PLAYER_0;
+      link.card = card;
+      link.event = {.code = EVENT_FREE_CHAIN,
+                    .eg = event_cards,
+                    .ep = call.ep,
+                    .ev = call.ev,
+                    .re = call.re,
+                    .r = call.r,
+                    .rp = call.rp};
+      for (const Callback* step : {&effect->cost, &effect->target}) {
+        if (activates && step->IsFunction()) engine::Perform(*step, call);
       }
       if (effect->operation.IsFunction()) {
-        engine::ChainLink& link = duel_.chain.links.emplace_back();
-        link.info.chain_id = engine::NewChainId();
-        link.info.triggering_effect = effect;
-        link.info.triggering_player = PLAYER_0;
-        link.card = card;
+        engine::ChainLink& resolving = duel_.chain.links.back();
+        resolving.info.target_cards = event_cards;
+        engine::Relate(card, resolving);
+        for (Card target : event_cards) engine::Relate(target, resolving);
         engine::Perform(effect->operation, call);
-        duel_.chain.links.pop_back();
       }
+      // A script that faulted as it related a card may have left an empty one.
+      std::erase_if(duel_.chain.links.back().related, [](Card related) { return !related; });
+      engine::EndRelations(duel_.chain.links.back());
+      duel_.chain.links.pop_back();
     }
     pooled_ = false;
     return faults_;
   }
 
  private:
-  // What makes a group selection work hardest: many monsters that differ in Level, ATK, DEF, race
-  // and Attribute, Tuners and others, of the card's own archetypes, in the hand, on the field and
-  // in the Graveyard, with nothing in the Extra Deck that a selection could make.
-  void LayLargePool(Player side, const std::vector<Archetype>& archetypes) {
+  // What makes a group selection work hardest: many cards that differ in Level, ATK, DEF, race and
+  // Attribute, Tuners and others, half of them of one Level, of the card's own archetypes and some
+  // bearing the names that it gives, in the hand, the Deck, on the field, in the Graveyard and
+  // banished, with Spells and Traps among them.
+  void LayLargePool(Player side, const Layout& layout, const std::vector<Archetype>& archetypes,
+                    const std::vector<Passcode>& names, int level) {
     const auto lay = [&](Location location, int count, Position position) {
       for (int i = 0; i < count; ++i) {
         const int n = next_plain_ - kFirstPlainCode;
         CardType type = TYPE_MONSTER | TYPE_EFFECT;
         if (n % 4 == 0) type |= TYPE_TUNER;
-        const PrintedData printed = {.code = next_plain_++,
-                                     .type = type,
-                                     .setcodes = archetypes,
-                                     .attribute = Attribute(1u << n % 6),
-                                     .race = Race(1u << n % 25),
-                                     .level = 1 + n * 5 % 12,
-                                     .attack = 100 * (n + 1),
-                                     .defense = 50 * (n + 3)};
-        const Card monster = duel_.NewCard(side, printed);
-        const int sequence = location == LOCATION_MZONE ? i : engine::kOnTop;
-        duel_.LayOut(monster, {side, location, sequence, position});
+        if (location == LOCATION_SZONE || (location != LOCATION_MZONE && i % 6 == 5)) {
+          type =
+              (i % 12 == 5 || (location == LOCATION_SZONE && i % 2 == 0) ? TYPE_SPELL : TYPE_TRAP) |
+              TYPE_CONTINUOUS;
+        }
+        const bool monster = type & TYPE_MONSTER;
+        const bool wild = layout.wild && i % 2 == 1;
+        const PrintedData printed = {
+            .code = next_plain_++,
+            .alias = i % 3 == 1 ? names[i / 3 % names.size()] : Passcode(0),
+            .type = type,
+            .setcodes = archetypes,
+            .attribute = !monster ? ATTRIBUTE_NONE
+                         : wild   ? ATTRIBUTE_ALL
+                                  : Attribute(1u << n % 6),
+            .race = !monster ? RACE_NONE
+                    : wild   ? RACE_ALL
+                             : Race(1u << n % 25),
+            .level = !monster     ? 0
+                     : i % 2 == 0 ? level
+                                  : 1 + i / 2 % 12,
+            .attack = 100 * (n % 40 + 1),
+            .defense = 50 * (n % 50 + 3)};
+        const Card plain = duel_.NewCard(side, printed);
+        const int sequence = location & LOCATION_ONFIELD ? i : engine::kOnTop;
+        duel_.LayOut(plain, {side, location, sequence, position});
       }
     };
-    lay(LOCATION_HAND, 24, POS_FACEDOWN_DEFENSE);
-    lay(LOCATION_MZONE, 5, POS_FACEUP_ATTACK);
-    lay(LOCATION_GRAVE, 24, POS_FACEUP);
+    lay(LOCATION_HAND, layout.pile, POS_FACEDOWN_DEFENSE);
+    lay(LOCATION_DECK, layout.pile, POS_FACEDOWN_DEFENSE);
+    lay(LOCATION_MZONE, layout.field, POS_FACEUP_ATTACK);
+    lay(LOCATION_SZONE, layout.spells, POS_FACEUP);
+    lay(LOCATION_GRAVE, layout.pile, POS_FACEUP);
+    lay(LOCATION_REMOVED, layout.pile / 2, POS_FACEUP);
+  }
+
+  // A summon procedure's condition, and its target, which selects what the summon takes, where the
+  // condition holds, as the engine asks them.
+  static void AskProcedure(Effect procedure, Card card) {
+    const std::any none;
+    const Argument arguments[] = {procedure, card, none};
+    const bool usable =
+        !procedure->condition ||
+        static_cast<bool>(engine::Invoke(engine::Purpose::Consult, {procedure, PLAYER_0},
+                                         procedure->condition, arguments));
+    if (usable && procedure->target.IsFunction()) {
+      engine::Perform(procedure->target, {.e = procedure, .tp = PLAYER_0, .c = card});
+    }
+  }
+
+  // In the hand, or the Extra Deck, where its procedure looks for materials; or face-up on the
+  // field, where most effects are used.
+  static engine::Place PlaceOf(Card card, const Layout& layout) {
+    const CardType type = card->printed.type;
+    if (!layout.on_field) {
+      const Location from = type & TYPE_EXTRA ? LOCATION_EXTRA : LOCATION_HAND;
+      return {PLAYER_0, from, engine::kOnTop, POS_FACEDOWN_DEFENSE};
+    }
+    if (type & TYPE_MONSTER) return {PLAYER_0, LOCATION_MZONE, 4, POS_FACEUP_ATTACK};
+    if (type & TYPE_FIELD) return {PLAYER_0, LOCATION_SZONE, engine::kFieldZone, POS_FACEUP};
+    return {PLAYER_0, LOCATION_SZONE, 4, POS_FACEUP};
+  }
+
+  // The Extra Deck monsters of the card's family and those that it names, whose procedures a
+  // summon that the card makes or helps asks for their materials.
+  void LayExtraDeck(Card card) {
+    const std::string_view family = duel_.database.FamilyOf(card.GetOriginalCode());
+    std::vector<Passcode> codes = card->module->listed_names;
+    for (const PrintedData& row : duel_.database.All()) {
+      if (duel_.database.FamilyOf(row.code) == family) codes.push_back(row.code);
+    }
+    int laid = 0;
+    for (Passcode code : codes) {
+      const PrintedData* row = code == 0 ? nullptr : duel_.database.Find(code);
+      if (!row || !(row->type & TYPE_EXTRA) || code == card.GetOriginalCode()) continue;
+      if (++laid > kMostExtraDeckMonsters) break;
+      duel_.LayOut(duel_.NewCard(PLAYER_0, code),
+                   {PLAYER_0, LOCATION_EXTRA, engine::kOnTop, POS_FACEDOWN_DEFENSE});
+    }
   }
 
   // The engine itself checks the shapes of an effect's callbacks as it is registered. Of a target
@@ -243,12 +362,22 @@ TEST(WellFormed, EveryScriptInTheBuild) {
   }
 }
 
+// A full field, and one that leaves room for what the effects summon, with the card in its pile or
+// on the field.
+constexpr Layout kLayouts[] = {
+    {.field = 5, .spells = 0, .pile = 24, .wild = false, .on_field = false},
+    {.field = 2, .spells = 4, .pile = 36, .wild = true, .on_field = false},
+    {.field = 2, .spells = 4, .pile = 36, .wild = true, .on_field = true}};
+
 TEST(WellFormed, EveryGroupSelectionAnswersALargePool) {
   const auto database =
       engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
-  for (const ScriptEntry& script : BundledScripts()) {
-    for (const std::string& fault : Inspection(database, StandardScripts()).OfLargePool(script)) {
-      ADD_FAILURE() << "c" << script.code << ": " << fault;
+  for (const Layout& layout : kLayouts) {
+    for (const ScriptEntry& script : BundledScripts()) {
+      Inspection inspection(database, StandardScripts());
+      for (const std::string& fault : inspection.OfLargePool(script, layout)) {
+        ADD_FAILURE() << "c" << script.code << ": " << fault;
+      }
     }
   }
 }
