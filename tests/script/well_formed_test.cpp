@@ -17,7 +17,8 @@ using Faults = std::vector<std::string>;
 
 // A board of a large pool: how many monsters and how many face-up Spells and Traps each player has
 // on the field, how many cards in each pile, whether half of the monsters are of every race and
-// Attribute, and whether the card itself lies face-up on the field.
+// Attribute and Union, Flip, Gemini and Pendulum monsters at once, and whether the card itself lies
+// face-up on the field.
 struct Layout {
   int field;
   int spells;
@@ -144,8 +145,8 @@ class Inspection : public engine::Observer {
  private:
   // What makes a group selection work hardest: many cards that differ in Level, ATK, DEF, race and
   // Attribute, Tuners and others, half of them of one Level, of the card's own archetypes and some
-  // bearing the names that it gives, in the hand, the Deck, on the field, in the Graveyard and
-  // banished, with Spells and Traps among them.
+  // bearing the names that it gives, in the hand, the Deck, on the field, in the Graveyard,
+  // banished and in the Extra Deck, with Spells and Traps among them.
   void LayLargePool(Player side, const Layout& layout, const std::vector<Archetype>& archetypes,
                     const std::vector<Passcode>& names, int level) {
     const auto lay = [&](Location location, int count, Position position) {
@@ -153,13 +154,17 @@ class Inspection : public engine::Observer {
         const int n = next_plain_ - kFirstPlainCode;
         CardType type = TYPE_MONSTER | TYPE_EFFECT;
         if (n % 4 == 0) type |= TYPE_TUNER;
-        if (location == LOCATION_SZONE || (location != LOCATION_MZONE && i % 6 == 5)) {
+        if (location == LOCATION_EXTRA) {
+          constexpr CardType kinds[] = {TYPE_FUSION, TYPE_SYNCHRO, TYPE_XYZ};
+          type |= kinds[i % 3];
+        } else if (location == LOCATION_SZONE || (location != LOCATION_MZONE && i % 6 == 5)) {
           type =
               (i % 12 == 5 || (location == LOCATION_SZONE && i % 2 == 0) ? TYPE_SPELL : TYPE_TRAP) |
               TYPE_CONTINUOUS;
         }
         const bool monster = type & TYPE_MONSTER;
         const bool wild = layout.wild && i % 2 == 1;
+        if (wild && monster) type |= TYPE_UNION | TYPE_FLIP | TYPE_GEMINI | TYPE_PENDULUM;
         const PrintedData printed = {
             .code = next_plain_++,
             .alias = i % 3 == 1 ? names[i / 3 % names.size()] : Passcode(0),
@@ -187,6 +192,7 @@ class Inspection : public engine::Observer {
     lay(LOCATION_SZONE, layout.spells, POS_FACEUP);
     lay(LOCATION_GRAVE, layout.pile, POS_FACEUP);
     lay(LOCATION_REMOVED, layout.pile / 2, POS_FACEUP);
+    lay(LOCATION_EXTRA, layout.pile / 2, POS_FACEDOWN_DEFENSE);
   }
 
   // A summon procedure's condition, and its target, which selects what the summon takes, where the
@@ -362,12 +368,13 @@ TEST(WellFormed, EveryScriptInTheBuild) {
   }
 }
 
-// A full field, and one that leaves room for what the effects summon, with the card in its pile or
-// on the field.
+// A full field; one that leaves room for what the effects summon, with the card in its pile or on
+// the field; and an empty one.
 constexpr Layout kLayouts[] = {
     {.field = 5, .spells = 0, .pile = 24, .wild = false, .on_field = false},
     {.field = 2, .spells = 4, .pile = 36, .wild = true, .on_field = false},
-    {.field = 2, .spells = 4, .pile = 36, .wild = true, .on_field = true}};
+    {.field = 2, .spells = 4, .pile = 36, .wild = true, .on_field = true},
+    {.field = 0, .spells = 0, .pile = 36, .wild = true, .on_field = false}};
 
 TEST(WellFormed, EveryGroupSelectionAnswersALargePool) {
   const auto database =
