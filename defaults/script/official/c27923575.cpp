@@ -19,9 +19,7 @@ static bool setcon(const Call& call) {
 }
 
 // Whether a zone is free is left to the number of cards the selection allows.
-static bool setfilter(Card c) {
-  return c.IsNormalTrap() && c.IsSSetable(true) && !c.IsCode(id);
-}
+static bool setfilter(Card c) { return c.IsNormalTrap() && c.IsSSetable(true) && !c.IsCode(id); }
 
 static bool settg(const Call& call) {
   Query traps = Own(call.tp, LOCATION_GRAVE).Where(setfilter);
