@@ -17,8 +17,10 @@ bool IsRelated(Card card, int chain_id) {
 }
 
 void Relate(Card card, ChainLink& link) {
+  // An empty card is refused here, before the link keeps it to end its relation.
+  const bool related = IsRelated(card, link.info.chain_id);
   link.related.push_back(card);
-  if (IsRelated(card, link.info.chain_id)) return;
+  if (related) return;
   NoteWriteTo(card);
   card->effect_relations.push_back({link.effect(), link.info.chain_id});
 }

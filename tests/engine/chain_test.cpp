@@ -747,6 +747,29 @@ TEST(Targets, ARelationIsToOneEffectWhetherTheCardWasTargetedOrNot) {
   EXPECT_EQ(table.resolved, "t110n");
 }
 
+// The empty card is refused where it is related, and leaves nothing that the end of the link trips
+// on.
+TEST(Targets, AnEmptyCardIsNotRelated) {
+  Table table;
+  Card monster = table.Monster(opponent);
+  Card spell = table.SpellOrTrap(me, LOCATION_HAND, TYPE_SPELL, [&](const Call& call) {
+    table.resolved += monster.IsRelateToEffect(call.e) ? "related" : "unrelated";
+  });
+  spell.GetActivateEffect().SetTarget([=, &table](const Call& call) {
+    if (call.IsProbe()) return true;
+    try {
+      Card().CreateEffectRelation(call.e);
+    } catch (const ScriptError&) {
+      table.resolved += "refused, ";
+    }
+    monster.CreateEffectRelation(call.e);
+    return true;
+  });
+  table.Activate(spell).Resolve();
+  EXPECT_EQ(table.resolved, "refused, related");
+  EXPECT_FALSE(monster.IsRelateToEffect(spell.GetActivateEffect()));
+}
+
 TEST(Targets, AProbeOrAWatcherDoesNotWriteOnAnotherLink) {
   Table table;
   auto scribble = [](const Call&) {

@@ -133,8 +133,6 @@ class Inspection : public engine::Observer {
         for (Card target : event_cards) engine::Relate(target, resolving);
         engine::Perform(effect->operation, call);
       }
-      // A script that faulted as it related a card may have left an empty one.
-      std::erase_if(duel_.chain.links.back().related, [](Card related) { return !related; });
       engine::EndRelations(duel_.chain.links.back());
       duel_.chain.links.pop_back();
     }
