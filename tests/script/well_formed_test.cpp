@@ -25,6 +25,7 @@ struct Layout {
   int pile;
   bool wild;
   bool on_field;  // the card itself
+  bool kin;       // the card's named and family cards, besides the plain ones
 };
 
 constexpr std::string_view kRunaway = "too many selections to try";
@@ -79,7 +80,8 @@ class Inspection : public engine::Observer {
     const int level = card->printed.level > 0 && !(card->printed.type & (TYPE_XYZ | TYPE_LINK))
                           ? card->printed.level
                           : 4;
-    for (Player side : BOTH_PLAYERS) LayLargePool(side, layout, archetypes, names, level);
+    const std::vector<Passcode> kin = layout.kin ? KinOf(card) : std::vector<Passcode>();
+    for (Player side : BOTH_PLAYERS) LayLargePool(side, layout, archetypes, names, level, kin);
     LayExtraDeck(card);
     duel_.LayOut(card, PlaceOf(card, layout));
     engine::RefreshNegationAndGrants();
@@ -146,9 +148,23 @@ class Inspection : public engine::Observer {
   // bearing the names that it gives, in the hand, the Deck, on the field, in the Graveyard,
   // banished and in the Extra Deck, with Spells and Traps among them.
   void LayLargePool(Player side, const Layout& layout, const std::vector<Archetype>& archetypes,
-                    const std::vector<Passcode>& names, int level) {
+                    const std::vector<Passcode>& names, int level,
+                    const std::vector<Passcode>& kin) {
     const auto lay = [&](Location location, int count, Position position) {
-      for (int i = 0; i < count; ++i) {
+      int i = 0;
+      if (location != LOCATION_SZONE && location != LOCATION_EXTRA) {
+        for (Passcode code : kin) {
+          if (location == LOCATION_MZONE && i >= count) break;
+          const PrintedData& row = *duel_.database.Find(code);
+          if (location == LOCATION_MZONE && !(row.type & TYPE_MONSTER)) continue;
+          const Card real = duel_.NewCard(side, code);
+          const int sequence = location & LOCATION_ONFIELD ? i : engine::kOnTop;
+          duel_.LayOut(real, {side, location, sequence, position});
+          ++i;
+        }
+        if (location != LOCATION_MZONE) i = 0;
+      }
+      for (; i < count; ++i) {
         const int n = next_plain_ - kFirstPlainCode;
         CardType type = TYPE_MONSTER | TYPE_EFFECT;
         if (n % 4 == 0) type |= TYPE_TUNER;
@@ -191,6 +207,23 @@ class Inspection : public engine::Observer {
     lay(LOCATION_GRAVE, layout.pile, POS_FACEUP);
     lay(LOCATION_REMOVED, layout.pile / 2, POS_FACEUP);
     lay(LOCATION_EXTRA, layout.pile / 2, POS_FACEDOWN_DEFENSE);
+  }
+
+  // The Main Deck cards that the card names, three of each, and those of its family.
+  std::vector<Passcode> KinOf(Card card) const {
+    const auto fits = [this](Passcode code) {
+      const PrintedData* row = code == 0 ? nullptr : duel_.database.Find(code);
+      return row && !(row->type & (TYPE_EXTRA | TYPE_TOKEN));
+    };
+    std::vector<Passcode> kin;
+    for (Passcode listed : card->module->listed_names) {
+      if (fits(listed)) kin.insert(kin.end(), 3, listed);
+    }
+    const std::string_view family = duel_.database.FamilyOf(card.GetOriginalCode());
+    for (const PrintedData& row : duel_.database.All()) {
+      if (duel_.database.FamilyOf(row.code) == family && fits(row.code)) kin.push_back(row.code);
+    }
+    return kin;
   }
 
   // A summon procedure's condition, and its target, which selects what the summon takes, where the
@@ -369,10 +402,12 @@ TEST(WellFormed, EveryScriptInTheBuild) {
 // A full field; one that leaves room for what the effects summon, with the card in its pile or on
 // the field; and an empty one.
 constexpr Layout kLayouts[] = {
-    {.field = 5, .spells = 0, .pile = 24, .wild = false, .on_field = false},
-    {.field = 2, .spells = 4, .pile = 36, .wild = true, .on_field = false},
-    {.field = 2, .spells = 4, .pile = 36, .wild = true, .on_field = true},
-    {.field = 0, .spells = 0, .pile = 36, .wild = true, .on_field = false}};
+    {.field = 5, .spells = 0, .pile = 24, .wild = false, .on_field = false, .kin = false},
+    {.field = 2, .spells = 4, .pile = 36, .wild = true, .on_field = false, .kin = false},
+    {.field = 2, .spells = 4, .pile = 36, .wild = true, .on_field = true, .kin = false},
+    {.field = 0, .spells = 0, .pile = 36, .wild = true, .on_field = false, .kin = false},
+    {.field = 4, .spells = 0, .pile = 24, .wild = false, .on_field = true, .kin = true},
+    {.field = 2, .spells = 4, .pile = 30, .wild = true, .on_field = false, .kin = true}};
 
 TEST(WellFormed, EveryGroupSelectionAnswersALargePool) {
   const auto database =
