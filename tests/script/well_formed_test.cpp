@@ -10,6 +10,7 @@
 #include "random_player.h"
 #include "turn/turn.h"
 #include "zones/piles.h"
+#include "zones/zones.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct Layout {
   bool wild;
   bool on_field;  // the card itself
   bool kin;       // the card's named and family cards, besides the plain ones
+  bool scales;    // Pendulum Scales of 1 and 9 in the Pendulum Zones
 };
 
 constexpr std::string_view kRunaway = "too many selections to try";
@@ -81,9 +83,15 @@ class Inspection : public engine::Observer {
                           ? card->printed.level
                           : 4;
     const std::vector<Passcode> kin = layout.kin ? KinOf(card) : std::vector<Passcode>();
+    own_scale_ = layout.scales && card->printed.type & TYPE_PENDULUM;
     for (Player side : BOTH_PLAYERS) LayLargePool(side, layout, archetypes, names, level, kin);
     LayExtraDeck(card);
-    duel_.LayOut(card, PlaceOf(card, layout));
+    duel_.LayOut(card, own_scale_ ? engine::Place{.controler = PLAYER_0,
+                                                  .location = LOCATION_SZONE,
+                                                  .sequence = engine::PendulumSequence(0),
+                                                  .position = POS_FACEUP,
+                                                  .pendulum_zone = true}
+                                  : PlaceOf(card, layout));
     engine::RefreshNegationAndGrants();
     const Location event_places = LOCATION_MZONE | LOCATION_GRAVE;
     const Group event_cards = Duel::GetFieldGroup(PLAYER_0, event_places, event_places) + card;
@@ -168,7 +176,7 @@ class Inspection : public engine::Observer {
         const int n = next_plain_ - kFirstPlainCode;
         CardType type = TYPE_MONSTER | TYPE_EFFECT;
         if (n % 4 == 0) type |= TYPE_TUNER;
-        if (location == LOCATION_EXTRA) {
+        if (location == LOCATION_EXTRA || (location == LOCATION_MZONE && i >= engine::kColumns)) {
           constexpr CardType kinds[] = {TYPE_FUSION, TYPE_SYNCHRO, TYPE_XYZ};
           type |= kinds[i % 3];
         } else if (location == LOCATION_SZONE || (location != LOCATION_MZONE && i % 6 == 5)) {
@@ -196,10 +204,32 @@ class Inspection : public engine::Observer {
             .attack = 100 * (n % 40 + 1),
             .defense = 50 * (n % 50 + 3)};
         const Card plain = duel_.NewCard(side, printed);
-        const int sequence = location & LOCATION_ONFIELD ? i : engine::kOnTop;
+        int sequence = location & LOCATION_ONFIELD ? i : engine::kOnTop;
+        if (location == LOCATION_SZONE && layout.scales) sequence = SpellSequences()[i];
         duel_.LayOut(plain, {side, location, sequence, position});
       }
     };
+    if (layout.scales) {
+      for (int side_zone : {0, 1}) {
+        if (own_scale_ && side == PLAYER_0 && side_zone == 0) continue;
+        const int scale = side_zone == 0 ? 1 : 9;
+        const PrintedData printed = {.code = next_plain_++,
+                                     .type = TYPE_MONSTER | TYPE_EFFECT | TYPE_PENDULUM,
+                                     .setcodes = archetypes,
+                                     .attribute = ATTRIBUTE_LIGHT,
+                                     .race = RACE_SPELLCASTER,
+                                     .level = 4,
+                                     .attack = 1000,
+                                     .defense = 1000,
+                                     .lscale = scale,
+                                     .rscale = scale};
+        duel_.LayOut(duel_.NewCard(side, printed), {.controler = side,
+                                                    .location = LOCATION_SZONE,
+                                                    .sequence = engine::PendulumSequence(side_zone),
+                                                    .position = POS_FACEUP,
+                                                    .pendulum_zone = true});
+      }
+    }
     lay(LOCATION_HAND, layout.pile, POS_FACEDOWN_DEFENSE);
     lay(LOCATION_DECK, layout.pile, POS_FACEDOWN_DEFENSE);
     lay(LOCATION_MZONE, layout.field, POS_FACEUP_ATTACK);
@@ -207,6 +237,17 @@ class Inspection : public engine::Observer {
     lay(LOCATION_GRAVE, layout.pile, POS_FACEUP);
     lay(LOCATION_REMOVED, layout.pile / 2, POS_FACEUP);
     lay(LOCATION_EXTRA, layout.pile / 2, POS_FACEDOWN_DEFENSE);
+  }
+
+  // The Spell & Trap Zones left beside the Pendulum Zones, in order.
+  static std::vector<int> SpellSequences() {
+    std::vector<int> sequences;
+    for (int sequence = 0; sequence < engine::kColumns; ++sequence) {
+      if (sequence != engine::PendulumSequence(0) && sequence != engine::PendulumSequence(1)) {
+        sequences.push_back(sequence);
+      }
+    }
+    return sequences;
   }
 
   // The Main Deck cards that the card names, three of each, and those of its family.
@@ -226,8 +267,9 @@ class Inspection : public engine::Observer {
     return kin;
   }
 
-  // A summon procedure's condition, and its target, which selects what the summon takes, where the
-  // condition holds, as the engine asks them.
+  // A summon procedure's condition, and where it holds its target, which selects what the summon
+  // takes, or the operation of one that summons a group, which selects the group, as the engine
+  // asks them.
   static void AskProcedure(Effect procedure, Card card) {
     const std::any none;
     const Argument arguments[] = {procedure, card, none};
@@ -235,9 +277,10 @@ class Inspection : public engine::Observer {
         !procedure->condition ||
         static_cast<bool>(engine::Invoke(engine::Purpose::Consult, {procedure, PLAYER_0},
                                          procedure->condition, arguments));
-    if (usable && procedure->target.IsFunction()) {
-      engine::Perform(procedure->target, {.e = procedure, .tp = PLAYER_0, .c = card});
-    }
+    if (!usable) return;
+    const Callback& selects =
+        procedure->code == EFFECT_SPSUMMON_PROC_GROUP ? procedure->operation : procedure->target;
+    if (selects.IsFunction()) engine::Perform(selects, {.e = procedure, .tp = PLAYER_0, .c = card});
   }
 
   // In the hand, or the Extra Deck, where its procedure looks for materials; or face-up on the
@@ -385,6 +428,7 @@ class Inspection : public engine::Observer {
   bool asking_ = false;
   bool running_ = false;
   bool pooled_ = false;
+  bool own_scale_ = false;  // the card itself is one of the Pendulum Scales
   Passcode next_plain_ = kFirstPlainCode;
   engine::Game duel_;
 };
@@ -401,13 +445,48 @@ TEST(WellFormed, EveryScriptInTheBuild) {
 
 // A full field; one that leaves room for what the effects summon, with the card in its pile or on
 // the field; and an empty one.
-constexpr Layout kLayouts[] = {
-    {.field = 5, .spells = 0, .pile = 24, .wild = false, .on_field = false, .kin = false},
-    {.field = 2, .spells = 4, .pile = 36, .wild = true, .on_field = false, .kin = false},
-    {.field = 2, .spells = 4, .pile = 36, .wild = true, .on_field = true, .kin = false},
-    {.field = 0, .spells = 0, .pile = 36, .wild = true, .on_field = false, .kin = false},
-    {.field = 4, .spells = 0, .pile = 24, .wild = false, .on_field = true, .kin = true},
-    {.field = 2, .spells = 4, .pile = 30, .wild = true, .on_field = false, .kin = true}};
+constexpr Layout kLayouts[] = {{.field = 7,
+                                .spells = 0,
+                                .pile = 24,
+                                .wild = false,
+                                .on_field = false,
+                                .kin = false,
+                                .scales = false},
+                               {.field = 2,
+                                .spells = 4,
+                                .pile = 36,
+                                .wild = true,
+                                .on_field = false,
+                                .kin = false,
+                                .scales = false},
+                               {.field = 2,
+                                .spells = 4,
+                                .pile = 36,
+                                .wild = true,
+                                .on_field = true,
+                                .kin = false,
+                                .scales = false},
+                               {.field = 0,
+                                .spells = 0,
+                                .pile = 36,
+                                .wild = true,
+                                .on_field = false,
+                                .kin = false,
+                                .scales = false},
+                               {.field = 4,
+                                .spells = 0,
+                                .pile = 24,
+                                .wild = false,
+                                .on_field = true,
+                                .kin = true,
+                                .scales = false},
+                               {.field = 2,
+                                .spells = 3,
+                                .pile = 30,
+                                .wild = true,
+                                .on_field = false,
+                                .kin = true,
+                                .scales = true}};
 
 TEST(WellFormed, EveryGroupSelectionAnswersALargePool) {
   const auto database =
