@@ -16,10 +16,10 @@ namespace {
 
 using Faults = std::vector<std::string>;
 
-// A board of a large pool: how many monsters and how many face-up Spells and Traps each player has
-// on the field, how many cards in each pile, whether half of the monsters are of every race and
-// Attribute and Union, Flip, Gemini and Pendulum monsters at once, and whether the card itself lies
-// face-up on the field.
+// A board of a large pool: how many monsters (past 5, in the Extra Monster Zones, which only the
+// player then holds) and how many face-up Spells and Traps each player has on the field, how many
+// cards in each pile, whether half of the monsters are of every race and Attribute and Union, Flip,
+// Gemini and Pendulum monsters at once, and whether the card itself lies face-up on the field.
 struct Layout {
   int field;
   int spells;
@@ -232,7 +232,9 @@ class Inspection : public engine::Observer {
     }
     lay(LOCATION_HAND, layout.pile, POS_FACEDOWN_DEFENSE);
     lay(LOCATION_DECK, layout.pile, POS_FACEDOWN_DEFENSE);
-    lay(LOCATION_MZONE, layout.field, POS_FACEUP_ATTACK);
+    // The Extra Monster Zones are shared: the opponent holds none where the player holds both.
+    lay(LOCATION_MZONE, side == PLAYER_0 ? layout.field : std::min(layout.field, engine::kColumns),
+        POS_FACEUP_ATTACK);
     lay(LOCATION_SZONE, layout.spells, POS_FACEUP);
     lay(LOCATION_GRAVE, layout.pile, POS_FACEUP);
     lay(LOCATION_REMOVED, layout.pile / 2, POS_FACEUP);
