@@ -66,7 +66,8 @@ class Inspection : public engine::Observer {
   // Every group selection of the card's effects, run once over a board that holds a large pool:
   // they all answer it, and none gives up. Each effect's condition and probes are asked and its
   // operation run whatever the others answer, its cost and target carried out where the probes
-  // pass, all as an answer to an event of many of the board's cards, which are also its targets.
+  // pass, all as an answer to an event of many of the board's cards, which are also its targets
+  // where its own target chose none.
   Faults OfLargePool(const ScriptEntry& script, const Layout& layout) {
     if (!duel_.database.Find(script.code)) return {};
     engine::StartInMainPhase(PLAYER_0, 3);
@@ -137,10 +138,11 @@ class Inspection : public engine::Observer {
         if (activates && step->IsFunction()) engine::Perform(*step, call);
       }
       if (effect->operation.IsFunction()) {
+        // The targets that the target chose, or else the event's cards.
         engine::ChainLink& resolving = duel_.chain.links.back();
-        resolving.info.target_cards = event_cards;
+        if (resolving.info.target_cards.empty()) resolving.info.target_cards = event_cards;
         engine::Relate(card, resolving);
-        for (Card target : event_cards) engine::Relate(target, resolving);
+        for (Card target : resolving.info.target_cards) engine::Relate(target, resolving);
         engine::Perform(effect->operation, call);
       }
       engine::EndRelations(duel_.chain.links.back());
@@ -176,9 +178,13 @@ class Inspection : public engine::Observer {
         const int n = next_plain_ - kFirstPlainCode;
         CardType type = TYPE_MONSTER | TYPE_EFFECT;
         if (n % 4 == 0) type |= TYPE_TUNER;
+        // Extra Deck monsters in the Extra Deck and the Extra Monster Zones, and now and then
+        // among the other monsters that have left it.
+        constexpr CardType kinds[] = {TYPE_FUSION, TYPE_SYNCHRO, TYPE_XYZ, TYPE_LINK};
         if (location == LOCATION_EXTRA || (location == LOCATION_MZONE && i >= engine::kColumns)) {
-          constexpr CardType kinds[] = {TYPE_FUSION, TYPE_SYNCHRO, TYPE_XYZ};
-          type |= kinds[i % 3];
+          type |= kinds[i % 4];
+        } else if (layout.wild && location & (LOCATION_GRAVE | LOCATION_REMOVED) && i % 6 == 3) {
+          type |= kinds[i / 6 % 4];
         } else if (location == LOCATION_SZONE || (location != LOCATION_MZONE && i % 6 == 5)) {
           type =
               (i % 12 == 5 || (location == LOCATION_SZONE && i % 2 == 0) ? TYPE_SPELL : TYPE_TRAP) |
@@ -198,11 +204,14 @@ class Inspection : public engine::Observer {
             .race = !monster ? RACE_NONE
                     : wild   ? RACE_ALL
                              : Race(1u << n % 25),
-            .level = !monster     ? 0
-                     : i % 2 == 0 ? level
-                                  : 1 + i / 2 % 12,
-            .attack = 100 * (n % 40 + 1),
-            .defense = 50 * (n % 50 + 3)};
+            .level = !monster           ? 0
+                     : type & TYPE_LINK ? 2
+                     : i % 2 == 0       ? level
+                                        : 1 + i / 2 % 12,
+            .attack = 100 * (n % 41),
+            .defense = type & TYPE_LINK ? 0 : 50 * (n % 50 + 3),
+            .markers = type & TYPE_LINK ? LINK_MARKER_BOTTOM_LEFT | LINK_MARKER_BOTTOM_RIGHT
+                                        : LINK_MARKER_NONE};
         const Card plain = duel_.NewCard(side, printed);
         int sequence = location & LOCATION_ONFIELD ? i : engine::kOnTop;
         if (location == LOCATION_SZONE && layout.scales) sequence = SpellSequences()[i];
