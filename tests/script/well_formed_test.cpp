@@ -18,8 +18,8 @@ using Faults = std::vector<std::string>;
 
 // A board of a large pool: how many monsters (past 5, in the Extra Monster Zones, which only the
 // player then holds) and how many face-up Spells and Traps each player has on the field, how many
-// cards in each pile, whether half of the monsters are of every race and Attribute and Union, Flip,
-// Gemini and Pendulum monsters at once, and whether the card itself lies face-up on the field.
+// cards in each pile, whether half of the monsters are of every race and Attribute and of every
+// kind of Main Deck monster at once, and whether the card itself lies face-up on the field.
 struct Layout {
   int field;
   int spells;
@@ -27,7 +27,7 @@ struct Layout {
   bool wild;
   bool on_field;  // the card itself
   bool kin;       // the card's named and family cards, besides the plain ones
-  bool scales;    // Pendulum Scales of 1 and 9 in the Pendulum Zones
+  bool scales;  // Pendulum Scales of 1 and 9 in the Pendulum Zones, and a lead of 7000 Life Points
 };
 
 constexpr std::string_view kRunaway = "too many selections to try";
@@ -40,8 +40,9 @@ constexpr EffectType kReaches =
 
 class Inspection : public engine::Observer {
  public:
-  Inspection(const engine::CardDatabase& database, ScriptSet scripts)
-      : duel_({}, database, scripts, players_, *this) {}
+  // `seed` sets the choices that the players make at will.
+  Inspection(const engine::CardDatabase& database, ScriptSet scripts, std::uint64_t seed = 1)
+      : players_(runner::Dice(seed, 0)), duel_({}, database, scripts, players_, *this) {}
 
   Faults Of(const ScriptEntry& script) {
     Expect(script.load().id == script.code, "its id is not its file's");
@@ -84,6 +85,7 @@ class Inspection : public engine::Observer {
                           ? card->printed.level
                           : 4;
     const std::vector<Passcode> kin = layout.kin ? KinOf(card) : std::vector<Passcode>();
+    if (layout.scales) Duel::SetLP(PLAYER_1, 1000);
     own_scale_ = layout.scales && card->printed.type & TYPE_PENDULUM;
     for (Player side : BOTH_PLAYERS) LayLargePool(side, layout, archetypes, names, level, kin);
     LayExtraDeck(card);
@@ -192,7 +194,9 @@ class Inspection : public engine::Observer {
         }
         const bool monster = type & TYPE_MONSTER;
         const bool wild = layout.wild && i % 2 == 1;
-        if (wild && monster) type |= TYPE_UNION | TYPE_FLIP | TYPE_GEMINI | TYPE_PENDULUM;
+        if (wild && monster) {
+          type |= TYPE_UNION | TYPE_FLIP | TYPE_GEMINI | TYPE_PENDULUM | TYPE_TOON | TYPE_SPIRIT;
+        }
         const PrintedData printed = {
             .code = next_plain_++,
             .alias = i % 3 == 1 ? names[i / 3 % names.size()] : Passcode(0),
@@ -433,7 +437,7 @@ class Inspection : public engine::Observer {
     if (effect->range == LOCATION_FZONE) Expect(card & TYPE_FIELD, "its row is no Field Spell's");
   }
 
-  runner::RandomPlayer players_{runner::Dice(1, 0)};
+  runner::RandomPlayer players_;
   Faults faults_;
   std::string subject_;
   bool asking_ = false;
@@ -504,7 +508,7 @@ TEST(WellFormed, EveryGroupSelectionAnswersALargePool) {
       engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
   for (const Layout& layout : kLayouts) {
     for (const ScriptEntry& script : BundledScripts()) {
-      Inspection inspection(database, StandardScripts());
+      Inspection inspection(database, StandardScripts(), &layout - kLayouts + 1);
       for (const std::string& fault : inspection.OfLargePool(script, layout)) {
         ADD_FAILURE() << "c" << script.code << ": " << fault;
       }
