@@ -25,14 +25,16 @@ struct Layout {
   int spells;
   int pile;
   bool wild;
-  bool on_field;  // the card itself
-  bool kin;       // the card's named and family cards, besides the plain ones
-  bool scales;  // Pendulum Scales of 1 and 9 in the Pendulum Zones, and a lead of 7000 Life Points
+  bool on_field;     // the card itself
+  bool kin;          // the card's named and family cards, besides the plain ones
+  bool scales;       // Pendulum Scales of 1 and 9 in the Pendulum Zones, and a lead in Life Points
+  int spells_every;  // how often a card in a pile is a Spell or Trap
 };
 
 constexpr std::string_view kRunaway = "too many selections to try";
 constexpr Passcode kFirstPlainCode = 990000001;
 constexpr int kMostExtraDeckMonsters = 8;
+constexpr std::size_t kMostKin = 40;
 constexpr EffectType kTriggers = EFFECT_TYPE_TRIGGER_O | EFFECT_TYPE_TRIGGER_F;
 constexpr EffectType kQuick = EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F;
 constexpr EffectType kReaches =
@@ -183,14 +185,26 @@ class Inspection : public engine::Observer {
         // Extra Deck monsters in the Extra Deck and the Extra Monster Zones, and now and then
         // among the other monsters that have left it.
         constexpr CardType kinds[] = {TYPE_FUSION, TYPE_SYNCHRO, TYPE_XYZ, TYPE_LINK};
+        // A Spell or Trap of each kind in turn.
+        constexpr CardType spells[] = {TYPE_SPELL | TYPE_CONTINUOUS,
+                                       TYPE_TRAP | TYPE_CONTINUOUS,
+                                       TYPE_SPELL,
+                                       TYPE_TRAP,
+                                       TYPE_SPELL | TYPE_QUICKPLAY,
+                                       TYPE_TRAP | TYPE_COUNTER,
+                                       TYPE_SPELL | TYPE_EQUIP,
+                                       TYPE_SPELL | TYPE_FIELD};
+        const int every = layout.spells_every;
         if (location == LOCATION_EXTRA || (location == LOCATION_MZONE && i >= engine::kColumns)) {
           type |= kinds[i % 4];
-        } else if (layout.wild && location & (LOCATION_GRAVE | LOCATION_REMOVED) && i % 6 == 3) {
-          type |= kinds[i / 6 % 4];
-        } else if (location == LOCATION_SZONE || (location != LOCATION_MZONE && i % 6 == 5)) {
-          type =
-              (i % 12 == 5 || (location == LOCATION_SZONE && i % 2 == 0) ? TYPE_SPELL : TYPE_TRAP) |
-              TYPE_CONTINUOUS;
+        } else if (layout.wild && location == LOCATION_MZONE && i == 0) {
+          type |= TYPE_FUSION;
+        } else if (layout.wild && location & (LOCATION_GRAVE | LOCATION_REMOVED) && i % 3 == 0) {
+          type |= kinds[i / 3 % 4];
+        } else if (location == LOCATION_SZONE) {
+          type = (i % 2 == 0 ? TYPE_SPELL : TYPE_TRAP) | TYPE_CONTINUOUS;
+        } else if (location != LOCATION_MZONE && i % every == every - 1) {
+          type = spells[i / every % std::size(spells)];
         }
         const bool monster = type & TYPE_MONSTER;
         const bool wild = layout.wild && i % 2 == 1;
@@ -265,20 +279,24 @@ class Inspection : public engine::Observer {
     return sequences;
   }
 
-  // The Main Deck cards that the card names, three of each, and those of its family.
+  // The Main Deck cards that the card names, three of each, and two of each of its family's.
   std::vector<Passcode> KinOf(Card card) const {
     const auto fits = [this](Passcode code) {
       const PrintedData* row = code == 0 ? nullptr : duel_.database.Find(code);
       return row && !(row->type & (TYPE_EXTRA | TYPE_TOKEN));
     };
-    std::vector<Passcode> kin;
-    for (Passcode listed : card->module->listed_names) {
-      if (fits(listed)) kin.insert(kin.end(), 3, listed);
-    }
-    const std::string_view family = duel_.database.FamilyOf(card.GetOriginalCode());
+    std::vector<Passcode> named;
+    std::ranges::copy_if(card->module->listed_names, std::back_inserter(named), fits);
+    std::vector<Passcode> family;
+    const std::string_view own = duel_.database.FamilyOf(card.GetOriginalCode());
     for (const PrintedData& row : duel_.database.All()) {
-      if (duel_.database.FamilyOf(row.code) == family && fits(row.code)) kin.push_back(row.code);
+      if (duel_.database.FamilyOf(row.code) == own && fits(row.code)) family.push_back(row.code);
     }
+    // Each round lays every named card once, so that a few cards hold all of them.
+    std::vector<Passcode> kin;
+    for (int round = 0; round < 3; ++round) kin.insert(kin.end(), named.begin(), named.end());
+    for (int round = 0; round < 2; ++round) kin.insert(kin.end(), family.begin(), family.end());
+    if (kin.size() > kMostKin) kin.resize(kMostKin);
     return kin;
   }
 
@@ -459,49 +477,58 @@ TEST(WellFormed, EveryScriptInTheBuild) {
 }
 
 // A full field; one that leaves room for what the effects summon, with the card in its pile or on
-// the field; and an empty one.
-constexpr Layout kLayouts[] = {{.field = 7,
-                                .spells = 0,
-                                .pile = 24,
-                                .wild = false,
-                                .on_field = false,
-                                .kin = false,
-                                .scales = false},
-                               {.field = 2,
-                                .spells = 4,
-                                .pile = 36,
-                                .wild = true,
-                                .on_field = false,
-                                .kin = false,
-                                .scales = false},
-                               {.field = 2,
-                                .spells = 4,
-                                .pile = 36,
-                                .wild = true,
-                                .on_field = true,
-                                .kin = false,
-                                .scales = false},
-                               {.field = 0,
-                                .spells = 0,
-                                .pile = 36,
-                                .wild = true,
-                                .on_field = false,
-                                .kin = false,
-                                .scales = false},
-                               {.field = 4,
-                                .spells = 0,
-                                .pile = 24,
-                                .wild = false,
-                                .on_field = true,
-                                .kin = true,
-                                .scales = false},
-                               {.field = 2,
-                                .spells = 3,
-                                .pile = 30,
-                                .wild = true,
-                                .on_field = false,
-                                .kin = true,
-                                .scales = true}};
+// the field; an empty one with many Spells and Traps in the piles; and with the cards that the card
+// names and those of its family, a full field with the card on it and one with Pendulum Scales.
+constexpr Layout kLayouts[] = {
+    {.field = 7,
+     .spells = 0,
+     .pile = 24,
+     .wild = false,
+     .on_field = false,
+     .kin = false,
+     .scales = false,
+     .spells_every = 6},
+    {.field = 2,
+     .spells = 4,
+     .pile = 36,
+     .wild = true,
+     .on_field = false,
+     .kin = false,
+     .scales = false,
+     .spells_every = 6},
+    {.field = 2,
+     .spells = 4,
+     .pile = 36,
+     .wild = true,
+     .on_field = true,
+     .kin = false,
+     .scales = false,
+     .spells_every = 6},
+    {.field = 0,
+     .spells = 0,
+     .pile = 36,
+     .wild = true,
+     .on_field = false,
+     .kin = false,
+     .scales = false,
+     .spells_every = 3},
+    {.field = 4,
+     .spells = 0,
+     .pile = 24,
+     .wild = false,
+     .on_field = true,
+     .kin = true,
+     .scales = false,
+     .spells_every = 6},
+    {.field = 2,
+     .spells = 3,
+     .pile = 30,
+     .wild = true,
+     .on_field = false,
+     .kin = true,
+     .scales = true,
+     .spells_every = 6},
+};
 
 TEST(WellFormed, EveryGroupSelectionAnswersALargePool) {
   const auto database =
