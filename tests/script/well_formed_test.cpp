@@ -118,6 +118,10 @@ class Inspection : public engine::Observer {
         AskProcedure(effect, card);
         continue;
       }
+      if (IsNormalSummonProcedure(effect)) {
+        AskNormalSummonProcedure(effect, card);
+        continue;
+      }
       if (effect->condition.IsFunction()) engine::PassesPresent(effect->condition, call);
       if (!(effect->type & engine::kActivatedTypes)) continue;
       // As the engine does, the cost and the target are carried out only once both probes pass.
@@ -314,6 +318,26 @@ class Inspection : public engine::Observer {
     const Callback& selects =
         procedure->code == EFFECT_SPSUMMON_PROC_GROUP ? procedure->operation : procedure->target;
     if (selects.IsFunction()) engine::Perform(selects, {.e = procedure, .tp = PLAYER_0, .c = card});
+  }
+
+  // A card's own way to be Normal Summoned or Set; a field effect's target only says whom it
+  // serves.
+  static bool IsNormalSummonProcedure(Effect effect) {
+    const Code code = effect->code;
+    return !(effect->type & EFFECT_TYPE_FIELD) &&
+           (code == EFFECT_SUMMON_PROC || code == EFFECT_SET_PROC ||
+            code == EFFECT_LIMIT_SUMMON_PROC || code == EFFECT_LIMIT_SET_PROC);
+  }
+
+  // Its condition, with no Tributes asked, and where that holds its target, which selects what the
+  // summon takes, and its operation, as the engine asks them.
+  static void AskNormalSummonProcedure(Effect procedure, Card card) {
+    const SummonTerms terms = {.set = procedure->code == EFFECT_SET_PROC ||
+                                      procedure->code == EFFECT_LIMIT_SET_PROC};
+    if (!engine::Passes(procedure, procedure->condition, card, terms.min_tributes, terms)) return;
+    const Call call = {.e = procedure, .tp = PLAYER_0, .c = card, .extra = terms};
+    if (procedure->target.IsFunction() && !engine::Perform(procedure->target, call)) return;
+    if (procedure->operation.IsFunction()) engine::Perform(procedure->operation, call);
   }
 
   // In the hand, or the Extra Deck, where its procedure looks for materials; or face-up on the
