@@ -377,6 +377,22 @@ TEST(ConditionalSelfSummons, ZeroCallerCannotRevealTwoOfOneRank) {
   EXPECT_FALSE(board.CanActivate(c, 1));
 }
 
+// The large pool: a full Extra Deck of fifteen Xyz monsters, only one of them of Rank 6.
+TEST(ConditionalSelfSummons, ZeroCallerFindsTheThirdRankInAFullExtraDeck) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kZeroCaller);
+  Group xyz = XyzRanks(board, {4, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 6});
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(c, 1)
+      .Choose({xyz[0], xyz[7]})
+      .Offering({xyz[14]})
+      .Choose({xyz[14]})
+      .Choose({theirs})
+      .Resolve();
+  EXPECT_TRUE(board.WasShown(xyz[14], opponent));
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE) && theirs.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(ConditionalSelfSummons, ZeroCallerDestroysNothingWhenEitherCardLeft) {
   for (bool target_left : {true, false}) {
     Board board;

@@ -1198,6 +1198,28 @@ TEST(LinkMonsters, ItReturnsIfEitherOfThePairIsDestroyed) {
   }
 }
 
+// The large pool: twelve monsters, on two full fields; my FIRE monster in the Extra Monster Zone
+// would leave it no Main Monster Zone.
+TEST(LinkMonsters, ItPairsAnOpponentsMonsterWithOneFreeingAMainZone) {
+  const Plain fire = {.attribute = ATTRIBUTE_FIRE};
+  Board board;
+  Card link = board.Place(me, LOCATION_GRAVE, 2772337);
+  Group mine = board.Fill(me, LOCATION_MZONE, 5, fire);
+  Card extra = board.Place(me, LOCATION_EMZONE, fire, {.sequence = 0});
+  board.Fill(opponent, LOCATION_MZONE, 4, fire);
+  board.Place(opponent, LOCATION_EMZONE, {}, {.sequence = 1});
+  Card theirs = board.Place(opponent, LOCATION_HAND);
+  board.SummonByEffect(theirs)
+      .Trigger(link)
+      .Choose({theirs})
+      .Offering({mine[0], mine[1], mine[2], mine[3], mine[4]})
+      .Choose({mine[3]})
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE) && mine[3].IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(link.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(extra.IsLocation(LOCATION_MZONE));
+}
+
 // The summons of a monster chosen at resolution are declared for no player, whoever uses the Link
 // Monster: here its user is the opponent.
 TEST(LinkMonsters, TheSummonsChosenAtResolutionAreDeclaredForNoPlayer) {

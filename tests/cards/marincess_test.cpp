@@ -317,6 +317,27 @@ TEST(Marincess, TheSurgeLeavesAMonsterToRaise) {
   EXPECT_TRUE(a.IsLocation(LOCATION_REMOVED));
 }
 
+// The large pool: seven Marincess Link monsters, in every Main and Extra Monster Zone, and no other
+// monster to raise.
+TEST(Marincess, TheSurgeBanishesAllButOneOfAFullField) {
+  Board board;
+  Card surge = board.Place(me, LOCATION_SZONE, kSurge);
+  Group links;
+  for (int rating : {1, 2, 3, 1, 2}) {
+    links.AddCard(
+        board.Place(me, LOCATION_MZONE, MarincessLink(rating), {.summoned = SUMMON_TYPE_LINK}));
+  }
+  for (int sequence : {0, 1}) {
+    links.AddCard(board.Place(me, LOCATION_EMZONE, MarincessLink(4),
+                              {.sequence = sequence, .summoned = SUMMON_TYPE_LINK}));
+  }
+  Card raised = links[0];
+  Group banished = links - raised;
+  board.Activate(surge).Choose(banished).Choose({raised}).Resolve();
+  for (Card c : banished) EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(raised.GetAttack(), 1000 + 300 * 16);
+}
+
 TEST(Marincess, TheSurgeMayBeActivatedFromTheHandBesideALinkThree) {
   for (auto [rating, offered] : {std::pair(3, true), {2, false}}) {
     Board board;

@@ -167,6 +167,23 @@ TEST(PaidSelfSummons, HomunculusMakerNeedsFourOthers) {
   EXPECT_TRUE(board.CanActivate(c, 0));
 }
 
+// The large pool: 35 such monsters in the hand and Deck, and 5 more filling the Main Monster Zones.
+TEST(PaidSelfSummons, HomunculusMakerOnAFullFieldSendsOneOfItsMonsters) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kHomunculusMaker);
+  Group hand = board.Fill(me, LOCATION_HAND, 5, Strong());
+  Group deck = board.Fill(me, LOCATION_DECK, 30, Strong(RACE_FIEND));
+  Group field = board.Fill(me, LOCATION_MZONE, 5, Strong(RACE_DRAGON));
+  board.Activate(c, 0)
+      .Choose({hand[0], deck[0], deck[1]})
+      .Offering({field[0], field[1], field[2], field[3], field[4]})
+      .Choose({field[2]})
+      .Resolve();
+  for (Card sent : {hand[0], deck[0], deck[1], field[2]})
+    EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+}
+
 TEST(PaidSelfSummons, HomunculusMakerTradesASpellOnEachSideForATokenOnEachSide) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kHomunculusMaker);

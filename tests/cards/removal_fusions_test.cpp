@@ -305,6 +305,29 @@ TEST(RemovalFusions, TheFiendBuriesOneAndReturnsForTwoOfOneAttribute) {
   EXPECT_FALSE(board.CanActivate(fusion));
 }
 
+// The large pool: forty Level 6 Fiends in the Graveyard, each of its own Attributes but for one
+// pair, or with no pair at all.
+TEST(RemovalFusions, TheFiendFindsTheOnePairOfOneAttributeInAFullGraveyard) {
+  for (bool pair : {true, false}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_GRAVE, 28143384);
+    Group fiends;
+    for (int mask = 1; mask <= 40; ++mask) {
+      fiends.AddCard(board.Place(me, LOCATION_GRAVE,
+                                 {.attribute = Attribute(mask), .race = RACE_FIEND, .level = 6}));
+    }
+    if (!pair) {
+      EXPECT_FALSE(board.CanActivate(fusion));
+      continue;
+    }
+    Card twin = board.Place(me, LOCATION_GRAVE,
+                            {.attribute = Attribute(23), .race = RACE_FIEND, .level = 7});
+    board.Activate(fusion).Offering({fiends[22], twin}).Choose({fiends[22], twin}).Resolve();
+    EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(fiends[22].IsLocation(LOCATION_REMOVED) && twin.IsLocation(LOCATION_REMOVED));
+  }
+}
+
 // What is revived, summoned or sent at resolution is declared for no player, whoever uses the
 // card: here its user is the opponent, who Fusion Summons it from the hand.
 TEST(RemovalFusions, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {

@@ -668,6 +668,27 @@ TEST(Rokket, TheBreakerSummonsRokketsUpToTheRatingAndNames) {
   }
 }
 
+// The large pool: forty Rokket monsters in the hand and Graveyard, of two names but for one.
+TEST(Rokket, TheBreakerSummonsThreeNamesFromFortyRokkets) {
+  Board board;
+  Card breaker = board.Place(me, LOCATION_MZONE, kBreaker);
+  Card discard = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Card link4 = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_LINK | TYPE_EFFECT, .level = 4});
+  Group baits = board.Fill(me, LOCATION_HAND, 10, Rokket(kBait)) +
+                board.Fill(me, LOCATION_GRAVE, 10, Rokket(kBait));
+  Group searchers = board.Fill(me, LOCATION_GRAVE, 19, Rokket(kDarkSearcher));
+  Card booster = board.Place(me, LOCATION_HAND, Rokket(kBooster));
+  board.Activate(breaker)
+      .Choose({discard})
+      .Choose({link4})
+      .Yes()
+      .Choose({baits[14], searchers[2], booster})
+      .Resolve();
+  EXPECT_TRUE(link4.IsLocation(LOCATION_GRAVE));
+  for (Card c : {baits[14], searchers[2], booster}) EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 4);
+}
+
 // Its lock on Link-2 or lower monsters from the Extra Deck holds even when the target escapes.
 TEST(Rokket, TheBreakerLocksLowLinksWhateverHappens) {
   Board board;

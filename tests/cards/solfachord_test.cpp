@@ -292,6 +292,24 @@ TEST(Solfachord, TheSpellTradesAHandScaleForAMixedPair) {
   EXPECT_TRUE(odd.IsLocation(LOCATION_PZONE) && even.IsLocation(LOCATION_PZONE));
 }
 
+// The large pool: forty Solfachord Pendulum monsters in the Deck, all but one of even scales.
+TEST(Solfachord, TheSpellPairsAnEvenScaleWithTheOneOddInAFullDeck) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.sequence = 2});
+  Card sent = board.Place(me, LOCATION_HAND, Scale(4));
+  Group even;
+  for (int i = 0; i < 39; ++i) even.AddCard(board.Place(me, LOCATION_DECK, Scale(2 * (i % 6))));
+  Card odd = board.Place(me, LOCATION_DECK, Scale(7));
+  board.Activate(spell, 0)
+      .Option(aux::Stringid(kSpell, 2))
+      .Choose({sent})
+      .Choose({even[8]})
+      .Offering({odd})
+      .Choose({odd})
+      .Resolve();
+  EXPECT_TRUE(even[8].IsLocation(LOCATION_PZONE) && odd.IsLocation(LOCATION_PZONE));
+}
+
 // With only one Pendulum Zone free and the first option alone, it goes in a middle zone.
 TEST(Solfachord, TheSpellKeepsToTheMiddleZonesWithOnePendulumZoneTaken) {
   Board board;

@@ -167,6 +167,24 @@ TEST(Toon, TheRevealSummonsOneOfThree) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kReveal)));
 }
 
+// The large pool: forty Toon monsters in the Deck, of two names but for one.
+TEST(Toon, TheRevealFindsTheThirdNameAmongFortyToons) {
+  Board board;
+  PlaceWorld(board);
+  Card reveal = board.Place(me, LOCATION_HAND, kReveal);
+  Plain first = kToon, second = kToon, third = kToon;
+  first.code = kDefender, second.code = kDrawer, third.code = kDragon;
+  Group firsts = board.Fill(me, LOCATION_DECK, 20, first);
+  Group seconds = board.Fill(me, LOCATION_DECK, 19, second);
+  Card last = board.Place(me, LOCATION_DECK, third);
+  board.Activate(reveal).Choose({firsts[3], seconds[5]}).Offering({last}).Choose({last}).Resolve();
+  EXPECT_TRUE(board.WasShown(last, opponent));
+  Group summoned = Duel::GetFieldGroup(me, LOCATION_MZONE);
+  ASSERT_EQ(summoned.size(), 1);
+  EXPECT_TRUE(summoned.IsContains(firsts[3]) || summoned.IsContains(seconds[5]) ||
+              summoned.IsContains(last));
+}
+
 TEST(Toon, TheRevealNeedsTheWorld) {
   Board board;
   Card reveal = board.Place(me, LOCATION_HAND, kReveal);

@@ -101,6 +101,25 @@ TEST(Yummy, TheFeastReturnsTwoLightBeastsWithTwoOpposingCards) {
   EXPECT_TRUE(x.IsLocation(LOCATION_HAND));
 }
 
+// The large pool: six LIGHT Beasts of mine and twelve cards of the opponent's, on two full fields.
+TEST(Yummy, TheFeastTakesTwoOfMineWithTwoOfAFullOpposingField) {
+  Board board;
+  Card feast = board.Place(me, LOCATION_SZONE, kFeast);
+  Group mine = board.Fill(me, LOCATION_MZONE, 5, kLightBeast);
+  mine.AddCard(board.Place(me, LOCATION_EMZONE, kLightBeast, {.sequence = 0}));
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 5, kLightBeast) +
+                 board.Fill(opponent, LOCATION_SZONE, 5, {.type = TYPE_TRAP});
+  theirs.AddCard(board.Place(opponent, LOCATION_EMZONE, {}, {.sequence = 1}));
+  theirs.AddCard(board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD}));
+  board.Activate(feast)
+      .Choose({theirs[0], theirs[7]})
+      .Offering({mine[0], mine[1], mine[2], mine[3], mine[4], mine[5]})
+      .Choose({mine[1], mine[5]})
+      .Resolve();
+  for (Card c : {theirs[0], theirs[7], mine[1], mine[5]}) EXPECT_TRUE(c.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_ONFIELD), 10);
+}
+
 // Each option is once per turn for its player: the summon again is refused, the others stay open.
 TEST(Yummy, TheFeastSummonsOnceAndRecoversAFieldSpell) {
   Board board;
