@@ -773,6 +773,23 @@ TEST(Pendulum, MonstersFromTheExtraDeckNeedTheirOwnZones) {
   EXPECT_TRUE(held.IsInMainMZone());
 }
 
+// The large pool: twenty monsters in the hand and twenty face-up in the Extra Deck, with no Link
+// monster to point to a Main Monster Zone.
+TEST(Pendulum, AFullHandAndExtraDeckFillTheMainZonesAndOneExtraZone) {
+  Board board;
+  Card scale = Scale(board, 1);
+  Scale(board, 8);
+  Group held = board.Fill(me, LOCATION_HAND, 20);
+  Group extra = board.Fill(me, LOCATION_EXTRA, 20, {.type = TYPE_EFFECT | TYPE_PENDULUM},
+                           {.position = POS_FACEUP_DEFENSE});
+  board.SpecialSummon(scale)
+      .Choose({held[0], held[4], held[9], held[13], extra[6], held[19]})
+      .Resolve();
+  for (Card c : {held[0], held[4], held[9], held[13], held[19]}) EXPECT_TRUE(c.IsInMainMZone());
+  EXPECT_TRUE(extra[6].IsInExtraMZone());
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 6);
+}
+
 TEST(Pendulum, ARecordedActivationMarksOnlyTheCardActivatedSo) {
   constexpr Passcode kRecord = 900777001;
   Board board;
