@@ -158,6 +158,43 @@ TEST(AttackAnswers, GraveyardMaterialsWhoseLevelsAddUpMakeTheSynchro) {
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
+// A Graveyard of 40 Tuners and non-Tuners: with Level 1 Tuners and non-Tuners of even Levels no
+// total makes a Synchro monster of an even Level, and nothing is asked; with seven Level 1
+// non-Tuners among them, they and a Tuner make the Level 8 one.
+TEST(AttackAnswers, TheSynchroFromAFullGraveyardTakesOnlyLevelsThatAddUp) {
+  for (bool fits : {false, true}) {
+    Ambush a(kGraveSynchro);
+    Group synchros;
+    for (int level = 2; level <= 8; level += 2) {
+      synchros.Merge(a.board.Fill(me, LOCATION_EXTRA, 3,
+                                  {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = level}));
+    }
+    Card tuner =
+        a.board.Fill(me, LOCATION_GRAVE, 4, {.type = TYPE_TUNER | TYPE_EFFECT, .level = 1})[2];
+    for (int i = 0; i < 33; ++i) a.board.Place(me, LOCATION_GRAVE, {.level = 2 + 2 * (i % 6)});
+    if (!fits) {
+      a.board.Place(me, LOCATION_GRAVE, {.type = TYPE_TUNER | TYPE_EFFECT, .level = 1});
+      a.board.Fill(me, LOCATION_GRAVE, 2, {.level = 2});
+      a.board.Attack(a.attacker).Respond(a.trap).Resolve();
+      EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 0);
+      EXPECT_EQ(Duel::GetLP(me), 8000);
+      continue;
+    }
+    Group others = a.board.Fill(me, LOCATION_GRAVE, 7, {.level = 1});
+    Card synchro = synchros[11];
+    a.board.Attack(a.attacker)
+        .Respond(a.trap)
+        .Yes()
+        .Choose({synchro})
+        .Choose({tuner})
+        .Choose(others)
+        .Resolve();
+    EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE) && synchro.IsSummonType(SUMMON_TYPE_SYNCHRO));
+    for (Card c : others.AddCard(tuner)) EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 8);
+  }
+}
+
 TEST(AttackAnswers, NoLevelNineSynchroAndNoQuestionWithoutOne) {
   for (int level : {9, 8}) {
     Ambush a(kGraveSynchro);

@@ -154,6 +154,37 @@ TEST(BanishingSpells, AMatchingPairGoesBackAndBanishesTheOpposingField) {
   }
 }
 
+// A banishment of 40 Fusion and Xyz monsters, one face-down, and the opponent's face-up Level 12
+// and face-down Level 9 monsters: to a Rank 8 Xyz only the Level 4 Fusion makes a pair, not the
+// Level 1.
+TEST(BanishingSpells, ThePairThatGoesBackIsFoundInAFullBanishment) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 25096909);
+  board.Fill(me, LOCATION_HAND, 3);
+  Group triple = board.Fill(me, LOCATION_EXTRA, 2, {.type = TYPE_XYZ, .level = 2});
+  triple.AddCard(board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .level = 2}));
+  Card monster = board.Place(opponent, LOCATION_MZONE, {.level = 12});
+  board.Place(opponent, LOCATION_MZONE, {.level = 9}, {.position = POS_FACEDOWN_DEFENSE});
+  constexpr int kFusionLevels[] = {1, 2, 3, 6};
+  for (int i = 0; i < 17; ++i) {
+    board.Place(me, LOCATION_REMOVED, {.type = TYPE_FUSION, .level = kFusionLevels[i % 4]});
+    board.Place(me, LOCATION_REMOVED, {.type = TYPE_XYZ, .level = 1 + i % 5});
+  }
+  Card rank8 = board.Place(me, LOCATION_REMOVED, {.type = TYPE_XYZ, .level = 8});
+  Card fusion4 = board.Place(me, LOCATION_REMOVED, {.type = TYPE_FUSION, .level = 4});
+  board.Fill(me, LOCATION_REMOVED, 1, {.type = TYPE_XYZ, .level = 10}, {.position = POS_FACEDOWN});
+  board.Activate(trap)
+      .Choose(triple)
+      .Yes()
+      .Choose({rank8})
+      .Offering({fusion4})
+      .Choose({fusion4})
+      .Resolve();
+  EXPECT_TRUE(rank8.IsLocation(LOCATION_EXTRA) && fusion4.IsLocation(LOCATION_EXTRA));
+  EXPECT_TRUE(Banished(monster));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 0);
+}
+
 TEST(BanishingSpells, OnlyAMonsterThatStayedBanishedReturnsInTheEndPhase) {
   for (bool moved : {false, true}) {
     Board board;

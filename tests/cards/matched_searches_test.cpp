@@ -10,6 +10,7 @@ constexpr Passcode kSameName = 1033312, kSpellAndMonster = 13048472, kPsychicPri
 constexpr Passcode kRitualSpell = 17888577, kRitualMonster = 34072799;
 constexpr Passcode kNamedSpell = 41182875, kNamingRitual = 26932788;
 constexpr Passcode kLevelThreeSpell = 23965037, kLevelThreeRitual = 99414168;
+constexpr Passcode kOtherNamedSpell = 23459650, kOtherNamingRitual = 24175232;
 
 TEST(MatchedSearches, ASecondCopyOfTheSentNormalMonsterIsAdded) {
   struct Case {
@@ -286,6 +287,26 @@ TEST(MatchedSearches, ARitualSpellRevealedFromTheDeckFindsAMonsterThatNamesIt) {
   EXPECT_TRUE(ritual.IsLocation(LOCATION_DECK) && board.WasShown(ritual, opponent));
   EXPECT_TRUE(monster.IsLocation(LOCATION_HAND) && board.WasShown(monster, opponent));
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kNamingMonster)));
+}
+
+// A hand and Deck of 20 Ritual Spells of two names and 30 monsters, one naming each of them: once a
+// Ritual Spell is picked, only the monster that names it is offered.
+TEST(MatchedSearches, OnlyTheMonsterThatNamesThePickedRitualSpellComesFromAFullDeck) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kNamingMonster);
+  Card revealed;
+  for (int i = 0; i < 5; ++i) {
+    board.Place(me, LOCATION_HAND, kNamedSpell);
+    revealed = board.Place(me, LOCATION_HAND, kOtherNamedSpell);
+    board.Place(me, LOCATION_DECK, kNamedSpell);
+    board.Place(me, LOCATION_DECK, kOtherNamedSpell);
+  }
+  board.Fill(me, LOCATION_DECK, 28, {.type = TYPE_RITUAL | TYPE_EFFECT});
+  Card naming = board.Place(me, LOCATION_DECK, kNamingRitual);
+  Card other = board.Place(me, LOCATION_DECK, kOtherNamingRitual);
+  board.Activate(spell).Choose({revealed}).Offering({other}).Choose({other}).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_HAND) && naming.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(revealed.IsLocation(LOCATION_HAND) && board.WasShown(revealed, opponent));
 }
 
 TEST(MatchedSearches, TheCardReturnsWhenARitualMonsterLeavesByAnEffect) {

@@ -162,6 +162,20 @@ TEST(OwnTributeRules, TheInvaderTributesFromTheHandAndTheOpponentsField) {
   EXPECT_TRUE(held.IsLocation(LOCATION_GRAVE) && theirs.IsLocation(LOCATION_GRAVE));
 }
 
+// A hand of 40 cards and an opposing field of 6 monsters, one in an Extra Monster Zone.
+TEST(OwnTributeRules, TheInvaderTributesFromAFullHandAndAFullOpposingField) {
+  Board board;
+  Card invader = board.Place(me, LOCATION_HAND, kInvader);
+  Group hand = board.Fill(me, LOCATION_HAND, 40);
+  board.Fill(opponent, LOCATION_MZONE, 5);
+  Card extra = board.Place(opponent, LOCATION_EMZONE, {.type = TYPE_FUSION}, {.sequence = 0});
+  board.Summon(invader).Choose({hand[39], extra}).Resolve();
+  EXPECT_TRUE(invader.IsOnField() && invader.IsTributeSummoned());
+  EXPECT_TRUE(hand[39].IsLocation(LOCATION_GRAVE) && extra.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 39);
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 5);
+}
+
 TEST(OwnTributeRules, TheInvaderIsNotOfferedWhileItsPlayerControlsAMonster) {
   Board board;
   Card invader = board.Place(me, LOCATION_HAND, kInvader);

@@ -171,6 +171,30 @@ TEST(SkyStriker, TheLastingSpellSetsNoMoreThanTheFreeZones) {
   EXPECT_TRUE(breaker.IsLocation(LOCATION_SZONE));
 }
 
+// A full Graveyard of 40 Sky Striker Spells, most sharing a name and two kinds of Field Spell among
+// them: after five counted activations it Sets four names and one Field Spell, into its four zones.
+TEST(SkyStriker, TheLastingSpellSetsFiveNamesFromAFullGraveyard) {
+  Board board;
+  Card lasting = board.Place(me, LOCATION_SZONE, kLasting, {.position = POS_FACEUP});
+  Card monster = board.Place(opponent, LOCATION_MZONE);
+  for (int i = 0; i < 5; ++i) {
+    board.Activate(board.Place(me, LOCATION_HAND, kShield)).Choose({monster}).Resolve();
+  }
+  Group names;
+  for (int i = 0; i < 35; ++i) {
+    CardType kind = i % 7 >= 5 ? TYPE_FIELD : TYPE_QUICKPLAY;
+    Card spell = board.Place(me, LOCATION_GRAVE,
+                             {.code = Passcode(990240001 + i % 7),
+                              .type = TYPE_SPELL | kind,
+                              .setcodes = {SET_SKY_STRIKER}});
+    if (i == 0 || i == 8 || i == 16 || i == 24 || i == 33) names.AddCard(spell);
+  }
+  board.EndTurn().Trigger(lasting).Choose(names).Resolve();
+  for (Card c : names) EXPECT_TRUE(c.IsOnField() && c.IsFacedown());
+  EXPECT_TRUE(names[4].IsLocation(LOCATION_FZONE));
+  EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_SZONE), 0);
+}
+
 // A target turned face-down before the Spell resolves gets nothing.
 TEST(SkyStriker, TheShieldGivesNothingToAFaceDownTarget) {
   Board board;
