@@ -29,6 +29,7 @@ struct Layout {
   bool kin;          // the card's named and family cards, besides the plain ones
   bool scales;       // Pendulum Scales of 1 and 9 in the Pendulum Zones, and a lead in Life Points
   int spells_every;  // how often a card in a pile is a Spell or Trap
+  std::uint64_t seed;  // of the choices that the players make at will
 };
 
 constexpr std::string_view kRunaway = "too many selections to try";
@@ -45,6 +46,9 @@ class Inspection : public engine::Observer {
   // `seed` sets the choices that the players make at will.
   Inspection(const engine::CardDatabase& database, ScriptSet scripts, std::uint64_t seed = 1)
       : players_(runner::Dice(seed, 0)), duel_({}, database, scripts, players_, *this) {}
+
+  // How many effects the card made, once it has been inspected.
+  std::size_t EffectCount() const { return effect_count_; }
 
   Faults Of(const ScriptEntry& script) {
     Expect(script.load().id == script.code, "its id is not its file's");
@@ -66,17 +70,22 @@ class Inspection : public engine::Observer {
     return faults_;
   }
 
-  // Every group selection of the card's effects, run once over a board that holds a large pool:
-  // they all answer it, and none gives up. Each effect's condition and probes are asked and its
-  // operation run whatever the others answer, its cost and target carried out where the probes
-  // pass, all as an answer to an event of many of the board's cards, which are also its targets
-  // where its own target chose none.
-  Faults OfLargePool(const ScriptEntry& script, const Layout& layout) {
+  // The group selections of the card's effect `only` (in order of creation), run once over a board
+  // that holds a large pool: they all answer it, and none gives up. The effect's condition and
+  // probes are asked and its operation run whatever they answer, its cost and target carried out
+  // where the probes pass, all as an answer to an event of many of the board's cards, which are
+  // also its targets where its own target chose none. Each effect gets a board of its own, which no
+  // other has changed.
+  Faults OfLargePool(const ScriptEntry& script, const Layout& layout, std::size_t only) {
     if (!duel_.database.Find(script.code)) return {};
     engine::StartInMainPhase(PLAYER_0, 3);
     const std::size_t first_effect = duel_.effects.size();
     const Card card = duel_.NewCard(PLAYER_0, script.code);
     const std::size_t last_effect = duel_.effects.size();
+    effect_count_ = last_effect - first_effect;
+    if (only >= effect_count_) return {};
+    const Effect chosen(&duel_.effects[first_effect + only]);
+    if (chosen->id == 0 || chosen->is_flag) return {};
     std::vector<Archetype> archetypes = card->printed.setcodes;
     for (Archetype listed : card->module->listed_series) archetypes.push_back(listed);
     std::vector<Passcode> names = {card.GetCode()};
@@ -101,66 +110,67 @@ class Inspection : public engine::Observer {
     const Location event_places = LOCATION_MZONE | LOCATION_GRAVE;
     const Group event_cards = Duel::GetFieldGroup(PLAYER_0, event_places, event_places) + card;
     pooled_ = true;
-    for (std::size_t i = first_effect; i < last_effect; ++i) {
-      const Effect effect(&duel_.effects[i]);
-      if (effect->id == 0 || effect->is_flag) continue;
-      subject_ = "effect " + std::to_string(i - first_effect + 1) + " in order of creation: ";
-      const Call call = {.e = effect,
-                         .tp = PLAYER_0,
-                         .eg = event_cards,
-                         .ep = PLAYER_1,
-                         .ev = 1000,
-                         .re = effect,
-                         .r = REASON_EFFECT | REASON_DESTROY,
-                         .rp = PLAYER_1,
-                         .c = card};
-      if (effect->code == EFFECT_SPSUMMON_PROC || effect->code == EFFECT_SPSUMMON_PROC_GROUP) {
-        AskProcedure(effect, card);
-        continue;
-      }
-      if (IsNormalSummonProcedure(effect)) {
-        AskNormalSummonProcedure(effect, card);
-        continue;
-      }
-      if (effect->condition.IsFunction()) engine::PassesPresent(effect->condition, call);
-      if (!(effect->type & engine::kActivatedTypes)) continue;
-      // As the engine does, the cost and the target are carried out only once both probes pass.
-      bool activates = true;
-      for (const Callback* probe : {&effect->cost, &effect->target}) {
-        if (probe->IsFunction() && !engine::PassesPresent(*probe, call.AsProbe()))
-          activates = false;
-      }
-      engine::ChainLink& link = duel_.chain.links.emplace_back();
-      link.info.chain_id = engine::NewChainId();
-      link.info.triggering_effect = effect;
-      link.info.triggering_player = PLAYER_0;
-      link.card = card;
-      link.event = {.code = EVENT_FREE_CHAIN,
-                    .eg = event_cards,
-                    .ep = call.ep,
-                    .ev = call.ev,
-                    .re = call.re,
-                    .r = call.r,
-                    .rp = call.rp};
-      for (const Callback* step : {&effect->cost, &effect->target}) {
-        if (activates && step->IsFunction()) engine::Perform(*step, call);
-      }
-      if (effect->operation.IsFunction()) {
-        // The targets that the target chose, or else the event's cards.
-        engine::ChainLink& resolving = duel_.chain.links.back();
-        if (resolving.info.target_cards.empty()) resolving.info.target_cards = event_cards;
-        engine::Relate(card, resolving);
-        for (Card target : resolving.info.target_cards) engine::Relate(target, resolving);
-        engine::Perform(effect->operation, call);
-      }
-      engine::EndRelations(duel_.chain.links.back());
-      duel_.chain.links.pop_back();
-    }
+    subject_ = "effect " + std::to_string(only + 1) + " in order of creation: ";
+    RunOverPool(chosen, card, event_cards);
     pooled_ = false;
     return faults_;
   }
 
  private:
+  // A summon procedure as the engine asks it; any other effect's condition, probes, cost, target
+  // and operation, on a link of its own.
+  void RunOverPool(Effect effect, Card card, const Group& event_cards) {
+    const Call call = {.e = effect,
+                       .tp = PLAYER_0,
+                       .eg = event_cards,
+                       .ep = PLAYER_1,
+                       .ev = 1000,
+                       .re = effect,
+                       .r = REASON_EFFECT | REASON_DESTROY,
+                       .rp = PLAYER_1,
+                       .c = card};
+    if (effect->code == EFFECT_SPSUMMON_PROC || effect->code == EFFECT_SPSUMMON_PROC_GROUP) {
+      AskProcedure(effect, card);
+      return;
+    }
+    if (IsNormalSummonProcedure(effect)) {
+      AskNormalSummonProcedure(effect, card);
+      return;
+    }
+    if (effect->condition.IsFunction()) engine::PassesPresent(effect->condition, call);
+    if (!(effect->type & engine::kActivatedTypes)) return;
+    // As the engine does, the cost and the target are carried out only once both probes pass.
+    bool activates = true;
+    for (const Callback* probe : {&effect->cost, &effect->target}) {
+      if (probe->IsFunction() && !engine::PassesPresent(*probe, call.AsProbe())) activates = false;
+    }
+    engine::ChainLink& link = duel_.chain.links.emplace_back();
+    link.info.chain_id = engine::NewChainId();
+    link.info.triggering_effect = effect;
+    link.info.triggering_player = PLAYER_0;
+    link.card = card;
+    link.event = {.code = EVENT_FREE_CHAIN,
+                  .eg = event_cards,
+                  .ep = call.ep,
+                  .ev = call.ev,
+                  .re = call.re,
+                  .r = call.r,
+                  .rp = call.rp};
+    for (const Callback* step : {&effect->cost, &effect->target}) {
+      if (activates && step->IsFunction()) engine::Perform(*step, call);
+    }
+    if (effect->operation.IsFunction()) {
+      // The targets that the target chose, or else the event's cards.
+      engine::ChainLink& resolving = duel_.chain.links.back();
+      if (resolving.info.target_cards.empty()) resolving.info.target_cards = event_cards;
+      engine::Relate(card, resolving);
+      for (Card target : resolving.info.target_cards) engine::Relate(target, resolving);
+      engine::Perform(effect->operation, call);
+    }
+    engine::EndRelations(duel_.chain.links.back());
+    duel_.chain.links.pop_back();
+  }
+
   // What makes a group selection work hardest: many cards that differ in Level, ATK, DEF, race and
   // Attribute, Tuners and others, half of them of one Level, of the card's own archetypes and some
   // bearing the names that it gives, in the hand, the Deck, on the field, in the Graveyard,
@@ -485,7 +495,8 @@ class Inspection : public engine::Observer {
   bool asking_ = false;
   bool running_ = false;
   bool pooled_ = false;
-  bool own_scale_ = false;  // the card itself is one of the Pendulum Scales
+  bool own_scale_ = false;
+  std::size_t effect_count_ = 0;  // the card itself is one of the Pendulum Scales
   Passcode next_plain_ = kFirstPlainCode;
   engine::Game duel_;
 };
@@ -511,7 +522,8 @@ constexpr Layout kLayouts[] = {
      .on_field = false,
      .kin = false,
      .scales = false,
-     .spells_every = 6},
+     .spells_every = 6,
+     .seed = 1},
     {.field = 2,
      .spells = 4,
      .pile = 36,
@@ -519,7 +531,8 @@ constexpr Layout kLayouts[] = {
      .on_field = false,
      .kin = false,
      .scales = false,
-     .spells_every = 6},
+     .spells_every = 6,
+     .seed = 2},
     {.field = 2,
      .spells = 4,
      .pile = 36,
@@ -527,7 +540,8 @@ constexpr Layout kLayouts[] = {
      .on_field = true,
      .kin = false,
      .scales = false,
-     .spells_every = 6},
+     .spells_every = 6,
+     .seed = 3},
     {.field = 0,
      .spells = 0,
      .pile = 36,
@@ -535,7 +549,8 @@ constexpr Layout kLayouts[] = {
      .on_field = false,
      .kin = false,
      .scales = false,
-     .spells_every = 3},
+     .spells_every = 3,
+     .seed = 4},
     {.field = 4,
      .spells = 0,
      .pile = 24,
@@ -543,7 +558,8 @@ constexpr Layout kLayouts[] = {
      .on_field = true,
      .kin = true,
      .scales = false,
-     .spells_every = 6},
+     .spells_every = 6,
+     .seed = 5},
     {.field = 2,
      .spells = 3,
      .pile = 30,
@@ -551,20 +567,28 @@ constexpr Layout kLayouts[] = {
      .on_field = false,
      .kin = true,
      .scales = true,
-     .spells_every = 6},
+     .spells_every = 6,
+     .seed = 6},
 };
 
-TEST(WellFormed, EveryGroupSelectionAnswersALargePool) {
+class LargePool : public testing::TestWithParam<Layout> {};
+
+TEST_P(LargePool, EveryGroupSelectionAnswersIt) {
   const auto database =
       engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
-  for (const Layout& layout : kLayouts) {
-    for (const ScriptEntry& script : BundledScripts()) {
-      Inspection inspection(database, StandardScripts(), &layout - kLayouts + 1);
-      for (const std::string& fault : inspection.OfLargePool(script, layout)) {
+  const Layout& layout = GetParam();
+  for (const ScriptEntry& script : BundledScripts()) {
+    std::size_t effects = 1;
+    for (std::size_t only = 0; only < effects; ++only) {
+      Inspection inspection(database, StandardScripts(), layout.seed);
+      for (const std::string& fault : inspection.OfLargePool(script, layout, only)) {
         ADD_FAILURE() << "c" << script.code << ": " << fault;
       }
+      effects = inspection.EffectCount();
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(WellFormed, LargePool, testing::ValuesIn(kLayouts));
 
 }  // namespace
