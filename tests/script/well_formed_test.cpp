@@ -511,64 +511,14 @@ TEST(WellFormed, EveryScriptInTheBuild) {
   }
 }
 
-// A full field; one that leaves room for what the effects summon, with the card in its pile or on
-// the field; an empty one with many Spells and Traps in the piles; and with the cards that the card
-// names and those of its family, a full field with the card on it and one with Pendulum Scales.
+// The boards, by field, spells, pile, wild, on_field, kin, scales, spells_every and seed.
 constexpr Layout kLayouts[] = {
-    {.field = 7,
-     .spells = 0,
-     .pile = 24,
-     .wild = false,
-     .on_field = false,
-     .kin = false,
-     .scales = false,
-     .spells_every = 6,
-     .seed = 1},
-    {.field = 2,
-     .spells = 4,
-     .pile = 36,
-     .wild = true,
-     .on_field = false,
-     .kin = false,
-     .scales = false,
-     .spells_every = 6,
-     .seed = 2},
-    {.field = 2,
-     .spells = 4,
-     .pile = 36,
-     .wild = true,
-     .on_field = true,
-     .kin = false,
-     .scales = false,
-     .spells_every = 6,
-     .seed = 3},
-    {.field = 0,
-     .spells = 0,
-     .pile = 36,
-     .wild = true,
-     .on_field = false,
-     .kin = false,
-     .scales = false,
-     .spells_every = 3,
-     .seed = 4},
-    {.field = 4,
-     .spells = 0,
-     .pile = 24,
-     .wild = false,
-     .on_field = true,
-     .kin = true,
-     .scales = false,
-     .spells_every = 6,
-     .seed = 5},
-    {.field = 2,
-     .spells = 3,
-     .pile = 30,
-     .wild = true,
-     .on_field = false,
-     .kin = true,
-     .scales = true,
-     .spells_every = 6,
-     .seed = 6},
+    {7, 0, 24, false, false, false, false, 6, 1},  // a full field
+    {2, 4, 36, true, false, false, false, 6, 2},   // room for what the effects summon
+    {2, 4, 36, true, true, false, false, 6, 3},    // the same, with the card on the field
+    {0, 0, 36, true, false, false, false, 3, 4},   // an empty field, many Spells and Traps
+    {4, 0, 24, false, true, true, false, 6, 5},    // kin, and the card on a full field
+    {2, 3, 30, true, false, true, true, 6, 6},     // kin, and Pendulum Scales
 };
 
 class LargePool : public testing::TestWithParam<Layout> {};
