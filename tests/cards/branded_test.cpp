@@ -738,6 +738,53 @@ TEST(Branded, TheSplitRevivalGivesOneToEachFieldOrBothInDefenseAfterAnAlbazFusio
   }
 }
 
+// The large pool: eighty candidates, twenty in each Graveyard and each banishment, after a Fusion
+// that listed CARD_ALBAZ. Most go only to the player's field and only in Attack Position, two only
+// in Defense Position and two only to the opponent's: a pair fits when both take Defense Position
+// or when one goes to each field.
+TEST(Branded, TheSplitRevivalPicksAFittingPairAmongEightyCandidates) {
+  for (bool defense : {true, false}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kSplitRevival);
+    AlbazFusion(board, me, LOCATION_MZONE);
+    auto only = [&board](Card c, Player to, Position positions) {
+      board.Affect(c, EFFECT_SPSUMMON_CONDITION,
+                   [to, positions](Effect, Effect, Player, SummonType, Position asked,
+                                   Player into) { return into == to && (asked & positions) != 0; });
+      return c;
+    };
+    Group attackers;
+    for (Player p : {me, opponent}) {
+      for (Location place : {LOCATION_GRAVE, LOCATION_REMOVED}) {
+        for (int i = 0; i < 19; ++i) {
+          attackers.AddCard(only(board.Place(p, place, Plain{}, {.position = POS_FACEUP}), me,
+                                 POS_FACEUP_ATTACK));
+        }
+      }
+    }
+    Card walls[2], strays[2];
+    for (int i = 0; i < 2; ++i) {
+      walls[i] = only(
+          board.Place(i == 0 ? me : opponent, LOCATION_REMOVED, Plain{}, {.position = POS_FACEUP}),
+          me, POS_FACEUP_DEFENSE);
+      strays[i] =
+          only(board.Place(i == 0 ? opponent : me, LOCATION_GRAVE), opponent, POS_FACEUP_ATTACK);
+    }
+    Card kept = attackers[45];
+    if (defense) {
+      board.Activate(spell).Choose({walls[0], walls[1]}).Resolve();
+      for (Card wall : walls) {
+        EXPECT_TRUE(wall.IsControler(me) && wall.IsPosition(POS_FACEUP_DEFENSE));
+      }
+    } else {
+      board.Activate(spell).Choose({kept, strays[1]}).Resolve();
+      EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE) && kept.IsControler(me));
+      EXPECT_TRUE(strays[1].IsLocation(LOCATION_MZONE) && strays[1].IsControler(opponent));
+    }
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE, LOCATION_MZONE), 2);
+  }
+}
+
 TEST(Branded, TheSplitRevivalIsUnusableOneAtATime) {
   Board board;
   board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION});

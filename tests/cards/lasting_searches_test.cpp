@@ -475,6 +475,25 @@ TEST(LastingSearches, TheVaultRevealsFiveNamesInAStandbyPhaseAndOneIsSetAtRandom
   EXPECT_EQ(set, 1);
 }
 
+// The large pool: a Deck of forty Continuous Traps of five names, eight of each; it reveals one of
+// each name.
+TEST(LastingSearches, TheVaultRevealsFiveNamesFromADeckOfFortyTraps) {
+  Board board;
+  Card vault = board.Place(me, LOCATION_SZONE, kTrapVault, kFaceup);
+  Group traps = StockTraps(board, 5, 8), five;
+  for (int n = 0; n < 5; ++n) five.AddCard(traps[n * 8 + (n * 3) % 8]);
+  board.EndTurn().RespondWhen(InStandby, vault).Choose(five).Resolve();
+  int set = 0;
+  for (Card trap : traps) {
+    EXPECT_EQ(board.WasShown(trap, opponent), five.IsContains(trap));
+    if (trap.IsLocation(LOCATION_SZONE)) {
+      ++set;
+      EXPECT_TRUE(five.IsContains(trap) && trap.IsFacedown());
+    }
+  }
+  EXPECT_EQ(set, 1);
+}
+
 TEST(LastingSearches, TheVaultIsUsedOnceATurnByName) {
   Board board;
   Card vault = board.Place(me, LOCATION_SZONE, kTrapVault, kFaceup);

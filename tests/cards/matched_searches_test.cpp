@@ -54,6 +54,26 @@ TEST(MatchedSearches, ARitualSpellAndItsMonsterFromTheGraveyard) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kSpellAndMonster)));
 }
 
+// The large pool: sixty candidates in the Deck and the Graveyard, twenty copies of the one Ritual
+// Spell that names a monster present and forty Ritual monsters, of which one is the named one.
+TEST(MatchedSearches, ARitualSpellFindsItsMonsterAmongSixtyCandidates) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kSpellAndMonster);
+  Group rituals;
+  for (int i = 0; i < 20; ++i) rituals.AddCard(board.Place(me, LOCATION_DECK, kRitualSpell));
+  Plain other = {.type = TYPE_RITUAL | TYPE_EFFECT, .level = 6};
+  board.Fill(me, LOCATION_DECK, 18, other);
+  board.Fill(me, LOCATION_GRAVE, 18, other);
+  board.Place(me, LOCATION_DECK, kNamingRitual);
+  board.Place(me, LOCATION_GRAVE, kNamingRitual);
+  board.Place(me, LOCATION_GRAVE, kLevelThreeRitual);
+  Card monster = board.Place(me, LOCATION_GRAVE, kRitualMonster);
+  Card ritual = rituals[11];
+  board.Activate(spell).Choose({ritual, monster}).Resolve();
+  EXPECT_TRUE(ritual.IsLocation(LOCATION_HAND) && monster.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 2);
+}
+
 TEST(MatchedSearches, TheRitualSpellCannotComeFromTheGraveyard) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kSpellAndMonster);

@@ -40,6 +40,24 @@ TEST(NobleKnight, TheXyzEquipsNobleArmsOfDifferentNames) {
   EXPECT_FALSE(held.CheckUniqueOnField(me));
 }
 
+// The large pool: forty Noble Arms in the Graveyard, twenty of each of two names, so that it takes
+// one of each and never a third.
+TEST(NobleKnight, TheXyzEquipsOneOfEachNameFromAGraveyardOfFortyNobleArms) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_EXTRA, kRank4);
+  Group materials = board.Fill(me, LOCATION_MZONE, 2, kKnight);
+  Group arms;
+  for (int i = 0; i < 20; ++i) {
+    arms.AddCard(board.Place(me, LOCATION_GRAVE, kHealing));
+    arms.AddCard(board.Place(me, LOCATION_GRAVE, kDecaying));
+  }
+  Card healing = arms[6], decaying = arms[13];
+  board.SpecialSummon(xyz).Choose(materials).Trigger(xyz).Choose({healing, decaying}).Resolve();
+  EXPECT_EQ(healing.GetEquipTarget(), xyz);
+  EXPECT_EQ(decaying.GetEquipTarget(), xyz);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 38);
+}
+
 TEST(NobleKnight, TheXyzEquipsNothingWhenItsZonesFillUp) {
   Board board;
   board.Fill(me, LOCATION_SZONE, 4, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);

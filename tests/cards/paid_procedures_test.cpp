@@ -36,6 +36,30 @@ TEST(PaidProcedures, TributesTotallingTenThousandGiveAsMuch) {
   EXPECT_EQ(monster.GetAttack(), 0);
 }
 
+// The largest pool: seven monsters of the player's own, the Extra Monster Zones among them. The two
+// there reach 10000 alone but free no Main Monster Zone; short of them the total falls short.
+TEST(PaidProcedures, TributesFromAFullFieldFreeAMainMonsterZone) {
+  for (bool strong : {false, true}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_HAND, 10000);
+    Group main = board.Fill(me, LOCATION_MZONE, 5, {.attack = 700, .defense = 700});
+    Plain extra = {
+        .type = TYPE_FUSION, .attack = strong ? 2500 : 700, .defense = strong ? 2500 : 700};
+    Card left = board.Place(me, LOCATION_EMZONE, extra, {.sequence = 0});
+    Card right = board.Place(me, LOCATION_EMZONE, extra, {.sequence = 1});
+    if (!strong) {
+      EXPECT_FALSE(board.CanSpecialSummon(monster));
+      continue;
+    }
+    Card freed = main.GetFirst();
+    board.SpecialSummon(monster).Choose({left, right, freed}).Resolve();
+    for (Card tribute : {left, right, freed}) EXPECT_TRUE(tribute.IsReason(REASON_RELEASE));
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 5);
+    EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE) && monster.GetSequence() < 5);
+    EXPECT_EQ(monster.GetAttack(), 10000);
+  }
+}
+
 TEST(PaidProcedures, TheNamedFieldSpellSweepsAllButItsMonster) {
   Board board;
   Card monster = board.Place(me, LOCATION_HAND, 10485110);

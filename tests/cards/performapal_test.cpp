@@ -361,6 +361,30 @@ TEST(Performapal, TheCallersSummonsAreBoundByTheDrawsTheZonesAndTheNames) {
   EXPECT_FALSE(first.IsLocation(LOCATION_MZONE) && same.IsLocation(LOCATION_MZONE));
 }
 
+// The large pool: forty candidates in the hand, thirty-eight of them of one name; three are
+// summoned only with one of each of the three names.
+TEST(Performapal, TheCallerSummonsThreeNamesFromAHandOfFortyCandidates) {
+  Board board;
+  board.Place(me, LOCATION_PZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM, .scale = 1});
+  board.Place(me, LOCATION_PZONE, kPendulum);
+  Card caller = board.Place(me, LOCATION_HAND, kCaller);
+  Group sent = board.Fill(me, LOCATION_HAND, 3, {.type = TYPE_SPELL});
+  Group many = board.Fill(me, LOCATION_HAND, 38,
+                          {.code = 900100004, .type = TYPE_EFFECT, .setcodes = {SET_PERFORMAPAL}});
+  Card odd_eyes =
+      board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT, .setcodes = {SET_ODD_EYES}, .level = 7});
+  Card magician =
+      board.Place(me, LOCATION_HAND,
+                  {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_MAGICIAN}, .level = 2});
+  Card performapal = many[20];
+  board.Activate(caller).Choose(sent).Yes().Choose({performapal, odd_eyes, magician}).Resolve();
+  for (Card summoned : {performapal, odd_eyes, magician}) {
+    EXPECT_TRUE(summoned.IsLocation(LOCATION_MZONE));
+  }
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 3);
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
 TEST(Performapal, TheCallerCostsLifePointsForTheHandWhenNothingIsSummoned) {
   struct Case {
     const char* name;

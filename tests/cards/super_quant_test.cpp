@@ -99,6 +99,24 @@ TEST(SuperQuant, TheFieldSummonsTheSummitOnThreeMechBeasts) {
   EXPECT_TRUE(third.IsLocation(LOCATION_REMOVED));
 }
 
+// The large pool: forty-five Mech Beasts, five on the field and forty in the Graveyard, of two
+// names but for one; only a trio with that one has three names.
+TEST(SuperQuant, TheSummitTakesThreeNamesAmongFortyFiveMechBeasts) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Group beasts = board.Fill(me, LOCATION_MZONE, 3, MechBeast(900611)) +
+                 board.Fill(me, LOCATION_MZONE, 2, MechBeast(900612));
+  for (int i = 0; i < 39; ++i) board.Place(me, LOCATION_GRAVE, MechBeast(900611 + i % 2));
+  Card third = board.Place(me, LOCATION_GRAVE, MechBeast(900613));
+  Card summit = board.Place(me, LOCATION_EXTRA, kSummit);
+  Card first = beasts[1], second = beasts[4];
+  board.Activate(field, 1).Choose({first, second, third}).Resolve();
+  EXPECT_TRUE(summit.IsLocation(LOCATION_MZONE));
+  Group under = summit.GetOverlayGroup();
+  EXPECT_EQ(under.size(), 3);
+  for (Card beast : {first, second, third}) EXPECT_TRUE(under.IsContains(beast));
+}
+
 TEST(SuperQuant, TheSummitNeedsThreeNames) {
   for (bool three : {true, false}) {
     Board board;

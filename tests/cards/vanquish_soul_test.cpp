@@ -155,6 +155,24 @@ TEST(VanquishSoul, TheFireWipesItsColumn) {
   EXPECT_TRUE(spared.IsLocation(LOCATION_MZONE));
 }
 
+// The large pool: a hand of forty FIRE and DARK monsters, two of them DARK, of which it shows one
+// of each Attribute and no more.
+TEST(VanquishSoul, TheFireWipeShowsAPairFromAHandOfForty) {
+  Board board;
+  Card fire = board.Place(me, LOCATION_MZONE, kFire, {.sequence = 2});
+  Card across = board.Place(opponent, LOCATION_MZONE, Plain{}, {.sequence = 2});
+  Group hand = board.Fill(me, LOCATION_HAND, 19, Of(ATTRIBUTE_FIRE));
+  Card dark = board.Place(me, LOCATION_HAND, Of(ATTRIBUTE_DARK));
+  hand.Merge(board.Fill(me, LOCATION_HAND, 19, Of(ATTRIBUTE_FIRE)));
+  board.Place(me, LOCATION_HAND, Of(ATTRIBUTE_DARK));
+  Card shown = hand[30];
+  board.Activate(fire).Option(1).Choose({shown, dark}).Resolve();
+  EXPECT_TRUE(across.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(board.WasShown(shown, opponent) && board.WasShown(dark, opponent));
+  EXPECT_EQ(hand.FilterCount([&](Card c) { return board.WasShown(c, opponent); }), 1);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 40);
+}
+
 // The wipe needs FIRE and DARK shown: a DARK monster alone opens neither option.
 TEST(VanquishSoul, TheFireWipeNeedsBothAttributes) {
   Board board;
