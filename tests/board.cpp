@@ -575,8 +575,9 @@ Play& Play::RespondWhen(std::function<bool()> moment, Card card, Which which) {
   return Add({StepKind::Respond, card, 0, which, std::move(moment)});
 }
 
+Play& Play::Offering(const Group& exactly) { return Add({StepKind::Offering, exactly.Clone()}); }
 Play& Play::Offering(std::initializer_list<Card> exactly) {
-  return Add({StepKind::Offering, Group::FromCards(exactly)});
+  return Offering(Group::FromCards(exactly));
 }
 
 Play& Play::AtMost(int count) { return Add({StepKind::AtMost, {}, count}); }

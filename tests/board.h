@@ -113,6 +113,7 @@ class [[nodiscard]] Play {
   // The next selection of cards offers exactly these. After a Choose that leaves a selection made
   // one card at a time short of what it needs, the cards that it then offers to add.
   [[nodiscard]] Play& Offering(std::initializer_list<Card> exactly);
+  [[nodiscard]] Play& Offering(const Group& exactly);
   // The next selection of cards that is asked at once, not one card at a time, lets at most this
   // many be chosen. After an Offering for the same selection.
   [[nodiscard]] Play& AtMost(int count);
