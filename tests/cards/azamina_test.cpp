@@ -349,6 +349,37 @@ TEST(Azamina, TheQueensProcedureWantsTheOfferingAndAFaceUpOpponentsMonster) {
   }
 }
 
+// Five Offerings against seven face-up monsters of the opponent's, both Extra Monster Zones theirs:
+// a pair is one of each side; with the opponent's monsters face-down no pair is offered.
+TEST(Azamina, TheQueenTributesOneOfEachSideFromTwoFullFields) {
+  for (bool faceup : {true, false}) {
+    SCOPED_TRACE(faceup ? "face-up" : "face-down");
+    Board board;
+    Card queen = board.Place(me, LOCATION_EXTRA, kQueen);
+    Group mine;
+    for (int i = 0; i < 5; ++i) mine.AddCard(board.Place(me, LOCATION_MZONE, kOffering));
+    Lying lying = {.position = faceup ? POS_FACEUP_ATTACK : POS_FACEDOWN_DEFENSE};
+    Group theirs = board.Fill(opponent, LOCATION_MZONE, 5, {}, lying);
+    for (int zone : {0, 1}) {
+      lying.sequence = zone;
+      theirs.AddCard(board.Place(opponent, LOCATION_EMZONE, {.type = TYPE_FUSION}, lying));
+    }
+    if (!faceup) {
+      EXPECT_FALSE(board.CanSpecialSummon(queen, 0));
+      continue;
+    }
+    Card taken = theirs.cards()[6], offering = mine.cards()[2];
+    board.SpecialSummon(queen, 0)
+        .Offering(mine.Clone().Merge(theirs))
+        .Choose({taken})
+        .Offering(mine)
+        .Choose({offering})
+        .Resolve();
+    EXPECT_TRUE(queen.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(taken.IsLocation(LOCATION_GRAVE) && offering.IsLocation(LOCATION_GRAVE));
+  }
+}
+
 TEST(Azamina, TheQueenWeakensTheOpponentAfterEachOfTheirLinksAndLocksTheirZeroAttackMonsters) {
   Board board;
   Card queen = board.Place(me, LOCATION_MZONE, kQueen);

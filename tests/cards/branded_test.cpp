@@ -910,6 +910,35 @@ TEST(Branded, TheCounterTakesOneFromTheFieldOrTwoFromTheGraveyard) {
   }
 }
 
+// Five Albaz Fusions on the field and 40 in the Graveyard: a Graveyard pick wants a second from the
+// Graveyard, and a field pick stands alone.
+TEST(Branded, TheCounterPicksFromAFullFieldAndGraveyard) {
+  for (bool from_grave : {true, false}) {
+    SCOPED_TRACE(from_grave ? "from the Graveyard" : "from the field");
+    Board board({.turn_player = opponent});
+    Card counter = board.Place(me, LOCATION_SZONE, kCounter);
+    Group field, graves;
+    for (int i = 0; i < 5; ++i) field.AddCard(AlbazFusion(board, me, LOCATION_MZONE));
+    for (int i = 0; i < 40; ++i) graves.AddCard(AlbazFusion(board, me, LOCATION_GRAVE));
+    Card summoner = Summoner(board, opponent);
+    Card first = from_grave ? graves.cards()[7] : field.cards()[3];
+    Play play =
+        board.Activate(summoner).By(me).Respond(counter).Offering(field.Clone().Merge(graves));
+    Group returned = Group::FromCards({first});
+    if (from_grave) {
+      Card second = graves.cards()[31];
+      play.Choose({first}).Offering(graves - returned).Choose({second}).Resolve();
+      returned.AddCard(second);
+    } else {
+      play.Choose({first}).Resolve();
+    }
+    EXPECT_EQ(returned.FilterCount([](Card c) { return c.IsLocation(LOCATION_EXTRA); }),
+              returned.size());
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_EXTRA), returned.size());
+    EXPECT_TRUE(summoner.IsLocation(LOCATION_GRAVE)) << "negated and destroyed";
+  }
+}
+
 // The recovered card is shown only if it reached the hand.
 TEST(Branded, TheCounterInTheGraveyardRecoversAnotherBrandedSpellOrTrap) {
   for (bool diverted : {false, true}) {

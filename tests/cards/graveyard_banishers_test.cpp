@@ -361,6 +361,43 @@ TEST(GraveyardBanishers, TheCyberseLinkerReturnsTwoLinksInItsPlayersEndPhase) {
   }
 }
 
+// A Graveyard of 40 Link monsters of every Type but Cyberse, two of them Cyberse: any card can open
+// the pair, which a Cyberse must then close; without a Cyberse the trigger is not offered.
+TEST(GraveyardBanishers, TheCyberseLinkerReturnsAPairFromAFullGraveyard) {
+  for (bool with_cyberse : {true, false}) {
+    SCOPED_TRACE(with_cyberse ? "two Cyberse" : "no Cyberse");
+    Board board;
+    Card c = board.Place(me, LOCATION_GRAVE, kCyberseLinker);
+    Group links, cyberse;
+    for (int i = 0; i < 40; ++i) {
+      bool is_cyberse = with_cyberse && (i == 17 || i == 33);
+      Race race = is_cyberse ? RACE_CYBERSE : Race(1u << (i % 23));  // the Types below Cyberse
+      Card link = board.Place(me, LOCATION_GRAVE,
+                              {.type = TYPE_EFFECT | TYPE_LINK,
+                               .race = race,
+                               .level = 1 + i % 4,
+                               .attack = 100 * i,
+                               .markers = LINK_MARKER_BOTTOM});
+      links.AddCard(link);
+      if (is_cyberse) cyberse.AddCard(link);
+    }
+    if (!with_cyberse) {
+      board.EndTurn().NeverOffering(c).Resolve();
+      continue;
+    }
+    Card opener = links.cards()[5];
+    board.EndTurn()
+        .Trigger(c)
+        .Offering(links)
+        .Choose({opener})
+        .Offering(cyberse)
+        .Choose({cyberse.GetFirst()})
+        .Resolve();
+    EXPECT_TRUE(opener.IsLocation(LOCATION_EXTRA) && cyberse.GetFirst().IsLocation(LOCATION_EXTRA));
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_EXTRA), 2);
+  }
+}
+
 // ---- A Machine of another Attribute
 
 TEST(GraveyardBanishers, TheMachineSeekerSearchesAnotherAttributeAndMaySummonAMachine) {

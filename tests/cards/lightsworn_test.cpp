@@ -183,6 +183,36 @@ TEST(Lightsworn, TheSynchroSendsAsManyTypesAsItHadLightswornMaterials) {
   EXPECT_TRUE(dragon.IsLocation(LOCATION_DECK));
 }
 
+// Five Lightsworn materials and a Deck of 40 Lightsworn monsters of three Types: one of each Type
+// is sent, three of the five that the materials allow.
+TEST(Lightsworn, TheSynchroSendsOneOfEachTypeFromAFullDeck) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_EXTRA, kSynchro);
+  Group materials = Group::FromCards({board.Place(me, LOCATION_MZONE, kLightswornTuner)});
+  materials.Merge(
+      board.Fill(me, LOCATION_MZONE, 4,
+                 {.type = TYPE_MONSTER | TYPE_EFFECT, .setcodes = {SET_LIGHTSWORN}, .level = 1}));
+  constexpr Race kTypes[] = {RACE_WARRIOR, RACE_FAIRY, RACE_DRAGON};
+  Group deck;
+  for (int i = 0; i < 40; ++i) {
+    deck.AddCard(board.Place(me, LOCATION_DECK,
+                             {.type = TYPE_MONSTER | TYPE_EFFECT,
+                              .setcodes = {SET_LIGHTSWORN},
+                              .race = kTypes[i % 3],
+                              .level = 1 + i % 12,
+                              .attack = 100 * i}));
+  }
+  const std::vector<Card>& d = deck.cards();  // d[i] is of the Type kTypes[i % 3]
+  board.SpecialSummon(synchro)
+      .Choose(materials)
+      .Trigger(synchro)
+      .Offering(deck)
+      .Choose({d[9], d[25], d[38]})
+      .Resolve();
+  for (Card sent : {d[9], d[25], d[38]}) EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(deck.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }), 3);
+}
+
 TEST(Lightsworn, TheSynchroSendsOneWhenItsCandidatesShareAType) {
   Board board;
   Card synchro = board.Place(me, LOCATION_EXTRA, kSynchro);

@@ -125,6 +125,42 @@ TEST(Nemleria, TheSearchLocksNonPendulumExtraDeckSummons) {
   EXPECT_FALSE(board.CanActivate(bedroom));
 }
 
+// A Deck of 40 Level 10 Beasts: 34 of one name and 6 of names of their own, or all 40 of one name.
+TEST(Nemleria, TheSearchTakesTwoNamesFromAFullDeck) {
+  for (int others : {6, 0}) {
+    SCOPED_TRACE(others);
+    Board board;
+    Card bedroom = board.Place(me, LOCATION_SZONE, kBedroom, kFaceup);
+    Group paid = board.Fill(me, LOCATION_EXTRA, 2, kFusion);
+    const Plain beast = {.race = RACE_BEAST, .level = 10};
+    Card named = board.Place(me, LOCATION_DECK, beast);
+    Group alike = Group::FromCards({named}), distinct;
+    for (int i = 1; i < 40 - others; ++i) {
+      Plain copy = beast;
+      copy.alias = named.GetCode();
+      copy.attack = 100 * i;
+      alike.AddCard(board.Place(me, LOCATION_DECK, copy));
+    }
+    for (int i = 0; i < others; ++i) {
+      distinct.AddCard(board.Place(me, LOCATION_DECK, {.race = RACE_BEAST, .level = 10}));
+    }
+    if (others == 0) {
+      EXPECT_FALSE(board.CanActivate(bedroom));
+      continue;
+    }
+    Card first = alike.cards()[20], second = distinct.cards()[4];
+    board.Activate(bedroom)
+        .Choose(paid)
+        .Offering(alike.Clone().Merge(distinct))
+        .Choose({first})
+        .Offering(distinct)
+        .Choose({second})
+        .Resolve();
+    EXPECT_TRUE(first.IsLocation(LOCATION_HAND) && second.IsLocation(LOCATION_HAND));
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 2);
+  }
+}
+
 TEST(Nemleria, TheSearchIsRefusedAfterANonPendulumExtraDeckSummon) {
   Board board;
   Card bedroom = board.Place(me, LOCATION_SZONE, kBedroom, kFaceup);

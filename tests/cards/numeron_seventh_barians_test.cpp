@@ -177,6 +177,39 @@ TEST(NumeronSeventhBarians, TheBarianMakesItsXyzBanishFromTheOpponentsDeck) {
   }
 }
 
+// A full Deck of 40: 10 Spells, 3 Traps and 27 monsters of six Attributes. Once a Spell is picked
+// no second Spell joins, and once a monster is picked none of its Attribute does.
+TEST(NumeronSeventhBarians, TheBarianXyzBanishesFiveOfAKindFromAFullDeck) {
+  Board board({.deck = 0});
+  Card barian = PlaceXyz(board, kBarian);
+  Card taker = PlaceTaker(board);
+  constexpr Attribute kAttributes[] = {ATTRIBUTE_EARTH, ATTRIBUTE_WATER, ATTRIBUTE_FIRE,
+                                       ATTRIBUTE_WIND,  ATTRIBUTE_LIGHT, ATTRIBUTE_DARK};
+  Group spells = board.Fill(opponent, LOCATION_DECK, 10, {.type = TYPE_SPELL});
+  board.Fill(opponent, LOCATION_DECK, 3, {.type = TYPE_TRAP});
+  Group monsters;
+  for (int i = 0; i < 27; ++i) {
+    monsters.AddCard(
+        board.Place(opponent, LOCATION_DECK,
+                    {.attribute = kAttributes[i % 6], .level = 1 + i % 12, .attack = 100 * i}));
+  }
+  const std::vector<Card>& m = monsters.cards();  // m[i] has the Attribute kAttributes[i % 6]
+  Card spell = spells.cards()[4];
+  Group picked = Group::FromCards({spell, m[1], m[8], m[15], m[22]});
+  board.SpecialSummon(taker)
+      .Choose({barian})
+      .By(opponent)
+      .Yes()
+      .Choose({spell})
+      .Offering(monsters)
+      .Choose({m[1]})
+      .Offering(monsters.Filter([](Card c) { return !c.IsAttribute(ATTRIBUTE_WATER); }))
+      .Choose({m[8], m[15], m[22]})
+      .Resolve();
+  EXPECT_EQ(picked.FilterCount([](Card c) { return c.IsLocation(LOCATION_REMOVED); }), 5);
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_REMOVED), 5);
+}
+
 // Two copies made into one Xyz Monster give it the effect once.
 TEST(NumeronSeventhBarians, TheBarianGivesItsEffectOnceATurn) {
   Board board({.deck = 0});

@@ -342,6 +342,45 @@ TEST(OddEyes, TheSupremeDragonNeedsThreeDistinctTributes) {
   EXPECT_TRUE(both.IsLocation(LOCATION_MZONE));
 }
 
+// A full field of seven Dragons that are each of all three kinds, so that each pool holds seven:
+// the two in the Extra Monster Zones free no Main Monster Zone, so they are never offered, and an
+// Xyz Dragon there alone leaves the procedure closed.
+TEST(OddEyes, TheSupremeDragonTributesFromTheMainMonsterZonesOfAFullField) {
+  for (bool xyz_in_main : {true, false}) {
+    SCOPED_TRACE(xyz_in_main ? "Xyz Dragons everywhere" : "Xyz Dragons only in the Extra Zones");
+    Board board;
+    Card supreme = board.Place(me, LOCATION_HAND, kSupreme);
+    const CardType every_kind = TYPE_FUSION | TYPE_SYNCHRO | TYPE_XYZ | TYPE_EFFECT;
+    Group main;
+    for (int i = 0; i < 5; ++i) {
+      CardType type = xyz_in_main ? every_kind : every_kind & ~TYPE_XYZ;
+      main.AddCard(
+          board.Place(me, LOCATION_MZONE, {.type = type, .race = RACE_DRAGON, .level = 4 + i}));
+    }
+    Group extra;
+    for (int zone : {0, 1}) {
+      extra.AddCard(board.Place(me, LOCATION_EMZONE, {.type = every_kind, .race = RACE_DRAGON},
+                                {.sequence = zone}));
+    }
+    if (!xyz_in_main) {
+      EXPECT_FALSE(board.CanSpecialSummon(supreme));
+      continue;
+    }
+    const std::vector<Card>& m = main.cards();
+    board.SpecialSummon(supreme)
+        .Offering(main)
+        .Choose({m[0]})
+        .Offering(main)
+        .Choose({m[1]})
+        .Offering(main)
+        .Choose({m[4]})
+        .Resolve();
+    EXPECT_TRUE(supreme.IsLocation(LOCATION_MZONE));
+    for (Card tribute : {m[0], m[1], m[4]}) EXPECT_TRUE(tribute.IsLocation(LOCATION_GRAVE));
+    for (Card kept : extra) EXPECT_TRUE(kept.IsLocation(LOCATION_EMZONE));
+  }
+}
+
 // Only a Pendulum Summon from the hand, or its procedure, can bring it out.
 TEST(OddEyes, TheSupremeDragonRefusesOtherSummons) {
   Board board;

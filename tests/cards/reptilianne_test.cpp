@@ -120,6 +120,37 @@ TEST(Reptilianne, TheTyrantNeedsAZoneOnceItsTributesAreGone) {
   EXPECT_FALSE(board.CanSpecialSummon(tyrant));
 }
 
+// Both fields full of 0-ATK monsters, twelve in all with both Extra Monster Zones mine: a pair must
+// hold one from my Main Monster Zones, and with none there no pair is offered.
+TEST(Reptilianne, TheTyrantTributesAPairThatFreesAZoneFromTwoFullFields) {
+  for (bool zero_in_main : {true, false}) {
+    SCOPED_TRACE(zero_in_main ? "0 ATK in my Main Monster Zones" : "only elsewhere");
+    Board board;
+    Card tyrant = board.Place(me, LOCATION_HAND, kTyrant);
+    Group main = board.Fill(me, LOCATION_MZONE, 5, zero_in_main ? kZero : Plain{});
+    Group pool = zero_in_main ? main.Clone() : Group();
+    for (int zone : {0, 1}) {
+      pool.AddCard(
+          board.Place(me, LOCATION_EMZONE, {.type = TYPE_FUSION, .attack = 0}, {.sequence = zone}));
+    }
+    Group theirs = board.Fill(opponent, LOCATION_MZONE, 5, kZero);
+    pool.Merge(theirs);
+    if (!zero_in_main) {
+      EXPECT_FALSE(board.CanSpecialSummon(tyrant));
+      continue;
+    }
+    Card taken = theirs.cards()[2], freed = main.cards()[3];
+    board.SpecialSummon(tyrant)
+        .Offering(pool)
+        .Choose({taken})
+        .Offering(main)
+        .Choose({freed})
+        .Resolve();
+    EXPECT_TRUE(tyrant.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(taken.IsLocation(LOCATION_GRAVE) && freed.IsLocation(LOCATION_GRAVE));
+  }
+}
+
 TEST(Reptilianne, TheTyrantDestroysAFaceupOpponentsMonsterOncePerTurn) {
   Board board;
   Card tyrant = board.Place(me, LOCATION_MZONE, kTyrant);
