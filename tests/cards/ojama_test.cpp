@@ -148,6 +148,35 @@ TEST(Ojama, TheAssimilationCallsAsManyMaterialsAsItBanished) {
   EXPECT_TRUE(black.IsLocation(LOCATION_HAND));
 }
 
+// Forty Ojama monsters in the hand, the Graveyard and all five Main Monster Zones, and three copies
+// of each of five named materials: only those that free a zone are banished, and as many materials
+// of different names come.
+TEST(Ojama, TheAssimilationBanishesFromAFullFieldAndCallsFromEveryCopy) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kAssimilation);
+  Card king = board.Place(
+      me, LOCATION_EXTRA,
+      {.type = TYPE_MONSTER | TYPE_FUSION, .attribute = ATTRIBUTE_LIGHT, .race = RACE_MACHINE});
+  constexpr Passcode kFourth = 990200004, kFifth = 990200005;
+  Fusion::AddProcMix(king, {kGreen, kYellow, kBlack, kFourth, kFifth});
+  Group on_field = board.Fill(me, LOCATION_MZONE, 5, kOjama);
+  board.Fill(me, LOCATION_HAND, 13, kOjama);
+  board.Fill(me, LOCATION_GRAVE, 14, kOjama);
+  Group materials;
+  for (int copy = 0; copy < 3; ++copy) {
+    for (Passcode name : {kGreen, kYellow, kBlack, kFourth, kFifth}) {
+      Location where = copy == 0 ? LOCATION_HAND : copy == 1 ? LOCATION_GRAVE : LOCATION_DECK;
+      materials.AddCard(board.Place(me, name == kGreen ? LOCATION_DECK : where, Named(name)));
+    }
+  }
+  Group banished = on_field[0] + on_field[2] + on_field[4];
+  Group called = materials[5] + materials[1] + materials[12];
+  board.Activate(spell).Choose({king}).Choose(banished).Choose(called).Resolve();
+  for (Card ojama : on_field)
+    EXPECT_EQ(ojama.IsLocation(LOCATION_REMOVED), banished.IsContains(ojama));
+  for (Card material : materials) EXPECT_EQ(material.IsOnField(), called.IsContains(material));
+}
+
 TEST(Ojama, TheAssimilationBanishesOneOneAtATime) {
   Board board;
   board.Affect(me, CARD_BLUEEYES_SPIRIT);

@@ -35,11 +35,14 @@ static Query materials_of(const Call& call, Card fusion, const Filter& guard = {
       });
 }
 
+// A choice that fails stays failed as it grows: each card frees at most the zone that it takes, and
+// takes at most one name from the materials.
 static GroupCheck zone_check(Player tp, const Group& pool) {
   return [tp, pool](const Group& chosen) {
     int freed = chosen.FilterCount(&Card::IsInMainMZone);
-    return Verdict(Duel::GetLocationCount(tp, LOCATION_MZONE) + freed >= chosen.size() &&
-                   (pool - chosen).GetClassCount(&Card::GetCode) >= chosen.size());
+    bool ok = Duel::GetLocationCount(tp, LOCATION_MZONE) + freed >= chosen.size() &&
+              (pool - chosen).GetClassCount(&Card::GetCode) >= chosen.size();
+    return Verdict(ok, !ok);
   };
 }
 
