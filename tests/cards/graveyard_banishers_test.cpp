@@ -658,6 +658,30 @@ TEST(GraveyardBanishers, TheWaterCallerNeedsTwoOtherWaterFivesAndAWaterXyz) {
   }
 }
 
+// Forty WATER Level 5 monsters of many Types in the Graveyard, and only the two Fish make the WATER
+// Xyz that takes Fish alone: they are the pair.
+TEST(GraveyardBanishers, TheWaterCallerFindsTheOnePairOfAFullGraveyard) {
+  Board board;
+  Card c = board.Place(me, LOCATION_GRAVE, kWaterCaller);
+  WaterXyz(board, ATTRIBUTE_FIRE);
+  Card xyz =
+      board.Place(me, LOCATION_EXTRA,
+                  {.type = TYPE_EFFECT | TYPE_XYZ, .attribute = ATTRIBUTE_WATER, .level = 5});
+  Xyz::AddProcedure(xyz, {.filter = material::OfRace(RACE_FISH), .level = 5, .count = 2});
+  const Race races[] = {RACE_AQUA, RACE_SEASERPENT, RACE_WARRIOR, RACE_BEAST, RACE_DRAGON};
+  for (int i = 0; i < 38; ++i) {
+    Plain other = kWaterFive;
+    other.race = races[i % 5];
+    board.Place(me, LOCATION_GRAVE, other);
+  }
+  Plain fish = kWaterFive;
+  fish.race = RACE_FISH;
+  Group pair = board.Fill(me, LOCATION_GRAVE, 2, fish);
+  board.Activate(c).Choose(pair).Resolve();
+  EXPECT_TRUE(xyz.IsXyzSummoned());
+  EXPECT_TRUE(xyz.GetOverlayGroup().Equal(pair));
+}
+
 TEST(GraveyardBanishers, TheWaterCallerSummonsNeitherWhenOneTargetLeft) {
   Board board;
   Card c = board.Place(me, LOCATION_GRAVE, kWaterCaller);

@@ -1565,6 +1565,30 @@ TEST(HeroFusions, TheRevealerSearchesTheMaterialsOfAHero) {
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE) && hero.IsLocation(LOCATION_MZONE));
 }
 
+// Three copies of each of the four materials that the Fusion names fill the Deck: any two names of
+// the twelve cards.
+TEST(HeroFusions, TheRevealerSearchesTwoNamesFromADeckOfEveryCopy) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EXTRA, kRevealer);
+  Card listing = board.Place(me, LOCATION_EXTRA, kFourFold);
+  Group deck;
+  for (int copy = 0; copy < 3; ++copy) {
+    for (Passcode name : {kWindHero, kOtherFireHero, kOtherEarthHero, kWaterHero}) {
+      deck.AddCard(board.Place(me, LOCATION_DECK, Named(name)));
+    }
+  }
+  Card wind = deck[4], water = deck[11];
+  Group heroes = board.Fill(me, LOCATION_MZONE, 2, Hero(ATTRIBUTE_FIRE));
+  board.SpecialSummon(link)
+      .Choose(heroes)
+      .Trigger(link)
+      .Choose({listing})
+      .Choose({wind, water})
+      .Resolve();
+  EXPECT_TRUE(wind.IsLocation(LOCATION_HAND) && water.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(deck.FilterCount([](Card c) { return c.IsLocation(LOCATION_DECK); }), 10);
+}
+
 TEST(HeroFusions, TheRevealerSearchesOncePerTurn) {
   Board board;
   Card first = board.Place(me, LOCATION_EXTRA, kRevealer);

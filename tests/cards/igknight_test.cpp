@@ -25,6 +25,24 @@ TEST(Igknight, TheKnightDestroysThreeIgknightCardsToSummonItself) {
   EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE));
 }
 
+// Twelve face-up Igknight cards in every zone of a full field: three go, one of them from a Main
+// Monster Zone for the knight.
+TEST(Igknight, TheKnightDestroysThreeOfAFullField) {
+  Board board;
+  Card knight = board.Place(me, LOCATION_HAND, kKnight);
+  Group field = board.Fill(me, LOCATION_MZONE, 5, kIgknight);
+  Plain extra = kIgknight;
+  extra.type = TYPE_EFFECT | TYPE_FUSION;
+  field.AddCard(board.Place(me, LOCATION_EMZONE, extra));
+  field.Merge(board.Fill(me, LOCATION_SZONE, 5, kIgknightSpell, {.position = POS_FACEUP}));
+  field.AddCard(board.Place(me, LOCATION_FZONE,
+                            {.type = TYPE_SPELL | TYPE_FIELD, .setcodes = {SET_IGKNIGHT}}));
+  Group destroyed = field[2] + field[5] + field[11];
+  board.Activate(knight).Choose(destroyed).Resolve();
+  for (Card card : field) EXPECT_EQ(card.IsOnField(), !destroyed.IsContains(card));
+  EXPECT_TRUE(knight.IsInMainMZone(me));
+}
+
 TEST(Igknight, TheKnightThatLeftTheHandIsNotSummoned) {
   Board board;
   Card knight = board.Place(me, LOCATION_HAND, kKnight);

@@ -150,6 +150,27 @@ TEST(IgnitionDeckSummons, OneOfEachComponentCombinesDespiteSummoningConditions) 
   EXPECT_TRUE(third.IsLocation(LOCATION_GRAVE));
 }
 
+// Three face-up copies of each component, four of them filling the Monster Zones beside it and five
+// in the Spell & Trap Zones: one of each goes, one of them from a Monster Zone for the combined
+// form.
+TEST(IgnitionDeckSummons, OneOfEachComponentOfAFullFieldFreesAZone) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 22666164);
+  Card combined = board.Place(me, LOCATION_DECK, 58054262);
+  Group field;
+  for (Passcode component : {60999392, 23782705, 96384007, 60999392}) {
+    field.AddCard(board.Place(me, LOCATION_MZONE, component));
+  }
+  for (Passcode component : {60999392, 23782705, 96384007, 23782705, 96384007}) {
+    field.AddCard(board.Place(me, LOCATION_SZONE, component, {.position = POS_FACEUP}));
+  }
+  Group sent = field[1] + field[4] + field[6];
+  board.Activate(card).Choose(sent).Resolve();
+  for (Card component : field)
+    EXPECT_EQ(component.IsLocation(LOCATION_GRAVE), sent.IsContains(component));
+  EXPECT_TRUE(combined.IsLocation(LOCATION_MZONE));
+}
+
 TEST(IgnitionDeckSummons, TheDragonHasTheSumOfTheLevelsAtResolution) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, 23379054);

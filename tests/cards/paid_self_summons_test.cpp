@@ -461,6 +461,23 @@ TEST(PaidSelfSummons, DragonHeraldNeedsNoMoreThanThreeDragons) {
   EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
 }
 
+// A full Extra Deck of such Dragons, three copies of each of five names: three of different names
+// are shown.
+TEST(PaidSelfSummons, DragonHeraldRevealsThreeNamesFromAFullExtraDeck) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kDragonHerald);
+  Group dragons;
+  for (int copy = 0; copy < 3; ++copy) {
+    for (Passcode name = 5550011; name <= 5550015; ++name) {
+      dragons.AddCard(ExtraDragon(board, name));
+    }
+  }
+  Group shown = Group(dragons[0]) + dragons[6] + dragons[12];
+  board.Activate(c).Choose(shown).Resolve();
+  for (Card dragon : dragons) EXPECT_EQ(board.WasShown(dragon, opponent), shown.IsContains(dragon));
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+}
+
 TEST(PaidSelfSummons, DragonHeraldShieldsAnExtraDeckDragonFromTheOpponent) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kDragonHerald);

@@ -208,6 +208,26 @@ TEST(RevivalSpells, TheStolenMonsterCanBeBanishedWithAnOpposingOneOfItsRace) {
   }
 }
 
+// Both fields full, twelve monsters of ten Types: the revived Fiend and the opponent's are the one
+// pair, and two Warriors of one side are none.
+TEST(RevivalSpells, TheStolenMonsterFindsItsOnePairOnTwoFullFields) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 20899496);
+  Card stolen = board.Place(opponent, LOCATION_GRAVE, {.race = RACE_FIEND});
+  const Race races[] = {RACE_WARRIOR, RACE_WARRIOR, RACE_SPELLCASTER, RACE_FAIRY, RACE_ZOMBIE,
+                        RACE_MACHINE, RACE_AQUA,    RACE_PYRO,        RACE_ROCK};
+  Group field;
+  for (int i = 0; i < 4; ++i) field.AddCard(board.Place(me, LOCATION_MZONE, {.race = races[i]}));
+  field.AddCard(board.Place(me, LOCATION_EMZONE, {.type = kXyz.type, .race = RACE_DRAGON}));
+  for (int i = 4; i < 9; ++i) {
+    field.AddCard(board.Place(opponent, LOCATION_MZONE, {.race = races[i]}));
+  }
+  Card kin = board.Place(opponent, LOCATION_EMZONE, {.type = kXyz.type, .race = RACE_FIEND});
+  board.Activate(trap).Yes().Choose({stolen, kin}).Resolve();
+  EXPECT_TRUE(stolen.IsLocation(LOCATION_REMOVED) && kin.IsLocation(LOCATION_REMOVED));
+  for (Card monster : field) EXPECT_TRUE(monster.IsOnField());
+}
+
 TEST(RevivalSpells, HowAndWhenAMonsterFellDecidesWhoRevivesIt) {
   for (bool this_turn : {true, false}) {
     Board board;

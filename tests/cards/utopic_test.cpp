@@ -384,6 +384,24 @@ TEST(Utopic, TheSpellRevivesTwoAsTheMaterialsOfAUtopicXyz) {
   EXPECT_TRUE(xyz.GetOverlayGroup().Equal(pair));
 }
 
+// Forty monsters in the Graveyard, of every Level, and only the two Level 6 ones make a LIGHT
+// Utopic Xyz: they are the pair.
+TEST(Utopic, TheSpellFindsTheOnePairOfAFullGraveyard) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kDouble);
+  Card xyz = board.Place(me, LOCATION_EXTRA, kThirtyNine);
+  board.Place(me, LOCATION_EXTRA, kLight);
+  for (int i = 0; i < 38; ++i) {
+    int level = 1 + i % 11;
+    board.Place(me, LOCATION_GRAVE,
+                {.type = TYPE_EFFECT, .level = level < 6 ? level : level + 1, .attack = 100 * i});
+  }
+  Group pair = board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_EFFECT, .level = 6});
+  board.Activate(spell).Choose(pair).Resolve();
+  EXPECT_TRUE(xyz.IsXyzSummoned());
+  EXPECT_TRUE(xyz.GetOverlayGroup().Equal(pair));
+}
+
 // A target that left meanwhile leaves the other in the Graveyard too.
 TEST(Utopic, TheSpellRevivesNeitherWhenOneTargetLeft) {
   Board board;

@@ -140,6 +140,25 @@ TEST(Witchcrafter, TheBoosterRaisesTheBattlingSpellcasterBySpellsShown) {
   EXPECT_EQ(caster.GetAttack(), 1000);
 }
 
+// A hand of twenty hidden Spells, up to three copies of each of seven names: one of each name is
+// shown, for 7000.
+TEST(Witchcrafter, TheBoosterShowsOneSpellOfEachNameFromAFullHand) {
+  Board board;
+  Card booster = board.Place(me, LOCATION_MZONE, kBooster);
+  Group spells;
+  for (int i = 0; i < 20; ++i) {
+    spells.AddCard(
+        board.Place(me, LOCATION_HAND, {.code = Passcode(5560011 + i % 7), .type = TYPE_SPELL}));
+  }
+  Group shown =
+      spells[7] + spells[1] + spells[16] + spells[3] + spells[11] + spells[19] + spells[6];
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  board.Attack(booster, defender).Respond(booster, 0).Choose(shown).Resolve();
+  for (Card spell : spells) EXPECT_EQ(board.WasShown(spell, opponent), shown.IsContains(spell));
+  EXPECT_EQ(booster.GetAttack(), 2800 + 7000);
+  EXPECT_EQ(booster.GetDefense(), 2800 + 7000);
+}
+
 // Its negation reaches every monster the opponent controls when it resolves.
 TEST(Witchcrafter, TheBoosterNegatesTheOpponentsMonstersForASpell) {
   Board board;
