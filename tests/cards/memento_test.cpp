@@ -39,6 +39,35 @@ TEST(Memento, TheTripleDestroysAsManyOfYoursAsOfTheirs) {
   }
 }
 
+// Six face-up Mementos of mine, one in an Extra Monster Zone, and twelve cards of theirs on a full
+// field, the other Extra Monster Zone theirs: once six of theirs are picked, only mine may join.
+TEST(Memento, TheTripleDestroysSixOfEachSideFromTwoFullFields) {
+  Board board;
+  Card triple = board.Place(me, LOCATION_MZONE, kTriple, kFused);
+  Group mine = Group::FromCards({triple});
+  mine.Merge(board.Fill(me, LOCATION_MZONE, 4, kMemento));
+  mine.AddCard(board.Place(me, LOCATION_EMZONE, {.type = TYPE_FUSION, .setcodes = {SET_MEMENTO}},
+                           {.sequence = 0}));
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 3);
+  theirs.Merge(board.Fill(opponent, LOCATION_MZONE, 2, {}, {.position = POS_FACEDOWN_DEFENSE}));
+  theirs.AddCard(
+      board.Place(opponent, LOCATION_EMZONE, {.type = TYPE_LINK, .level = 1}, {.sequence = 1}));
+  theirs.Merge(board.Fill(opponent, LOCATION_SZONE, 3, {.type = TYPE_SPELL}));
+  theirs.Merge(board.Fill(opponent, LOCATION_SZONE, 2, {.type = TYPE_TRAP}));
+  theirs.AddCard(board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD}));
+  Group taken =
+      Group::FromCards({theirs[0], theirs[3], theirs[5], theirs[6], theirs[9], theirs[11]});
+  board.Activate(triple, 2)
+      .Offering(mine.Clone().Merge(theirs))
+      .Choose(taken)
+      .Offering(mine)
+      .Choose(mine)
+      .Resolve();
+  EXPECT_EQ(mine.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }), 6);
+  EXPECT_EQ(taken.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }), 6);
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_ONFIELD), 6);
+}
+
 // Its Fusion Summon trigger and its destruction share the player's one use in a chain.
 TEST(Memento, TheTriplesLastTwoEffectsAreOneInAChain) {
   Board board;

@@ -229,6 +229,28 @@ TEST(PayingProcedures, UnderTheRuleTheAbsorberBanishesThreeFromTheField) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 3);
 }
 
+// Under the rule, a full Monster Zone of seven, both Extra Monster Zones among them and one
+// monster face-down: any three may pay, the two Extra Monster Zone monsters with a third.
+TEST(PayingProcedures, UnderTheRuleTheAbsorberBanishesThreeFromAFullMonsterZone) {
+  Board board;
+  board.Affect(me, CARD_SPIRIT_ELIMINATION);
+  Card absorber = board.Place(me, LOCATION_HAND, kAbsorber);
+  board.Place(me, LOCATION_GRAVE);
+  Group field = board.Fill(me, LOCATION_MZONE, 4);
+  Card hidden = board.Place(me, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  field.AddCard(hidden);
+  Group extra;
+  for (int zone : {0, 1}) {
+    extra.AddCard(board.Place(me, LOCATION_EMZONE, {.type = TYPE_FUSION}, {.sequence = zone}));
+  }
+  field.Merge(extra);
+  Group paid = extra.Clone().Merge(Group::FromCards({hidden}));
+  board.SpecialSummon(absorber).Offering(field).Choose(paid).Resolve();
+  EXPECT_TRUE(absorber.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(paid.FilterCount([](Card c) { return c.IsLocation(LOCATION_REMOVED); }), 3);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_REMOVED), 3);
+}
+
 TEST(PayingProcedures, TheAbsorberGainsThePrintedStatisticsOfOneMonsterAtATime) {
   Board board;
   Card absorber = board.Place(me, LOCATION_MZONE, kAbsorber);  // 2000 / 2000

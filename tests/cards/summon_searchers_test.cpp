@@ -178,6 +178,29 @@ TEST(SummonSearchers, TheTributeDecidesBetweenSearchingAndSending) {
   }
 }
 
+// Tributed with a DARK Fiend, over a Deck of 40: 36 DARK Fiends and 4 LIGHT Fairies, one of each
+// is sent; 40 DARK Fiends, one alone.
+TEST(SummonSearchers, TheFiendTributeSendsOneOfEachFromAFullDeck) {
+  for (int fairies : {4, 0}) {
+    SCOPED_TRACE(fairies);
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, 15792576);
+    board.Place(me, LOCATION_MZONE, kDarkFiend);
+    Group deck;
+    for (int i = 0; i < 40; ++i) {
+      Plain card = i < fairies ? kLightFairy : kDarkFiend;
+      card.level = 1 + i % 12;
+      card.attack = 100 * i;
+      deck.AddCard(board.Place(me, LOCATION_DECK, card));
+    }
+    Group sent = Group::FromCards({deck[30]});
+    if (fairies > 0) sent.AddCard(deck[1]);
+    board.Summon(c).Trigger(c).Offering(deck).Choose(sent).Resolve();
+    EXPECT_EQ(sent.FilterCount([](Card d) { return d.IsLocation(LOCATION_GRAVE); }), sent.size());
+    EXPECT_EQ(deck.FilterCount([](Card d) { return d.IsLocation(LOCATION_GRAVE); }), sent.size());
+  }
+}
+
 TEST(SummonSearchers, TheExtraDeckIsLockedWhetherOrNotTheSearchFindsItsCard) {
   for (bool found : {true, false}) {
     Board board;

@@ -85,6 +85,35 @@ TEST(WorldLegacy, TheNinesCallTwoPartnersThatCannotAttackAndLeave) {
   EXPECT_TRUE(anchor.IsLocation(LOCATION_MZONE));
 }
 
+// A Deck of 40 partners of the target, 36 of them of one name: once one of those is picked, only
+// the four of other names may join it.
+TEST(WorldLegacy, TheNinesCallTwoNamesFromAFullDeck) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kNine);
+  Card anchor = board.Place(me, LOCATION_MZONE, Nine(RACE_DRAGON, ATTRIBUTE_LIGHT));
+  constexpr Race kTypes[] = {RACE_FIEND, RACE_WARRIOR, RACE_AQUA, RACE_BEAST, RACE_MACHINE};
+  constexpr Attribute kAttributes[] = {ATTRIBUTE_DARK, ATTRIBUTE_EARTH, ATTRIBUTE_WATER,
+                                       ATTRIBUTE_FIRE, ATTRIBUTE_WIND};
+  Group alike, distinct;
+  for (int i = 0; i < 40; ++i) {
+    Plain nine = Nine(kTypes[i % 5], kAttributes[i / 5 % 5]);
+    nine.attack = 100 * i;
+    if (i >= 4) nine.alias = alike.empty() ? 0 : alike.GetFirst().GetCode();
+    Card card = board.Place(me, LOCATION_DECK, nine);
+    (i < 4 ? distinct : alike).AddCard(card);
+  }
+  Card first = alike.cards()[20], second = distinct.cards()[2];
+  board.Activate(spell)
+      .Choose({anchor})
+      .Offering(alike.Clone().Merge(distinct))
+      .Choose({first})
+      .Offering(distinct)
+      .Choose({second})
+      .Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 3);
+}
+
 // Exactly two free zones are enough; a second copy waits for the next turn.
 TEST(WorldLegacy, TheNinesNeedTwoFreeZonesAndComeOncePerTurn) {
   Board board;
