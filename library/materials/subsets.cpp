@@ -74,7 +74,10 @@ class Search {
       if (!known.has_value()) {
         known = CanComplete(selection + card);
         if (*known) {
-          for (int i = selection.size(); i < Size(); ++i) usable[KindOf(selection_[i])] = true;
+          const std::vector<Card> found = selection_;
+          for (std::size_t i = selection.size(); i < found.size(); ++i) {
+            if (MayPickNext(selection, found[i])) usable[KindOf(found[i])] = true;
+          }
         }
       }
       if (*known) offers.push_back(card);
@@ -89,6 +92,15 @@ class Search {
   };
 
   int Size() const { return static_cast<int>(selection_.size()); }
+
+  // The other cards of a selection found are offered with it, unless taking one of them next is
+  // ruled out: a pick whose cards come in an order rules out what is picked out of that order.
+  bool MayPickNext(const Group& selection, Card card) {
+    selection_ = selection.cards();
+    selection_.push_back(card);
+    Verdict verdict = Judge();
+    return verdict.ok || !verdict.hopeless;
+  }
 
   std::size_t KindOf(Card card) const {
     return std::ranges::find(entries_, card, &Entry::card)->kind;

@@ -116,6 +116,32 @@ TEST(Subsets, OnlyPicksThatCanBeCompletedAreOffered) {
   EXPECT_EQ(chosen.size(), 5);
 }
 
+// A pick in an order: a Spell, then a monster. What holds no Spell is hopeless though a pair holds
+// it, so a monster is offered only once a Spell is picked.
+TEST(Subsets, APickInAnOrderOffersOnlyWhatComesNext) {
+  Board board;
+  Group spells = board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_SPELL});
+  Group monsters = board.Fill(me, LOCATION_GRAVE, 3);
+  auto spell_first = [](const Group& g) {
+    const int count = g.FilterCount(&Card::IsSpell);
+    return Verdict(count == 1 && g.size() == 2, count != 1);
+  };
+  Group chosen;
+  board
+      .Do(me,
+          [&](const Call&) {
+            chosen =
+                aux::SelectUnselectGroup(me, spells + monsters, {.min = 2, .check = spell_first});
+          })
+      .Offering(spells)
+      .Choose({spells[1]})
+      .Offering(monsters)
+      .Choose({monsters[2]})
+      .Resolve();
+  EXPECT_TRUE(chosen.Equal(spells[1] + monsters[2]));
+  EXPECT_TRUE(aux::CanSelectGroup(spells + monsters, {.min = 2, .check = spell_first}));
+}
+
 TEST(Subsets, RequiredCardsCountAndCancellingGivesNothing) {
   Board board;
   Group g = board.Fill(me, LOCATION_GRAVE, 4);
