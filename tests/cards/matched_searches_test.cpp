@@ -69,7 +69,7 @@ TEST(MatchedSearches, ARitualSpellFindsItsMonsterAmongSixtyCandidates) {
   board.Place(me, LOCATION_GRAVE, kLevelThreeRitual);
   Card monster = board.Place(me, LOCATION_GRAVE, kRitualMonster);
   Card ritual = rituals[11];
-  board.Activate(spell).Choose({ritual, monster}).Resolve();
+  board.Activate(spell).Offering(rituals).Choose({ritual, monster}).Resolve();
   EXPECT_TRUE(ritual.IsLocation(LOCATION_HAND) && monster.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 2);
 }
@@ -315,16 +315,23 @@ TEST(MatchedSearches, OnlyTheMonsterThatNamesThePickedRitualSpellComesFromAFullD
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kNamingMonster);
   Card revealed;
+  Group spells;
   for (int i = 0; i < 5; ++i) {
-    board.Place(me, LOCATION_HAND, kNamedSpell);
+    spells.AddCard(board.Place(me, LOCATION_HAND, kNamedSpell));
     revealed = board.Place(me, LOCATION_HAND, kOtherNamedSpell);
-    board.Place(me, LOCATION_DECK, kNamedSpell);
-    board.Place(me, LOCATION_DECK, kOtherNamedSpell);
+    spells.AddCard(revealed);
+    spells.AddCard(board.Place(me, LOCATION_DECK, kNamedSpell));
+    spells.AddCard(board.Place(me, LOCATION_DECK, kOtherNamedSpell));
   }
   board.Fill(me, LOCATION_DECK, 28, {.type = TYPE_RITUAL | TYPE_EFFECT});
   Card naming = board.Place(me, LOCATION_DECK, kNamingRitual);
   Card other = board.Place(me, LOCATION_DECK, kOtherNamingRitual);
-  board.Activate(spell).Choose({revealed}).Offering({other}).Choose({other}).Resolve();
+  board.Activate(spell)
+      .Offering(spells)
+      .Choose({revealed})
+      .Offering({other})
+      .Choose({other})
+      .Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND) && naming.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(revealed.IsLocation(LOCATION_HAND) && board.WasShown(revealed, opponent));
 }

@@ -177,7 +177,7 @@ TEST(NumeronSeventhBarians, TheBarianMakesItsXyzBanishFromTheOpponentsDeck) {
   }
 }
 
-// A full Deck of 40: 10 Spells, 3 Traps and 27 monsters of six Attributes. Once a Spell is picked
+// A full Deck of 40: 10 Spells, 3 Traps and 27 monsters of six Attributes. A Spell is picked first;
 // no second Spell joins, and once a monster is picked none of its Attribute does.
 TEST(NumeronSeventhBarians, TheBarianXyzBanishesFiveOfAKindFromAFullDeck) {
   Board board({.deck = 0});
@@ -200,6 +200,7 @@ TEST(NumeronSeventhBarians, TheBarianXyzBanishesFiveOfAKindFromAFullDeck) {
       .Choose({barian})
       .By(opponent)
       .Yes()
+      .Offering(spells)
       .Choose({spell})
       .Offering(monsters)
       .Choose({m[1]})

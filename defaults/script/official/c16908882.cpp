@@ -12,12 +12,15 @@ static bool is_barians_spell_trap(Card c) { return c.IsSetCard(SET_BARIANS) && c
 
 static int spells_in(const Group& g) { return g.FilterCount(&Card::IsSpell); }
 
+// Five Attributes, the Spell counting as one; a pick without exactly one Spell goes no further, so
+// the Spell is picked first.
 static Verdict five_kinds(const Group& g) {
-  return {spells_in(g) == 1 && g.GetClassCount(&Card::GetAttribute) == 5};
+  const bool one_spell = spells_in(g) == 1;
+  return {one_spell && g.GetClassCount(&Card::GetAttribute) == 5, !one_spell};
 }
 
 static Verdict still_open(const Group& g) {
-  return {spells_in(g) <= 1 && g.GetClassCount(&Card::GetAttribute) == static_cast<int>(g.size())};
+  return {g.GetClassCount(&Card::GetAttribute) == static_cast<int>(g.size())};
 }
 
 static bool rmcon(const Call& call) {
@@ -38,8 +41,10 @@ static void rmop(const Call& call) {
   }));
   if (pool.IsExists(&Card::IsSpell) && pool.GetClassCount(&Card::GetAttribute) > 4 &&
       Duel::SelectYesNo(op, aux::Stringid(id, 2))) {
+    auto [spells, monsters] = pool.Split(&Card::IsSpell);
     Group picked = aux::SelectUnselectGroup(
-        op, pool, {.min = 5, .check = five_kinds, .viable = still_open, .hint = HINTMSG_REMOVE});
+        op, spells + monsters,
+        {.min = 5, .check = five_kinds, .viable = still_open, .hint = HINTMSG_REMOVE});
     if (picked.size() == 5) Duel::Remove(picked, POS_FACEUP, REASON_EFFECT, op);
     return;
   }
