@@ -352,6 +352,20 @@ TEST(Mermail, TheTraderSummonsLevelsUpToItsTargetsLevel) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kTrader)));
 }
 
+// The large pool: forty Mermail monsters of Levels 1 to 5 in the Deck, with room for five.
+TEST(Mermail, TheTraderSummonsFromAFullDeck) {
+  Board board;
+  Card trader = board.Place(me, LOCATION_MZONE, kTrader);
+  Group deck;
+  for (int i = 0; i < 40; ++i) deck.AddCard(board.Place(me, LOCATION_DECK, Mermail(1 + i % 5)));
+  Card four = deck[3], two = deck[6], one = deck[10];
+  board.Activate(trader).Choose({trader}).Choose({four, two, one}).Resolve();
+  EXPECT_EQ(Duel::GetMatchingGroupCount(Own(me, LOCATION_MZONE)), 3);
+  EXPECT_TRUE(four.IsLocation(LOCATION_MZONE) && two.IsLocation(LOCATION_MZONE) &&
+              one.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(trader.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Mermail, TheTraderSummonsOneUnderTheSpiritAndReadsTheLevelAtResolution) {
   Board board;
   board.Affect(me, CARD_BLUEEYES_SPIRIT);
