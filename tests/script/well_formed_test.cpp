@@ -7,6 +7,7 @@
 #include "chain_links.h"
 #include "data_dir.h"
 #include "game.h"
+#include "pool_states.h"
 #include "random_player.h"
 #include "turn/turn.h"
 #include "zones/piles.h"
@@ -76,7 +77,8 @@ class Inspection : public engine::Observer {
   // where the probes pass, all as an answer to an event of many of the board's cards, which are
   // also its targets where its own target chose none. Each effect gets a board of its own, which no
   // other has changed.
-  Faults OfLargePool(const ScriptEntry& script, const Layout& layout, std::size_t only) {
+  Faults OfLargePool(const ScriptEntry& script, const Layout& layout, std::size_t only,
+                     const PoolState* state = nullptr) {
     if (!duel_.database.Find(script.code)) return {};
     engine::StartInMainPhase(PLAYER_0, 3);
     const std::size_t first_effect = duel_.effects.size();
@@ -109,9 +111,43 @@ class Inspection : public engine::Observer {
     engine::RefreshNegationAndGrants();
     const Location event_places = LOCATION_MZONE | LOCATION_GRAVE;
     const Group event_cards = Duel::GetFieldGroup(PLAYER_0, event_places, event_places) + card;
-    pooled_ = true;
+    Call call = {.e = chosen,
+                 .tp = PLAYER_0,
+                 .eg = event_cards,
+                 .ep = PLAYER_1,
+                 .ev = 1000,
+                 .re = chosen,
+                 .r = REASON_EFFECT | REASON_DESTROY,
+                 .rp = PLAYER_1,
+                 .c = card};
+    Group targets;
     subject_ = "effect " + std::to_string(only + 1) + " in order of creation: ";
-    RunOverPool(chosen, card, event_cards);
+    if (state) {
+      PoolStage stage = {
+          .card = card,
+          .effect = chosen,
+          .call = call,
+          .targets = targets,
+          .lay =
+              [this](Player side, Location location, const PrintedData& printed) {
+                PrintedData row = printed;
+                if (row.code == 0) row.code = next_plain_++;
+                return LayNew(duel_.NewCard(side, row), side, location);
+              },
+          .lay_card =
+              [this](Player side, Location location, Passcode code) {
+                return LayNew(duel_.NewCard(side, code), side, location);
+              },
+          .move =
+              [this](Card moved, Player side, Location location, Position position) {
+                duel_.LayOut(moved, {side, location, Sequence(side, location), position});
+              }};
+      subject_ += "after its state: ";
+      state->prepare(stage);
+      engine::RefreshNegationAndGrants();
+    }
+    pooled_ = true;
+    RunOverPool(call, targets.empty() ? call.eg : targets);
     pooled_ = false;
     return faults_;
   }
@@ -119,16 +155,10 @@ class Inspection : public engine::Observer {
  private:
   // A summon procedure as the engine asks it; any other effect's condition, probes, cost, target
   // and operation, on a link of its own.
-  void RunOverPool(Effect effect, Card card, const Group& event_cards) {
-    const Call call = {.e = effect,
-                       .tp = PLAYER_0,
-                       .eg = event_cards,
-                       .ep = PLAYER_1,
-                       .ev = 1000,
-                       .re = effect,
-                       .r = REASON_EFFECT | REASON_DESTROY,
-                       .rp = PLAYER_1,
-                       .c = card};
+  void RunOverPool(const Call& call, const Group& targets) {
+    const Effect effect = call.e;
+    const Card card = call.c;
+    const Group& event_cards = call.eg;
     if (effect->code == EFFECT_SPSUMMON_PROC || effect->code == EFFECT_SPSUMMON_PROC_GROUP) {
       AskProcedure(effect, card);
       return;
@@ -162,13 +192,34 @@ class Inspection : public engine::Observer {
     if (effect->operation.IsFunction()) {
       // The targets that the target chose, or else the event's cards.
       engine::ChainLink& resolving = duel_.chain.links.back();
-      if (resolving.info.target_cards.empty()) resolving.info.target_cards = event_cards;
+      if (resolving.info.target_cards.empty()) resolving.info.target_cards = targets;
       engine::Relate(card, resolving);
       for (Card target : resolving.info.target_cards) engine::Relate(target, resolving);
       engine::Perform(effect->operation, call);
     }
     engine::EndRelations(duel_.chain.links.back());
     duel_.chain.links.pop_back();
+  }
+
+  // The first free place of a location on the field, or the top of a pile.
+  int Sequence(Player side, Location location) const {
+    if (location == LOCATION_FZONE) return engine::kFieldZone;
+    if (!(location & LOCATION_ONFIELD)) return engine::kOnTop;
+    const int zones = location == LOCATION_MZONE ? engine::kMonsterZoneCount : engine::kColumns;
+    for (int sequence = 0; sequence < zones; ++sequence) {
+      if (!Duel::GetFieldCard(side, location, sequence)) return sequence;
+    }
+    return -1;
+  }
+
+  Card LayNew(Card card, Player side, Location location) {
+    const bool hidden = location & (LOCATION_HAND | LOCATION_DECK | LOCATION_EXTRA);
+    const Position position = hidden                       ? POS_FACEDOWN_DEFENSE
+                              : location == LOCATION_MZONE ? POS_FACEUP_ATTACK
+                                                           : POS_FACEUP;
+    const Location place = location == LOCATION_FZONE ? LOCATION_SZONE : location;
+    duel_.LayOut(card, {side, place, Sequence(side, location), position});
+    return card;
   }
 
   // What makes a group selection work hardest: many cards that differ in Level, ATK, DEF, race and
@@ -541,4 +592,30 @@ TEST_P(LargePool, EveryGroupSelectionAnswersIt) {
 
 INSTANTIATE_TEST_SUITE_P(WellFormed, LargePool, testing::ValuesIn(kLayouts));
 
+// The selections that need a state of their own, each run over its board once that is laid.
+TEST(WellFormed, EverySelectionThatNeedsAStateAnswersALargePool) {
+  const auto database =
+      engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
+  for (const PoolState& state : PoolStates()) {
+    const Layout& layout = kLayouts[state.board];
+    const auto scripts = BundledScripts();
+    const auto script = std::ranges::find(scripts, state.card, &ScriptEntry::code);
+    ASSERT_NE(script, scripts.end()) << "c" << state.card << " has no script";
+    Inspection inspection(database, StandardScripts(), state.seed ? state.seed : layout.seed);
+    const Faults faults = inspection.OfLargePool(*script, layout, state.effect - 1, &state);
+    EXPECT_GE(inspection.EffectCount(), std::size_t(state.effect)) << "c" << state.card;
+    for (const std::string& fault : faults) ADD_FAILURE() << "c" << state.card << ": " << fault;
+  }
+}
+
 }  // namespace
+
+std::vector<PoolState>& PoolStates() {
+  static std::vector<PoolState> states;
+  return states;
+}
+
+bool RegisterPoolStates(std::vector<PoolState> states) {
+  for (PoolState& state : states) PoolStates().push_back(std::move(state));
+  return true;
+}
