@@ -366,8 +366,8 @@ class Inspection : public engine::Observer {
   }
 
   // A summon procedure's condition, and where it holds its target, which selects what the summon
-  // takes, or the operation of one that summons a group, which selects the group, as the engine
-  // asks them.
+  // takes, and its operation, or the operation of one that summons a group, which selects the
+  // group, as the engine asks them.
   static void AskProcedure(Effect procedure, Card card) {
     const std::any none;
     const Argument arguments[] = {procedure, card, none};
@@ -376,9 +376,15 @@ class Inspection : public engine::Observer {
         static_cast<bool>(engine::Invoke(engine::Purpose::Consult, {procedure, PLAYER_0},
                                          procedure->condition, arguments));
     if (!usable) return;
-    const Callback& selects =
-        procedure->code == EFFECT_SPSUMMON_PROC_GROUP ? procedure->operation : procedure->target;
-    if (selects.IsFunction()) engine::Perform(selects, {.e = procedure, .tp = PLAYER_0, .c = card});
+    const Call call = {.e = procedure, .tp = PLAYER_0, .c = card};
+    if (procedure->code == EFFECT_SPSUMMON_PROC_GROUP) {
+      if (procedure->operation.IsFunction()) engine::Perform(procedure->operation, call);
+      return;
+    }
+    // As the engine does, the operation follows a target that selected, or none; some procedures
+    // select in their operation.
+    if (procedure->target.IsFunction() && !engine::Perform(procedure->target, call)) return;
+    if (procedure->operation.IsFunction()) engine::Perform(procedure->operation, call);
   }
 
   // A card's own way to be Normal Summoned or Set; a field effect's target only says whom it
