@@ -1,4 +1,4 @@
-// States for the group selections of five cards whose passcodes run from 27870337 to 29369059.
+// States for the group selections of six cards whose passcodes run from 27870337 to 29369059.
 #include "archetype_setcode_constants.h"
 #include "pool_states.h"
 
@@ -31,6 +31,22 @@ PrintedData Xyz(int rank) {
 }
 
 const bool registered = RegisterPoolStates({
+    // The trader on the field, with a Deck of forty Mermail monsters of Levels 1 to 5 to summon
+    // from, their Levels adding up to its target's at most.
+    {.card = 28577986,
+     .effect = 1,
+     .board = 2,
+     .prepare =
+         [](PoolStage& stage) {
+           for (int i = 0; i < 40; ++i) {
+             stage.lay(PLAYER_0, LOCATION_DECK,
+                       {.type = TYPE_MONSTER | TYPE_EFFECT,
+                        .setcodes = {SET_MERMAIL},
+                        .attribute = ATTRIBUTE_WATER,
+                        .race = RACE_AQUA,
+                        .level = 1 + i % 5});
+           }
+         }},
     // The Spell's second option: a Pendulum monster from the hand to the Extra Deck, then a pair
     // of one even and one odd scale from a Deck of forty, all but one of even scales. The seed has
     // the player take the second option.
