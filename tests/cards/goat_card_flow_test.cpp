@@ -99,6 +99,32 @@ TEST(GoatCardFlow, TheLevelDigNeedsAFreeZoneAndTheTributeDigATribute) {
   EXPECT_FALSE(board.CanActivate(tribute));
 }
 
+// The marker that bars Special Summons from the Main Deck is asked of the activation alone: gained
+// while the card is on the chain, it stops nothing, and the opponent still declares a Level.
+TEST(GoatCardFlow, TheMainDeckMarkerRefusesTheActivationButNotTheResolution) {
+  for (Passcode code : {kTributeDig, kLevelDig}) {
+    Board board(kGoat);
+    Card card = PlaceDig(board, code);
+    Card tribute = board.Place(me, LOCATION_MZONE);
+    Card found = board.Place(me, LOCATION_DECK, {.level = 3});
+    Card spell = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+    auto mark = [&] { board.Affect(me, CARD_EHERO_BLAZEMAN); };
+    if (code == kTributeDig) {
+      board.Activate(card).Choose(tribute).Meanwhile(mark).Resolve();
+    } else {
+      board.Activate(card).Meanwhile(mark).By(opponent).Announce(1).Resolve();
+    }
+    EXPECT_TRUE(found.IsLocation(LOCATION_MZONE) && found.IsControler(me)) << code;
+    EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE)) << code;
+
+    Board marked(kGoat);
+    card = PlaceDig(marked, code);
+    marked.Place(me, LOCATION_MZONE);
+    marked.Affect(me, CARD_EHERO_BLAZEMAN);
+    EXPECT_FALSE(marked.CanActivate(card)) << code;
+  }
+}
+
 TEST(GoatCardFlow, FourTokensThatCannotBeTributedAndNoOtherSummonThisTurn) {
   Board board(kGoat);
   Card trap = board.Place(me, LOCATION_SZONE, kTokens);

@@ -7,10 +7,16 @@ namespace goat_card_flow {
 
 // ---- Summons by excavation, which may be activated without looking at the Deck
 
-// The player may Special Summon from the Main Deck and send its top card to the Graveyard.
+// The player may Special Summon and send the top card of the Deck to the Graveyard: asked again as
+// the card resolves.
 inline bool CanExcavate(Player player) {
-  return Duel::IsPlayerCanSpecialSummon(player) && Duel::IsPlayerCanDiscardDeck(player, 1) &&
-         !Duel::IsPlayerAffectedByEffect(player, CARD_EHERO_BLAZEMAN);
+  return Duel::IsPlayerCanSpecialSummon(player) && Duel::IsPlayerCanDiscardDeck(player, 1);
+}
+
+// The activation also needs the player free to Special Summon from the Main Deck. Only the
+// activation asks this: a player barred from it later still resolves the card.
+inline bool CanActivateExcavation(Player player) {
+  return CanExcavate(player) && !Duel::IsPlayerAffectedByEffect(player, CARD_EHERO_BLAZEMAN);
 }
 
 inline void DeclareExcavation() {

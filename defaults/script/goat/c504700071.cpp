@@ -10,7 +10,7 @@ constexpr Passcode id = 504700071;
 static bool cost(const Call& call) { return aux::TributeFreeingAZone(call); }
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) return goat_card_flow::CanExcavate(call.tp);
+  if (call.IsProbe()) return goat_card_flow::CanActivateExcavation(call.tp);
   goat_card_flow::DeclareExcavation();
   return true;
 }

@@ -10,7 +10,7 @@ constexpr Passcode id = 504700096;
 
 static bool target(const Call& call) {
   if (call.IsProbe()) {
-    return goat_card_flow::CanExcavate(call.tp) &&
+    return goat_card_flow::CanActivateExcavation(call.tp) &&
            Duel::GetLocationCount(call.tp, LOCATION_MZONE) > 0;
   }
   goat_card_flow::DeclareExcavation();
