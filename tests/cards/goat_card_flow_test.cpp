@@ -99,29 +99,46 @@ TEST(GoatCardFlow, TheLevelDigNeedsAFreeZoneAndTheTributeDigATribute) {
   EXPECT_FALSE(board.CanActivate(tribute));
 }
 
-// The marker that bars Special Summons from the Main Deck is asked of the activation alone: gained
-// while the card is on the chain, it stops nothing, and the opponent still declares a Level.
-TEST(GoatCardFlow, TheMainDeckMarkerRefusesTheActivationButNotTheResolution) {
-  for (Passcode code : {kTributeDig, kLevelDig}) {
-    Board board(kGoat);
-    Card card = PlaceDig(board, code);
-    Card tribute = board.Place(me, LOCATION_MZONE);
-    Card found = board.Place(me, LOCATION_DECK, {.level = 3});
-    Card spell = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
-    auto mark = [&] { board.Affect(me, CARD_EHERO_BLAZEMAN); };
-    if (code == kTributeDig) {
-      board.Activate(card).Choose(tribute).Meanwhile(mark).Resolve();
-    } else {
-      board.Activate(card).Meanwhile(mark).By(opponent).Announce(1).Resolve();
+// At resolution the dig asks again only that its player may Special Summon and send a Deck card to
+// the Graveyard; if not, it ends at once, before the Level is declared and before the Deck is
+// looked at. The marker that bars Special Summons from the Main Deck is asked of the activation
+// alone: gained while the card is on the chain, it stops nothing.
+TEST(GoatCardFlow, TheResolutionAsksOnlyWhetherItsPlayerMaySummonAndSendFromTheDeck) {
+  struct Row {
+    Player barred;
+    Code code;
+    bool resolves;
+  };
+  for (Passcode dig : {kTributeDig, kLevelDig}) {
+    for (auto [barred, code, resolves] : {Row{me, CARD_EHERO_BLAZEMAN, true},
+                                          {me, EFFECT_CANNOT_SPECIAL_SUMMON, false},
+                                          {me, EFFECT_CANNOT_DISCARD_DECK, false},
+                                          {opponent, EFFECT_CANNOT_SPECIAL_SUMMON, true}}) {
+      SCOPED_TRACE(testing::Message() << dig << " under " << code.value);
+      Board board(kGoat);
+      Card card = PlaceDig(board, dig);
+      Card tribute = board.Place(me, LOCATION_MZONE);
+      Card found = board.Place(me, LOCATION_DECK, {.level = 3});
+      Card spell = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+      auto bar = [&] { board.Affect(barred, code); };
+      if (dig == kTributeDig) {
+        board.Activate(card).Choose(tribute).Meanwhile(bar).Resolve();
+      } else if (resolves) {
+        board.Activate(card).Meanwhile(bar).By(opponent).Announce(1).Resolve();
+      } else {
+        board.Activate(card).Meanwhile(bar).Resolve();
+      }
+      EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
+      EXPECT_EQ(found.IsLocation(LOCATION_MZONE) && found.IsControler(me), resolves);
+      EXPECT_EQ(spell.IsLocation(LOCATION_GRAVE), resolves);
+      EXPECT_EQ(board.WasShown(found), resolves);
     }
-    EXPECT_TRUE(found.IsLocation(LOCATION_MZONE) && found.IsControler(me)) << code;
-    EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE)) << code;
 
     Board marked(kGoat);
-    card = PlaceDig(marked, code);
+    Card card = PlaceDig(marked, dig);
     marked.Place(me, LOCATION_MZONE);
     marked.Affect(me, CARD_EHERO_BLAZEMAN);
-    EXPECT_FALSE(marked.CanActivate(card)) << code;
+    EXPECT_FALSE(marked.CanActivate(card)) << dig;
   }
 }
 
