@@ -108,13 +108,12 @@ TEST(Mikanko, TheRitualSpellDestroysUpToTheEquipNamesAndBurns) {
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
   Group theirs = board.Fill(opponent, LOCATION_MZONE, 3);
   board.Activate(spell)
-      .Inspect([theirs] {
-        // Every opposing card it chooses among, and the damage for as many as two names allow.
-        ExpectDeclared(1, CATEGORY_DESTROY, theirs, PLAYER_0);
-        std::optional<OperationInfo> damage = Duel::GetOperationInfo(1, CATEGORY_DAMAGE);
-        ASSERT_TRUE(damage.has_value());
-        EXPECT_EQ(damage->player, opponent);
-        EXPECT_EQ(damage->param, 2000);
+      .Inspect([] {
+        // Only the Ritual Summon, as the Ritual activation declares it: what may follow it is not
+        // declared, though the names here would let it destroy two.
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_HAND);
+        ExpectUndeclared(1, CATEGORY_DESTROY);
+        ExpectUndeclared(1, CATEGORY_DAMAGE);
       })
       .Yes()
       .Choose({theirs[0], theirs[1]})

@@ -14,15 +14,6 @@ static int equip_names(Player tp) {
       .GetClassCount(&Card::GetCode);
 }
 
-// The opponent's cards that the second stage chooses among, and the damage for as many of them as
-// it could destroy now.
-static void declare(const Call& call) {
-  Group opposing = Duel::GetMatchingGroup(Opposing(call.tp, LOCATION_ONFIELD));
-  Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(opposing));
-  int most = std::min(equip_names(call.tp), opposing.size());
-  Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), most * 1000));
-}
-
 static void stage2(const Call& call, const Group&, Card) {
   Query opposing = Opposing(call.tp, LOCATION_ONFIELD);
   if (!Duel::IsExistingMatchingCard(opposing)) return;
@@ -37,8 +28,8 @@ static void stage2(const Call& call, const Group&, Card) {
 }
 
 static void initial_effect(Card c) {
-  Effect e = Ritual::CreateProc(
-      c, {.lvtype = RITPROC_GREATER, .filter = mikanko::Is, .extratg = declare, .stage2 = stage2});
+  Effect e =
+      Ritual::CreateProc(c, {.lvtype = RITPROC_GREATER, .filter = mikanko::Is, .stage2 = stage2});
   e.SetCategory(e.GetCategory() | CATEGORY_DESTROY | CATEGORY_DAMAGE)
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
       .Register();
