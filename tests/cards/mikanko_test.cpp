@@ -105,23 +105,30 @@ TEST(Mikanko, TheRitualSpellDestroysUpToTheEquipNamesAndBurns) {
   board.Place(me, LOCATION_GRAVE, kEquip);
   board.Place(me, LOCATION_GRAVE, kEquip);
   board.Place(me, LOCATION_GRAVE, kEquipSpell);
+  board.Place(me, LOCATION_GRAVE, kEquipSpell);
   board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL});
   Group theirs = board.Fill(opponent, LOCATION_MZONE, 3);
+  theirs.AddCard(board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL}));
+  board.Affect(theirs[1], EFFECT_INDESTRUCTABLE_EFFECT, 1);
   board.Activate(spell)
       .Inspect([] {
         // Only the Ritual Summon, as the Ritual activation declares it: what may follow it is not
-        // declared, though the names here would let it destroy two.
+        // declared, though the names here would let it destroy three. Its categories name it all.
+        EXPECT_EQ(Duel::GetChainInfo(1).triggering_effect.GetCategory(),
+                  CATEGORY_SPECIAL_SUMMON | CATEGORY_DESTROY | CATEGORY_DAMAGE);
         ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_HAND);
         ExpectUndeclared(1, CATEGORY_DESTROY);
         ExpectUndeclared(1, CATEGORY_DAMAGE);
       })
       .Yes()
-      .Choose({theirs[0], theirs[1]})
+      .Offering(theirs)
+      .AtMost(3)  // three names: a second copy of a name adds none, a card of no Equip none
+      .Choose({theirs[0], theirs[1], theirs[3]})
       .Resolve();
   EXPECT_TRUE(ritual.IsLocation(LOCATION_MZONE));
-  EXPECT_TRUE(theirs[0].IsLocation(LOCATION_GRAVE) && theirs[1].IsLocation(LOCATION_GRAVE));
-  EXPECT_TRUE(theirs[2].IsLocation(LOCATION_MZONE));
-  EXPECT_EQ(Duel::GetLP(opponent), 6000);
+  EXPECT_TRUE(theirs[0].IsLocation(LOCATION_GRAVE) && theirs[3].IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(theirs[1].IsLocation(LOCATION_MZONE) && theirs[2].IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 6000);  // for the two destroyed alone
   // Only one of this name a turn.
   board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_RITUAL, .setcodes = {SET_MIKANKO}});
   board.Place(me, LOCATION_MZONE, {.level = 4});
