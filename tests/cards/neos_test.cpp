@@ -52,7 +52,8 @@ TEST(Neos, TheCallerInTheGraveyardSavesANeosFusion) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
   board.Destroy(opponent, fusion).By(me).Yes().Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
-  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED) && spell.IsFaceup());
+  EXPECT_EQ(spell.GetReason(), REASON_EFFECT | REASON_REPLACE);
   board.Destroy(opponent, fusion).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
 }

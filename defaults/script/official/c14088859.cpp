@@ -40,7 +40,9 @@ static bool reptg(const Call& call) {
 
 static bool repval(Effect e, Card c) { return is_protected(c, e.GetHandlerPlayer()); }
 
-static void repop(const Call& call) { Duel::Remove(call.Handler(), POS_FACEUP, REASON_EFFECT); }
+static void repop(const Call& call) {
+  Duel::Remove(call.Handler(), POS_FACEUP, REASON_EFFECT | REASON_REPLACE);
+}
 
 static void initial_effect(Card c) {
   Fusion::CreateSummonEff(c, {.fusfilter = neos_fusion,
