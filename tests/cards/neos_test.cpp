@@ -12,15 +12,19 @@ Card NeosFusion(Board& board, Player player, Location location, Card partner,
   return fusion;
 }
 
-// It summons a Fusion Monster that names CARD_NEOS with two materials, from the Deck too; then its
-// player cannot Special Summon for the rest of the turn.
+// It summons a Fusion Monster that names CARD_NEOS with two materials, from the Deck too, and
+// says that it may send 2 cards from the Deck to the Graveyard; then its player cannot Special
+// Summon for the rest of the turn.
 TEST(Neos, TheCallerSummonsANeosFusionWithMaterialsFromTheDeck) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kCaller);
   Card neos = board.Place(me, LOCATION_DECK, CARD_NEOS);
   Card partner = board.Place(me, LOCATION_HAND, Plain{});
   Card fusion = NeosFusion(board, me, LOCATION_EXTRA, partner);
-  board.Activate(spell).Choose({neos, partner}).Resolve();
+  board.Activate(spell)
+      .Inspect([] { ExpectPossiblyDeclaredFrom(1, CATEGORY_TOGRAVE, 2, me, LOCATION_DECK); })
+      .Choose({neos, partner})
+      .Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(neos.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(partner.IsLocation(LOCATION_GRAVE));
