@@ -62,6 +62,41 @@ TEST(Neos, TheCallerInTheGraveyardSavesANeosFusion) {
   EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
 }
 
+// It saves from battle too.
+TEST(Neos, TheCallerSavesANeosFusionFromBattle) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kCaller);
+  Card fusion = NeosFusion(board, me, LOCATION_MZONE, board.Place(me, LOCATION_GRAVE, Plain{}));
+  Card stronger = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(fusion, stronger).Yes().Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+}
+
+// It saves only a face-up Fusion Monster that names CARD_NEOS: for any other, no question is asked.
+TEST(Neos, TheCallerSavesOnlyAFaceupNeosFusion) {
+  const Plain fusion_type = {.type = TYPE_FUSION | TYPE_EFFECT};
+  struct Case {
+    const char* what;
+    bool names_neos;
+    Plain monster;
+    Position position;
+  };
+  for (const Case& c : {Case{"face-down", true, fusion_type, POS_FACEDOWN_DEFENSE},
+                        Case{"naming no Neos", false, fusion_type, POS_FACEUP_ATTACK},
+                        Case{"not Fusion", true, {.type = TYPE_EFFECT}, POS_FACEUP_ATTACK}}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_GRAVE, kCaller);
+    Card partner = board.Place(me, LOCATION_GRAVE, Plain{});
+    Card other = board.Place(me, LOCATION_GRAVE, Plain{});
+    Card monster = board.Place(me, LOCATION_MZONE, c.monster, {.position = c.position});
+    Fusion::AddProcMix(monster, {c.names_neos ? CARD_NEOS : other.GetCode(), partner.GetCode()});
+    board.Destroy(opponent, monster).Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE)) << c.what;
+    EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE)) << c.what;
+  }
+}
+
 // When its player's face-up Neos Fusion Monster is destroyed, CARD_NEOS comes from the Deck in
 // Attack Position with 1000 more ATK, and is destroyed in the End Phase.
 TEST(Neos, TheAvengerCallsNeosForTheTurn) {
