@@ -218,11 +218,10 @@ TEST(Mikanko, TheFieldSilencesTheOpponentWhileAMikankoBattles) {
   board.Place(me, LOCATION_FZONE, kField);
   Card monster = board.Place(me, LOCATION_MZONE, kMikanko);
   Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100), EFFECT_FLAG_DAMAGE_STEP);
-  board.Attack(monster)
-      .NotYet(trap)
-      .RespondWhen([] { return !Duel::GetAttacker(); }, trap)
-      .Resolve();
-  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1000 + 100);
+  board.ToBattlePhase().Resolve();
+  board.Attack(monster).NeverOffering(trap).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1000);
+  EXPECT_TRUE(board.CanActivate(trap));  // once the battle is over
 }
 
 // A face-down Mikanko in battle does not silence the opponent.
@@ -235,6 +234,29 @@ TEST(Mikanko, TheFieldWantsAFaceupMikankoInBattle) {
       .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
       .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8100 - 500);
+}
+
+// The opponent's silence turns on how my Mikanko lies when it is attacked: face-up, they can answer
+// nothing while it battles; face-down, they can answer the attack before it is flipped.
+TEST(Mikanko, TheFieldSilencesTheOpponentOnlyWhileTheMikankoInBattleIsFaceup) {
+  for (Position position : {POS_FACEUP_ATTACK, POS_FACEDOWN_DEFENSE}) {
+    bool faceup = position == POS_FACEUP_ATTACK;
+    Board board({.turn_player = opponent});
+    board.Place(me, LOCATION_FZONE, kField);
+    Card monster = board.Place(me, LOCATION_MZONE, kMikanko, {.position = position});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Card trap =
+        board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100), EFFECT_FLAG_DAMAGE_STEP);
+    board.ToBattlePhase().Resolve();
+    if (faceup) {
+      board.Attack(attacker, monster).NeverOffering(trap).Resolve();
+    } else {
+      board.Attack(attacker, monster)
+          .RespondWhen([&] { return Duel::GetAttacker() && monster.IsFacedown(); }, trap)
+          .Resolve();
+    }
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - 500 + (faceup ? 0 : 100)) << faceup;
+  }
 }
 
 TEST(Mikanko, TheFieldLetsAMikankoAttackAgainForAnEquip) {
