@@ -113,6 +113,23 @@ TEST(Neos, TheAvengerCallsNeosForTheTurn) {
   EXPECT_TRUE(neos.IsLocation(LOCATION_GRAVE));
 }
 
+// Its End Phase comes for that Neos once: saved there, it stays, and the 1000 ATK end with the
+// turn.
+TEST(Neos, TheAvengersNeosSavedInTheEndPhaseStays) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kAvenger);
+  Card neos = board.Place(me, LOCATION_DECK, CARD_NEOS);
+  Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .setcodes = {SET_NEOS}});
+  board.Destroy(opponent, fusion).Respond(trap).Resolve();
+  ASSERT_TRUE(neos.IsLocation(LOCATION_MZONE));
+  step::Give(neos, neos, EFFECT_INDESTRUCTABLE_COUNT, 1, RESETS_STANDARD_PHASE_END);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(neos.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(neos.GetAttack(), 1900);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(neos.IsLocation(LOCATION_MZONE));
+}
+
 // With no Monster Zone of its player's free as it resolves, it stops before a Neos is chosen.
 TEST(Neos, TheAvengerStopsWithoutAFreeMonsterZone) {
   Board board;
