@@ -97,15 +97,17 @@ TEST(Neos, TheCallerSavesOnlyAFaceupNeosFusion) {
   }
 }
 
-// When its player's face-up Neos Fusion Monster is destroyed, CARD_NEOS comes from the Deck in
-// Attack Position with 1000 more ATK, and is destroyed in the End Phase.
+// When its player's face-up Neos Fusion Monster is destroyed, CARD_NEOS of its player's choice
+// comes from the Deck in Attack Position with 1000 more ATK, and is destroyed in the End Phase.
 TEST(Neos, TheAvengerCallsNeosForTheTurn) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kAvenger);
+  Card other = board.Place(me, LOCATION_DECK, CARD_NEOS);
   Card neos = board.Place(me, LOCATION_DECK, CARD_NEOS);
   Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .setcodes = {SET_NEOS}});
-  board.Destroy(opponent, fusion).Respond(trap).Resolve();
+  board.Destroy(opponent, fusion).Respond(trap).Choose({neos}).Resolve();
   ASSERT_TRUE(neos.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(other.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(neos.IsControler(me));
   EXPECT_TRUE(neos.IsAttackPos());
   EXPECT_EQ(neos.GetAttack(), 1900 + 1000);
