@@ -123,6 +123,9 @@ add_test(NAME concurrent_builds_wait
 # JOBS limits a sweep's threads when it is given.
 add_test(NAME sweep_takes_jobs
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/sweep_jobs_test.sh" "${PROJECT_SOURCE_DIR}")
+# A configure in the checkout's own folder is refused and leaves its Makefile as it was.
+add_test(NAME in_source_configure_refused
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/in_source_configure_test.sh" "${PROJECT_SOURCE_DIR}")
 
 find_files_below(bench_sources bench/*.cpp)
 if(bench_sources AND CMAKE_BUILD_TYPE STREQUAL "Release")
