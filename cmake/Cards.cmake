@@ -5,14 +5,14 @@
 set(cards_per_unit 60)
 
 # Every card starts with card_script.h, which is most of what a unit costs, so it is compiled once
-# and every family's units take it from here. The compiler cache does not see through a precompiled
-# header to the headers it was made from, and would hand back units built against other headers, so
-# the header and the units that take it are always compiled.
-add_objects(card_header USES families)
-target_precompile_headers(card_header PRIVATE [["card_script.h"]])
-set_property(TARGET card_header PROPERTY CXX_COMPILER_LAUNCHER "")
+# and every family's units take it from duelwright_card_header. The compiler cache does not see
+# through a precompiled header to the headers it was made from, and would hand back units built
+# against other headers, so the header and the units that take it are always compiled.
+add_objects(duelwright_card_header USES duelwright_families)
+target_precompile_headers(duelwright_card_header PRIVATE [["card_script.h"]])
+set_property(TARGET duelwright_card_header PROPERTY CXX_COMPILER_LAUNCHER "")
 
-# Adds the object library cards_<family>.
+# Adds the object library duelwright_cards_<family>.
 function(add_family family)
   list(LENGTH codes_of_${family} count)
   math(EXPR unit_count "(${count} + ${cards_per_unit} - 1) / ${cards_per_unit}")
@@ -28,9 +28,10 @@ function(add_family family)
     generate_file(cards/${family}.${unit}.cpp "${text}")
     list(APPEND units "${generated_dir}/cards/${family}.${unit}.cpp")
   endforeach()
-  add_objects(cards_${family} SOURCES ${units} USES families)
-  target_precompile_headers(cards_${family} REUSE_FROM card_header)
-  set_property(TARGET cards_${family} PROPERTY CXX_COMPILER_LAUNCHER "")
+  set(target duelwright_cards_${family})
+  add_objects(${target} SOURCES ${units} USES duelwright_families)
+  target_precompile_headers(${target} REUSE_FROM duelwright_card_header)
+  set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER "")
 endfunction()
 
 # Adds the object library `table`, which defines BundledScripts() for the families that follow, and
@@ -41,7 +42,7 @@ function(add_card_set out table)
   foreach(family IN LISTS ARGN)
     if(codes_of_${family})
       list(APPEND codes ${codes_of_${family}})
-      list(APPEND targets cards_${family})
+      list(APPEND targets duelwright_cards_${family})
     endif()
   endforeach()
   list(SORT codes COMPARE NATURAL)
@@ -80,7 +81,7 @@ std::span<const ScriptEntry> BundledScripts() { return scripts; }")
 
   find_files(header api/script_set.h)
   if(header)
-    add_objects(${table} SOURCES "${generated_dir}/${table}.cpp" USES api)
+    add_objects(${table} SOURCES "${generated_dir}/${table}.cpp" USES duelwright_api)
   else()
     add_objects(${table})
   endif()
@@ -92,9 +93,9 @@ foreach(family IN LISTS card_families)
     add_family(${family})
   endif()
 endforeach()
-add_card_set(all_cards script_table ${card_families})
+add_card_set(all_cards duelwright_script_table ${card_families})
 
 # Linked into nothing: it gives editors a compile command for each card file.
 if(CMAKE_EXPORT_COMPILE_COMMANDS)
-  add_objects(single_cards SOURCES ${card_files} USES families)
+  add_objects(duelwright_single_cards SOURCES ${card_files} USES duelwright_families)
 endif()

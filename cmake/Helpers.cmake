@@ -120,7 +120,8 @@ endfunction()
 function(add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "OBJECTS;LIBRARIES")
   add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE ${layers} built_in_cards ${arg_OBJECTS} ${arg_LIBRARIES})
+  target_link_libraries(${name} PRIVATE ${layers} duelwright_built_in_cards ${arg_OBJECTS}
+                                        ${arg_LIBRARIES})
 endfunction()
 
 # Gives the targets' objects the compiler's own form, so that the programs that link them optimise

@@ -1,8 +1,8 @@
 # constants <- api <- chain <- library <- shared <- families <- cards
 #              api <- engine <- runner (which makes up cards of its own with the library)
 #
-# A layer sees the headers of the layers below it. They are object libraries because a member that
-# api/ declares may be defined in any layer above it.
+# A layer sees the headers of the layers below it. They are object libraries, duelwright_<layer>,
+# because a member that api/ declares may be defined in any layer above it.
 
 find_files(script_sources defaults/script/*.cpp)
 find_files(constants_sources defaults/script/*constant*.cpp)
@@ -52,38 +52,43 @@ generate_file(constant_list.inc "${constant_list}")
 set_source_files_properties(defaults/script/constant_rules.cpp engine/data/constant_names.cpp
                             PROPERTIES INCLUDE_DIRECTORIES "${generated_dir}")
 
-add_layer(constants APART ${constants_sources} FOLDER defaults/script)
-add_layer(api SOURCES ${api_sources} FOLDER api USES constants)
-add_layer(chain SOURCES ${chain_sources} USES api)
-add_layer(library SOURCES ${library_sources} FOLDER library USES chain)
+add_layer(duelwright_constants APART ${constants_sources} FOLDER defaults/script)
+add_layer(duelwright_api SOURCES ${api_sources} FOLDER api USES duelwright_constants)
+add_layer(duelwright_chain SOURCES ${chain_sources} USES duelwright_api)
+add_layer(duelwright_library SOURCES ${library_sources} FOLDER library USES duelwright_chain)
 # Cards, the runner and the tests include the library's headers by their names alone, as its own
 # files do.
-target_include_directories(library PUBLIC ${library_include_dirs})
-add_layer(shared SOURCES ${script_sources} ${specific_sources} USES library)
-add_objects(families SOURCES ${families_sources} USES shared)
+target_include_directories(duelwright_library PUBLIC ${library_include_dirs})
+add_layer(duelwright_shared SOURCES ${script_sources} ${specific_sources} USES duelwright_library)
+add_objects(duelwright_families SOURCES ${families_sources} USES duelwright_shared)
 
-add_layer(engine SOURCES ${engine_sources} APART ${data_sources} "${generated_dir}/data_places.cpp"
-          USES api)
+add_layer(duelwright_engine SOURCES ${engine_sources}
+          APART ${data_sources} "${generated_dir}/data_places.cpp" USES duelwright_api)
 # Every engine header is included by its name alone, from any folder; the runner and the tests see
 # them as the engine's own files do.
-target_include_directories(engine PUBLIC ${engine_include_dirs})
-target_compile_definitions(engine PUBLIC DUELWRIGHT_ENGINE_ACCESS)
-add_layer(runner SOURCES ${runner_sources} FOLDER runner USES engine library Threads::Threads)
+target_include_directories(duelwright_engine PUBLIC ${engine_include_dirs})
+target_compile_definitions(duelwright_engine PUBLIC DUELWRIGHT_ENGINE_ACCESS)
+add_layer(duelwright_runner SOURCES ${runner_sources} FOLDER runner
+          USES duelwright_engine duelwright_library Threads::Threads)
 
 # The printed data of data/cards, which the programs carry (`engine::BuiltInCardData`), so that a
 # run reads none of those files: the build reads them as a run would, stops on a malformed one and
 # writes them as source again whenever one changes.
-add_executable(write_card_data EXCLUDE_FROM_ALL tools/write_card_data.cpp
-                                engine/data/card_database.cpp engine/data/constant_names.cpp)
-target_include_directories(write_card_data PRIVATE ${engine_include_dirs} api defaults/script)
-target_compile_definitions(write_card_data PRIVATE DUELWRIGHT_ENGINE_ACCESS)
+add_executable(duelwright_write_card_data EXCLUDE_FROM_ALL tools/write_card_data.cpp
+               engine/data/card_database.cpp engine/data/constant_names.cpp)
+target_include_directories(duelwright_write_card_data PRIVATE ${engine_include_dirs} api
+                                                      defaults/script)
+target_compile_definitions(duelwright_write_card_data PRIVATE DUELWRIGHT_ENGINE_ACCESS)
 file(GLOB card_data_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/data/cards/*.tsv")
 add_custom_command(
   OUTPUT "${generated_dir}/built_in_cards.cpp"
-  COMMAND write_card_data "${PROJECT_SOURCE_DIR}/data/cards" "${generated_dir}/built_in_cards.cpp"
-  DEPENDS write_card_data ${card_data_files}
+  COMMAND duelwright_write_card_data "${PROJECT_SOURCE_DIR}/data/cards"
+          "${generated_dir}/built_in_cards.cpp"
+  DEPENDS duelwright_write_card_data ${card_data_files}
   COMMENT "Writing the printed data of data/cards as source"
   VERBATIM)
-add_objects(built_in_cards SOURCES "${generated_dir}/built_in_cards.cpp" USES engine)
+add_objects(duelwright_built_in_cards SOURCES "${generated_dir}/built_in_cards.cpp"
+            USES duelwright_engine)
 
-set(layers engine runner api constants chain library shared families)
+set(layers duelwright_engine duelwright_runner duelwright_api duelwright_constants duelwright_chain
+           duelwright_library duelwright_shared duelwright_families)

@@ -112,11 +112,12 @@ file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/taken_in.txt" CONTENT "@taken_in_te
 # Each set of families has its own table, which is still there on coming back to that set.
 set(built_families ${selected_families} ${taken_in})
 string(MD5 selection_id "${built_families}")
-add_card_set(selected_cards script_table_${selection_id} ${built_families})
+add_card_set(selected_cards duelwright_script_table_${selection_id} ${built_families})
 
 add_program(selected_tests EXCLUDE_FROM_ALL
-            OBJECTS fixture ${selected_objects} ${selected_cards} LIBRARIES GTest::gtest_main)
+            OBJECTS duelwright_fixture ${selected_objects} ${selected_cards}
+            LIBRARIES GTest::gtest_main)
 if(TARGET duel)
-  add_program(selected_duel EXCLUDE_FROM_ALL OBJECTS duel_main ${selected_cards})
+  add_program(selected_duel EXCLUDE_FROM_ALL OBJECTS duelwright_duel_main ${selected_cards})
   target_link_options(selected_duel PRIVATE ${program_link_options})
 endif()

@@ -4,23 +4,25 @@ find_package(GTest REQUIRED)
 
 find_files(fixture_sources tests/*.cpp)
 join_sources(fixture_unit fixture ${fixture_sources})
-add_objects(fixture SOURCES ${fixture_unit} FOLDER tests USES runner families GTest::gtest)
+add_objects(duelwright_fixture SOURCES ${fixture_unit} FOLDER tests
+            USES duelwright_runner duelwright_families GTest::gtest)
 
 # The board fixture, with the test framework and card_script.h, is most of what a card test costs;
 # it is compiled once for them all. Like the cards' header, it and its units bypass the compiler
 # cache.
-add_objects(card_test_header USES fixture)
-target_precompile_headers(card_test_header PRIVATE [["board.h"]])
-set_property(TARGET card_test_header PROPERTY CXX_COMPILER_LAUNCHER "")
+add_objects(duelwright_card_test_header USES duelwright_fixture)
+target_precompile_headers(duelwright_card_test_header PRIVATE [["board.h"]])
+set_property(TARGET duelwright_card_test_header PROPERTY CXX_COMPILER_LAUNCHER "")
 
 # Each test file is an object library of its own, so that a selection can link it without
 # compiling it again. This gives that library's name.
 function(test_target out file)
   string(REPLACE "/" "." name "${file}")
-  set(${out} ${name} PARENT_SCOPE)
+  set(${out} duelwright_${name} PARENT_SCOPE)
 endfunction()
 
-# One program from the files below tests/<folder>, which ctest runs in `shards` processes.
+# The program `name` (the target duelwright_<name>) from the files below tests/<folder>, which ctest
+# runs in `shards` processes.
 function(add_test_program name folder shards)
   find_files_below(files tests/${folder}/*.cpp)
   if(NOT files)
@@ -29,18 +31,20 @@ function(add_test_program name folder shards)
   set(objects "")
   foreach(file IN LISTS files)
     test_target(target ${file})
-    add_objects(${target} SOURCES ${file} USES fixture)
+    add_objects(${target} SOURCES ${file} USES duelwright_fixture)
     if(folder STREQUAL "cards")
-      target_precompile_headers(${target} REUSE_FROM card_test_header)
+      target_precompile_headers(${target} REUSE_FROM duelwright_card_test_header)
       set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER "")
     endif()
     list(APPEND objects ${target})
   endforeach()
-  add_program(${name} OBJECTS fixture ${objects} ${all_cards} LIBRARIES GTest::gtest_main)
+  add_program(duelwright_${name} OBJECTS duelwright_fixture ${objects} ${all_cards}
+              LIBRARIES GTest::gtest_main)
+  set_property(TARGET duelwright_${name} PROPERTY OUTPUT_NAME ${name})
 
   foreach(shard RANGE 1 ${shards})
     math(EXPR index "${shard} - 1")
-    add_test(NAME ${name}.${shard} COMMAND ${name} --gtest_brief=1)
+    add_test(NAME ${name}.${shard} COMMAND duelwright_${name} --gtest_brief=1)
     set_tests_properties(${name}.${shard} PROPERTIES
       LABELS gtest ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
   endforeach()
@@ -71,18 +75,18 @@ add_test_program(fixture_tests fixture 1)
 
 add_test(NAME cards_cannot_include_engine COMMAND "${CMAKE_COMMAND}"
   "-DCOMPILER=${CMAKE_CXX_COMPILER}"
-  "-DINCLUDES=$<TARGET_PROPERTY:families,INCLUDE_DIRECTORIES>"
-  "-DDEFINITIONS=$<TARGET_PROPERTY:families,COMPILE_DEFINITIONS>"
+  "-DINCLUDES=$<TARGET_PROPERTY:duelwright_families,INCLUDE_DIRECTORIES>"
+  "-DDEFINITIONS=$<TARGET_PROPERTY:duelwright_families,COMPILE_DEFINITIONS>"
   "-DENGINE_DIR=${PROJECT_SOURCE_DIR}/engine"
   -P "${PROJECT_SOURCE_DIR}/cmake/CheckEngineHidden.cmake")
 
 # A layer's unit includes its files one after another, so that each sees the names that those
 # before it keep to themselves; no two of its files may define one. Adds <layer>_local_names_apart.
-add_executable(local_names tools/local_names.cpp)
+add_executable(duelwright_local_names tools/local_names.cpp)
 function(add_local_names_test layer)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;HEADERS")
   add_test(NAME ${layer}_local_names_apart
-           COMMAND local_names ${arg_SOURCES} --headers ${arg_HEADERS}
+           COMMAND duelwright_local_names ${arg_SOURCES} --headers ${arg_HEADERS}
            WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
 endfunction()
 find_files_below(engine_headers engine/*.h)
@@ -103,7 +107,8 @@ add_local_names_test(duel_main SOURCES runner/main.cpp runner/small_blocks.cpp
 find_files(fixture_headers tests/*.h)
 add_local_names_test(fixture SOURCES ${fixture_sources} HEADERS ${fixture_headers})
 add_test(NAME local_names_finds_clashes
-         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/local_names_test.sh" $<TARGET_FILE:local_names>)
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/local_names_test.sh"
+                 $<TARGET_FILE:duelwright_local_names>)
 
 # A selection of families has the scripts of the cards that its tests name.
 add_test(NAME selection_takes_in_named_families
@@ -116,7 +121,8 @@ add_test(NAME configure_reads_card_files
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/card_files_test.sh" "${PROJECT_SOURCE_DIR}")
 # The build's check of the bundled data refuses what a run would.
 add_test(NAME bundled_data_check_refuses_bad_aliases
-         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/card_data_test.sh" $<TARGET_FILE:write_card_data>)
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/card_data_test.sh"
+                 $<TARGET_FILE:duelwright_write_card_data>)
 # A second build in the same folder waits for the first.
 add_test(NAME concurrent_builds_wait
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/concurrent_build_test.sh" "${PROJECT_SOURCE_DIR}")
@@ -130,8 +136,8 @@ add_test(NAME in_source_configure_refused
 find_files_below(bench_sources bench/*.cpp)
 if(bench_sources AND CMAKE_BUILD_TYPE STREQUAL "Release")
   find_package(benchmark REQUIRED)
-  add_objects(bench_objects SOURCES ${bench_sources} runner/small_blocks.cpp
-              USES fixture benchmark::benchmark)
-  add_program(duel_bench OBJECTS fixture bench_objects ${all_cards}
+  add_objects(duelwright_bench_objects SOURCES ${bench_sources} runner/small_blocks.cpp
+              USES duelwright_fixture benchmark::benchmark)
+  add_program(duel_bench OBJECTS duelwright_fixture duelwright_bench_objects ${all_cards}
               LIBRARIES benchmark::benchmark_main)
 endif()

@@ -67,7 +67,7 @@ for picked in "$by_code" "$by_name"; do
     failed=1
   fi
   linked=$(grep '^build selected_tests:' "$build/build.ninja")
-  if [[ $linked != *"/cards_$other.dir/"* ]]; then
+  if [[ $linked != *"/duelwright_cards_$other.dir/"* ]]; then
     echo "The tests of $family alone do not have the scripts of $other, whose card $word they name."
     failed=1
   fi
