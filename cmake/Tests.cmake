@@ -123,6 +123,9 @@ add_test(NAME configure_reads_card_files
 add_test(NAME bundled_data_check_refuses_bad_aliases
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/card_data_test.sh"
                  $<TARGET_FILE:duelwright_write_card_data>)
+# The data that the programs carry is that of the data files as they are after every build.
+add_test(NAME carried_data_follows_data_files
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/carried_data_test.sh" "${PROJECT_SOURCE_DIR}")
 # A second build in the same folder waits for the first.
 add_test(NAME concurrent_builds_wait
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/concurrent_build_test.sh" "${PROJECT_SOURCE_DIR}")

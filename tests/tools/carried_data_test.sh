@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Usage: carried_data_test.sh REPOSITORY
+# The data that the programs carry is that of the data files as they are after every build. In a
+# scratch checkout that takes the repository's build files and sources but no card scripts, builds
+# the generated data after each step (a file added, removed, renamed with its old time, two files
+# swapping names) and reads the family of each card from it. A file that holds no data must leave
+# the data as it was written, and a build of an unchanged tree must find nothing to do.
+set -uo pipefail
+repository=$(realpath "$1")
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+source=$dir/source
+build=$source/build/dev
+cards=$source/data/cards
+generated=$build/generated/built_in_cards.cpp
+mkdir -p "$source/defaults/script" "$source/engine" "$cards"
+for entry in api tools engine/data engine/engine_only.h; do
+  ln -s "$repository/$entry" "$source/$entry"
+done
+# The headers of the script layer, without the cards' scripts, which would need the repository's
+# data. The layers that the writer does not need are left out, so that the build compiles little.
+for entry in "$repository"/defaults/script/*; do
+  case ${entry##*/} in official | goat) ;; *) ln -s "$entry" "$source/defaults/script/" ;; esac
+done
+cat >"$source/CMakeLists.txt" <<CMAKE
+cmake_minimum_required(VERSION 3.25)
+project(CarriedData LANGUAGES CXX)
+include("$repository/cmake/Toolchain.cmake")
+include("$repository/cmake/Helpers.cmake")
+include("$repository/cmake/CardFiles.cmake")
+include("$repository/cmake/Layers.cmake")
+CMAKE
+
+header=$'passcode\talias\ttype\tsetcodes\tattribute\trace\tlevel\tatk\tdef\tscales\tmarkers'
+rest=$'\t-\tTYPE_SPELL\t-\t-\t-\t0\t0\t0\t-\t-'
+# card FILE CODE: a data file that holds one card.
+card() { printf '%s\n' "$header" "$2$rest" >"$cards/$1"; }
+# Builds the generated data, and prints "passcode family" for each card in it.
+carried() {
+  cmake --build "$build" --target generated/built_in_cards.cpp >"$dir/log" 2>&1 ||
+    { echo "The build failed:"; cat "$dir/log"; return 1; }
+  awk '/kFamilies\[\] = \{/ { listing = 1; next }
+       listing && /^\};/ { listing = 0 }
+       listing { gsub(/[ ",]/, ""); family[count++] = $0 }
+       /^    \{[0-9]+, / { gsub(/[{},]/, ""); print $1, family[$NF] }' "$generated" | paste -sd ' '
+}
+
+card shoal.tsv 5
+card reef.tsv 6
+if ! cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Dev >"$dir/log" 2>&1; then
+  echo "The scratch checkout does not configure:"
+  cat "$dir/log"
+  exit 1
+fi
+
+failed=0
+# words run in the data folder | the cards carried after a build
+while IFS='|' read -r words wanted; do
+  (cd "$cards" && eval "$words")
+  got=$(carried) || exit 1
+  if [[ $got != "$wanted" ]]; then
+    echo "After '$words', the programs carry '$got', not '$wanted'."
+    failed=1
+  fi
+done <<'STEPS'
+true|5 shoal 6 reef
+card zz.tsv 7|5 shoal 6 reef 7 zz
+rm zz.tsv|5 shoal 6 reef
+touch -d 2001-01-01 shoal.tsv && mv shoal.tsv lagoon.tsv|5 lagoon 6 reef
+mv reef.tsv x && mv lagoon.tsv reef.tsv && mv x lagoon.tsv|5 reef 6 lagoon
+STEPS
+
+# A file that holds no data changes the folder but not the data, which is left as it was written.
+written=$(stat -c %y "$generated")
+touch "$cards/notes.txt"
+carried >/dev/null || exit 1
+if [[ $(stat -c %y "$generated") != "$written" ]]; then
+  echo "A file that holds no data made the build write the data again."
+  failed=1
+fi
+cmake --build "$build" --target generated/built_in_cards.cpp -- -d explain >"$dir/log" 2>&1
+if ! grep -q "^ninja: no work to do" "$dir/log"; then
+  echo "A build of an unchanged tree has work to do:"
+  cat "$dir/log"
+  failed=1
+fi
+exit $failed
