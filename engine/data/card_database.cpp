@@ -578,7 +578,8 @@ void CardDatabase::WriteBuiltIn(std::ostream& out) const {
   for (const std::string& family : families_) {
     out << "    \"";
     for (const char c : family) {
-      if (c == '"' || c == '\\') {
+      // A '?' is escaped too, as two in a row may begin a trigraph.
+      if (c == '"' || c == '\\' || c == '?') {
         out << '\\' << c;
       } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
         out << '\\' << static_cast<char>('0' + (c >> 6 & 7))

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <tuple>
 
 #include "data_dir.h"
@@ -88,6 +89,22 @@ TEST_F(CardDatabaseTest, AFolderIsMergedByPasscodeAndKeepsFamilies) {
   EXPECT_EQ(database.FamilyOf(3000), "early");
   EXPECT_EQ(database.Find(2000), nullptr);
   EXPECT_EQ(database.FamilyOf(4000), "");
+}
+
+// A family's name is written into the source as a string literal, in which a pair of '?' could
+// begin a trigraph, which a compiler replaces or warns of.
+TEST_F(CardDatabaseTest, TheBuiltInSourceHoldsAFamilyNameWithoutTrigraphs) {
+  std::string family;
+  std::string written;
+  for (const char last : std::string("=()!<>-'")) {  // all but '/', which no file name holds
+    family += std::string(2, '?') + last;
+    written += R"(\?\?)" + std::string(1, last);
+  }
+  Write(family + ".tsv", kHeader + kSpell);
+  std::ostringstream source;
+  CardDatabase::Load(folder).WriteBuiltIn(source);
+  EXPECT_NE(source.str().find('"' + written + '"'), std::string::npos);
+  EXPECT_EQ(source.str().find(std::string(2, '?')), std::string::npos);
 }
 
 // Rows read in an order far from the passcodes' move whole, and each keeps its file.
