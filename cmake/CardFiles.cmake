@@ -20,15 +20,42 @@ if(names MATCHES "(^|\n)(data/cards/)?([^\n]*;[^\n]*)")
   message(FATAL_ERROR "data/cards/${CMAKE_MATCH_3}: a family takes the name of its data file, "
                       "and a family's name may not hold a ';'.")
 endif()
+# Nor more '[' than ']', or fewer: a list holds together what lies between them, ';' and all, so the
+# brackets of such a name would join it to the next. The names are taken one by one from the text.
+if(names MATCHES "[][]")
+  set(rest "${names}\n")
+  while(NOT rest STREQUAL "")
+    string(FIND "${rest}" "\n" end)
+    string(SUBSTRING "${rest}" 0 ${end} name)
+    math(EXPR end "${end} + 1")
+    string(SUBSTRING "${rest}" ${end} -1 rest)
+    string(REGEX REPLACE "[^[]" "" opening "${name}")
+    string(REGEX REPLACE "[^]]" "" closing "${name}")
+    string(LENGTH "${opening}" opening)
+    string(LENGTH "${closing}" closing)
+    if(NOT opening EQUAL closing)
+      string(REGEX REPLACE "^data/cards/" "" name "${name}")
+      message(FATAL_ERROR "data/cards/${name}: a family takes the name of its data file, and a "
+                          "family's name must hold as many '[' as ']'.")
+    endif()
+  endwhile()
+endif()
 # Nor may it hold what the build files cannot write as it is: a double quote or a line feed, which
-# would leave them naming a file that is not there, and a backslash, which the search for the files
-# already gives as a '/' (the only one that can follow the folder).
+# would leave them naming a file that is not there, a '|' or a carriage return, which no path in a
+# Ninja file can hold, and a backslash, which the search for the files already gives as a '/' (the
+# only one that can follow the folder).
 foreach(data_file IN LISTS data_files)
   string(REGEX REPLACE "^data/cards/" "" name "${data_file}")
   string(REPLACE "/" "\\" name "${name}")
-  if(name MATCHES "[\"\\\\\n]")
+  if(name MATCHES "[\"\\\\|\r\n]")
     message(FATAL_ERROR "data/cards/${name}: a family takes the name of its data file, and a "
-                        "family's name may not hold a double quote, a backslash or a line feed.")
+                        "family's name may not hold a double quote, a backslash, a '|', a line "
+                        "feed or a carriage return.")
+  endif()
+  # Nor '$<' with a '>' after it, which they read as a generator expression where a file is listed.
+  if(name MATCHES "\\$<.*>")
+    message(FATAL_ERROR "data/cards/${name}: a family takes the name of its data file, and a "
+                        "family's name may not hold '\$<' with a '>' after it.")
   endif()
   # Nor what they read as a variable reference: '${x}' or '$ENV{x}', which they expand, so that the
   # check of the search before each build never finds the names it recorded and the build
@@ -40,11 +67,28 @@ foreach(data_file IN LISTS data_files)
   endif()
 endforeach()
 find_files(data_files data/cards/*.tsv)
+# As the programs read a folder, '.tsv' alone is a hidden file's name, not a data file's.
+list(REMOVE_ITEM data_files data/cards/.tsv)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_files})
+
+# What else the folder holds but README.md is named, since the programs leave it unread. The names
+# are kept as text, one between two line feeds, which a ';' or a '[' in them cannot take apart.
+file(GLOB entries LIST_DIRECTORIES true RELATIVE "${PROJECT_SOURCE_DIR}"
+     "${PROJECT_SOURCE_DIR}/data/cards/*")
+string(REPLACE ";data/cards/" "\n\n" others "\n${entries}\n")
+string(REGEX REPLACE "^\ndata/cards/" "\n" others "${others}")
+string(REGEX REPLACE "\n(README[.]md|[^\n]+[.]tsv)\n" "" others "${others}")
+if(entries AND NOT others STREQUAL "")
+  string(REPLACE "/" "\\" others "${others}")
+  string(REGEX REPLACE "\n([^\n]*)\n" "\n  data/cards/\\1" others "${others}")
+  message(NOTICE "Not read, as only a file named <family>.tsv, with a name before the .tsv, holds "
+                 "data:${others}")
+endif()
 
 set(card_families "")
 foreach(data_file IN LISTS data_files)
-  cmake_path(GET data_file STEM family)
+  # As the programs name it: all of the file's name before the .tsv, dots and all.
+  string(REGEX REPLACE "^data/cards/(.+)[.]tsv$" "\\1" family "${data_file}")
   # Checked before the file is read, and again as it is read, in case it holds more than it says.
   # What says it holds nothing is not read: a device or a pipe, which the programs refuse.
   file(SIZE "${PROJECT_SOURCE_DIR}/${data_file}" bytes)

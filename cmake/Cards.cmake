@@ -14,8 +14,33 @@ set_property(TARGET duelwright_card_header PROPERTY CXX_COMPILER_LAUNCHER "")
 
 # Adds the object library duelwright_cards_<family>.
 function(add_family family)
+  set(target duelwright_cards_${family})
   list(LENGTH codes_of_${family} count)
   math(EXPR unit_count "(${count} + ${cards_per_unit} - 1) / ${cards_per_unit}")
+
+  # The family's name goes into the target's name and into the names of files of the build, which
+  # a family without scripts has none of. A target's name holds only these characters.
+  if(NOT family MATCHES "^[A-Za-z0-9_.+-]+$")
+    message(FATAL_ERROR "data/cards/${family}.tsv: a family takes the name of its data file, and "
+                        "a family with scripts, whose name is given to a target of the build, may "
+                        "hold only ASCII letters, digits and '_.+-' (one without scripts may hold "
+                        "more).")
+  endif()
+  # A file's name holds 255 bytes at most. The longest that the build makes of the family's is
+  # that of the counts of its last unit in the profile of the release build, named for the path of
+  # the unit's object in the build folder with a '#' for each '/' (cmake/Toolchain.cmake), in
+  # which the family's name comes twice.
+  file(RELATIVE_PATH unit "${PROJECT_BINARY_DIR}"
+       "${generated_dir}/cards/${family}.${unit_count}.cpp")
+  string(REPLACE "/" "#" counts "CMakeFiles/${target}.dir/${unit}.gcda")
+  string(LENGTH "${counts}" length)
+  if(length GREATER 255)
+    string(LENGTH "${family}" most)
+    math(EXPR most "${most} - (${length} - 255 + 1) / 2")
+    message(FATAL_ERROR "data/cards/${family}.tsv: a family takes the name of its data file, and "
+                        "a family with scripts, whose name is given to files of the build, may be "
+                        "${most} bytes long at most (one without scripts may be longer).")
+  endif()
   set(units "")
   foreach(unit RANGE 1 ${unit_count})
     math(EXPR begin "${count} * (${unit} - 1) / ${unit_count}")
@@ -28,7 +53,6 @@ function(add_family family)
     generate_file(cards/${family}.${unit}.cpp "${text}")
     list(APPEND units "${generated_dir}/cards/${family}.${unit}.cpp")
   endforeach()
-  set(target duelwright_cards_${family})
   add_objects(${target} SOURCES ${units} USES duelwright_families)
   target_precompile_headers(${target} REUSE_FROM duelwright_card_header)
   set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER "")

@@ -3,7 +3,8 @@
 # The configure step reads the data files for the passcodes of the card files. In a scratch
 # checkout of a few files, for each case: a passcode with leading zeros is the card file's, a file
 # beyond the bound that the programs hold to is refused at once with its name, however large, and
-# so is a file whose name the step or the build files cannot keep whole.
+# so is a file whose name the step or the build files cannot keep whole, or, if its family has
+# scripts, give to the family's target and files; what else the folder holds is named as not read.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -22,10 +23,11 @@ configure() {
   touch "$source/defaults/script/official/c2009101.cpp" "$source/defaults/script/official/c5.cpp"
   cat >"$source/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.25)
-project(CardFiles LANGUAGES NONE)
+project(CardFiles LANGUAGES CXX)
 include("$repository/cmake/Helpers.cmake")
 include("$repository/cmake/CardFiles.cmake")
 message(STATUS "sorted: \${card_families} = \${codes_of_shoal}")
+include("$repository/cmake/Cards.cmake")
 CMAKE
   (cd "$source/data/cards" && eval "$1") || return 1
   timeout 60 cmake -S "$source" -B "$build" 2>&1
@@ -37,7 +39,7 @@ while IFS='|' read -r words outcome said; do
   output=$(configure "$words")
   status=$?
   # CMake breaks a long message over lines.
-  flat=$(tr -s ' \n' '  ' <<<"$output")
+  flat=$(tr -s ' \r\n' '   ' <<<"$output")
   if [[ $outcome == ok && $status != 0 ]] || [[ $outcome == refused && $status == 0 ]] ||
     [[ $status == 124 ]] || [[ $flat != *"$said"* ]]; then
     echo "With '$words': status $status, and not '$said' in what the step said:"
@@ -51,12 +53,41 @@ truncate -s 268435457 huge.tsv|refused|data/cards/huge.tsv: larger than 26843545
 ln -s /dev/zero huge.tsv|ok|sorted: huge;shoal = 2009101;5
 touch 'x;y.tsv'|refused|data/cards/x;y.tsv: a family takes the name of its data file, and a family's name may not hold a ';'.
 touch 'a;b;c.tsv' z.tsv|refused|data/cards/a;b;c.tsv: a family takes
-touch 'quo"te.tsv'|refused|data/cards/quo"te.tsv: a family takes the name of its data file, and a family's name may not hold a double quote, a backslash or a line feed.
+touch 'quo"te.tsv'|refused|data/cards/quo"te.tsv: a family takes the name of its data file, and a family's name may not hold a double quote, a backslash, a '|', a line feed or a carriage return.
 touch 'back\slash.tsv'|refused|data/cards/back\slash.tsv: a family takes
 touch $'line\nfeed.tsv'|refused|data/cards/line feed.tsv: a family takes
+touch $'carriage\rreturn.tsv'|refused|data/cards/carriage return.tsv: a family takes
+touch "x$(printf '\174')y.tsv"|refused|data/cards/x|y.tsv: a family takes
+touch 'a[b.tsv'|refused|data/cards/a[b.tsv: a family takes the name of its data file, and a family's name must hold as many '[' as ']'.
+touch 'a]b[[c]d.tsv' 'e[[f]g.tsv'|refused|data/cards/e[[f]g.tsv: a family takes
+touch 'a]b[c].tsv'|refused|data/cards/a]b[c].tsv: a family takes
+touch '$<1:x>.tsv'|refused|data/cards/$<1:x>.tsv: a family takes the name of its data file, and a family's name may not hold '$<' with a '>' after it.
+touch 'x$<SEMICOLON>y.tsv'|refused|data/cards/x$<SEMICOLON>y.tsv: a family takes
+touch '$<0:x>y.tsv'|refused|data/cards/$<0:x>y.tsv: a family takes
 touch '${x}.tsv'|refused|data/cards/${x}.tsv: a family takes the name of its data file, and a family's name may not hold '${', nor a '$' and a '{' with only letters, digits and '_.+-' between them.
 touch '$ENV{HOME}.tsv'|refused|data/cards/$ENV{HOME}.tsv: a family takes
 touch 'a.$+{x}.tsv'|refused|data/cards/a.$+{x}.tsv: a family takes
 touch '$ {x}.tsv' 'x$.tsv'|ok|sorted: $ {x};shoal;x$ = 2009101;5
+touch '$<x.tsv' 'x>.tsv' 'x[1].tsv' 'y]1[.tsv'|ok|sorted: $<x;shoal;x>;x[1];y]1[ = 2009101;5
+touch 'a b.tsv' '@x@.tsv' '#x.tsv' 'x??=y.tsv' 'é.tsv'|ok|sorted: #x;@x@;a b;shoal;x??=y;é = 2009101;5
+touch "$(printf 'a%.0s' {1..250}).tsv" $'t\tab.tsv'|ok|sorted: aaaaaaaaaa
+touch .tsv x.TSV README.md|ok|Not read, as only a file named <family>.tsv, with a name before the .tsv, holds data: data/cards/.tsv data/cards/x.TSV -- sorted: shoal = 2009101;5
+mv shoal.tsv .tsv|refused|defaults/script/official/c2009101.cpp has no data row
+mv shoal.tsv 'A-z_0+9.x.tsv' && touch A-z_0+9.y.tsv|ok|sorted: A-z_0+9.x;A-z_0+9.y =
+mv shoal.tsv 'a b.tsv'|refused|data/cards/a b.tsv: a family takes the name of its data file, and a family with scripts, whose name is given to a target of the build, may hold only ASCII letters, digits and '_.+-' (one without scripts may hold more).
+mv shoal.tsv '@x@.tsv'|refused|data/cards/@x@.tsv: a family takes the name of its data file, and a family with scripts, whose name is given to a target
+mv shoal.tsv 'é.tsv'|refused|data/cards/é.tsv: a family takes the name of its data file, and a family with scripts, whose name is given to a target
+mv shoal.tsv "$(printf 'a%.0s' {1..200}).tsv"|refused|.tsv: a family takes the name of its data file, and a family with scripts, whose name is given to files of the build, may be
 CASES
+
+# A family with scripts may have as long a name as the step says it may, and not one byte longer.
+long() { echo "mv shoal.tsv $(printf 'a%.0s' $(seq "$1")).tsv"; }
+most=$(configure "$(long 250)" | tr -s ' \n' '  ' |
+  sed -nE 's/.* may be ([0-9]+) bytes long at most .*/\1/p')
+if [[ -z $most ]] || ! configure "$(long "$most")" >/dev/null ||
+  configure "$(long $((most + 1)))" >/dev/null; then
+  echo "A family with scripts and a name of ${most:-no} bytes, the most that the step allows, is" \
+    "refused, or one a byte longer is not."
+  failed=1
+fi
 exit $failed
