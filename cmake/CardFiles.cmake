@@ -67,9 +67,16 @@ foreach(data_file IN LISTS data_files)
   endif()
 endforeach()
 find_files(data_files data/cards/*.tsv)
-# As the programs read a folder, '.tsv' alone is a hidden file's name, not a data file's.
-list(REMOVE_ITEM data_files data/cards/.tsv)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_files})
+# As the programs read a folder, '.tsv' alone is a hidden file's name, not a data file's: what it
+# holds would be left out of them.
+if(data/cards/.tsv IN_LIST data_files)
+  message(FATAL_ERROR "data/cards/.tsv: a family takes the name of its data file, and '.tsv' alone "
+                      "names none: the programs pass it over as a hidden file's name.")
+endif()
+# The folder too, whose time changes with every entry that comes, goes or is renamed: two files
+# that swap names are sorted anew, and an entry that is not read is named at once.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_files}
+                                                               "${PROJECT_SOURCE_DIR}/data/cards")
 
 # What else the folder holds but README.md is named, since the programs leave it unread. The names
 # are kept as text, one between two line feeds, which a ';' or a '[' in them cannot take apart.

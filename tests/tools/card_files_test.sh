@@ -71,8 +71,9 @@ touch '$ {x}.tsv' 'x$.tsv'|ok|sorted: $ {x};shoal;x$ = 2009101;5
 touch '$<x.tsv' 'x>.tsv' 'x[1].tsv' 'y]1[.tsv'|ok|sorted: $<x;shoal;x>;x[1];y]1[ = 2009101;5
 touch 'a b.tsv' '@x@.tsv' '#x.tsv' 'x??=y.tsv' 'é.tsv'|ok|sorted: #x;@x@;a b;shoal;x??=y;é = 2009101;5
 touch "$(printf 'a%.0s' {1..250}).tsv" $'t\tab.tsv'|ok|sorted: aaaaaaaaaa
-touch .tsv x.TSV README.md|ok|Not read, as only a file named <family>.tsv, with a name before the .tsv, holds data: data/cards/.tsv data/cards/x.TSV -- sorted: shoal = 2009101;5
-mv shoal.tsv .tsv|refused|defaults/script/official/c2009101.cpp has no data row
+touch x.TSV README.md .x|ok|Not read, as only a file named <family>.tsv, with a name before the .tsv, holds data: data/cards/.x data/cards/x.TSV -- sorted: shoal = 2009101;5
+touch .tsv|refused|data/cards/.tsv: a family takes the name of its data file, and '.tsv' alone names none: the programs pass it over as a hidden file's name.
+mv shoal.tsv .tsv|refused|data/cards/.tsv: a family takes
 mv shoal.tsv 'A-z_0+9.x.tsv' && touch A-z_0+9.y.tsv|ok|sorted: A-z_0+9.x;A-z_0+9.y =
 mv shoal.tsv 'a b.tsv'|refused|data/cards/a b.tsv: a family takes the name of its data file, and a family with scripts, whose name is given to a target of the build, may hold only ASCII letters, digits and '_.+-' (one without scripts may hold more).
 mv shoal.tsv '@x@.tsv'|refused|data/cards/@x@.tsv: a family takes the name of its data file, and a family with scripts, whose name is given to a target

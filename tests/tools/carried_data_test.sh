@@ -4,7 +4,8 @@
 # scratch checkout that takes the repository's build files and sources but no card scripts, builds
 # the generated data after each step (a file added, removed, renamed with its old time, two files
 # swapping names) and reads the family of each card from it. A file that holds no data must leave
-# the data as it was written, and a build of an unchanged tree must find nothing to do.
+# the data as it was written, though the build names it, and a build of an unchanged tree must find
+# nothing to do.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -77,6 +78,12 @@ touch "$cards/notes.txt"
 carried >/dev/null || exit 1
 if [[ $(stat -c %y "$generated") != "$written" ]]; then
   echo "A file that holds no data made the build write the data again."
+  failed=1
+fi
+# But the folder changed, so the build configured itself again and named the file.
+if ! grep -q "data/cards/notes.txt" "$dir/log"; then
+  echo "The build did not name the file that it does not read:"
+  cat "$dir/log"
   failed=1
 fi
 cmake --build "$build" --target generated/built_in_cards.cpp -- -d explain >"$dir/log" 2>&1
