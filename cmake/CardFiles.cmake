@@ -66,7 +66,7 @@ foreach(data_file IN LISTS data_files)
                         "letters, digits and '_.+-' between them.")
   endif()
 endforeach()
-find_files(data_files data/cards/*.tsv)
+duelwright_find_files(data_files data/cards/*.tsv)
 # As the programs read a folder, '.tsv' alone is a hidden file's name, not a data file's: what it
 # holds would be left out of them.
 if(data/cards/.tsv IN_LIST data_files)
@@ -119,7 +119,7 @@ foreach(data_file IN LISTS data_files)
   endforeach()
 endforeach()
 
-find_files(card_files defaults/script/official/*.cpp defaults/script/goat/*.cpp)
+duelwright_find_files(card_files defaults/script/official/*.cpp defaults/script/goat/*.cpp)
 foreach(card_file IN LISTS card_files)
   if(NOT card_file MATCHES "/([a-z]+)/c([1-9][0-9]*)\\.cpp$")
     message(FATAL_ERROR "${card_file}: a card file is named c<passcode>.cpp, with no leading zero.")

@@ -13,7 +13,7 @@ endforeach()
 list(TRANSFORM INCLUDES PREPEND -I)
 list(TRANSFORM DEFINITIONS PREPEND -D)
 
-function(try_include header)
+function(duelwright_try_include header)
   execute_process(
     COMMAND "${COMPILER}" -std=c++20 ${INCLUDES} ${DEFINITIONS} -include "${header}"
             -fsyntax-only -Wfatal-errors -x c++ /dev/null
@@ -22,14 +22,14 @@ function(try_include header)
   set(errors "${errors}" PARENT_SCOPE)
 endfunction()
 
-try_include(cstddef)
+duelwright_try_include(cstddef)
 if(failed)
   message(FATAL_ERROR "The compiler rejects even a standard header:\n${errors}")
 endif()
 
 file(GLOB_RECURSE headers "${ENGINE_DIR}/*.h")
 foreach(header IN LISTS headers)
-  try_include("${header}")
+  duelwright_try_include("${header}")
   if(NOT failed)
     message(SEND_ERROR
       "A card can include ${header}: it must #error unless DUELWRIGHT_ENGINE_ACCESS is defined.")

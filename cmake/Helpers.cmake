@@ -3,7 +3,7 @@ set(generated_dir "${PROJECT_BINARY_DIR}/generated")
 # Writes a generated file, leaving it untouched if it already has this content. A source file names
 # itself by its place in the build folder, so that its functions are the same to the compiler in
 # every build folder and a profile made in one serves another.
-function(generate_file name content)
+function(duelwright_generate_file name content)
   if(name MATCHES "[.]cpp$")
     set(content "#line 1 \"generated/${name}\"\n${content}")
   endif()
@@ -11,18 +11,18 @@ function(generate_file name content)
 endfunction()
 
 # The files that match the patterns, relative to the repository.
-function(find_files out)
+function(duelwright_find_files out)
   file(GLOB files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" ${ARGN})
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
 # The same, subfolders included.
-function(find_files_below out)
+function(duelwright_find_files_below out)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" ${ARGN})
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# find_sources_by_folder(root [ALSO folder ...])
+# duelwright_find_sources_by_folder(root [ALSO folder ...])
 # A layer whose files lie in a folder for each rule, listed in <root>_folders, below the few files
 # that all of them use. Gives <root>_sources and <root>_include_dirs: the root and every folder, so
 # that each header is included by its name alone. The folders after ALSO are on the include path
@@ -31,12 +31,12 @@ endfunction()
 # before it, so the test <root>_local_names_apart (tools/local_names.cpp) fails when two of them
 # define the same name; each layer has such a test. A folder in neither list would be left out of
 # the build, so it stops the configure step.
-function(find_sources_by_folder root)
+function(duelwright_find_sources_by_folder root)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" ALSO)
-  find_files(sources ${root}/*.cpp)
+  duelwright_find_files(sources ${root}/*.cpp)
   set(include_dirs ${root})
   foreach(folder IN LISTS ${root}_folders)
-    find_files(folder_sources ${root}/${folder}/*.cpp)
+    duelwright_find_files(folder_sources ${root}/${folder}/*.cpp)
     list(APPEND sources ${folder_sources})
     list(APPEND include_dirs ${root}/${folder})
   endforeach()
@@ -57,13 +57,13 @@ function(find_sources_by_folder root)
   set(${root}_include_dirs ${include_dirs} PARENT_SCOPE)
 endfunction()
 
-# add_objects(name SOURCES ... [FOLDER include-folder] [USES target ...])
+# duelwright_add_objects(name SOURCES ... [FOLDER include-folder] [USES target ...])
 # An object library, compiled only when a program that is being built needs it.
-function(add_objects name)
+function(duelwright_add_objects name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" FOLDER "SOURCES;USES")
   if(NOT arg_SOURCES)
     # CMake wants a source even where there are only headers.
-    generate_file(empty.cpp "")
+    duelwright_generate_file(empty.cpp "")
     set(arg_SOURCES "${generated_dir}/empty.cpp")
   endif()
   add_library(${name} OBJECT EXCLUDE_FROM_ALL ${arg_SOURCES})
@@ -77,31 +77,31 @@ endfunction()
 # Their file-local names must not clash. The files are included by their paths in the repository, so
 # that the unit is the same in every build folder: checkouts share a cache, and a profile made in one
 # build folder serves another.
-function(join_sources out name)
+function(duelwright_join_sources out name)
   set(text "")
   foreach(file IN LISTS ARGN)
     string(APPEND text "#include \"${file}\"\n")
   endforeach()
-  generate_file(${name}_unit.cpp "${text}")
+  duelwright_generate_file(${name}_unit.cpp "${text}")
   set(unit "${generated_dir}/${name}_unit.cpp")
   set_source_files_properties("${unit}" PROPERTIES COMPILE_OPTIONS "-iquote${PROJECT_SOURCE_DIR}")
   set(${out} "${unit}" PARENT_SCOPE)
 endfunction()
 
-# As add_objects, for code that is worth optimising in every build. The SOURCES are joined into one
-# unit, and those given as APART are not.
-function(add_layer name)
+# As duelwright_add_objects, for code that is worth optimising in every build. The SOURCES are
+# joined into one unit, and those given as APART are not.
+function(duelwright_add_layer name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" FOLDER "SOURCES;APART;USES")
-  join_sources(unit ${name} ${arg_SOURCES})
-  add_objects(${name} SOURCES ${unit} ${arg_APART} FOLDER ${arg_FOLDER} USES ${arg_USES})
+  duelwright_join_sources(unit ${name} ${arg_SOURCES})
+  duelwright_add_objects(${name} SOURCES ${unit} ${arg_APART} FOLDER ${arg_FOLDER} USES ${arg_USES})
   target_compile_options(${name} PRIVATE ${layer_options})
 endfunction()
 
-# guide_by_profile([PARTIAL_TRAINING] target ...)
+# duelwright_guide_by_profile([PARTIAL_TRAINING] target ...)
 # Gives the targets the options of the profile, if the build has one, and with PARTIAL_TRAINING
 # optimises what the training did not run as if there were no profile. They bypass the compiler
 # cache, which cannot tell which counts a unit was optimised by.
-function(guide_by_profile)
+function(duelwright_guide_by_profile)
   cmake_parse_arguments(PARSE_ARGV 0 arg PARTIAL_TRAINING "" "")
   if(profile_options)
     foreach(target IN LISTS arg_UNPARSED_ARGUMENTS)
@@ -114,10 +114,10 @@ function(guide_by_profile)
   endif()
 endfunction()
 
-# add_program(name [EXCLUDE_FROM_ALL] OBJECTS target ... [LIBRARIES library ...])
+# duelwright_add_program(name [EXCLUDE_FROM_ALL] OBJECTS target ... [LIBRARIES library ...])
 # A program made of every layer and the given object libraries. The layers come first, so that the
 # linker keeps their optimised copies of inline functions.
-function(add_program name)
+function(duelwright_add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "OBJECTS;LIBRARIES")
   add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${layers} duelwright_built_in_cards ${arg_OBJECTS}
@@ -126,7 +126,7 @@ endfunction()
 
 # Gives the targets' objects the compiler's own form, so that the programs that link them optimise
 # them as one, across the layers, if the build asks for it (DUELWRIGHT_LINK_TIME).
-function(optimise_at_link_time)
+function(duelwright_optimise_at_link_time)
   if(DUELWRIGHT_LINK_TIME)
     foreach(target IN LISTS ARGN)
       target_compile_options(${target} PRIVATE -flto=auto)

@@ -4,22 +4,22 @@
 # A layer sees the headers of the layers below it. They are object libraries, duelwright_<layer>,
 # because a member that api/ declares may be defined in any layer above it.
 
-find_files(script_sources defaults/script/*.cpp)
-find_files(constants_sources defaults/script/*constant*.cpp)
-find_files(chain_sources defaults/script/chain*.cpp)
+duelwright_find_files(script_sources defaults/script/*.cpp)
+duelwright_find_files(constants_sources defaults/script/*constant*.cpp)
+duelwright_find_files(chain_sources defaults/script/chain*.cpp)
 list(REMOVE_ITEM chain_sources ${constants_sources})
 list(REMOVE_ITEM script_sources ${constants_sources} ${chain_sources})
-find_files_below(specific_sources defaults/script/cards_specific_functions/*.cpp)
-find_files_below(families_sources defaults/script/families/*.cpp)
-find_files_below(api_sources api/*.cpp)
-find_files_below(runner_sources runner/*.cpp)
+duelwright_find_files_below(specific_sources defaults/script/cards_specific_functions/*.cpp)
+duelwright_find_files_below(families_sources defaults/script/families/*.cpp)
+duelwright_find_files_below(api_sources api/*.cpp)
+duelwright_find_files_below(runner_sources runner/*.cpp)
 # Only the programs take the allocator: a program that links the library keeps its own.
 list(REMOVE_ITEM runner_sources runner/main.cpp runner/small_blocks.cpp)
 
 # The one unit that depends on where the checkout is. The programs of this project are made in its
 # binary folder, from which data/ is found again when the checkout moves along with its builds.
 file(RELATIVE_PATH data_from_programs "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}/data")
-generate_file(data_places.cpp "#include \"data_dir.h\"
+duelwright_generate_file(data_places.cpp "#include \"data_dir.h\"
 
 const char* DataDirBuiltAt() { return R\"path(${PROJECT_SOURCE_DIR}/data)path\"; }
 const char* DataDirFromPrograms() { return R\"path(${data_from_programs})path\"; }
@@ -30,13 +30,13 @@ const char* DataDirFromPrograms() { return R\"path(${data_from_programs})path\";
 # seldom rebuilt.
 set(engine_folders callbacks effects properties zones moves events chain summons tributes battle turn
                    life_points choices)
-find_sources_by_folder(engine ALSO data)
-find_files(data_sources engine/data/*.cpp)
+duelwright_find_sources_by_folder(engine ALSO data)
+duelwright_find_files(data_sources engine/data/*.cpp)
 
 # The library's folders, one for each kind of building block of cards; library.h and the headers
 # that all of them use lie above them.
 set(library_folders effects costs materials summons procedures monster_kinds changes)
-find_sources_by_folder(library)
+duelwright_find_sources_by_folder(library)
 
 # CONSTANT(name) for every enumerator and named passcode, so that no list of them is kept by hand.
 set(constant_list "")
@@ -48,28 +48,30 @@ foreach(header constant.h card_counter_constants.h archetype_setcode_constants.h
   list(TRANSFORM names REPLACE "^.* ([A-Za-z0-9_]+)( =|,)$" "CONSTANT(\\1)\n")
   string(APPEND constant_list ${names})
 endforeach()
-generate_file(constant_list.inc "${constant_list}")
+duelwright_generate_file(constant_list.inc "${constant_list}")
 set_source_files_properties(defaults/script/constant_rules.cpp engine/data/constant_names.cpp
                             PROPERTIES INCLUDE_DIRECTORIES "${generated_dir}")
 
-add_layer(duelwright_constants APART ${constants_sources} FOLDER defaults/script)
-add_layer(duelwright_api SOURCES ${api_sources} FOLDER api USES duelwright_constants)
-add_layer(duelwright_chain SOURCES ${chain_sources} USES duelwright_api)
-add_layer(duelwright_library SOURCES ${library_sources} FOLDER library USES duelwright_chain)
+duelwright_add_layer(duelwright_constants APART ${constants_sources} FOLDER defaults/script)
+duelwright_add_layer(duelwright_api SOURCES ${api_sources} FOLDER api USES duelwright_constants)
+duelwright_add_layer(duelwright_chain SOURCES ${chain_sources} USES duelwright_api)
+duelwright_add_layer(duelwright_library SOURCES ${library_sources} FOLDER library
+                     USES duelwright_chain)
 # Cards, the runner and the tests include the library's headers by their names alone, as its own
 # files do.
 target_include_directories(duelwright_library PUBLIC ${library_include_dirs})
-add_layer(duelwright_shared SOURCES ${script_sources} ${specific_sources} USES duelwright_library)
-add_objects(duelwright_families SOURCES ${families_sources} USES duelwright_shared)
+duelwright_add_layer(duelwright_shared SOURCES ${script_sources} ${specific_sources}
+                     USES duelwright_library)
+duelwright_add_objects(duelwright_families SOURCES ${families_sources} USES duelwright_shared)
 
-add_layer(duelwright_engine SOURCES ${engine_sources}
-          APART ${data_sources} "${generated_dir}/data_places.cpp" USES duelwright_api)
+duelwright_add_layer(duelwright_engine SOURCES ${engine_sources}
+                     APART ${data_sources} "${generated_dir}/data_places.cpp" USES duelwright_api)
 # Every engine header is included by its name alone, from any folder; the runner and the tests see
 # them as the engine's own files do.
 target_include_directories(duelwright_engine PUBLIC ${engine_include_dirs})
 target_compile_definitions(duelwright_engine PUBLIC DUELWRIGHT_ENGINE_ACCESS)
-add_layer(duelwright_runner SOURCES ${runner_sources} FOLDER runner
-          USES duelwright_engine duelwright_library Threads::Threads)
+duelwright_add_layer(duelwright_runner SOURCES ${runner_sources} FOLDER runner
+                     USES duelwright_engine duelwright_library Threads::Threads)
 
 # The printed data of data/cards, which the programs carry (`engine::BuiltInCardData`), so that a
 # run reads none of those files: the build reads them as a run would, stops on a malformed one and
@@ -88,7 +90,7 @@ add_custom_command(
   DEPENDS duelwright_write_card_data ${card_data_files} "${PROJECT_SOURCE_DIR}/data/cards"
   COMMENT "Writing the printed data of data/cards as source"
   VERBATIM)
-add_objects(duelwright_built_in_cards SOURCES "${generated_dir}/built_in_cards.cpp"
+duelwright_add_objects(duelwright_built_in_cards SOURCES "${generated_dir}/built_in_cards.cpp"
             USES duelwright_engine)
 
 set(layers duelwright_engine duelwright_runner duelwright_api duelwright_constants duelwright_chain

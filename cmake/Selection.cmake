@@ -19,14 +19,14 @@ endforeach()
 
 if(NOT selected_files)
   list(TRANSFORM selected_families REPLACE ".+" "tests/cards/\\0_test.cpp" OUTPUT_VARIABLE wanted)
-  find_files(selected_files ${wanted} tests/script/well_formed_test.cpp)
+  duelwright_find_files(selected_files ${wanted} tests/script/well_formed_test.cpp)
 endif()
 set(test_files "")
 set(selected_objects "")
 foreach(file IN LISTS selected_files)
   cmake_path(ABSOLUTE_PATH file NORMALIZE)
   cmake_path(RELATIVE_PATH file)
-  test_target(target ${file})
+  duelwright_test_target(target ${file})
   if(NOT TARGET ${target})
     message(FATAL_ERROR "${file} is not a test file in tests/{engine,library,script,runner,fixture,cards}.")
   endif()
@@ -112,12 +112,13 @@ file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/taken_in.txt" CONTENT "@taken_in_te
 # Each set of families has its own table, which is still there on coming back to that set.
 set(built_families ${selected_families} ${taken_in})
 string(MD5 selection_id "${built_families}")
-add_card_set(selected_cards duelwright_script_table_${selection_id} ${built_families})
+duelwright_add_card_set(selected_cards duelwright_script_table_${selection_id} ${built_families})
 
-add_program(selected_tests EXCLUDE_FROM_ALL
-            OBJECTS duelwright_fixture ${selected_objects} ${selected_cards}
-            LIBRARIES GTest::gtest_main)
+duelwright_add_program(selected_tests EXCLUDE_FROM_ALL
+                       OBJECTS duelwright_fixture ${selected_objects} ${selected_cards}
+                       LIBRARIES GTest::gtest_main)
 if(TARGET duel)
-  add_program(selected_duel EXCLUDE_FROM_ALL OBJECTS duelwright_duel_main ${selected_cards})
+  duelwright_add_program(selected_duel EXCLUDE_FROM_ALL
+                         OBJECTS duelwright_duel_main ${selected_cards})
   target_link_options(selected_duel PRIVATE ${program_link_options})
 endif()

@@ -2,44 +2,44 @@
 
 find_package(GTest REQUIRED)
 
-find_files(fixture_sources tests/*.cpp)
-join_sources(fixture_unit fixture ${fixture_sources})
-add_objects(duelwright_fixture SOURCES ${fixture_unit} FOLDER tests
-            USES duelwright_runner duelwright_families GTest::gtest)
+duelwright_find_files(fixture_sources tests/*.cpp)
+duelwright_join_sources(fixture_unit fixture ${fixture_sources})
+duelwright_add_objects(duelwright_fixture SOURCES ${fixture_unit} FOLDER tests
+                       USES duelwright_runner duelwright_families GTest::gtest)
 
 # The board fixture, with the test framework and card_script.h, is most of what a card test costs;
 # it is compiled once for them all. Like the cards' header, it and its units bypass the compiler
 # cache.
-add_objects(duelwright_card_test_header USES duelwright_fixture)
+duelwright_add_objects(duelwright_card_test_header USES duelwright_fixture)
 target_precompile_headers(duelwright_card_test_header PRIVATE [["board.h"]])
 set_property(TARGET duelwright_card_test_header PROPERTY CXX_COMPILER_LAUNCHER "")
 
 # Each test file is an object library of its own, so that a selection can link it without
 # compiling it again. This gives that library's name.
-function(test_target out file)
+function(duelwright_test_target out file)
   string(REPLACE "/" "." name "${file}")
   set(${out} duelwright_${name} PARENT_SCOPE)
 endfunction()
 
 # The program `name` (the target duelwright_<name>) from the files below tests/<folder>, which ctest
 # runs in `shards` processes.
-function(add_test_program name folder shards)
-  find_files_below(files tests/${folder}/*.cpp)
+function(duelwright_add_test_program name folder shards)
+  duelwright_find_files_below(files tests/${folder}/*.cpp)
   if(NOT files)
     return()
   endif()
   set(objects "")
   foreach(file IN LISTS files)
-    test_target(target ${file})
-    add_objects(${target} SOURCES ${file} USES duelwright_fixture)
+    duelwright_test_target(target ${file})
+    duelwright_add_objects(${target} SOURCES ${file} USES duelwright_fixture)
     if(folder STREQUAL "cards")
       target_precompile_headers(${target} REUSE_FROM duelwright_card_test_header)
       set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER "")
     endif()
     list(APPEND objects ${target})
   endforeach()
-  add_program(duelwright_${name} OBJECTS duelwright_fixture ${objects} ${all_cards}
-              LIBRARIES GTest::gtest_main)
+  duelwright_add_program(duelwright_${name} OBJECTS duelwright_fixture ${objects} ${all_cards}
+                         LIBRARIES GTest::gtest_main)
   set_property(TARGET duelwright_${name} PROPERTY OUTPUT_NAME ${name})
 
   foreach(shard RANGE 1 ${shards})
@@ -66,12 +66,12 @@ if(TARGET duel)
   add_test(NAME duel_moved COMMAND "${PROJECT_SOURCE_DIR}/tests/runner/moved_checkout_test.sh"
                                    $<TARGET_FILE:duel> "${data_from_programs}")
 endif()
-add_test_program(runner_tests runner 4)
-add_test_program(card_tests cards 8)
-add_test_program(script_tests script 2)
-add_test_program(engine_tests engine 2)
-add_test_program(library_tests library 2)
-add_test_program(fixture_tests fixture 1)
+duelwright_add_test_program(runner_tests runner 4)
+duelwright_add_test_program(card_tests cards 8)
+duelwright_add_test_program(script_tests script 2)
+duelwright_add_test_program(engine_tests engine 2)
+duelwright_add_test_program(library_tests library 2)
+duelwright_add_test_program(fixture_tests fixture 1)
 
 add_test(NAME cards_cannot_include_engine COMMAND "${CMAKE_COMMAND}"
   "-DCOMPILER=${CMAKE_CXX_COMPILER}"
@@ -83,29 +83,29 @@ add_test(NAME cards_cannot_include_engine COMMAND "${CMAKE_COMMAND}"
 # A layer's unit includes its files one after another, so that each sees the names that those
 # before it keep to themselves; no two of its files may define one. Adds <layer>_local_names_apart.
 add_executable(duelwright_local_names tools/local_names.cpp)
-function(add_local_names_test layer)
+function(duelwright_add_local_names_test layer)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;HEADERS")
   add_test(NAME ${layer}_local_names_apart
            COMMAND duelwright_local_names ${arg_SOURCES} --headers ${arg_HEADERS}
            WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
 endfunction()
-find_files_below(engine_headers engine/*.h)
-add_local_names_test(engine SOURCES ${engine_sources} HEADERS ${engine_headers})
-find_files_below(api_headers api/*.h)
-add_local_names_test(api SOURCES ${api_sources} HEADERS ${api_headers})
-find_files(script_headers defaults/script/*.h)
-add_local_names_test(chain SOURCES ${chain_sources} HEADERS ${script_headers})
-find_files_below(library_headers library/*.h)
-add_local_names_test(library SOURCES ${library_sources} HEADERS ${library_headers})
-find_files_below(specific_headers defaults/script/cards_specific_functions/*.h)
-add_local_names_test(shared SOURCES ${script_sources} ${specific_sources}
-                     HEADERS ${script_headers} ${specific_headers})
-find_files_below(runner_headers runner/*.h)
-add_local_names_test(runner SOURCES ${runner_sources} HEADERS ${runner_headers})
-add_local_names_test(duel_main SOURCES runner/main.cpp runner/small_blocks.cpp
-                     HEADERS ${runner_headers})
-find_files(fixture_headers tests/*.h)
-add_local_names_test(fixture SOURCES ${fixture_sources} HEADERS ${fixture_headers})
+duelwright_find_files_below(engine_headers engine/*.h)
+duelwright_add_local_names_test(engine SOURCES ${engine_sources} HEADERS ${engine_headers})
+duelwright_find_files_below(api_headers api/*.h)
+duelwright_add_local_names_test(api SOURCES ${api_sources} HEADERS ${api_headers})
+duelwright_find_files(script_headers defaults/script/*.h)
+duelwright_add_local_names_test(chain SOURCES ${chain_sources} HEADERS ${script_headers})
+duelwright_find_files_below(library_headers library/*.h)
+duelwright_add_local_names_test(library SOURCES ${library_sources} HEADERS ${library_headers})
+duelwright_find_files_below(specific_headers defaults/script/cards_specific_functions/*.h)
+duelwright_add_local_names_test(shared SOURCES ${script_sources} ${specific_sources}
+                                HEADERS ${script_headers} ${specific_headers})
+duelwright_find_files_below(runner_headers runner/*.h)
+duelwright_add_local_names_test(runner SOURCES ${runner_sources} HEADERS ${runner_headers})
+duelwright_add_local_names_test(duel_main SOURCES runner/main.cpp runner/small_blocks.cpp
+                                HEADERS ${runner_headers})
+duelwright_find_files(fixture_headers tests/*.h)
+duelwright_add_local_names_test(fixture SOURCES ${fixture_sources} HEADERS ${fixture_headers})
 add_test(NAME local_names_finds_clashes
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/local_names_test.sh"
                  $<TARGET_FILE:duelwright_local_names>)
@@ -139,11 +139,11 @@ add_test(NAME in_source_configure_refused
 add_test(NAME outside_project_keeps_its_target_names
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/outside_targets_test.sh" "${PROJECT_SOURCE_DIR}")
 
-find_files_below(bench_sources bench/*.cpp)
+duelwright_find_files_below(bench_sources bench/*.cpp)
 if(bench_sources AND CMAKE_BUILD_TYPE STREQUAL "Release")
   find_package(benchmark REQUIRED)
-  add_objects(duelwright_bench_objects SOURCES ${bench_sources} runner/small_blocks.cpp
-              USES duelwright_fixture benchmark::benchmark)
-  add_program(duel_bench OBJECTS duelwright_fixture duelwright_bench_objects ${all_cards}
-              LIBRARIES benchmark::benchmark_main)
+  duelwright_add_objects(duelwright_bench_objects SOURCES ${bench_sources} runner/small_blocks.cpp
+                         USES duelwright_fixture benchmark::benchmark)
+  duelwright_add_program(duel_bench OBJECTS duelwright_fixture duelwright_bench_objects ${all_cards}
+                         LIBRARIES benchmark::benchmark_main)
 endif()

@@ -55,8 +55,8 @@ endif()
 set(CMAKE_PCH_PROLOGUE "")
 
 # The layers in which a duel spends its time call one another at every step; a build may optimise
-# them as one when a program is linked (`optimise_at_link_time`), which takes GNU ld and a longer
-# link, spread over JOBS processes as the build is.
+# them as one when a program is linked (`duelwright_optimise_at_link_time`), which takes GNU ld
+# and a longer link, spread over JOBS processes as the build is.
 option(DUELWRIGHT_LINK_TIME "Optimise the busiest layers together at link time" OFF)
 if(DUELWRIGHT_LINK_TIME)
   if(DEFINED ENV{JOBS})
@@ -97,7 +97,8 @@ endif()
 # that such a build wrote (tools/build makes and trains one in build/profile). The counts are kept by
 # the object's path in its build folder, which is the same in both, and are read for a function only
 # if it is the same function, so the profile must come from the same sources; the compiler stops on
-# one that does not. Only the duel program's own objects take the options (`guide_by_profile`).
+# one that does not. Only the duel program's own objects take the options
+# (`duelwright_guide_by_profile`).
 set(DUELWRIGHT_PROFILE "" CACHE STRING "generate, use, or empty for no profile")
 set(DUELWRIGHT_PROFILE_DIR "${PROJECT_BINARY_DIR}/counts" CACHE PATH "Where the counts lie")
 set(profile_options "")
