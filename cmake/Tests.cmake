@@ -135,9 +135,10 @@ add_test(NAME sweep_takes_jobs
 # A configure in the checkout's own folder is refused and leaves its Makefile as it was.
 add_test(NAME in_source_configure_refused
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/in_source_configure_test.sh" "${PROJECT_SOURCE_DIR}")
-# A project that adds this one meets no target name but duelwright_... and the named programs.
-add_test(NAME outside_project_keeps_its_target_names
-         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/outside_targets_test.sh" "${PROJECT_SOURCE_DIR}")
+# A project that adds this one meets no target name but duelwright_... and the named programs,
+# and no function or macro whose name lacks the prefix duelwright_.
+add_test(NAME outside_project_keeps_its_names
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/outside_names_test.sh" "${PROJECT_SOURCE_DIR}")
 
 duelwright_find_files_below(bench_sources bench/*.cpp)
 if(bench_sources AND CMAKE_BUILD_TYPE STREQUAL "Release")
