@@ -13,7 +13,24 @@ set(most_data_file_bytes 268435456)
 math(EXPR most_data_file_bytes_and_one "${most_data_file_bytes} + 1")
 
 # The names are looked at before any search that the build files keep, which could not hold them.
-file(GLOB data_files RELATIVE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/data/cards/*.tsv")
+# A name that holds a backslash is refused first, as are the others that they cannot write (below).
+# A search relative to the checkout gives a backslash as a '/', and a run of them as one, so that
+# the name that it gives is not the file's and may be another file's. These names are found by a
+# pattern that matches only them, in a search of whole paths, which gives them as they are. Between
+# two paths lie a ';' and the folder, whose '/' no name can hold: the first name ends where they
+# first stand.
+string(CONCAT unwritable_name "a family takes the name of its data file, and a family's name may "
+              "not hold a double quote, a backslash, a '|', a line feed or a carriage return.")
+set(data_folder "${PROJECT_SOURCE_DIR}/data/cards/")
+file(GLOB backslashed "${data_folder}*[\\]*.tsv")
+if(NOT backslashed STREQUAL "")
+  string(LENGTH "${data_folder}" start)
+  string(SUBSTRING "${backslashed}" ${start} -1 name)
+  string(FIND "${name}" ";${data_folder}" end)
+  string(SUBSTRING "${name}" 0 ${end} name)
+  message(FATAL_ERROR "data/cards/${name}: ${unwritable_name}")
+endif()
+file(GLOB data_files RELATIVE "${PROJECT_SOURCE_DIR}" "${data_folder}*.tsv")
 # A name that holds a ';' comes apart in the list, and its pieces after the first lack the folder.
 string(REPLACE ";data/cards/" "\n" names "${data_files}")
 if(names MATCHES "(^|\n)(data/cards/)?([^\n]*;[^\n]*)")
@@ -40,17 +57,13 @@ if(names MATCHES "[][]")
     endif()
   endwhile()
 endif()
-# Nor may it hold what the build files cannot write as it is: a double quote or a line feed, which
-# would leave them naming a file that is not there, a '|' or a carriage return, which no path in a
-# Ninja file can hold, and a backslash, which the search for the files already gives as a '/' (the
-# only one that can follow the folder).
+# Nor may it hold what else the build files cannot write as it is: a double quote or a line feed,
+# which would leave them naming a file that is not there, or a '|' or a carriage return, which no
+# path in a Ninja file can hold.
 foreach(data_file IN LISTS data_files)
   string(REGEX REPLACE "^data/cards/" "" name "${data_file}")
-  string(REPLACE "/" "\\" name "${name}")
-  if(name MATCHES "[\"\\\\|\r\n]")
-    message(FATAL_ERROR "data/cards/${name}: a family takes the name of its data file, and a "
-                        "family's name may not hold a double quote, a backslash, a '|', a line "
-                        "feed or a carriage return.")
+  if(name MATCHES "[\"|\r\n]")
+    message(FATAL_ERROR "data/cards/${name}: ${unwritable_name}")
   endif()
   # Nor '$<' with a '>' after it, which they read as a generator expression where a file is listed.
   if(name MATCHES "\\$<.*>")
@@ -79,15 +92,22 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_files}
                                                                "${PROJECT_SOURCE_DIR}/data/cards")
 
 # What else the folder holds but README.md is named, since the programs leave it unread. The names
-# are kept as text, one between two line feeds, which a ';' or a '[' in them cannot take apart.
-file(GLOB entries LIST_DIRECTORIES true RELATIVE "${PROJECT_SOURCE_DIR}"
-     "${PROJECT_SOURCE_DIR}/data/cards/*")
-string(REPLACE ";data/cards/" "\n\n" others "\n${entries}\n")
-string(REGEX REPLACE "^\ndata/cards/" "\n" others "${others}")
-string(REGEX REPLACE "\n(README[.]md|[^\n]+[.]tsv)\n" "" others "${others}")
-if(entries AND NOT others STREQUAL "")
-  string(REPLACE "/" "\\" others "${others}")
-  string(REGEX REPLACE "\n([^\n]*)\n" "\n  data/cards/\\1" others "${others}")
+# are taken from whole paths, as they are, and kept as text, each between two '/', which a ';', a
+# '[' or a line feed in them cannot take apart. A line feed or a carriage return is shown as '\n'
+# or '\r', so that the notice names the entry on one line.
+file(GLOB entries LIST_DIRECTORIES true "${data_folder}*")
+set(others "")
+if(NOT entries STREQUAL "")
+  string(REPLACE ";${data_folder}" "//" others "${entries}/")
+  string(LENGTH "${data_folder}" start)
+  math(EXPR start "${start} - 1")
+  string(SUBSTRING "${others}" ${start} -1 others)
+  string(REGEX REPLACE "/(README[.]md|[^/]+[.]tsv)/" "" others "${others}")
+endif()
+if(NOT others STREQUAL "")
+  string(REPLACE "\n" "\\n" others "${others}")
+  string(REPLACE "\r" "\\r" others "${others}")
+  string(REGEX REPLACE "/([^/]+)/" "\n  data/cards/\\1" others "${others}")
   message(NOTICE "Not read, as only a file named <family>.tsv, with a name before the .tsv, holds "
                  "data:${others}")
 endif()

@@ -3,9 +3,9 @@
 # The data that the programs carry is that of the data files as they are after every build. In a
 # scratch checkout that takes the repository's build files and sources but no card scripts, builds
 # the generated data after each step (a file added, removed, renamed with its old time, two files
-# swapping names) and reads the family of each card from it. A file that holds no data must leave
-# the data as it was written, though the build names it, and a build of an unchanged tree must find
-# nothing to do.
+# swapping names) and reads the family of each card from it. A file whose name the build cannot
+# carry must stop it, a file that holds no data must leave the data as it was written, though the
+# build names it, and a build of an unchanged tree must find nothing to do.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -71,6 +71,22 @@ rm zz.tsv|5 shoal 6 reef
 touch -d 2001-01-01 shoal.tsv && mv shoal.tsv lagoon.tsv|5 lagoon 6 reef
 mv reef.tsv x && mv lagoon.tsv reef.tsv && mv x lagoon.tsv|5 reef 6 lagoon
 STEPS
+
+# A file whose name the build cannot carry stops the build, which names it as it is, even beside the
+# file that a search of the folder would take it for; once it is gone, the data follows the files.
+card x.tsv 8
+card '\x.tsv' 9
+if carried >/dev/null || ! grep -qF 'data/cards/\x.tsv: a family takes' "$dir/log"; then
+  echo "A data file named '\\x.tsv', beside x.tsv, did not stop the build with its name:"
+  cat "$dir/log"
+  failed=1
+fi
+rm "$cards/x.tsv" "$cards/\\x.tsv"
+got=$(carried) || exit 1
+if [[ $got != "5 reef 6 lagoon" ]]; then
+  echo "Once the file that stopped the build is gone, the programs carry '$got'."
+  failed=1
+fi
 
 # A file that holds no data changes the folder but not the data, which is left as it was written.
 written=$(stat -c %y "$generated")
