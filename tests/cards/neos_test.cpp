@@ -33,6 +33,27 @@ TEST(Neos, TheCallerSummonsANeosFusionWithMaterialsFromTheDeck) {
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
 }
 
+// Its Fusion Monster gone while it waits on the chain, it summons nothing; its player still cannot
+// Special Summon for the rest of the turn, and the opponent still can.
+TEST(Neos, TheCallerLocksItsPlayerEvenWhenNothingIsSummoned) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kCaller);
+  Card neos = board.Place(me, LOCATION_DECK, CARD_NEOS);
+  Card partner = board.Place(me, LOCATION_HAND, Plain{});
+  Card fusion = NeosFusion(board, me, LOCATION_EXTRA, partner);
+  board.Activate(spell)
+      .Meanwhile([&] { Duel::Remove(fusion, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(neos.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(partner.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
+  EXPECT_TRUE(
+      Duel::IsPlayerCanSpecialSummon(opponent, board.Place(opponent, LOCATION_HAND, Plain{})));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
+}
+
 TEST(Neos, TheCallerNeedsAFusionThatNamesNeos) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kCaller);

@@ -16,7 +16,8 @@ static Group from_deck(const Call& call) {
       Own(call.tp, LOCATION_DECK).Where(Fusion::IsMonsterFilter(&Card::IsAbleToGrave)));
 }
 
-static void lock(const Call& call, Card) {
+// Once the resolution is over, whether or not it summoned a monster.
+static void lock(const Call& call) {
   step::LockPlayer(call, EFFECT_CANNOT_SPECIAL_SUMMON, aux::Stringid(id, 1));
 }
 
@@ -50,7 +51,7 @@ static void initial_effect(Card c) {
                               .count = 2,
                               .flags = FUSPROC_NOTFUSION | FUSPROC_LISTEDMATS,
                               .extratg = declare_milling,
-                              .on_summoned = lock})
+                              .at_end = lock})
       .Register();
 
   Watcher(c, LOCATION_GRAVE, EFFECT_DESTROY_REPLACE)
