@@ -46,7 +46,8 @@ sweep  Plays short duels from boards generated around each card that has a scrip
 Both:    --seed N      the same seed gives the same output (default 1)
          --cards PATH  a file or folder of printed card data, in place of the bundled data
          --help, -h    this text
-An option is given once at most, and an option's value cannot be an option.
+An option is given once at most, and an option's value cannot be an option or --. Every word
+after -- is a DECK, PASSCODE or FAMILY, even one that begins with -: duel sweep -- -lead.
 
 An error is a ScriptError, a broken invariant or a duel that runs on without end. Each comes with
 the command that replays it.
@@ -61,16 +62,24 @@ signal's number after a signal: 129 after SIGHUP, 130 after SIGINT and 143 after
 
 bool IsHelp(std::string_view word) { return word == "--help" || word == "-h"; }
 
+// The word that ends the options: every word after it is an operand.
+constexpr std::string_view kEndOfOptions = "--";
+
 // One command's operands and options. Each option is given once, and an option's value is no
-// option.
+// option, nor the end of the options.
 class Arguments {
  public:
   Arguments(const std::vector<std::string>& words, std::vector<std::string_view> valued,
             std::vector<std::string_view> switches) {
     const auto is_option = [&](const std::string& word) {
-      return IsHelp(word) || std::ranges::count(valued, word) || std::ranges::count(switches, word);
+      return IsHelp(word) || word == kEndOfOptions || std::ranges::count(valued, word) ||
+             std::ranges::count(switches, word);
     };
     for (auto word = words.begin() + 2; word != words.end(); ++word) {
+      if (*word == kEndOfOptions) {
+        operands.insert(operands.end(), word + 1, words.end());
+        return;
+      }
       if (IsHelp(*word)) {
         help = true;
         return;
@@ -216,7 +225,11 @@ int RunPlay(const std::vector<std::string>& words, const ScriptSet& scripts, std
   options.rules.seed = arguments.Seed();
 
   std::vector<std::string> files = arguments.operands;
-  for (const std::string& file : files) options.replay += " " + ShellWord(file);
+  // The replay's options follow the decks, so a deck whose path begins with '-', which is relative,
+  // is named from the current folder rather than after "--".
+  for (const std::string& file : files) {
+    options.replay += " " + ShellWord(file.starts_with('-') ? "./" + file : file);
+  }
   if (files.empty() && mode.name == "goat") {
     files = {Bundled("decks/goat.txt"), Bundled("decks/goat.txt")};
   } else if (files.empty()) {

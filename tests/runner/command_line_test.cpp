@@ -9,6 +9,7 @@
 #include <fstream>
 #include <new>
 #include <sstream>
+#include <tuple>
 
 #include "card_script.h"
 #include "interruption.h"
@@ -203,6 +204,15 @@ TEST_F(CommandLine, BadUsageOrInputIsOneLineThatNamesIt) {
       {{"sweep", "herd", "--cards", cards_}, "'herd'"},
       {{"sweep", "--cards", Write("unscripted.tsv", kHeader + "5" + kEffectMonster)},
        "nothing to sweep"},
+      // Before "--", a word that begins with '-' is an option; after it, none is.
+      {{"sweep", "-lead", "--cards", cards_}, "unknown option '-lead' for sweep"},
+      {{"play", DeckOf(1), "-lead"}, "unknown option '-lead' for play"},
+      {{"sweep", "--cards", cards_, "--", "--rounds", "1"},
+       "no family with scripts is called '--rounds'"},
+      {{"sweep", "--cards", cards_, "--", "-h"}, "no family with scripts is called '-h'"},
+      {{"play", DeckOf(1), "--", DeckOf(5), "--quiet"}, "two decks or none, not 3"},
+      {{"sweep", "--rounds", "--", "1"}, "--rounds needs a value"},
+      {{"play", "--cards", "--"}, "--cards needs a value"},
   };
   // Whoever may read every file cannot be refused one.
   if (geteuid() != 0) {
@@ -247,6 +257,7 @@ TEST_F(CommandLine, HelpAndTheSampleDuelSucceed) {
     EXPECT_TRUE(
         Holds(help.out, "a deck holds 500 cards at most, its file 1 MiB, and a line 64 KiB"))
         << help.out;
+    EXPECT_TRUE(Holds(help.out, "after -- is a DECK, PASSCODE or FAMILY")) << help.out;
   }
 
   const Outcome sample = Run({"play"}, BundledScripts());
@@ -262,6 +273,51 @@ TEST_F(CommandLine, HelpAndTheSampleDuelSucceed) {
   const Outcome goat = Run({"play", "--mode", "goat"}, BundledScripts());
   EXPECT_EQ(goat.status, 0) << goat.out << goat.err;
   EXPECT_TRUE(Holds(goat.out, "5047")) << goat.out;
+}
+
+// Decks and families whose names begin with '-' are given after "--", by either command, and a
+// play's replay names such a deck so that it is no option either.
+TEST_F(CommandLine, OperandsThatBeginWithADashFollowTheEndOfTheOptions) {
+  const std::string lead =
+      Write("-lead.tsv", kHeader + "1" + kEffectMonster + "2" + kEffectMonster);
+  // A relative path is the only one that can begin with '-'.
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder_);
+  struct Back {
+    std::filesystem::path folder;
+    ~Back() { std::filesystem::current_path(folder); }
+  } back{before};
+  std::string ones, twos;
+  for (int copy = 0; copy < 20; ++copy) ones += "1\n", twos += "2\n";
+  Write("-ones", ones);
+  Write("-twos", twos);
+
+  const std::tuple<Words, int, std::string> cases[] = {
+      {{"sweep", "--cards", lead, "--rounds", "1", "--", "-lead"},
+       0,
+       "unresolved: 1 (-lead) effect 3"},
+      {{"sweep", "--", "--cards", lead}, 2, "no family with scripts is called '--cards'"},
+      {{"sweep", "--cards", lead, "--", "-lead", "--", "1"}, 2, "called '--'"},
+      {{"sweep", "-h", "--", "-lead"}, 0, "Exit status"},
+      {{"play", "--quiet", "--cards", lead, "--", "-ones", "-ones"}, 0, "play: 1 duels"},
+      {{"play", "--cards", lead, "--quiet", "--", "-ones", "--"}, 2, "--: cannot read this deck"},
+  };
+  for (const auto& [words, status, said] : cases) {
+    SCOPED_TRACE(said);
+    const Outcome outcome = Run(words, std::span(kScripts, 1));
+    EXPECT_EQ(outcome.status, status);
+    EXPECT_TRUE(Holds(outcome.out + outcome.err, said)) << outcome.out << outcome.err;
+  }
+
+  const Outcome faulted =
+      Run({"play", "--quiet", "--duels", "3", "--cards", lead, "--", "-twos", "-ones"},
+          std::span(kScripts, 2));
+  EXPECT_EQ(faulted.status, 1) << faulted.err;
+  ASSERT_TRUE(Holds(faulted.out, "replay: duel play --cards " + lead + " ./-twos ./-ones --seed "))
+      << faulted.out;
+  const Outcome replay = Run(ReplayIn(faulted.out), std::span(kScripts, 2));
+  EXPECT_EQ(replay.status, 1) << replay.err;
+  EXPECT_TRUE(Holds(replay.out, "an empty Card")) << replay.out;
 }
 
 TEST_F(CommandLine, PlayWarnsOnceOfEachDeckCardThatHasNoScript) {
