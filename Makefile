@@ -38,6 +38,9 @@ UNTESTED = $(filter-out $(patsubst tests/cards/%_test.cpp,%,$(wildcard tests/car
 BUILD = FAMILY="$(FAMILY)" ONLY="$(ONLY)" tools/build $(PRESET)
 SWEEPER = $(if $(FAMILY),selected_duel,duel)
 SWEEP_JOBS = $(if $(JOBS_GIVEN),$(if $(filter --jobs,$(ARGS)),,--jobs $(JOBS)))
+# The families follow the options and "--", after which a name that begins with '-' is no option;
+# where ARGS has its own "--", they follow that.
+SWEEP_FAMILIES = $(if $(strip $(FAMILY)),$(if $(filter --,$(ARGS)),,--) $(FAMILY))
 RUN_FILTER = $(if $(FILTER),GTEST_FILTER='$(FILTER)')
 
 .PHONY: run build test sanitize sweep bench build-bench format check-format clean deps
@@ -67,7 +70,7 @@ endif
 
 sweep: deps
 	$(BUILD) $(SWEEPER) $(CMAKE_ARGS)
-	$(OUT)/$(SWEEPER) sweep $(FAMILY) $(SWEEP_JOBS) $(ARGS)
+	$(OUT)/$(SWEEPER) sweep $(SWEEP_JOBS) $(ARGS) $(SWEEP_FAMILIES)
 
 bench: build-bench
 	$(OUT)/duel_bench $(ARGS)

@@ -132,6 +132,9 @@ add_test(NAME concurrent_builds_wait
 # JOBS limits a sweep's threads when it is given.
 add_test(NAME sweep_takes_jobs
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/sweep_jobs_test.sh" "${PROJECT_SOURCE_DIR}")
+# `make sweep` gives the families where a name that begins with '-' is no option.
+add_test(NAME sweep_takes_families
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/sweep_families_test.sh" "${PROJECT_SOURCE_DIR}")
 # A configure in the checkout's own folder is refused and leaves its Makefile as it was.
 add_test(NAME in_source_configure_refused
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/in_source_configure_test.sh" "${PROJECT_SOURCE_DIR}")
