@@ -286,8 +286,9 @@ std::optional<Call> Card::CheckActivateEffect(ActivationCheck check) const {
   Player player = ActingPlayerOr(GetControler());
   for (Effect effect : Effects((*this)->effects)) {
     if (!IsCardActivation(effect) || IsBeingExamined(effect)) continue;
+    // Ignoring the condition leaves the event: an activation that answers an event which is not at
+    // hand could not be made now, and its functions would read what is not there.
     std::optional<Event> event = EventFor(effect);
-    if (!event && check.ignore_condition) event.emplace();
     if (!event || !effect.CheckCountLimit(player)) continue;
     const ScopedPush examination(game().chain.examined, effect);
     Probes probes = {.condition = !check.ignore_condition, .cost = !check.ignore_cost};

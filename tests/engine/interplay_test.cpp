@@ -309,6 +309,57 @@ TEST(Borrowing, AnActivationFromTheGraveyardTargetsAndResolvesWithinAnotherLink)
   EXPECT_EQ(victim.GetReasonEffect(), own);
 }
 
+// Each way of asking for a card's activation: what it ignores, and whether it copies the event.
+std::vector<Card::ActivationCheck> EveryActivationCheck() {
+  std::vector<Card::ActivationCheck> checks;
+  for (bool condition : {false, true}) {
+    for (bool cost : {false, true}) {
+      for (bool event : {false, true}) {
+        checks.push_back({.ignore_condition = condition, .ignore_cost = cost, .copy_event = event});
+      }
+    }
+  }
+  return checks;
+}
+
+testing::Message Asked(const Card::ActivationCheck& check) {
+  return testing::Message() << "condition ignored " << check.ignore_condition << ", cost ignored "
+                            << check.ignore_cost << ", event copied " << check.copy_event;
+}
+
+// Whatever is ignored, an activation that answers an event is lent only while that event is at
+// hand; one on a free chain is lent in an open state, past its condition when that is ignored.
+TEST(Borrowing, AnActivationIsLentOnlyWhileTheEventItAnswersIsAtHand) {
+  Board board;
+  Card answer = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_QUICKPLAY});
+  Activation(answer, EVENT_CHAINING).Register();
+  Card free = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Activation(free).SetCondition([](Effect) { return false; }).Register();
+  for (const Card::ActivationCheck& check : EveryActivationCheck()) {
+    SCOPED_TRACE(Asked(check));
+    EXPECT_FALSE(answer.CheckActivateEffect(check));
+    EXPECT_EQ(free.CheckActivateEffect(check).has_value(), check.ignore_condition);
+  }
+  // Asked while a link waits to be answered, by the activation that answers it.
+  Effect first = SpellInHand(board);
+  auto lend = [=](const Call& call) {
+    if (call.IsProbe()) return true;
+    for (const Card::ActivationCheck& check : EveryActivationCheck()) {
+      SCOPED_TRACE(Asked(check));
+      std::optional<Call> found = answer.CheckActivateEffect(check);
+      EXPECT_TRUE(found);
+      if (!found) continue;
+      EXPECT_EQ(found->re, check.copy_event ? first : Effect());
+      EXPECT_EQ(found->ev, check.copy_event ? 1 : 0);
+    }
+    call.e.SetLabel(1);
+    return true;
+  };
+  Effect asking = SetTrap(board, me).SetTarget(lend);
+  board.Activate(first.GetHandler()).Respond(asking.GetHandler()).Resolve();
+  EXPECT_EQ(asking.GetLabel(), 1);
+}
+
 TEST(Borrowing, AProbeSeesTheCostsLabelAndAnOperationTakesAFurtherArgument) {
   Board board;
   Card spell = board.Place(me, LOCATION_REMOVED, {.type = TYPE_SPELL});
