@@ -117,6 +117,24 @@ TEST(NumeronSeventhBarians, TheSeventhSpellCopiesARankUpMagicSpellFromTheGraveya
   EXPECT_FALSE(board.CanActivate(again));
 }
 
+// A Rank-Up-Magic Spell whose activation answers a chain link could not be activated in an open
+// Main Phase, so it is not copied there: only one that could be is offered.
+TEST(NumeronSeventhBarians, TheSeventhSpellCopiesOnlyASpellThatCouldBeActivatedNow) {
+  Board board;
+  Card seventh = board.Place(me, LOCATION_GRAVE, kSeventh);
+  board.Place(opponent, LOCATION_MZONE, kExtraMonster);
+  const Plain quick = {.type = TYPE_SPELL | TYPE_QUICKPLAY, .setcodes = {SET_RANK_UP_MAGIC}};
+  Card answer = board.Place(me, LOCATION_HAND, quick);
+  Activation(answer, EVENT_CHAINING).Does(action::NegateAndDestroy()).Register();
+  EXPECT_FALSE(board.CanActivate(seventh));
+  Card drawing = board.Place(me, LOCATION_HAND, quick);
+  Activation(drawing).Does(action::Draw(1)).Register();
+  int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Activate(seventh).Offering({drawing}).Choose({drawing}).Resolve();
+  EXPECT_TRUE(drawing.IsLocation(LOCATION_GRAVE) && answer.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);  // one sent, one drawn
+}
+
 TEST(NumeronSeventhBarians, TheSeventhSpellCopiesOnlyRankUpMagicSpells) {
   Board board;
   Card seventh = board.Place(me, LOCATION_GRAVE, kSeventh);
