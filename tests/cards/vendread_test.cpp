@@ -45,6 +45,21 @@ TEST(Vendread, TheRitualSpellSummonsAFacedownMaterialFirst) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kRitual)));
 }
 
+// Beside a face-down Level 1, only the field can make up a Level 8: a Graveyard and a Deck full of
+// Level 1s never do, and the answer comes at once either way.
+TEST(Vendread, TheRitualSpellLooksOnlyToTheFieldBesideAFullGraveyard) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kRitual);
+  Card ritual = board.Place(me, LOCATION_HAND, Ritual(8));
+  board.Fill(me, LOCATION_GRAVE, 13, Vendread(1));
+  Group deck = board.Fill(me, LOCATION_DECK, 12, Vendread(1));
+  EXPECT_FALSE(board.CanActivate(spell));
+  Card field = board.Place(me, LOCATION_MZONE, {.level = 7});
+  board.Activate(spell).Choose({deck[0]}).Choose({deck[0], field}).Resolve();
+  EXPECT_TRUE(ritual.IsLocation(LOCATION_MZONE) && ritual.IsRitualSummoned());
+  EXPECT_TRUE(deck[0].IsLocation(LOCATION_GRAVE) && field.IsLocation(LOCATION_GRAVE));
+}
+
 // Banished Vendread cards of different names, as many as there are free zones, their Levels equal
 // to the monster's.
 // The Ritual Monster may also come from the Graveyard.

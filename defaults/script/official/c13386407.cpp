@@ -41,7 +41,8 @@ static const Ritual::Options& options() {
             bool holds = facedown && chosen.IsContains(facedown);
             bool outside = chosen.IsExists(
                 [facedown](Card c) { return c != facedown && !c.IsLocation(LOCATION_MZONE); });
-            return Verdict(holds && !outside, !holds && outside);
+            // No card added takes a card from outside the field back out of the group.
+            return Verdict(holds && !outside, outside);
           },
   };
   return ritual;
