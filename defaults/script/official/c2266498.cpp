@@ -41,8 +41,10 @@ static Ritual::Options options() {
           },
       .forcedselection =
           [](const Call& call, const Group& chosen, Card) {
-            return Verdict(chosen.GetClassCount(&Card::GetCode) == chosen.size() &&
-                           chosen.size() <= call.e.GetLabel());
+            // A name that repeats, or one material too many, stays so as cards are added.
+            bool usable = chosen.GetClassCount(&Card::GetCode) == chosen.size() &&
+                          chosen.size() <= call.e.GetLabel();
+            return Verdict(usable, !usable);
           },
       .customoperation = ritual_step,
   };
