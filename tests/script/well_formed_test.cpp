@@ -21,6 +21,10 @@ using Faults = std::vector<std::string>;
 // player then holds) and how many face-up Spells and Traps each player has on the field, how many
 // cards in each pile, whether half of the monsters are of every race and Attribute and of every
 // kind of Main Deck monster at once, and whether the card itself lies face-up on the field.
+// On a low board every monster but the card's kin is Level 1, the kin lie in the hand alone, and
+// as many cards are banished as lie in each pile: a total of Levels there is made up only of many
+// cards, and one that the hand cannot help to make up not at all, so that a search has to try
+// every group that comes short of it.
 struct Layout {
   int field;
   int spells;
@@ -31,6 +35,7 @@ struct Layout {
   bool scales;       // Pendulum Scales of 1 and 9 in the Pendulum Zones, and a lead in Life Points
   int spells_every;  // how often a card in a pile is a Spell or Trap
   std::uint64_t seed;  // of the choices that the players make at will
+  bool low = false;    // Level 1s, and the kin in the hand alone
 };
 
 constexpr std::string_view kRunaway = "too many selections to try";
@@ -231,7 +236,8 @@ class Inspection : public engine::Observer {
                     const std::vector<Passcode>& kin) {
     const auto lay = [&](Location location, int count, Position position) {
       int i = 0;
-      if (location != LOCATION_SZONE && location != LOCATION_EXTRA) {
+      if (location != LOCATION_SZONE && location != LOCATION_EXTRA &&
+          (!layout.low || location == LOCATION_HAND)) {
         for (Passcode code : kin) {
           if (location == LOCATION_MZONE && i >= count) break;
           const PrintedData& row = *duel_.database.Find(code);
@@ -289,6 +295,7 @@ class Inspection : public engine::Observer {
                              : Race(1u << n % 25),
             .level = !monster           ? 0
                      : type & TYPE_LINK ? 2
+                     : layout.low       ? 1
                      : i % 2 == 0       ? level
                                         : 1 + i / 2 % 12,
             .attack = 100 * (n % 41),
@@ -329,7 +336,7 @@ class Inspection : public engine::Observer {
         POS_FACEUP_ATTACK);
     lay(LOCATION_SZONE, layout.spells, POS_FACEUP);
     lay(LOCATION_GRAVE, layout.pile, POS_FACEUP);
-    lay(LOCATION_REMOVED, layout.pile / 2, POS_FACEUP);
+    lay(LOCATION_REMOVED, layout.low ? layout.pile : layout.pile / 2, POS_FACEUP);
     lay(LOCATION_EXTRA, layout.pile / 2, POS_FACEDOWN_DEFENSE);
   }
 
@@ -568,14 +575,15 @@ TEST(WellFormed, EveryScriptInTheBuild) {
   }
 }
 
-// The boards, by field, spells, pile, wild, on_field, kin, scales, spells_every and seed.
+// The boards, by field, spells, pile, wild, on_field, kin, scales, spells_every, seed and low.
 constexpr Layout kLayouts[] = {
-    {7, 0, 24, false, false, false, false, 6, 1},  // a full field
-    {2, 4, 36, true, false, false, false, 6, 2},   // room for what the effects summon
-    {2, 4, 36, true, true, false, false, 6, 3},    // the same, with the card on the field
-    {0, 0, 36, true, false, false, false, 3, 4},   // an empty field, many Spells and Traps
-    {4, 0, 24, false, true, true, false, 6, 5},    // kin, and the card on a full field
-    {2, 3, 30, true, false, true, true, 6, 6},     // kin, and Pendulum Scales
+    {7, 0, 24, false, false, false, false, 6, 1},       // a full field
+    {2, 4, 36, true, false, false, false, 6, 2},        // room for what the effects summon
+    {2, 4, 36, true, true, false, false, 6, 3},         // the same, with the card on the field
+    {0, 0, 36, true, false, false, false, 3, 4},        // an empty field, many Spells and Traps
+    {4, 0, 24, false, true, true, false, 6, 5},         // kin, and the card on a full field
+    {2, 3, 30, true, false, true, true, 6, 6},          // kin, and Pendulum Scales
+    {0, 0, 36, false, false, true, false, 6, 7, true},  // kin among Level 1s, on an empty field
 };
 
 class LargePool : public testing::TestWithParam<Layout> {};
