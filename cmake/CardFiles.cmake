@@ -8,8 +8,7 @@
 # The data is read as the programs read it (data/cards/README.md), but only for its passcodes: the
 # files are checked whole when they are written for the programs to carry.
 
-# The most bytes that a data file may hold, as the programs read it.
-set(most_data_file_bytes 268435456)
+include("${CMAKE_CURRENT_LIST_DIR}/CardDataDigest.cmake")
 math(EXPR most_data_file_bytes_and_one "${most_data_file_bytes} + 1")
 
 # The names are looked at before any search that the build files keep, which could not hold them.
@@ -86,9 +85,25 @@ if(data/cards/.tsv IN_LIST data_files)
   message(FATAL_ERROR "data/cards/.tsv: a family takes the name of its data file, and '.tsv' alone "
                       "names none: the programs pass it over as a hidden file's name.")
 endif()
-# The folder too, whose time changes with every entry that comes, goes or is renamed: two files
-# that swap names are sorted anew, and an entry that is not read is named at once.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_files}
+# The files are followed by what they hold, whatever their times, which a copy, a restored backup
+# or an archive keeps old: before every build, their digest is taken again, and the build
+# configures itself again when it differs from the one taken here, so that a row that moves to
+# another family takes its script along. It is taken before the files are read, so that a file that
+# changes as they are read is read again. card_data.digest, which the data that the programs carry
+# is written from (cmake/Layers.cmake), holds the digest of the files as they were last configured.
+set(checked_card_data "${generated_dir}/card_data.checked")
+duelwright_digest_card_data("${PROJECT_SOURCE_DIR}/data/cards" "${checked_card_data}")
+file(COPY_FILE "${checked_card_data}" "${generated_dir}/card_data.digest" ONLY_IF_DIFFERENT)
+add_custom_target(
+  duelwright_check_card_data
+  COMMAND "${CMAKE_COMMAND}" "-Dfolder=${PROJECT_SOURCE_DIR}/data/cards"
+          "-Doutput=${checked_card_data}" -P "${CMAKE_CURRENT_LIST_DIR}/CardDataDigest.cmake"
+  BYPRODUCTS "${checked_card_data}"
+  COMMENT "Checking what the data files hold"
+  VERBATIM)
+# The folder too, whose time changes with every entry that comes, goes or is renamed, so that an
+# entry that is not read is named at once.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${checked_card_data}"
                                                                "${PROJECT_SOURCE_DIR}/data/cards")
 
 # What else the folder holds but README.md is named, since the programs leave it unread. The names

@@ -75,19 +75,18 @@ duelwright_add_layer(duelwright_runner SOURCES ${runner_sources} FOLDER runner
 
 # The printed data of data/cards, which the programs carry (`engine::BuiltInCardData`), so that a
 # run reads none of those files: the build reads them as a run would, stops on a malformed one and
-# writes them as source again whenever one changes, and whenever the folder does: a file that
-# leaves it, or takes another's name with its own old time, makes no data file newer.
+# writes them as source again whenever what they hold changes, whatever their times
+# (cmake/CardFiles.cmake). A writing that gives the same source leaves the file as it was.
 add_executable(duelwright_write_card_data EXCLUDE_FROM_ALL tools/write_card_data.cpp
                engine/data/card_database.cpp engine/data/constant_names.cpp)
 target_include_directories(duelwright_write_card_data PRIVATE ${engine_include_dirs} api
                                                       defaults/script)
 target_compile_definitions(duelwright_write_card_data PRIVATE DUELWRIGHT_ENGINE_ACCESS)
-file(GLOB card_data_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/data/cards/*.tsv")
 add_custom_command(
   OUTPUT "${generated_dir}/built_in_cards.cpp"
   COMMAND duelwright_write_card_data "${PROJECT_SOURCE_DIR}/data/cards"
           "${generated_dir}/built_in_cards.cpp"
-  DEPENDS duelwright_write_card_data ${card_data_files} "${PROJECT_SOURCE_DIR}/data/cards"
+  DEPENDS duelwright_write_card_data "${generated_dir}/card_data.digest"
   COMMENT "Writing the printed data of data/cards as source"
   VERBATIM)
 duelwright_add_objects(duelwright_built_in_cards SOURCES "${generated_dir}/built_in_cards.cpp"

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Usage: carried_data_test.sh REPOSITORY
-# The data that the programs carry is that of the data files as they are after every build. In a
-# scratch checkout that takes the repository's build files and sources but no card scripts, builds
-# the generated data after each step (a file added, removed, renamed with its old time, two files
-# swapping names) and reads the family of each card from it. A file whose name the build cannot
-# carry must stop it, a file that holds no data must leave the data as it was written, though the
-# build names it, and a build of an unchanged tree must find nothing to do.
+# The data that the programs carry is that of the data files as they are after every build,
+# whatever their times. In a scratch checkout that takes the repository's build files and sources
+# but no card scripts, only two empty ones, builds the generated data after each step (a file
+# added, removed, renamed with its old time, two files swapping names, a row added and the file
+# set back to its old time, an older copy put in place of a file, the folder restored from an older
+# backup that holds one more file), reads the family of each card from it, and checks that the
+# configure step put each script in its card's family. A file whose name the build cannot carry
+# must stop it, a file that holds no data must leave the data as it was written, though the build
+# names it, and a build of an unchanged tree must compile and link nothing.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -15,7 +18,8 @@ source=$dir/source
 build=$source/build/dev
 cards=$source/data/cards
 generated=$build/generated/built_in_cards.cpp
-mkdir -p "$source/defaults/script" "$source/engine" "$cards"
+mkdir -p "$source/defaults/script/official" "$source/engine" "$cards"
+touch "$source/defaults/script/official/c5.cpp" "$source/defaults/script/official/c6.cpp"
 for entry in api tools engine/data engine/engine_only.h; do
   ln -s "$repository/$entry" "$source/$entry"
 done
@@ -31,20 +35,39 @@ include("$repository/cmake/Toolchain.cmake")
 include("$repository/cmake/Helpers.cmake")
 include("$repository/cmake/CardFiles.cmake")
 include("$repository/cmake/Layers.cmake")
+# The family that the configure step put each script in.
+set(scripted "")
+foreach(family IN LISTS card_families)
+  foreach(code IN LISTS codes_of_\${family})
+    string(APPEND scripted "\${code} \${family}\n")
+  endforeach()
+endforeach()
+file(WRITE "\${PROJECT_BINARY_DIR}/scripted.txt" "\${scripted}")
 CMAKE
 
 header=$'passcode\talias\ttype\tsetcodes\tattribute\trace\tlevel\tatk\tdef\tscales\tmarkers'
 rest=$'\t-\tTYPE_SPELL\t-\t-\t-\t0\t0\t0\t-\t-'
-# card FILE CODE: a data file that holds one card.
-card() { printf '%s\n' "$header" "$2$rest" >"$cards/$1"; }
-# Builds the generated data, and prints "passcode family" for each card in it.
+# card FILE CODE...: a data file that holds these cards.
+card() {
+  local file=$1 code
+  shift
+  { echo "$header" && for code; do echo "$code$rest"; done; } >"$cards/$file"
+}
+# Builds the generated data, and prints "passcode family" for each card in it, followed by
+# "script in FAMILY" where the configure step put the card's script in another family.
 carried() {
   cmake --build "$build" --target generated/built_in_cards.cpp >"$dir/log" 2>&1 ||
     { echo "The build failed:"; cat "$dir/log"; return 1; }
-  awk '/kFamilies\[\] = \{/ { listing = 1; next }
+  awk 'FILENAME == ARGV[1] { script[$1] = $2; next }
+       /kFamilies\[\] = \{/ { listing = 1; next }
        listing && /^\};/ { listing = 0 }
        listing { gsub(/[ ",]/, ""); family[count++] = $0 }
-       /^    \{[0-9]+, / { gsub(/[{},]/, ""); print $1, family[$NF] }' "$generated" | paste -sd ' '
+       /^    \{[0-9]+, / {
+         gsub(/[{},]/, "")
+         code = $1
+         print code, family[$NF]
+         if (code in script && script[code] != family[$NF]) print "script in", script[code]
+       }' "$build/scripted.txt" "$generated" | paste -sd ' '
 }
 
 card shoal.tsv 5
@@ -70,6 +93,9 @@ card zz.tsv 7|5 shoal 6 reef 7 zz
 rm zz.tsv|5 shoal 6 reef
 touch -d 2001-01-01 shoal.tsv && mv shoal.tsv lagoon.tsv|5 lagoon 6 reef
 mv reef.tsv x && mv lagoon.tsv reef.tsv && mv x lagoon.tsv|5 reef 6 lagoon
+touch -r reef.tsv ../then && card reef.tsv 5 6 && card lagoon.tsv 7 && touch -r ../then reef.tsv lagoon.tsv|5 reef 6 reef 7 lagoon
+card ../older.tsv 5 6 11 && touch -d 2001-01-01 ../older.tsv && cp -p ../older.tsv reef.tsv|5 reef 6 reef 7 lagoon 11 reef
+cp -a . ../backup && card ../backup/cove.tsv 12 && touch -d 2001-01-01 ../backup/cove.tsv ../backup && cd .. && rm -rf cards && cp -a backup cards|5 reef 6 reef 7 lagoon 11 reef 12 cove
 STEPS
 
 # A file whose name the build cannot carry stops the build, which names it as it is, even beside the
@@ -83,7 +109,7 @@ if carried >/dev/null || ! grep -qF 'data/cards/\x.tsv: a family takes' "$dir/lo
 fi
 rm "$cards/x.tsv" "$cards/\\x.tsv"
 got=$(carried) || exit 1
-if [[ $got != "5 reef 6 lagoon" ]]; then
+if [[ $got != "5 reef 6 reef 7 lagoon 11 reef 12 cove" ]]; then
   echo "Once the file that stopped the build is gone, the programs carry '$got'."
   failed=1
 fi
@@ -102,7 +128,14 @@ if ! grep -q "data/cards/notes.txt" "$dir/log"; then
   cat "$dir/log"
   failed=1
 fi
-cmake --build "$build" --target generated/built_in_cards.cpp -- -d explain >"$dir/log" 2>&1
+# The data compiled, a build of the unchanged tree compiles and links nothing, and does not write
+# the data again: what the files hold is checked before the build, which then has nothing to do.
+if ! cmake --build "$build" --target duelwright_built_in_cards >"$dir/log" 2>&1; then
+  echo "The carried data does not compile:"
+  cat "$dir/log"
+  failed=1
+fi
+cmake --build "$build" --target duelwright_built_in_cards -- -d explain >"$dir/log" 2>&1
 if ! grep -q "^ninja: no work to do" "$dir/log"; then
   echo "A build of an unchanged tree has work to do:"
   cat "$dir/log"
