@@ -30,7 +30,8 @@ endfunction()
 # in the order of their names, whatever their folder. A file sees the file-local names of the files
 # before it, so the test <root>_local_names_apart (tools/local_names.cpp) fails when two of them
 # define the same name; each layer has such a test. A folder in neither list would be left out of
-# the build, so it stops the configure step.
+# the build, so it stops the configure step; but for what a configure refused in the folder leaves
+# behind (cmake/BuildFolder.cmake): CMakeFiles/, or a build folder, which holds a CMakeCache.txt.
 function(duelwright_find_sources_by_folder root)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" ALSO)
   duelwright_find_files(sources ${root}/*.cpp)
@@ -48,8 +49,9 @@ function(duelwright_find_sources_by_folder root)
   file(GLOB entries LIST_DIRECTORIES true RELATIVE "${PROJECT_SOURCE_DIR}/${root}"
        CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${root}/*")
   foreach(entry IN LISTS entries)
-    if(IS_DIRECTORY "${PROJECT_SOURCE_DIR}/${root}/${entry}"
-       AND NOT "${root}/${entry}" IN_LIST include_dirs)
+    set(path "${PROJECT_SOURCE_DIR}/${root}/${entry}")
+    if(IS_DIRECTORY "${path}" AND NOT "${root}/${entry}" IN_LIST include_dirs
+       AND NOT entry STREQUAL "CMakeFiles" AND NOT EXISTS "${path}/CMakeCache.txt")
       message(FATAL_ERROR "${root}/${entry} is missing from ${root}_folders in cmake/Layers.cmake.")
     endif()
   endforeach()

@@ -135,7 +135,7 @@ add_test(NAME sweep_takes_jobs
 # `make sweep` gives the families where a name that begins with '-' is no option.
 add_test(NAME sweep_takes_families
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/sweep_families_test.sh" "${PROJECT_SOURCE_DIR}")
-# A configure in the checkout's own folder is refused and leaves its Makefile as it was.
+# A configure in the checkout's own folder or among its sources is refused and changes no file.
 add_test(NAME in_source_configure_refused
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/in_source_configure_test.sh" "${PROJECT_SOURCE_DIR}")
 # A project that adds this one meets no target name but duelwright_... and the named programs,

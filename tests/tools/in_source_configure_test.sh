@@ -1,51 +1,41 @@
 #!/usr/bin/env bash
 # Usage: in_source_configure_test.sh REPOSITORY
 # In a scratch copy of the repository's tracked files, a configure whose build folder is the
-# checkout's own, however it is named, is refused with the line that says where to configure, and
-# the tracked Makefile is left as it was. What the refused configures leave behind must spoil no
-# later one: each is refused again in the same way, whatever generator it asks for, and a build
-# folder of the presets and a project that adds this one as a subdirectory still configure. So is a
-# project that adds this one with the checkout's own folder as its build folder.
+# checkout's own, however it is named, or lies in a folder of its sources, is refused with one line
+# that says where to configure, and so is one of a project that adds this one with such a top build
+# folder. A refused configure changes no tracked file and leaves nothing among the
+# work tree's changes, and what it leaves spoils no later configure: each is refused again in the
+# same way, whatever generator it asks for. Build folders in build/, in a folder of the user's own
+# and outside the checkout still configure and build.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 source=$dir/source
-refusal='  Configure in a build folder of its own: run `make`, or `cmake -B FOLDER`.'
-refusal_below='  Give it a build folder of its own: add_subdirectory(FOLDER duelwright).'
 
 mkdir "$source"
 (cd "$repository" && git ls-files -z | tar --null -T - -cf -) | tar -xf - -C "$source" ||
   { echo "The tracked files could not be copied."; exit 1; }
+git_here() { git -C "$source" -c user.name=test -c user.email=test@example.com "$@"; }
+{ git_here init -q && git_here add -A && git_here commit -qm tracked; } ||
+  { echo "The copy could not be committed."; exit 1; }
 ln -s "$source" "$dir/link"
 cd "$source" || exit 1
 
-failed=0
-# The configure's arguments, run from the checkout's folder.
-while read -r arguments; do
-  arguments=${arguments//'$dir'/$dir}
-  # shellcheck disable=SC2086 # the arguments are split as written
-  output=$(timeout 60 cmake $arguments 2>&1)
-  status=$?
-  if [[ $status == 0 ]] || ! grep -qxF -- "$refusal" <<<"$output"; then
-    echo "'cmake $arguments' was not refused with the line that says where to configure:"
-    echo "$output" | tail -n 15
-    failed=1
+# The lines that say where to configure, by the case's name for them.
+# shellcheck disable=SC2016 # the backquotes are the lines' own
+declare -A lines=(
+  [own]='Configure in a build folder of its own: run `make`, or `cmake -B FOLDER`.'
+  [below]='Give it a build folder of its own: add_subdirectory(FOLDER duelwright).'
+  [checkout]='Configure in a folder of your own, not in the checkout of Duelwright.'
+)
+line_of() {
+  if [[ $1 == sources:* ]]; then
+    echo "Configure in build/ or a folder of your own: ${1#sources:}/ holds sources."
+  else
+    echo "${lines[$1]}"
   fi
-  if ! cmp -s Makefile "$repository/Makefile"; then
-    echo "'cmake $arguments' wrote over the tracked Makefile."
-    cp "$repository/Makefile" Makefile
-    failed=1
-  fi
-done <<'CASES'
-.
-.
-. -G Ninja
--S . -B .
--S . -B ./
--S . -B $dir/link
--S $dir/link -B .
-CASES
+}
 
 # A project around the checkout that configures in its own folder and adds the checkout without a
 # build folder would give it the checkout's own.
@@ -54,28 +44,70 @@ cmake_minimum_required(VERSION 3.25)
 project(AddsIt LANGUAGES CXX)
 add_subdirectory(source)
 CMAKE
-output=$(timeout 60 cmake -S "$dir" -B "$dir" 2>&1)
-status=$?
-if [[ $status == 0 ]] || ! grep -qxF -- "$refusal_below" <<<"$output"; then
-  echo "A project that adds this one with the checkout's own folder for its build was not refused:"
-  echo "$output" | tail -n 15
-  failed=1
-fi
-if ! cmp -s Makefile "$repository/Makefile"; then
-  echo "A project that adds this one in the checkout's own folder wrote over the tracked Makefile."
-  cp "$repository/Makefile" Makefile
-  failed=1
-fi
 
-# The build of `make test` and a program that uses this project, built in the folder it is in.
-if ! output=$(timeout 120 cmake --preset dev 2>&1); then
-  echo "The build folder of the dev preset does not configure after the refusals:"
-  echo "$output" | tail -n 15
-  failed=1
-fi
-if ! output=$(timeout 120 cmake -S tests/outside -B tests/outside -G Ninja 2>&1); then
-  echo "A project that adds this one as a subdirectory does not configure in its own folder:"
-  echo "$output" | tail -n 15
-  failed=1
-fi
+# Each top-level folder of the tracked files is a folder of the sources.
+cases=$(git_here ls-files | sed -n 's|/.*||p' | sort -u | sed 's/.*/.|-S . -B &|sources:&/')
+cases+=$'\n'$(
+  cat <<'CASES'
+.|.|own
+.|.|own
+.|. -G Ninja|own
+.|-S . -B .|own
+.|-S . -B ./|own
+.|-S . -B $dir/link|own
+.|-S $dir/link -B .|own
+.|-S tests/outside -B .|checkout
+.|.|own
+.|-S tests/outside -B . -G Ninja|checkout
+data/cards|-G Ninja ../..|sources:data
+data/cards|-G Ninja ../..|sources:data
+docs|..|sources:docs
+.|-S . -B docs/new|sources:docs
+.|-S . -B $dir/link/engine/new|sources:engine
+.|-S tests/outside -B data/cards|sources:data
+.|-S tests/outside -B tests/outside -G Ninja|sources:tests
+.|-S $dir -B $dir|below
+CASES
+)
+
+failed=0
+# The folder to run in, the configure's arguments, and the line it must say.
+while IFS='|' read -r folder arguments line; do
+  # shellcheck disable=SC2016 # the cases write $dir for the scratch folder
+  arguments=${arguments//'$dir'/$dir}
+  line=$(line_of "$line")
+  # shellcheck disable=SC2086 # the arguments are split as written
+  output=$(cd "$folder" && timeout 60 cmake $arguments 2>&1)
+  status=$?
+  if [[ $status == 0 ]] || ! grep -qxF -- "  $line" <<<"$output" ||
+    [[ $(grep -c '^CMake Error' <<<"$output") != 1 ]]; then
+    echo "'cmake $arguments' in $folder/ was not refused with this line alone: $line"
+    echo "$output" | tail -n 15
+    failed=1
+  fi
+  changes=$(git_here status --porcelain --untracked-files=all)
+  if [[ -n $changes ]]; then
+    echo "'cmake $arguments' in $folder/ left changes in the work tree:"
+    echo "$changes" | head -n 15
+    git_here reset -q --hard && git_here clean -qfd
+    failed=1
+  fi
+done <<<"$cases"
+
+# The build of `make test`, one in a folder of the user's own, CI's outside project and one outside
+# the checkout each configure and build a target.
+while read -r folder arguments; do
+  # shellcheck disable=SC2086 # the arguments are split as written
+  if ! output=$(timeout 120 cmake $arguments 2>&1 &&
+    timeout 120 cmake --build "$folder" --target duelwright_constants 2>&1); then
+    echo "'cmake $arguments' did not configure and build after the refusals:"
+    echo "$output" | tail -n 15
+    failed=1
+  fi
+done <<CASES
+build/dev --preset dev
+out -B out -G Ninja
+build/outside -S tests/outside -B build/outside -G Ninja
+$dir/away -S tests/outside -B $dir/away -G Ninja
+CASES
 exit $failed

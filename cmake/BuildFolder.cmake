@@ -1,0 +1,71 @@
+# Where the build may be configured, checked before project(), the first step to write build files.
+#
+# Build files written among the checkout's sources would change what it holds. In the checkout's
+# own folder they write over its Makefile, the front of the README's commands. In data/cards, a
+# folder that the build watches for its entries, every configure changes the folder, so that every
+# build configures itself anew, time after time; elsewhere they lie among the sources as if they
+# were some. So a configure is refused whose build folder is the checkout's own folder or lies in a
+# folder of its sources, and so is one whose top build folder does, that of a project that adds
+# this one. The build folders of the presets lie in build/, and a folder of the user's own is as
+# free.
+#
+# CMake has made only CMakeFiles/ by then, and the folder of this project's build files where a
+# project adds it, and writes its cache once the step has failed. Where the cache lies in the
+# checkout, it is emptied first, so that it keeps nothing, such as the generator, that a later
+# configure in this folder would take up: that one is refused in the same way. One in a folder of a
+# project that adds this one is that project's, and is left alone. The folder made for this
+# project's build files is removed if it holds no more than CMake puts in it at first, an empty
+# CMakeFiles/, so that it adds no entry to a folder of the sources. What CMake writes after the
+# step, its cache and CMakeFiles/, is left behind, and the checks of the sources' folders pass over
+# them.
+
+# The checkout's folders of sources: every folder at its top but build/.
+# tests/tools/in_source_configure_test.sh holds the list to the folders of the tracked files.
+set(source_folders .ci api bench cmake data defaults docs engine library runner tests tools)
+file(REAL_PATH "${CMAKE_CURRENT_SOURCE_DIR}" checkout_folder)
+
+# Sets `out` to "." if the folder is the checkout's own, to the folder of the sources that it lies
+# in or is, such as "data", or to "" if it lies outside the checkout, in build/ or in a folder of
+# the user's own.
+function(duelwright_sources_around out folder)
+  file(REAL_PATH "${folder}" folder)
+  file(RELATIVE_PATH path "${checkout_folder}" "${folder}")
+  set(found "")
+  if(path STREQUAL "")
+    set(found .)
+  elseif(NOT path MATCHES "^[.][.](/|$)" AND NOT IS_ABSOLUTE "${path}")
+    string(REGEX MATCH "^[^/]+" top "${path}")
+    if(top IN_LIST source_folders)
+      set(found "${top}")
+    endif()
+  endif()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+duelwright_sources_around(own "${CMAKE_CURRENT_BINARY_DIR}")
+duelwright_sources_around(top "${CMAKE_BINARY_DIR}")
+set(refusal "")
+if(top STREQUAL .)
+  if(CMAKE_CURRENT_SOURCE_DIR STREQUAL CMAKE_SOURCE_DIR)
+    set(refusal "Configure in a build folder of its own: run `make`, or `cmake -B FOLDER`.")
+  else()
+    set(refusal "Configure in a folder of your own, not in the checkout of Duelwright.")
+  endif()
+elseif(top)
+  set(refusal "Configure in build/ or a folder of your own: ${top}/ holds sources.")
+elseif(own)
+  message(FATAL_ERROR "Give it a build folder of its own: add_subdirectory(FOLDER duelwright).")
+endif()
+if(refusal)
+  if(NOT CMAKE_CURRENT_BINARY_DIR STREQUAL CMAKE_BINARY_DIR)
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true "${CMAKE_CURRENT_BINARY_DIR}/*")
+    if(entries STREQUAL "" OR entries STREQUAL "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles")
+      file(REMOVE_RECURSE "${CMAKE_CURRENT_BINARY_DIR}")
+    endif()
+  endif()
+  get_cmake_property(cached CACHE_VARIABLES)
+  foreach(name IN LISTS cached)
+    unset("${name}" CACHE)
+  endforeach()
+  message(FATAL_ERROR "${refusal}")
+endif()
