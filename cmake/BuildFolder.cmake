@@ -19,6 +19,13 @@
 # step, its cache and CMakeFiles/, is left behind, and the checks of the sources' folders pass over
 # them.
 
+# Every target of the checkout would be made twice.
+get_property(added GLOBAL PROPERTY duelwright_added SET)
+if(added)
+  message(FATAL_ERROR "Added twice: add it once, with add_subdirectory(FOLDER duelwright).")
+endif()
+set_property(GLOBAL PROPERTY duelwright_added TRUE)
+
 # The checkout's folders of sources: every folder at its top but build/.
 # tests/tools/in_source_configure_test.sh holds the list to the folders of the tracked files.
 set(source_folders .ci api bench cmake data defaults docs engine library runner tests tools)

@@ -3,7 +3,7 @@
 # In a scratch copy of the repository's tracked files, a configure whose build folder is the
 # checkout's own, however it is named, or lies in a folder of its sources, is refused with one line
 # that says where to configure, and so is one of a project that adds this one with such a top build
-# folder. A refused configure changes no tracked file and leaves nothing among the
+# folder, or adds it twice. A refused configure changes no tracked file and leaves nothing among the
 # work tree's changes, and what it leaves spoils no later configure: each is refused again in the
 # same way, whatever generator it asks for. Build folders in build/, in a folder of the user's own
 # and outside the checkout still configure and build.
@@ -28,6 +28,7 @@ declare -A lines=(
   [own]='Configure in a build folder of its own: run `make`, or `cmake -B FOLDER`.'
   [below]='Give it a build folder of its own: add_subdirectory(FOLDER duelwright).'
   [checkout]='Configure in a folder of your own, not in the checkout of Duelwright.'
+  [twice]='Added twice: add it once, with add_subdirectory(FOLDER duelwright).'
 )
 line_of() {
   if [[ $1 == sources:* ]]; then
@@ -38,11 +39,18 @@ line_of() {
 }
 
 # A project around the checkout that configures in its own folder and adds the checkout without a
-# build folder would give it the checkout's own.
+# build folder would give it the checkout's own; another adds it twice.
 cat >"$dir/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.25)
 project(AddsIt LANGUAGES CXX)
 add_subdirectory(source)
+CMAKE
+mkdir "$dir/twice"
+cat >"$dir/twice/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(AddsItTwice LANGUAGES CXX)
+add_subdirectory(../source duelwright)
+add_subdirectory(../source again)
 CMAKE
 
 # Each top-level folder of the tracked files is a folder of the sources.
@@ -67,6 +75,7 @@ docs|..|sources:docs
 .|-S tests/outside -B data/cards|sources:data
 .|-S tests/outside -B tests/outside -G Ninja|sources:tests
 .|-S $dir -B $dir|below
+.|-S $dir/twice -B $dir/twice/build|twice
 CASES
 )
 
