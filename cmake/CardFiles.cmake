@@ -12,21 +12,25 @@ include("${CMAKE_CURRENT_LIST_DIR}/CardDataDigest.cmake")
 math(EXPR most_data_file_bytes_and_one "${most_data_file_bytes} + 1")
 
 # The names are looked at before any search that the build files keep, which could not hold them.
-# A name that holds a backslash is refused first, as are the others that they cannot write (below).
-# A search relative to the checkout gives a backslash as a '/', and a run of them as one, so that
-# the name that it gives is not the file's and may be another file's. These names are found by a
+# A name that holds a backslash, a line feed or a carriage return is refused first, as are the
+# others that they cannot write (below). A search relative to the checkout gives a backslash as a
+# '/', and a run of them as one, so that the name that it gives is not the file's and may be
+# another file's; the checks below take the names apart at line feeds. These names are found by a
 # pattern that matches only them, in a search of whole paths, which gives them as they are. Between
 # two paths lie a ';' and the folder, whose '/' no name can hold: the first name ends where they
-# first stand.
+# first stand. A line feed or a carriage return is shown as '\n' or '\r', so that the refusal
+# names the file on one line.
 string(CONCAT unwritable_name "a family takes the name of its data file, and a family's name may "
               "not hold a double quote, a backslash, a '|', a line feed or a carriage return.")
 set(data_folder "${PROJECT_SOURCE_DIR}/data/cards/")
-file(GLOB backslashed "${data_folder}*[\\]*.tsv")
-if(NOT backslashed STREQUAL "")
+file(GLOB unwritable "${data_folder}*[\\\r\n]*.tsv")
+if(NOT unwritable STREQUAL "")
   string(LENGTH "${data_folder}" start)
-  string(SUBSTRING "${backslashed}" ${start} -1 name)
+  string(SUBSTRING "${unwritable}" ${start} -1 name)
   string(FIND "${name}" ";${data_folder}" end)
   string(SUBSTRING "${name}" 0 ${end} name)
+  string(REPLACE "\n" "\\n" name "${name}")
+  string(REPLACE "\r" "\\r" name "${name}")
   message(FATAL_ERROR "data/cards/${name}: ${unwritable_name}")
 endif()
 file(GLOB data_files RELATIVE "${PROJECT_SOURCE_DIR}" "${data_folder}*.tsv")
@@ -58,10 +62,10 @@ if(names MATCHES "[][]")
 endif()
 # Nor may it hold what else the build files cannot write as it is: a double quote or a line feed,
 # which would leave them naming a file that is not there, or a '|' or a carriage return, which no
-# path in a Ninja file can hold.
+# path in a Ninja file can hold. A line feed and a carriage return were refused above.
 foreach(data_file IN LISTS data_files)
   string(REGEX REPLACE "^data/cards/" "" name "${data_file}")
-  if(name MATCHES "[\"|\r\n]")
+  if(name MATCHES "[\"|]")
     message(FATAL_ERROR "data/cards/${name}: ${unwritable_name}")
   endif()
   # Nor '$<' with a '>' after it, which they read as a generator expression where a file is listed.
@@ -131,6 +135,10 @@ set(card_families "")
 foreach(data_file IN LISTS data_files)
   # As the programs name it: all of the file's name before the .tsv, dots and all.
   string(REGEX REPLACE "^data/cards/(.+)[.]tsv$" "\\1" family "${data_file}")
+  # The programs refuse a folder among the data files, as what is not a regular file.
+  if(IS_DIRECTORY "${PROJECT_SOURCE_DIR}/${data_file}")
+    message(FATAL_ERROR "${data_file}: a folder, not a data file: only a regular file holds data.")
+  endif()
   # Checked before the file is read, and again as it is read, in case it holds more than it says.
   # What says it holds nothing is not read: a device or a pipe, which the programs refuse.
   file(SIZE "${PROJECT_SOURCE_DIR}/${data_file}" bytes)

@@ -60,8 +60,10 @@ touch '\x.tsv' x.tsv|refused|data/cards/\x.tsv: a family takes
 touch '\\.tsv'|refused|data/cards/\\.tsv: a family takes
 touch 'a\\b.tsv'|refused|data/cards/a\\b.tsv: a family takes
 touch 'a;\b.tsv'|refused|data/cards/a;\b.tsv: a family takes the name of its data file, and a family's name may not hold a double quote, a backslash
-touch $'line\nfeed.tsv'|refused|data/cards/line feed.tsv: a family takes
-touch $'carriage\rreturn.tsv'|refused|data/cards/carriage return.tsv: a family takes
+touch $'line\nfeed.tsv'|refused|data/cards/line\nfeed.tsv: a family takes the name of its data file, and a family's name may not hold a double quote, a backslash, a '|', a line feed or a carriage return.
+touch $'carriage\rreturn.tsv'|refused|data/cards/carriage\rreturn.tsv: a family takes
+touch $'a;b\nc.tsv'|refused|data/cards/a;b\nc.tsv: a family takes the name of its data file, and a family's name may not hold a double quote
+touch $'a[b\n]\r.tsv' z.tsv|refused|data/cards/a[b\n]\r.tsv: a family takes the name of its data file, and a family's name may not hold a double quote
 touch "x$(printf '\174')y.tsv"|refused|data/cards/x|y.tsv: a family takes
 touch 'a[b.tsv'|refused|data/cards/a[b.tsv: a family takes the name of its data file, and a family's name must hold as many '[' as ']'.
 touch 'a]b[[c]d.tsv' 'e[[f]g.tsv'|refused|data/cards/e[[f]g.tsv: a family takes
@@ -78,6 +80,7 @@ touch 'a b.tsv' '@x@.tsv' '#x.tsv' 'x??=y.tsv' 'é.tsv'|ok|sorted: #x;@x@;a b;sh
 touch "$(printf 'a%.0s' {1..250}).tsv" $'t\tab.tsv'|ok|sorted: aaaaaaaaaa
 touch x.TSV README.md .x|ok|Not read, as only a file named <family>.tsv, with a name before the .tsv, holds data: data/cards/.x data/cards/x.TSV -- sorted: shoal = 2009101;5
 touch $'README.md\nq' $'x.tsv\ny' $'c\rr' 'a\\b.md' && mkdir sub|ok|holds data: data/cards/README.md\nq data/cards/a\\b.md data/cards/c\rr data/cards/sub data/cards/x.tsv\ny -- sorted: shoal = 2009101;5
+mkdir y.tsv|refused|data/cards/y.tsv: a folder, not a data file: only a regular file holds data.
 touch .tsv|refused|data/cards/.tsv: a family takes the name of its data file, and '.tsv' alone names none: the programs pass it over as a hidden file's name.
 mv shoal.tsv .tsv|refused|data/cards/.tsv: a family takes
 mv shoal.tsv 'A-z_0+9.x.tsv' && touch A-z_0+9.y.tsv|ok|sorted: A-z_0+9.x;A-z_0+9.y =
