@@ -39,11 +39,18 @@ line_of() {
 }
 
 # A project around the checkout that configures in its own folder and adds the checkout without a
-# build folder would give it the checkout's own; another adds it twice.
+# build folder would give it the checkout's own; another gives it a new folder in engine/, and
+# another adds it twice.
 cat >"$dir/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.25)
 project(AddsIt LANGUAGES CXX)
 add_subdirectory(source)
+CMAKE
+mkdir "$dir/inside"
+cat >"$dir/inside/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(AddsItInside LANGUAGES CXX)
+add_subdirectory(../source "${CMAKE_CURRENT_SOURCE_DIR}/../source/engine/added")
 CMAKE
 mkdir "$dir/twice"
 cat >"$dir/twice/CMakeLists.txt" <<'CMAKE'
@@ -75,6 +82,7 @@ docs|..|sources:docs
 .|-S tests/outside -B data/cards|sources:data
 .|-S tests/outside -B tests/outside -G Ninja|sources:tests
 .|-S $dir -B $dir|below
+.|-S $dir/inside -B $dir/inside/build|below
 .|-S $dir/twice -B $dir/twice/build|twice
 CASES
 )
