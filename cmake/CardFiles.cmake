@@ -109,6 +109,19 @@ add_custom_target(
 # entry that is not read is named at once.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${checked_card_data}"
                                                                "${PROJECT_SOURCE_DIR}/data/cards")
+# Ninja brings the inputs of its build file up to date before it reads it, so there the check runs
+# before every build and the build configures itself again at once, which writes card_data.digest
+# anew. The other generators look at the times of the configure's inputs as the build starts and
+# run nothing before: there the data files themselves are inputs too, as a file edited is newer,
+# and the check is a step of the build that comes before the data is written, from
+# card_data.checked. A file that changes with its old time, or set back to it, then reaches the data
+# in that build, and the sorting of the scripts as the next one starts, since card_data.checked is
+# newer than the build files. card_data_written is the file that the data is written from.
+set(card_data_written "${generated_dir}/card_data.digest")
+if(NOT CMAKE_GENERATOR MATCHES "^Ninja")
+  set(card_data_written "${checked_card_data}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_files})
+endif()
 
 # What else the folder holds but README.md is named, since the programs leave it unread. The names
 # are taken from whole paths, as they are, and kept as text, each between two '/', which a ';', a

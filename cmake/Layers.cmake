@@ -86,11 +86,14 @@ add_custom_command(
   OUTPUT "${generated_dir}/built_in_cards.cpp"
   COMMAND duelwright_write_card_data "${PROJECT_SOURCE_DIR}/data/cards"
           "${generated_dir}/built_in_cards.cpp"
-  DEPENDS duelwright_write_card_data "${generated_dir}/card_data.digest"
+  DEPENDS duelwright_write_card_data "${card_data_written}"
   COMMENT "Writing the printed data of data/cards as source"
   VERBATIM)
 duelwright_add_objects(duelwright_built_in_cards SOURCES "${generated_dir}/built_in_cards.cpp"
             USES duelwright_engine)
+if(NOT CMAKE_GENERATOR MATCHES "^Ninja")
+  add_dependencies(duelwright_built_in_cards duelwright_check_card_data)
+endif()
 
 set(layers duelwright_engine duelwright_runner duelwright_api duelwright_constants duelwright_chain
            duelwright_library duelwright_shared duelwright_families)

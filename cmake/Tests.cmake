@@ -126,6 +126,10 @@ add_test(NAME bundled_data_check_refuses_bad_aliases
 # The data that the programs carry is that of the data files as they are after every build.
 add_test(NAME carried_data_follows_data_files
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/carried_data_test.sh" "${PROJECT_SOURCE_DIR}")
+# And so it is in a build by Makefiles, as a project that adds the checkout gets by default.
+add_test(NAME carried_data_follows_data_files_in_makefiles
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/carried_data_test.sh" "${PROJECT_SOURCE_DIR}"
+                 "Unix Makefiles")
 # A second build in the same folder waits for the first.
 add_test(NAME concurrent_builds_wait
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/concurrent_build_test.sh" "${PROJECT_SOURCE_DIR}")

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Usage: carried_data_test.sh REPOSITORY
+# Usage: carried_data_test.sh REPOSITORY [GENERATOR]
 # The data that the programs carry is that of the data files as they are after every build,
 # whatever their times. In a scratch checkout that takes the repository's build files and sources
 # but no card scripts, only two empty ones, builds the generated data after each step (a file
-# added, removed, renamed with its old time, two files swapping names, a row added and the file
-# set back to its old time, an older copy put in place of a file, the folder restored from an older
-# backup that holds one more file), reads the family of each card from it, and checks that the
-# configure step put each script in its card's family. A file whose name the build cannot carry
-# must stop it, a file that holds no data must leave the data as it was written, though the build
-# names it, and a build of an unchanged tree must compile and link nothing.
+# added, removed, renamed with its old time, two files swapping names, two files edited in place,
+# a row added and the file set back to its old time, an older copy put in place of a file, the
+# folder restored from an older backup that holds one more file), reads the family of each card
+# from it, and checks that the configure step put each script in its card's family. A file whose
+# name the build cannot carry must stop it, a file that holds no data must leave the data as it
+# was written, though the build names it, and a build of an unchanged tree must compile and link
+# nothing. The build files are those of GENERATOR, Ninja if none is given.
 set -uo pipefail
 repository=$(realpath "$1")
+generator=${2:-Ninja}
+# Ninja builds the data alone; a Makefile names no generated file, only the target that compiles it.
+target=duelwright_built_in_cards
+[[ $generator == Ninja* ]] && target=generated/built_in_cards.cpp
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
@@ -56,7 +61,7 @@ card() {
 # Builds the generated data, and prints "passcode family" for each card in it, followed by
 # "script in FAMILY" where the configure step put the card's script in another family.
 carried() {
-  cmake --build "$build" --target generated/built_in_cards.cpp >"$dir/log" 2>&1 ||
+  cmake --build "$build" --target "$target" >"$dir/log" 2>&1 ||
     { echo "The build failed:"; cat "$dir/log"; return 1; }
   awk 'FILENAME == ARGV[1] { script[$1] = $2; next }
        /kFamilies\[\] = \{/ { listing = 1; next }
@@ -72,17 +77,23 @@ carried() {
 
 card shoal.tsv 5
 card reef.tsv 6
-if ! cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Dev >"$dir/log" 2>&1; then
+if ! cmake -S "$source" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE=Dev >"$dir/log" 2>&1; then
   echo "The scratch checkout does not configure:"
   cat "$dir/log"
   exit 1
 fi
 
 failed=0
-# words run in the data folder | the cards carried after a build
-while IFS='|' read -r words wanted; do
+# words run in the data folder | the cards carried after a build | "kept" where the step leaves
+# every time as it was.
+while IFS='|' read -r words wanted kept; do
   (cd "$cards" && eval "$words")
   got=$(carried) || exit 1
+  # A Makefile configures the build again only as the build starts, and only by times: a step that
+  # keeps them reaches the data in the build that follows it, and the scripts in the next one.
+  if [[ $kept == kept && $generator != Ninja* && $(sed 's/ script in [^ ]*//g' <<<"$got") == "$wanted" ]]; then
+    got=$(carried) || exit 1
+  fi
   if [[ $got != "$wanted" ]]; then
     echo "After '$words', the programs carry '$got', not '$wanted'."
     failed=1
@@ -93,9 +104,10 @@ card zz.tsv 7|5 shoal 6 reef 7 zz
 rm zz.tsv|5 shoal 6 reef
 touch -d 2001-01-01 shoal.tsv && mv shoal.tsv lagoon.tsv|5 lagoon 6 reef
 mv reef.tsv x && mv lagoon.tsv reef.tsv && mv x lagoon.tsv|5 reef 6 lagoon
-touch -r reef.tsv ../then && card reef.tsv 5 6 && card lagoon.tsv 7 && touch -r ../then reef.tsv lagoon.tsv|5 reef 6 reef 7 lagoon
-card ../older.tsv 5 6 11 && touch -d 2001-01-01 ../older.tsv && cp -p ../older.tsv reef.tsv|5 reef 6 reef 7 lagoon 11 reef
-cp -a . ../backup && card ../backup/cove.tsv 12 && touch -d 2001-01-01 ../backup/cove.tsv ../backup && cd .. && rm -rf cards && cp -a backup cards|5 reef 6 reef 7 lagoon 11 reef 12 cove
+card reef.tsv 6 && card lagoon.tsv 5 7|5 lagoon 6 reef 7 lagoon
+touch -r reef.tsv ../then && card reef.tsv 5 6 && card lagoon.tsv 7 && touch -r ../then reef.tsv lagoon.tsv|5 reef 6 reef 7 lagoon|kept
+card ../older.tsv 5 6 11 && touch -d 2001-01-01 ../older.tsv && cp -p ../older.tsv reef.tsv|5 reef 6 reef 7 lagoon 11 reef|kept
+cp -a . ../backup && card ../backup/cove.tsv 12 && touch -d 2001-01-01 ../backup/cove.tsv ../backup && cd .. && rm -rf cards && cp -a backup cards|5 reef 6 reef 7 lagoon 11 reef 12 cove|kept
 STEPS
 
 # A file whose name the build cannot carry stops the build, which names it as it is, even beside the
@@ -135,8 +147,14 @@ if ! cmake --build "$build" --target duelwright_built_in_cards >"$dir/log" 2>&1;
   cat "$dir/log"
   failed=1
 fi
-cmake --build "$build" --target duelwright_built_in_cards -- -d explain >"$dir/log" 2>&1
-if ! grep -q "^ninja: no work to do" "$dir/log"; then
+if [[ $generator == Ninja* ]]; then
+  cmake --build "$build" --target duelwright_built_in_cards -- -d explain >"$dir/log" 2>&1
+  grep -q "^ninja: no work to do" "$dir/log"
+else
+  cmake --build "$build" --target duelwright_built_in_cards >"$dir/log" 2>&1 &&
+    ! grep -Eq "Re-run cmake|Configuring|Writing|Building|Linking" "$dir/log"
+fi
+if (($? != 0)); then
   echo "A build of an unchanged tree has work to do:"
   cat "$dir/log"
   failed=1
