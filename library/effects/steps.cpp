@@ -658,6 +658,12 @@ Effect BanishFromGraveInstead(Card c, std::function<bool(Effect, Card)> protects
       .Register();
 }
 
+void RunWithLabelsOf(const Call& call, Effect copied, const Callback& callback) {
+  call.e.CopyLabelsFrom(copied);
+  if (callback) callback(call);
+  copied.CopyLabelsFrom(call.e);
+}
+
 bool PickSubstitute(const Call& call, const Query& substitutes) {
   if (!Duel::SelectEffectYesNo(call.tp, call.Handler(), kReplaceQuestion)) return false;
   return KeepSubstitute(call, SelectOne(call.tp, HINTMSG_DESREPLACE, substitutes));

@@ -251,6 +251,13 @@ bool PickSubstitute(const Call& call, const Group& substitutes);
 // Its operation: destroys the substitute.
 void DestroySubstitute(const Call& call);
 
+// ---- Effects that become another card's activation
+// Runs `callback`, a target or operation of the copied activation `copied`, with `call` as its
+// own: meanwhile the call's effect holds the labels and label object of `copied`, and `copied`
+// then takes back what the call's effect holds, as the callback may have changed them. Nothing is
+// run when there is no callback, and the labels still go there and back.
+void RunWithLabelsOf(const Call& call, Effect copied, const Callback& callback);
+
 // ---- Rules for you until the end of the turn, shown as a hint when there is a description
 Effect LockPlayer(const Call& call, Code code, StringId description = STRING_NONE,
                   EffectFlag property = EFFECT_FLAG_NONE);

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "copied_activation.h"
 
 namespace {
 
@@ -204,6 +205,21 @@ TEST(Dinomorphia, TheCopyOfANegationNegatesTheActivationThatItAnswers) {
   EXPECT_TRUE(answered.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 4000);  // half of 8000 paid, and no damage
+}
+
+// The copied Counter Trap keeps its own labels: its target and operation read and change them as
+// this effect's, and the Counter Trap takes them back.
+TEST(Dinomorphia, TheCopyRunsTheCounterTrapWithItsOwnLabels) {
+  CopyBoard x;
+  Duel::SendtoDeck(x.counter, SEQ_DECKSHUFFLE, REASON_RULE);
+  Card kept = x.board.Place(me, LOCATION_HAND);
+  Card counter = x.board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP | TYPE_COUNTER});
+  Effect copied = LabelReadingActivation(counter, kept);
+  x.board.Activate(x.copy).Resolve();
+  EXPECT_TRUE(counter.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetLP(me), 4600);  // half of 8000 paid, and 600 gained
+  EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(copied.GetLabel(), 6);
 }
 
 TEST(Dinomorphia, TheCopyNeedsADinomorphiaFusionMonsterOfItsOwnPlayer) {

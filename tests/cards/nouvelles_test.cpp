@@ -1,4 +1,5 @@
 #include "board.h"
+#include "copied_activation.h"
 
 namespace {
 
@@ -295,6 +296,7 @@ TEST(Nouvelles, TheSplitCountsRecipesInBothGraveyards) {
 }
 
 constexpr Passcode kScale = 29251488;
+const Plain kRecipeRitual = {.type = TYPE_SPELL | TYPE_RITUAL, .setcodes = {SET_RECIPE}};
 
 // Activated from the hand as a Scale, it may search a non-Pendulum Nouvelles card that turn; laid
 // in the Pendulum Zone by other means, it may not.
@@ -352,6 +354,27 @@ TEST(Nouvelles, TheScaleRaisesLevelsAndAppliesARitualSpell) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(ritual.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(ritual.IsNouvellesSummoned());
+}
+
+// The Spell that it applies keeps its own labels: its target and operation read and change them as
+// this effect's, and the Spell takes them back.
+TEST(Nouvelles, TheScaleAppliesTheSpellWithItsOwnLabelsOnceATurn) {
+  Board board({.turn_player = opponent});
+  Card scale = board.Place(me, LOCATION_MZONE, kScale);
+  Card kept = board.Place(me, LOCATION_HAND);
+  Card recipe = board.Place(me, LOCATION_DECK, kRecipeRitual);
+  Effect spell = LabelReadingActivation(recipe, kept);
+  board.SummonByEffect(board.Place(opponent, LOCATION_HAND)).Trigger(scale, 4).Resolve();
+  EXPECT_TRUE(recipe.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetLP(me), 8600);
+  EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(spell.GetLabel(), 6);
+
+  // Once a turn, with another Spell to apply (the Level raise spent, so that nothing else is
+  // offered).
+  board.Activate(scale, 3).Choose({scale}).Announce(1).Resolve();
+  LabelReadingActivation(board.Place(me, LOCATION_DECK, kRecipeRitual), kept);
+  board.SummonByEffect(board.Place(opponent, LOCATION_HAND)).NeverOffering(scale).Resolve();
 }
 
 // What the callers, the lure, the split and the scale summon or add is chosen at resolution and

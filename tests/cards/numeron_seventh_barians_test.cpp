@@ -1,3 +1,4 @@
+#include "copied_activation.h"
 #include "xyz_fixture.h"
 
 namespace {
@@ -115,6 +116,21 @@ TEST(NumeronSeventhBarians, TheSeventhSpellCopiesARankUpMagicSpellFromTheGraveya
   Activation(second).Does(action::Draw(1)).Register();
   board.Place(opponent, LOCATION_MZONE, kExtraMonster);
   EXPECT_FALSE(board.CanActivate(again));
+}
+
+// The copied Spell keeps its own labels: its target and operation read and change them as this
+// effect's, and the Spell takes them back.
+TEST(NumeronSeventhBarians, TheSeventhSpellRunsTheCopiedSpellWithItsOwnLabels) {
+  Board board;
+  Card seventh = board.Place(me, LOCATION_GRAVE, kSeventh);
+  board.Place(opponent, LOCATION_MZONE, kExtraMonster);
+  Card kept = board.Place(me, LOCATION_DECK);
+  Card rum = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL, .setcodes = {SET_RANK_UP_MAGIC}});
+  Effect copied = LabelReadingActivation(rum, kept);
+  board.Activate(seventh).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8600);
+  EXPECT_TRUE(kept.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(copied.GetLabel(), 6);
 }
 
 // A Rank-Up-Magic Spell whose activation answers a chain link could not be activated in an open

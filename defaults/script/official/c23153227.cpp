@@ -59,15 +59,6 @@ static bool copyable(Card c) {
          c.CheckActivateEffect(kCheck);
 }
 
-// The copied effect's functions run as this effect's, with the copied effect's own labels.
-template <class Run>
-static void AsCopied(Effect e, Effect copied, Run run) {
-  e.CopyLabelsFrom(copied);
-  run();
-  copied.CopyLabelsFrom(e);
-  e.SetLabelObject(copied);
-}
-
 static bool cptg(const Call& call) {
   if (call.chkc) {
     Effect copied = call.e.GetLabelObject<Effect>();
@@ -86,9 +77,8 @@ static bool cptg(const Call& call) {
   std::optional<Call> activation = spell.CheckActivateEffect(kCheck);
   if (Duel::SendtoGrave(spell, REASON_COST) == 0 || !activation) return true;
   Effect copied = activation->e;
-  AsCopied(call.e, copied, [&] {
-    if (copied.GetTarget()) copied.GetTarget()(call);
-  });
+  step::RunWithLabelsOf(call, copied, copied.GetTarget());
+  call.e.SetLabelObject(copied);
   Duel::ClearOperationInfo();
   return true;
 }
@@ -96,9 +86,7 @@ static bool cptg(const Call& call) {
 static void cpop(const Call& call) {
   Effect copied = call.e.GetLabelObject<Effect>();
   if (!copied) return;
-  AsCopied(call.e, copied, [&] {
-    if (copied.GetOperation()) copied.GetOperation()(call);
-  });
+  step::RunWithLabelsOf(call, copied, copied.GetOperation());
 }
 
 static void initial_effect(Card c) {

@@ -9,9 +9,9 @@ namespace c28292031 {
 
 constexpr Passcode id = 28292031;
 
-// Kept on the link, because the copied effect may use this effect's labels for itself.
-struct Copied {
-  std::optional<Call> activation;
+// The event that the copied target was shown, kept on the link for the copied operation.
+struct Shown {
+  std::optional<Call> event;
 };
 
 static bool controls_fusion(Player tp) {
@@ -39,35 +39,43 @@ static bool cost(const Call& call) {
   return dinomorphia::PayHalfLifePoints(call);
 }
 
+static void activate(const Call& call);
+
+// The banished Counter Trap's activation is kept as the label object, and its own labels go with
+// it; the copying operation is set only once there is something to copy.
 static bool target(const Call& call) {
   if (call.chkc) {
-    std::optional<Call> copied = call.e.GetChainData<Copied>().activation;
-    if (!copied || !copied->e.GetTarget()) return false;
-    Call test = copied->With(call.e).AsProbe();
-    test.chkc = call.chkc;
-    return static_cast<bool>(copied->e.GetTarget()(test));
+    Effect copied = call.e.GetLabelObject<Effect>();
+    return copied && copied.GetTarget() && static_cast<bool>(copied.GetTarget()(call));
   }
   if (call.IsProbe()) return true;
+  call.e.ClearLabelObject();
+  call.e.SetOperation({});
   Group banished =
       step::Select(call.tp, HINTMSG_REMOVE, Own(call.tp, LOCATION_GRAVE).Where(copyable));
   if (banished.empty() || Duel::Remove(banished, POS_FACEUP, REASON_COST) == 0) return true;
-  std::optional<Call> copied =
+  std::optional<Call> activation =
       banished.GetFirst().CheckActivateEffect({.ignore_cost = true, .copy_event = true});
-  call.e.GetChainData<Copied>().activation = copied;
-  if (!copied) return true;
-  if (copied->e.GetTarget()) copied->e.GetTarget()(copied->With(call.e));
+  if (!activation) return true;
+  Effect copied = activation->e;
+  call.e.GetChainData<Shown>().event = activation;
+  step::RunWithLabelsOf(activation->With(call.e), copied, copied.GetTarget());
+  call.e.SetLabelObject(copied);
   Duel::ClearOperationInfo();
+  call.e.SetOperation(activate);
   return true;
 }
 
 // The copied operation answers the event that the copied target was shown: a summon for the
 // summon registrations, and for the free activation the event that the Counter Trap answers.
 static void activate(const Call& call) {
-  std::optional<Call> copied = call.e.GetChainData<Copied>().activation;
-  if (!copied || !copied->e.GetOperation()) return;
-  Call run = copied->With(call.e);
+  Effect copied = call.e.GetLabelObject<Effect>();
+  if (!copied) return;
+  std::optional<Call> shown = call.e.GetChainData<Shown>().event;
+  Call run = shown ? shown->With(call.e) : call;
   run.tp = call.tp;
-  copied->e.GetOperation()(run);
+  step::RunWithLabelsOf(run, copied, copied.GetOperation());
+  call.e.SetOperation({});
 }
 
 static void initial_effect(Card c) {
@@ -76,8 +84,7 @@ static void initial_effect(Card c) {
                           .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
                           .SetCondition(condition)
                           .SetCost(cost)
-                          .SetTarget(target)
-                          .SetOperation(activate);
+                          .SetTarget(target);
   activation.Register();
   for (Code event : {EVENT_SUMMON, EVENT_FLIP_SUMMON, EVENT_SPSUMMON}) {
     activation.Clone().SetCode(event).SetCondition(summoncon).Register();

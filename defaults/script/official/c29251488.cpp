@@ -66,11 +66,6 @@ static bool summoned_by_opponent(const Call& call) {
   return call.eg.IsExists([tp = call.tp](Card c) { return c.IsSummonPlayer(tp.Opponent()); });
 }
 
-// The Spell's activation, kept on the link because it may use this effect's labels for itself.
-struct Copied {
-  std::optional<Call> activation;
-};
-
 static constexpr Card::ActivationCheck kCheck = {.ignore_condition = true, .ignore_cost = true};
 
 static bool usable(Card c) {
@@ -86,24 +81,28 @@ static bool applycost(const Call& call) {
   return !call.IsProbe() || Duel::IsExistingMatchingCard(spells(call));
 }
 
+// The banished Spell's activation is kept as the label object; its own labels go with it.
 static bool applytg(const Call& call) {
   if (call.chkc) {
-    std::optional<Call> copied = call.e.GetChainData<Copied>().activation;
-    return copied && copied->e.GetTarget() && static_cast<bool>(copied->e.GetTarget()(call));
+    Effect copied = call.e.GetLabelObject<Effect>();
+    return copied && copied.GetTarget() && static_cast<bool>(copied.GetTarget()(call));
   }
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(spells(call));
+  call.e.ClearLabelObject();
   Card spell = step::SelectOne(call.tp, HINTMSG_REMOVE, spells(call));
   Duel::Remove(spell, POS_FACEUP, REASON_COST);
-  std::optional<Call> copied = spell.CheckActivateEffect(kCheck);
-  call.e.GetChainData<Copied>().activation = copied;
-  if (copied && copied->e.GetTarget()) copied->e.GetTarget()(call);
+  if (std::optional<Call> activation = spell.CheckActivateEffect(kCheck)) {
+    Effect copied = activation->e;
+    step::RunWithLabelsOf(call, copied, copied.GetTarget());
+    call.e.SetLabelObject(copied);
+  }
   Duel::ClearOperationInfo();
   return true;
 }
 
 static void applyop(const Call& call) {
-  std::optional<Call> copied = call.e.GetChainData<Copied>().activation;
-  if (copied && copied->e.GetOperation()) copied->e.GetOperation()(call);
+  Effect copied = call.e.GetLabelObject<Effect>();
+  if (copied) step::RunWithLabelsOf(call, copied, copied.GetOperation());
 }
 
 static void initial_effect(Card c) {
