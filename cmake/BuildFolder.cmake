@@ -25,6 +25,7 @@ if(added)
   message(FATAL_ERROR "Added twice: add it once, with add_subdirectory(FOLDER duelwright).")
 endif()
 set_property(GLOBAL PROPERTY duelwright_added TRUE)
+include("${CMAKE_CURRENT_LIST_DIR}/Search.cmake")
 
 # The checkout's folders of sources: every folder at its top but build/.
 # tests/tools/in_source_configure_test.sh holds the list to the folders of the tracked files.
@@ -67,8 +68,8 @@ elseif(own)
 endif()
 if(refusal)
   if(NOT CMAKE_CURRENT_BINARY_DIR STREQUAL CMAKE_BINARY_DIR AND NOT own STREQUAL .)
-    file(GLOB entries LIST_DIRECTORIES true "${CMAKE_CURRENT_BINARY_DIR}/*"
-         "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/*")
+    duelwright_glob_folder(pattern "${CMAKE_CURRENT_BINARY_DIR}")
+    file(GLOB entries LIST_DIRECTORIES true "${pattern}/*" "${pattern}/CMakeFiles/*")
     if(entries STREQUAL "" OR entries STREQUAL "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles")
       file(REMOVE_RECURSE "${CMAKE_CURRENT_BINARY_DIR}")
     endif()

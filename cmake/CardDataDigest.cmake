@@ -6,6 +6,8 @@
 # configure by duelwright_digest_card_data(). FILE is written only if the digest differs from the
 # one that it holds, so that what depends on it is built again only then.
 
+include("${CMAKE_CURRENT_LIST_DIR}/Search.cmake")
+
 # The most bytes that a data file may hold, as the programs read it.
 set(most_data_file_bytes 268435456)
 
@@ -14,7 +16,8 @@ set(most_data_file_bytes 268435456)
 # which runs next if anything changed, names what a data file may not be. What says it holds
 # nothing is not read, as the configure step reads it: a device or a pipe, which could block.
 function(duelwright_digest_card_data folder output)
-  file(GLOB entries LIST_DIRECTORIES true RELATIVE "${folder}" "${folder}/*.tsv")
+  duelwright_glob_folder(pattern "${folder}")
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE "${folder}" "${pattern}/*.tsv")
   set(listing "")
   foreach(entry IN LISTS entries)
     set(path "${folder}/${entry}")

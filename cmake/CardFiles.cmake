@@ -23,7 +23,8 @@ math(EXPR most_data_file_bytes_and_one "${most_data_file_bytes} + 1")
 string(CONCAT unwritable_name "a family takes the name of its data file, and a family's name may "
               "not hold a double quote, a backslash, a '|', a line feed or a carriage return.")
 set(data_folder "${PROJECT_SOURCE_DIR}/data/cards/")
-file(GLOB unwritable "${data_folder}*[\\\r\n]*.tsv")
+duelwright_glob_folder(data_pattern "${data_folder}")
+file(GLOB unwritable "${data_pattern}*[\\\r\n]*.tsv")
 if(NOT unwritable STREQUAL "")
   string(LENGTH "${data_folder}" start)
   string(SUBSTRING "${unwritable}" ${start} -1 name)
@@ -33,7 +34,7 @@ if(NOT unwritable STREQUAL "")
   string(REPLACE "\r" "\\r" name "${name}")
   message(FATAL_ERROR "data/cards/${name}: ${unwritable_name}")
 endif()
-file(GLOB data_files RELATIVE "${PROJECT_SOURCE_DIR}" "${data_folder}*.tsv")
+file(GLOB data_files RELATIVE "${PROJECT_SOURCE_DIR}" "${data_pattern}*.tsv")
 # A name that holds a ';' comes apart in the list, and its pieces after the first lack the folder.
 string(REPLACE ";data/cards/" "\n" names "${data_files}")
 if(names MATCHES "(^|\n)(data/cards/)?([^\n]*;[^\n]*)")
@@ -127,7 +128,7 @@ endif()
 # are taken from whole paths, as they are, and kept as text, each between two '/', which a ';', a
 # '[' or a line feed in them cannot take apart. A line feed or a carriage return is shown as '\n'
 # or '\r', so that the notice names the entry on one line.
-file(GLOB entries LIST_DIRECTORIES true "${data_folder}*")
+file(GLOB entries LIST_DIRECTORIES true "${data_pattern}*")
 set(others "")
 if(NOT entries STREQUAL "")
   string(REPLACE ";${data_folder}" "//" others "${entries}/")

@@ -1,3 +1,5 @@
+include("${CMAKE_CURRENT_LIST_DIR}/Search.cmake")
+
 set(generated_dir "${PROJECT_BINARY_DIR}/generated")
 
 # Writes a generated file, leaving it untouched if it already has this content. A source file names
@@ -10,15 +12,19 @@ function(duelwright_generate_file name content)
   file(CONFIGURE OUTPUT "${generated_dir}/${name}" CONTENT "@content@" @ONLY)
 endfunction()
 
-# The files that match the patterns, relative to the repository.
+# The files that match the patterns, which are relative to the repository, relative to it.
 function(duelwright_find_files out)
-  file(GLOB files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" ${ARGN})
+  duelwright_glob_folder(checkout "${PROJECT_SOURCE_DIR}")
+  list(TRANSFORM ARGN PREPEND "${checkout}/" OUTPUT_VARIABLE patterns)
+  file(GLOB files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" ${patterns})
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
 # The same, subfolders included.
 function(duelwright_find_files_below out)
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" ${ARGN})
+  duelwright_glob_folder(checkout "${PROJECT_SOURCE_DIR}")
+  list(TRANSFORM ARGN PREPEND "${checkout}/" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" ${patterns})
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
@@ -46,8 +52,9 @@ function(duelwright_find_sources_by_folder root)
   list(TRANSFORM sources REPLACE "^[^|]+[|]" "")
   list(TRANSFORM arg_ALSO PREPEND ${root}/)
   list(APPEND include_dirs ${arg_ALSO})
+  duelwright_glob_folder(pattern "${PROJECT_SOURCE_DIR}/${root}")
   file(GLOB entries LIST_DIRECTORIES true RELATIVE "${PROJECT_SOURCE_DIR}/${root}"
-       CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${root}/*")
+       CONFIGURE_DEPENDS "${pattern}/*")
   foreach(entry IN LISTS entries)
     set(path "${PROJECT_SOURCE_DIR}/${root}/${entry}")
     if(IS_DIRECTORY "${path}" AND NOT "${root}/${entry}" IN_LIST include_dirs

@@ -142,6 +142,9 @@ add_test(NAME sweep_takes_families
 # A configure in the checkout's own folder or among its sources is refused and changes no file.
 add_test(NAME in_source_configure_refused
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/in_source_configure_test.sh" "${PROJECT_SOURCE_DIR}")
+# A checkout whose path holds what a search would read as a pattern finds its files.
+add_test(NAME bracketed_checkout_finds_files
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/bracketed_checkout_test.sh" "${PROJECT_SOURCE_DIR}")
 # A project that adds this one meets no target name but duelwright_... and the named programs,
 # and no function or macro whose name lacks the prefix duelwright_.
 add_test(NAME outside_project_keeps_its_names

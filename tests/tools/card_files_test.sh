@@ -5,6 +5,8 @@
 # beyond the bound that the programs hold to is refused at once with its name, however large, and
 # so is a file whose name the step or the build files cannot keep whole, or, if its family has
 # scripts, give to the family's target and files; what else the folder holds is named as not read.
+# The checkout lies in a folder whose path holds '[1]', '*' and '?', which its searches take as
+# they are.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -16,7 +18,7 @@ row=$'\t-\tTYPE_SPELL\t-\t-\t-\t0\t0\t0\t-\t-'
 # Makes the checkout with the card 2009101, whose row is written 002009101, and configures it after
 # running the case's words in its data folder. Prints what the step said and what it sorted.
 configure() {
-  local source=$dir/source build=$dir/build
+  local source="$dir/d[1]w*?/source" build=$dir/build
   rm -rf "$source" "$build"
   mkdir -p "$source/data/cards" "$source/defaults/script/official"
   printf '%s\n' "$header" "002009101$row" "5$row" >"$source/data/cards/shoal.tsv"

@@ -9,7 +9,8 @@
 # from it, and checks that the configure step put each script in its card's family. A file whose
 # name the build cannot carry must stop it, a file that holds no data must leave the data as it
 # was written, though the build names it, and a build of an unchanged tree must compile and link
-# nothing. The build files are those of GENERATOR, Ninja if none is given.
+# nothing. The build files are those of GENERATOR, Ninja if none is given. The checkout lies in a
+# folder whose path holds '[1]', '*' and '?', which its searches take as they are.
 set -uo pipefail
 repository=$(realpath "$1")
 generator=${2:-Ninja}
@@ -19,7 +20,7 @@ target=duelwright_built_in_cards
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
-source=$dir/source
+source="$dir/d[1]w*?/source"
 build=$source/build/dev
 cards=$source/data/cards
 generated=$build/generated/built_in_cards.cpp
