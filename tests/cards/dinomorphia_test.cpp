@@ -186,6 +186,24 @@ TEST(Dinomorphia, TheCopyRunsACounterTrapOfTheGraveyardAgainstASummon) {
   x.board.SpecialSummon(next).NeverOffering(second).Resolve();  // one a turn
 }
 
+// A Counter Trap that answers no event of its own, copied in answer to a summon, still has its
+// operation run on that summon.
+TEST(Dinomorphia, TheCopyOfAFreeCounterTrapAnswersTheSummon) {
+  CopyBoard x;
+  Card free = x.board.Place(me, LOCATION_GRAVE, {.type = TYPE_TRAP | TYPE_COUNTER});
+  Activation(free)
+      .SetOperation([](const Call& call) {
+        Duel::NegateSummon(call.eg);
+        Duel::Destroy(call.eg, REASON_EFFECT);
+      })
+      .Register();
+  Duel::SendtoDeck(x.counter, SEQ_DECKSHUFFLE, REASON_RULE);
+  Card summoned = x.board.Place(opponent, LOCATION_HAND);
+  x.board.Summon(summoned).Respond(x.copy).Choose(free).Resolve();
+  EXPECT_TRUE(free.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_GRAVE));
+}
+
 // Activated in answer to a card, the copy hands the Counter Trap's operation the activation that
 // its target answered.
 TEST(Dinomorphia, TheCopyOfANegationNegatesTheActivationThatItAnswers) {

@@ -58,7 +58,8 @@ static bool target(const Call& call) {
       banished.GetFirst().CheckActivateEffect({.ignore_cost = true, .copy_event = true});
   if (!activation) return true;
   Effect copied = activation->e;
-  call.e.GetChainData<Shown>().event = activation;
+  // A Counter Trap that answers no event of its own answers the event of this chain link.
+  if (copied.GetCode() != EVENT_FREE_CHAIN) call.e.GetChainData<Shown>().event = activation;
   step::RunWithLabelsOf(activation->With(call.e), copied, copied.GetTarget());
   call.e.SetLabelObject(copied);
   Duel::ClearOperationInfo();
@@ -66,8 +67,9 @@ static bool target(const Call& call) {
   return true;
 }
 
-// The copied operation answers the event that the copied target was shown: a summon for the
-// summon registrations, and for the free activation the event that the Counter Trap answers.
+// The copied operation answers the event that the Counter Trap answers, which its target was shown:
+// a summon for the summon registrations, and for the free activation the chain link answered. One
+// that answers no event of its own answers this chain link's event.
 static void activate(const Call& call) {
   Effect copied = call.e.GetLabelObject<Effect>();
   if (!copied) return;
