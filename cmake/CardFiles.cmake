@@ -90,6 +90,27 @@ if(data/cards/.tsv IN_LIST data_files)
   message(FATAL_ERROR "data/cards/.tsv: a family takes the name of its data file, and '.tsv' alone "
                       "names none: the programs pass it over as a hidden file's name.")
 endif()
+# A configure refused in a folder of data/cards still writes its cache and CMakeFiles/ there
+# (cmake/BuildFolder.cmake), in a folder that it makes anew if it was removed, so that one refused
+# in data/cards/x.tsv leaves a folder with a data file's name. Such a folder, one that holds
+# those alone, is passed over, here and where the data is written (tools/write_card_data.cpp),
+# and named as not read; any other folder, and a link to one, is refused below. The entries are
+# sought in whole paths, whose '/' no name can hold, so that no name found can pass for two.
+set(left_by_refusals "")
+foreach(data_file IN LISTS data_files)
+  set(path "${PROJECT_SOURCE_DIR}/${data_file}")
+  if(IS_DIRECTORY "${path}" AND NOT IS_SYMLINK "${path}")
+    duelwright_glob_folder(pattern "${path}")
+    file(GLOB inside LIST_DIRECTORIES true "${pattern}/*")
+    if(inside STREQUAL "${path}/CMakeCache.txt" OR inside STREQUAL "${path}/CMakeFiles"
+       OR inside STREQUAL "${path}/CMakeCache.txt;${path}/CMakeFiles")
+      list(APPEND left_by_refusals "${data_file}")
+    endif()
+  endif()
+endforeach()
+if(NOT left_by_refusals STREQUAL "")
+  list(REMOVE_ITEM data_files ${left_by_refusals})
+endif()
 # The files are followed by what they hold, whatever their times, which a copy, a restored backup
 # or an archive keeps old: before every build, their digest is taken again, and the build
 # configures itself again when it differs from the one taken here, so that a row that moves to
@@ -137,6 +158,15 @@ if(NOT entries STREQUAL "")
   string(SUBSTRING "${others}" ${start} -1 others)
   string(REGEX REPLACE "/(README[.]md|[^/]+[.]tsv)/" "" others "${others}")
 endif()
+# What a configure refused in data/cards, or in a folder of it, leaves is named as such.
+set(left_by_refusal ", left by a refused configure: it may be removed")
+foreach(name CMakeCache.txt CMakeFiles)
+  string(REPLACE "/${name}/" "/${name}${left_by_refusal}/" others "${others}")
+endforeach()
+foreach(data_file IN LISTS left_by_refusals)
+  string(REGEX REPLACE "^data/cards/" "" name "${data_file}")
+  string(APPEND others "/${name}${left_by_refusal}/")
+endforeach()
 if(NOT others STREQUAL "")
   string(REPLACE "\n" "\\n" others "${others}")
   string(REPLACE "\r" "\\r" others "${others}")
@@ -152,6 +182,11 @@ foreach(data_file IN LISTS data_files)
   # The programs refuse a folder among the data files, as what is not a regular file.
   if(IS_DIRECTORY "${PROJECT_SOURCE_DIR}/${data_file}")
     message(FATAL_ERROR "${data_file}: a folder, not a data file: only a regular file holds data.")
+  endif()
+  set(path "${PROJECT_SOURCE_DIR}/${data_file}")
+  if(IS_SYMLINK "${path}" AND NOT EXISTS "${path}")
+    message(FATAL_ERROR "${data_file}: a link to nothing, not a data file: only a regular file "
+                        "holds data.")
   endif()
   # Checked before the file is read, and again as it is read, in case it holds more than it says.
   # What says it holds nothing is not read: a device or a pipe, which the programs refuse.

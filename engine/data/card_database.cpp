@@ -369,7 +369,7 @@ struct DataFiles {
 
 // The .tsv files of a folder, listed without a path object for each entry, which costs more than
 // reading the file.
-DataFiles FilesOfFolder(const fs::path& folder) {
+DataFiles FilesOfFolder(const fs::path& folder, const CardDatabase::LeftOut& left_out) {
   auto fault = [&] { throw DataError(Printable(folder.native()) + ": " + ErrorMessage(errno)); };
   DataFiles files;
   files.listing.reset(::opendir(folder.c_str()));
@@ -391,8 +391,10 @@ DataFiles FilesOfFolder(const fs::path& folder) {
     // reports it.
     std::size_t size = kUnknownSize;
     if (struct stat status; ::fstatat(files.Folder(), entry->d_name, &status, 0) == 0) {
-      if (!S_ISREG(status.st_mode))
+      if (!S_ISREG(status.st_mode)) {
+        if (left_out && left_out(base + entry->d_name)) continue;
         throw DataError(Printable(base + entry->d_name) + ": not a regular file");
+      }
       size = static_cast<std::size_t>(status.st_size);
     }
     names.emplace_back(name, size);
@@ -408,7 +410,7 @@ DataFiles FilesOfFolder(const fs::path& folder) {
   return files;
 }
 
-DataFiles FindDataFiles(const fs::path& file_or_folder) {
+DataFiles FindDataFiles(const fs::path& file_or_folder, const CardDatabase::LeftOut& left_out) {
   try {
     if (!fs::is_directory(file_or_folder)) {
       CheckIsRegularFile(file_or_folder.native());
@@ -422,7 +424,7 @@ DataFiles FindDataFiles(const fs::path& file_or_folder) {
   } catch (const fs::filesystem_error& error) {
     throw DataError(Printable(file_or_folder.native()) + ": " + error.code().message());
   }
-  DataFiles files = FilesOfFolder(file_or_folder);
+  DataFiles files = FilesOfFolder(file_or_folder, left_out);
   if (files.paths.empty()) {
     throw DataError(Printable(file_or_folder.native()) + ": holds no .tsv file");
   }
@@ -441,19 +443,20 @@ std::string Printable(std::string_view text) {
 
 // Memory that runs out while a file is read is reported with that file; afterwards, with what was
 // given.
-CardDatabase CardDatabase::Load(const fs::path& file_or_folder) {
+CardDatabase CardDatabase::Load(const fs::path& file_or_folder, const LeftOut& left_out) {
   std::string reading;
   try {
-    return LoadWithin(file_or_folder, reading);
+    return LoadWithin(file_or_folder, left_out, reading);
   } catch (const std::bad_alloc&) {
     throw DataError((reading.empty() ? Printable(file_or_folder.native()) : reading) +
                     ": out of memory");
   }
 }
 
-CardDatabase CardDatabase::LoadWithin(const fs::path& file_or_folder, std::string& reading) {
+CardDatabase CardDatabase::LoadWithin(const fs::path& file_or_folder, const LeftOut& left_out,
+                                      std::string& reading) {
   CardDatabase database;
-  DataFiles data = FindDataFiles(file_or_folder);
+  DataFiles data = FindDataFiles(file_or_folder, left_out);
   const std::vector<std::string>& files = data.paths;
 
   // Room for the cards at once, from the size of the files: a row of the bundled data takes more

@@ -71,9 +71,14 @@ struct BuiltInData {
 // The printed data of every card, in the format that data/cards/README.md describes.
 class CardDatabase {
  public:
+  // Which .tsv entries of a folder that are not regular files are left out, by their path.
+  using LeftOut = std::function<bool(const std::filesystem::path& entry)>;
+
   // Reads one file, or every .tsv file of a folder. Throws DataError at the first fault, running
-  // out of memory included.
-  static CardDatabase Load(const std::filesystem::path& file_or_folder);
+  // out of memory included. A .tsv entry of the folder that is not a regular file is one, unless
+  // `left_out` says that it is left out.
+  static CardDatabase Load(const std::filesystem::path& file_or_folder,
+                           const LeftOut& left_out = {});
   // The data that `WriteBuiltIn` wrote, as it was read.
   static CardDatabase FromBuiltIn(const BuiltInData& data);
 
@@ -105,7 +110,8 @@ class CardDatabase {
   };
 
   // Load, which names in `reading` the file that it is reading.
-  static CardDatabase LoadWithin(const std::filesystem::path& file_or_folder, std::string& reading);
+  static CardDatabase LoadWithin(const std::filesystem::path& file_or_folder,
+                                 const LeftOut& left_out, std::string& reading);
 
   std::vector<PrintedData> cards_;
   std::vector<std::string> families_;

@@ -283,6 +283,12 @@ TEST_F(CardDatabaseTest, OnlyRegularFilesAreRead) {
   fs::remove(pipe);
   fs::create_directory(folder / "inner.tsv");
   EXPECT_EQ(ErrorOf(folder), (folder / "inner.tsv").string() + ": not a regular file");
+  // Unless the caller leaves it out, and it alone.
+  const auto inner = [&](const fs::path& entry) { return entry == folder / "inner.tsv"; };
+  EXPECT_EQ(CardDatabase::Load(folder, inner).FamilyOf(1000), "a");
+  fs::create_directory(folder / "other.tsv");
+  EXPECT_THROW(CardDatabase::Load(folder, inner), DataError);
+  fs::remove(folder / "other.tsv");
   fs::remove(folder / "inner.tsv");
   fs::create_directory_symlink(folder, folder / "link.tsv");
   EXPECT_EQ(ErrorOf(folder), (folder / "link.tsv").string() + ": not a regular file");

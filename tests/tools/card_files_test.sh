@@ -4,9 +4,10 @@
 # checkout of a few files, for each case: a passcode with leading zeros is the card file's, a file
 # beyond the bound that the programs hold to is refused at once with its name, however large, and
 # so is a file whose name the step or the build files cannot keep whole, or, if its family has
-# scripts, give to the family's target and files; what else the folder holds is named as not read.
-# The checkout lies in a folder whose path holds '[1]', '*' and '?', which its searches take as
-# they are.
+# scripts, give to the family's target and files, and so is a folder or a link to nothing with a
+# data file's name, but for a folder of what a refused configure leaves; what else the folder holds
+# is named as not read. The checkout lies in a folder whose path holds '[1]', '*' and '?', which its
+# searches take as they are.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -83,6 +84,12 @@ touch "$(printf 'a%.0s' {1..250}).tsv" $'t\tab.tsv'|ok|sorted: aaaaaaaaaa
 touch x.TSV README.md .x|ok|Not read, as only a file named <family>.tsv, with a name before the .tsv, holds data: data/cards/.x data/cards/x.TSV -- sorted: shoal = 2009101;5
 touch $'README.md\nq' $'x.tsv\ny' $'c\rr' 'a\\b.md' && mkdir sub|ok|holds data: data/cards/README.md\nq data/cards/a\\b.md data/cards/c\rr data/cards/sub data/cards/x.tsv\ny -- sorted: shoal = 2009101;5
 mkdir y.tsv|refused|data/cards/y.tsv: a folder, not a data file: only a regular file holds data.
+mkdir sub && ln -s sub y.tsv|refused|data/cards/y.tsv: a folder, not a data file: only a regular file holds data.
+mkdir -p y.tsv/CMakeFiles && touch y.tsv/CMakeCache.txt y.tsv/.x|refused|data/cards/y.tsv: a folder, not a data file
+mkdir -p sub/CMakeFiles && ln -s sub y.tsv|refused|data/cards/y.tsv: a folder, not a data file
+mkdir -p 'n[1]*?.tsv/CMakeFiles' m.tsv && touch 'n[1]*?.tsv/CMakeCache.txt' m.tsv/CMakeCache.txt CMakeCache.txt && mkdir CMakeFiles|ok|holds data: data/cards/CMakeCache.txt, left by a refused configure: it may be removed data/cards/CMakeFiles, left by a refused configure: it may be removed data/cards/m.tsv, left by a refused configure: it may be removed data/cards/n[1]*?.tsv, left by a refused configure: it may be removed -- sorted: shoal = 2009101;5
+ln -s nowhere dang.tsv|refused|data/cards/dang.tsv: a link to nothing, not a data file: only a regular file holds data.
+printf '%s\n' "$header" "7$row" >../x && ln -s ../x link.tsv|ok|sorted: link;shoal = 2009101;5
 touch .tsv|refused|data/cards/.tsv: a family takes the name of its data file, and '.tsv' alone names none: the programs pass it over as a hidden file's name.
 mv shoal.tsv .tsv|refused|data/cards/.tsv: a family takes
 mv shoal.tsv 'A-z_0+9.x.tsv' && touch A-z_0+9.y.tsv|ok|sorted: A-z_0+9.x;A-z_0+9.y =

@@ -6,7 +6,8 @@
 # folder, or adds it twice. A refused configure changes no tracked file and leaves nothing among the
 # work tree's changes, and what it leaves spoils no later configure: each is refused again in the
 # same way, whatever generator it asks for. Build folders in build/, in a folder of the user's own
-# and outside the checkout still configure and build.
+# and outside the checkout still configure and build, the carried data included, whatever the
+# refused configures left in the data folder.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -80,6 +81,8 @@ docs|..|sources:docs
 .|-S . -B docs/new|sources:docs
 .|-S . -B $dir/link/engine/new|sources:engine
 .|-S tests/outside -B data/cards|sources:data
+.|-S . -B data/cards/new.tsv|sources:data
+.|-S . -B data/cards/new.tsv -G Ninja|sources:data
 .|-S tests/outside -B tests/outside -G Ninja|sources:tests
 .|-S $dir -B $dir|below
 .|-S $dir/inside -B $dir/inside/build|below
@@ -116,7 +119,8 @@ done <<<"$cases"
 while read -r folder arguments; do
   # shellcheck disable=SC2086 # the arguments are split as written
   if ! output=$(timeout 120 cmake $arguments 2>&1 &&
-    timeout 120 cmake --build "$folder" --target duelwright_constants 2>&1); then
+    timeout 240 cmake --build "$folder" --target duelwright_constants duelwright_built_in_cards \
+      2>&1); then
     echo "'cmake $arguments' did not configure and build after the refusals:"
     echo "$output" | tail -n 15
     failed=1
@@ -124,6 +128,7 @@ while read -r folder arguments; do
 done <<CASES
 build/dev --preset dev
 out -B out -G Ninja
+build/make -B build/make
 build/outside -S tests/outside -B build/outside -G Ninja
 $dir/away -S tests/outside -B $dir/away -G Ninja
 CASES
