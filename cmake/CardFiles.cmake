@@ -93,8 +93,8 @@ endif()
 # A configure refused in a folder of data/cards still writes its cache and CMakeFiles/ there
 # (cmake/BuildFolder.cmake), in a folder that it makes anew if it was removed, so that one refused
 # in data/cards/x.tsv leaves a folder with a data file's name. Such a folder, one that holds
-# those alone, is passed over, here and where the data is written (tools/write_card_data.cpp),
-# and named as not read; any other folder, and a link to one, is refused below. The entries are
+# those alone, is passed over, here and by every load of the data folder, whose twin of this rule
+# is in engine/data/card_database.cpp, and named as not read; any other folder, and a link to one, is refused below. The entries are
 # sought in whole paths, whose '/' no name can hold, so that no name found can pass for two.
 set(left_by_refusals "")
 foreach(data_file IN LISTS data_files)

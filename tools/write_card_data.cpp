@@ -2,9 +2,7 @@
 // Reads the printed data of a folder, as the programs would, and writes it as C++ source that
 // defines `engine::BuiltInCardData()`, for the programs to carry. Exit status 1, with the fault,
 // if the data is malformed or the file cannot be written. A file that already holds that source is
-// left as it is, so that nothing built from it is built again. A folder named <family>.tsv that
-// holds only what a configure refused in it leaves, its cache and CMakeFiles/, is left out, as the
-// configure step leaves it out (cmake/CardFiles.cmake): any other folder stops the writing.
+// left as it is, so that nothing built from it is built again.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,19 +14,6 @@
 #include "card_database.h"
 
 namespace {
-
-// Not a link: a refused configure makes a folder.
-bool IsLeftByRefusedConfigure(const std::filesystem::path& entry) {
-  std::error_code fault;
-  if (!std::filesystem::is_directory(std::filesystem::symlink_status(entry, fault))) return false;
-  std::filesystem::directory_iterator inside(entry, fault);
-  if (fault || inside == std::filesystem::directory_iterator()) return false;
-  for (; inside != std::filesystem::directory_iterator(); inside.increment(fault)) {
-    const std::filesystem::path name = inside->path().filename();
-    if (name != "CMakeCache.txt" && name != "CMakeFiles") return false;
-  }
-  return !fault;
-}
 
 bool Holds(const char* path, const std::string& text) {
   std::ifstream in(path, std::ios::binary);
@@ -45,8 +30,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const engine::CardDatabase database =
-        engine::CardDatabase::Load(argv[1], IsLeftByRefusedConfigure);
+    const engine::CardDatabase database = engine::CardDatabase::Load(argv[1]);
     std::ostringstream source;
     database.WriteBuiltIn(source);
     const std::string text = std::move(source).str();

@@ -367,9 +367,33 @@ struct DataFiles {
   int Folder() const { return listing ? ::dirfd(listing.get()) : AT_FDCWD; }
 };
 
+// A configure refused in a folder of the data folder still writes its cache and CMakeFiles/ there,
+// so that one refused in x.tsv leaves a folder with a data file's name. A folder that holds those
+// alone, one of them or both, is passed over; any other one, and a link to one, is not a data file.
+// The configure step keeps the same rule (cmake/CardFiles.cmake).
+bool IsLeftByRefusedConfigure(int folder, const char* name) {
+  const int opened = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (opened < 0) return false;
+  const std::unique_ptr<DIR, int (*)(DIR*)> inside(::fdopendir(opened), ::closedir);
+  if (!inside) {
+    ::close(opened);
+    return false;
+  }
+  bool holds_any = false;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(inside.get());
+    if (!entry) return errno == 0 && holds_any;
+    const std::string_view held = entry->d_name;
+    if (held == "." || held == "..") continue;
+    if (held != "CMakeCache.txt" && held != "CMakeFiles") return false;
+    holds_any = true;
+  }
+}
+
 // The .tsv files of a folder, listed without a path object for each entry, which costs more than
 // reading the file.
-DataFiles FilesOfFolder(const fs::path& folder, const CardDatabase::LeftOut& left_out) {
+DataFiles FilesOfFolder(const fs::path& folder) {
   auto fault = [&] { throw DataError(Printable(folder.native()) + ": " + ErrorMessage(errno)); };
   DataFiles files;
   files.listing.reset(::opendir(folder.c_str()));
@@ -392,7 +416,7 @@ DataFiles FilesOfFolder(const fs::path& folder, const CardDatabase::LeftOut& lef
     std::size_t size = kUnknownSize;
     if (struct stat status; ::fstatat(files.Folder(), entry->d_name, &status, 0) == 0) {
       if (!S_ISREG(status.st_mode)) {
-        if (left_out && left_out(base + entry->d_name)) continue;
+        if (IsLeftByRefusedConfigure(files.Folder(), entry->d_name)) continue;
         throw DataError(Printable(base + entry->d_name) + ": not a regular file");
       }
       size = static_cast<std::size_t>(status.st_size);
@@ -410,7 +434,7 @@ DataFiles FilesOfFolder(const fs::path& folder, const CardDatabase::LeftOut& lef
   return files;
 }
 
-DataFiles FindDataFiles(const fs::path& file_or_folder, const CardDatabase::LeftOut& left_out) {
+DataFiles FindDataFiles(const fs::path& file_or_folder) {
   try {
     if (!fs::is_directory(file_or_folder)) {
       CheckIsRegularFile(file_or_folder.native());
@@ -424,7 +448,7 @@ DataFiles FindDataFiles(const fs::path& file_or_folder, const CardDatabase::Left
   } catch (const fs::filesystem_error& error) {
     throw DataError(Printable(file_or_folder.native()) + ": " + error.code().message());
   }
-  DataFiles files = FilesOfFolder(file_or_folder, left_out);
+  DataFiles files = FilesOfFolder(file_or_folder);
   if (files.paths.empty()) {
     throw DataError(Printable(file_or_folder.native()) + ": holds no .tsv file");
   }
@@ -443,20 +467,19 @@ std::string Printable(std::string_view text) {
 
 // Memory that runs out while a file is read is reported with that file; afterwards, with what was
 // given.
-CardDatabase CardDatabase::Load(const fs::path& file_or_folder, const LeftOut& left_out) {
+CardDatabase CardDatabase::Load(const fs::path& file_or_folder) {
   std::string reading;
   try {
-    return LoadWithin(file_or_folder, left_out, reading);
+    return LoadWithin(file_or_folder, reading);
   } catch (const std::bad_alloc&) {
     throw DataError((reading.empty() ? Printable(file_or_folder.native()) : reading) +
                     ": out of memory");
   }
 }
 
-CardDatabase CardDatabase::LoadWithin(const fs::path& file_or_folder, const LeftOut& left_out,
-                                      std::string& reading) {
+CardDatabase CardDatabase::LoadWithin(const fs::path& file_or_folder, std::string& reading) {
   CardDatabase database;
-  DataFiles data = FindDataFiles(file_or_folder, left_out);
+  DataFiles data = FindDataFiles(file_or_folder);
   const std::vector<std::string>& files = data.paths;
 
   // Room for the cards at once, from the size of the files: a row of the bundled data takes more

@@ -71,14 +71,11 @@ struct BuiltInData {
 // The printed data of every card, in the format that data/cards/README.md describes.
 class CardDatabase {
  public:
-  // Which .tsv entries of a folder that are not regular files are left out, by their path.
-  using LeftOut = std::function<bool(const std::filesystem::path& entry)>;
-
   // Reads one file, or every .tsv file of a folder. Throws DataError at the first fault, running
-  // out of memory included. A .tsv entry of the folder that is not a regular file is one, unless
-  // `left_out` says that it is left out.
-  static CardDatabase Load(const std::filesystem::path& file_or_folder,
-                           const LeftOut& left_out = {});
+  // out of memory included. A .tsv entry of the folder that is not a regular file is one, but for
+  // a folder that holds only what a configure refused in it leaves (CMakeCache.txt, CMakeFiles/),
+  // which is passed over.
+  static CardDatabase Load(const std::filesystem::path& file_or_folder);
   // The data that `WriteBuiltIn` wrote, as it was read.
   static CardDatabase FromBuiltIn(const BuiltInData& data);
 
@@ -110,8 +107,7 @@ class CardDatabase {
   };
 
   // Load, which names in `reading` the file that it is reading.
-  static CardDatabase LoadWithin(const std::filesystem::path& file_or_folder,
-                                 const LeftOut& left_out, std::string& reading);
+  static CardDatabase LoadWithin(const std::filesystem::path& file_or_folder, std::string& reading);
 
   std::vector<PrintedData> cards_;
   std::vector<std::string> families_;

@@ -283,12 +283,6 @@ TEST_F(CardDatabaseTest, OnlyRegularFilesAreRead) {
   fs::remove(pipe);
   fs::create_directory(folder / "inner.tsv");
   EXPECT_EQ(ErrorOf(folder), (folder / "inner.tsv").string() + ": not a regular file");
-  // Unless the caller leaves it out, and it alone.
-  const auto inner = [&](const fs::path& entry) { return entry == folder / "inner.tsv"; };
-  EXPECT_EQ(CardDatabase::Load(folder, inner).FamilyOf(1000), "a");
-  fs::create_directory(folder / "other.tsv");
-  EXPECT_THROW(CardDatabase::Load(folder, inner), DataError);
-  fs::remove(folder / "other.tsv");
   fs::remove(folder / "inner.tsv");
   fs::create_directory_symlink(folder, folder / "link.tsv");
   EXPECT_EQ(ErrorOf(folder), (folder / "link.tsv").string() + ": not a regular file");
@@ -298,6 +292,43 @@ TEST_F(CardDatabaseTest, OnlyRegularFilesAreRead) {
   // Read through the link, the folder holds the card twice.
   EXPECT_EQ(ErrorOf(folder), (folder / "b.tsv").string() + ":2: passcode 1000 is already at " +
                                  (folder / "a.tsv").string() + ":2");
+}
+
+// A configure refused in a folder of the data folder leaves its cache and CMakeFiles/ there, in a
+// folder with a data file's name that every load passes over; a folder that holds anything else,
+// or nothing, and a link to a left folder, still stop the load.
+TEST_F(CardDatabaseTest, AFolderLeftByARefusedConfigureIsPassedOver) {
+  Write("a.tsv", kHeader + kSpell);
+  const fs::path left = folder / "new.tsv";
+  const std::string error = left.string() + ": not a regular file";
+  struct Case {
+    std::vector<std::string> files, folders;
+    bool passed_over;
+  };
+  for (const Case& held : std::vector<Case>{
+           {{"CMakeCache.txt"}, {}, true},
+           {{}, {"CMakeFiles"}, true},
+           {{"CMakeCache.txt"}, {"CMakeFiles"}, true},
+           {{}, {}, false},
+           {{"CMakeCache.txt", "b.tsv"}, {"CMakeFiles"}, false},
+           {{".hidden"}, {"CMakeFiles"}, false},
+           {{}, {"CMakeFiles", "other"}, false},
+       }) {
+    fs::create_directory(left);
+    for (const std::string& name : held.files) std::ofstream(left / name) << "x";
+    for (const std::string& name : held.folders) fs::create_directory(left / name);
+    SCOPED_TRACE(testing::PrintToString(held.files) + " " + testing::PrintToString(held.folders));
+    if (held.passed_over) {
+      EXPECT_EQ(CardDatabase::Load(folder).FamilyOf(1000), "a");
+    } else {
+      EXPECT_EQ(ErrorOf(folder), error);
+    }
+    fs::remove_all(left);
+  }
+  const fs::path elsewhere = folder / "elsewhere";
+  fs::create_directories(elsewhere / "CMakeFiles");
+  fs::create_directory_symlink(elsewhere, left);
+  EXPECT_EQ(ErrorOf(folder), error);
 }
 
 TEST_F(CardDatabaseTest, MissingDataIsAnError) {
