@@ -82,17 +82,43 @@ add_executable(duelwright_write_card_data EXCLUDE_FROM_ALL tools/write_card_data
 target_include_directories(duelwright_write_card_data PRIVATE ${engine_include_dirs} api
                                                       defaults/script)
 target_compile_definitions(duelwright_write_card_data PRIVATE DUELWRIGHT_ENGINE_ACCESS)
-add_custom_command(
-  OUTPUT "${generated_dir}/built_in_cards.cpp"
-  COMMAND duelwright_write_card_data "${PROJECT_SOURCE_DIR}/data/cards"
-          "${generated_dir}/built_in_cards.cpp"
-  DEPENDS duelwright_write_card_data "${card_data_written}"
-  COMMENT "Writing the printed data of data/cards as source"
-  VERBATIM)
-duelwright_add_objects(duelwright_built_in_cards SOURCES "${generated_dir}/built_in_cards.cpp"
-            USES duelwright_engine)
-if(NOT CMAKE_GENERATOR MATCHES "^Ninja")
-  add_dependencies(duelwright_built_in_cards duelwright_check_card_data)
+set(built_in_cards "${generated_dir}/built_in_cards.cpp")
+set(write_card_data duelwright_write_card_data "${PROJECT_SOURCE_DIR}/data/cards"
+                    "${built_in_cards}")
+if(CMAKE_GENERATOR MATCHES "^Ninja")
+  # Ninja looks at the time of the source again after the writing, so one left as it was stays
+  # older than the digest and nothing built from it is built again.
+  add_custom_command(
+    OUTPUT "${built_in_cards}"
+    COMMAND ${write_card_data}
+    DEPENDS duelwright_write_card_data "${card_data_written}"
+    COMMENT "Writing the printed data of data/cards as source"
+    VERBATIM)
+  duelwright_add_objects(duelwright_built_in_cards SOURCES "${built_in_cards}"
+                         USES duelwright_engine)
+else()
+  # A Makefile would take a source left as it was, older than the digest, to be out of date in
+  # every build after, and write it again each time. The writing follows the digest by a mark
+  # that it always touches instead, and the source keeps its time unless what it holds changes.
+  # Its own rule, which depends on nothing, writes it only where it is missing. The mark is
+  # made in a step of its own before the compiling, which sees the source as it was written.
+  set(written_mark "${generated_dir}/built_in_cards.written")
+  add_custom_command(
+    OUTPUT "${built_in_cards}"
+    COMMAND ${write_card_data}
+    COMMENT "Writing the printed data of data/cards as source"
+    VERBATIM)
+  add_custom_command(
+    OUTPUT "${written_mark}"
+    COMMAND ${write_card_data}
+    COMMAND "${CMAKE_COMMAND}" -E touch "${written_mark}"
+    DEPENDS duelwright_write_card_data "${card_data_written}" "${built_in_cards}"
+    COMMENT "Writing the printed data of data/cards as source"
+    VERBATIM)
+  duelwright_add_objects(duelwright_built_in_cards SOURCES "${built_in_cards}" "${written_mark}"
+                         USES duelwright_engine)
+  add_dependencies(duelwright_built_in_cards duelwright_check_card_data
+                   duelwright_write_card_data)
 endif()
 
 set(layers duelwright_engine duelwright_runner duelwright_api duelwright_constants duelwright_chain

@@ -9,8 +9,9 @@
 # from it, and checks that the configure step put each script in its card's family. A file whose
 # name the build cannot carry must stop it, a file that holds no data must leave the data as it
 # was written, though the build names it, and a build of an unchanged tree must compile and link
-# nothing. The build files are those of GENERATOR, Ninja if none is given. The checkout lies in a
-# folder whose path holds '[1]', '*' and '?', which its searches take as they are.
+# nothing, also once a comment added to a data file, which leaves the data as it was, is built.
+# The build files are those of GENERATOR, Ninja if none is given. The checkout lies in a folder
+# whose path holds '[1]', '*' and '?', which its searches take as they are.
 set -uo pipefail
 repository=$(realpath "$1")
 generator=${2:-Ninja}
@@ -148,15 +149,33 @@ if ! cmake --build "$build" --target duelwright_built_in_cards >"$dir/log" 2>&1;
   cat "$dir/log"
   failed=1
 fi
-if [[ $generator == Ninja* ]]; then
-  cmake --build "$build" --target duelwright_built_in_cards -- -d explain >"$dir/log" 2>&1
-  grep -q "^ninja: no work to do" "$dir/log"
-else
-  cmake --build "$build" --target duelwright_built_in_cards >"$dir/log" 2>&1 &&
-    ! grep -Eq "Re-run cmake|Configuring|Writing|Building|Linking" "$dir/log"
-fi
-if (($? != 0)); then
+# idle: a build that has nothing to do.
+idle() {
+  if [[ $generator == Ninja* ]]; then
+    cmake --build "$build" --target duelwright_built_in_cards -- -d explain >"$dir/log" 2>&1
+    grep -q "^ninja: no work to do" "$dir/log"
+  else
+    cmake --build "$build" --target duelwright_built_in_cards >"$dir/log" 2>&1 &&
+      ! grep -Eq "Re-run cmake|Configuring|Writing|Building|Linking" "$dir/log"
+  fi
+}
+if ! idle; then
   echo "A build of an unchanged tree has work to do:"
+  cat "$dir/log"
+  failed=1
+fi
+# A comment changes a file but not the data: the build that follows leaves the data as it was and
+# compiles nothing, and the one after it has nothing to do.
+written=$(stat -c %y "$generated")
+echo '# a comment' >>"$cards/reef.tsv"
+if ! cmake --build "$build" --target duelwright_built_in_cards >"$dir/log" 2>&1 ||
+  grep -q "Building" "$dir/log" || [[ $(stat -c %y "$generated") != "$written" ]]; then
+  echo "A comment added to a data file made the build write or compile the data again:"
+  cat "$dir/log"
+  failed=1
+fi
+if ! idle; then
+  echo "After a comment added to a data file was built, a build of the unchanged tree has work to do:"
   cat "$dir/log"
   failed=1
 fi
