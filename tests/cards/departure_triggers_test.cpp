@@ -235,6 +235,13 @@ TEST(DepartureTriggers, TheSnareBurnsWhoeverDestroysItWhileSet) {
     board.Destroy(by, c).Resolve();
     EXPECT_EQ(Duel::GetLP(by), set ? 7000 : 8000);
   }
+  // Destroyed by the rules, as an Equip card whose monster left, it was destroyed by nobody.
+  Board board;
+  Card c = board.Place(me, LOCATION_SZONE, kSnare, {.position = POS_FACEDOWN});
+  board.Do(opponent, [&](const Call&) { Duel::Destroy(c, REASON_RULE); }).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
 TEST(DepartureTriggers, TheKeeperRecoversAFieldSpellOnlyWhenItsLeavingWasTheLastThing) {

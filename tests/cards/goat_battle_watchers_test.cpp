@@ -71,7 +71,7 @@ TEST(GoatBattleWatchers, TheCountersBurnWhoeverDestroyedTheirCard) {
   };
   const Case cases[] = {
       {"attacked", 3, opponent}, {"attacking", 3, opponent},   {"by the opponent", 3, opponent},
-      {"by me", 3, me},          {"attacked", 0, PLAYER_NONE},
+      {"by me", 3, me},          {"attacked", 0, PLAYER_NONE}, {"by the rules", 3, PLAYER_NONE},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(testing::Message() << row.how << " " << row.counters);
@@ -84,6 +84,8 @@ TEST(GoatBattleWatchers, TheCountersBurnWhoeverDestroyedTheirCard) {
       board.Attack(foe, card).Resolve();
     } else if (how == "attacking") {
       board.Attack(card, foe).Resolve();
+    } else if (how == "by the rules") {
+      board.Do(opponent, [&](const Call&) { Duel::Destroy(card, REASON_RULE); }).Resolve();
     } else {
       board.Destroy(how == "by me" ? me : opponent, card).Resolve();
     }

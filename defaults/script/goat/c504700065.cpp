@@ -50,13 +50,16 @@ static bool otherwisecon(const Call& call) {
   return count > 0;
 }
 
+// Destroyed by the rules, the card was destroyed by nobody, and nobody takes the damage.
 static bool otherwisetg(const Call& call) {
-  if (call.IsProbe()) return true;
+  if (call.IsProbe() || !call.rp.IsReal()) return true;
   int damage = call.e.GetLabel() * kEach;
   return step::AimAtPlayer(CATEGORY_DAMAGE, call.rp, damage);
 }
 
-static void damop(const Call&) { step::DamageTargetPlayer(); }
+static void damop(const Call&) {
+  if (Duel::GetChainInfo().target_player.IsReal()) step::DamageTargetPlayer();
+}
 
 static void initial_effect(Card c) {
   c.EnableCounterPermit(kCounter);

@@ -11,11 +11,16 @@ static bool condition(const Call& call) {
   return c.IsPreviousLocation(LOCATION_SZONE) && c.IsPreviousPosition(POS_FACEDOWN);
 }
 
+// A card destroyed by the rules, as an Equip card whose monster left, was destroyed by nobody, and
+// nobody takes the damage.
 static bool target(const Call& call) {
-  return call.IsProbe() || step::AimAtPlayer(CATEGORY_DAMAGE, call.rp, 1000);
+  if (call.IsProbe() || !call.rp.IsReal()) return true;
+  return step::AimAtPlayer(CATEGORY_DAMAGE, call.rp, 1000);
 }
 
-static void operation(const Call&) { step::DamageTargetPlayer(); }
+static void operation(const Call&) {
+  if (Duel::GetChainInfo().target_player.IsReal()) step::DamageTargetPlayer();
+}
 
 static void initial_effect(Card c) {
   ForcedTrigger(c, EVENT_DESTROYED)
