@@ -211,7 +211,12 @@ TEST(DepartureTriggers, TheTideCallsUpToTwoWatersWhenTheOpponentDestroysIt) {
     Card fire = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .level = 4});
     Group picked =
         one_at_a_time ? Group(waters.GetFirst()) : Group(std::vector<Card>{waters[0], waters[1]});
-    board.Destroy(opponent, c).By(me).Trigger(c).Choose(picked).Resolve();
+    board.Destroy(opponent, c)
+        .By(me)
+        .Trigger(c)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 2, me, LOCATION_DECK); })
+        .Choose(picked)
+        .Resolve();
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), picked.size());
     EXPECT_TRUE(high.IsLocation(LOCATION_DECK) && fire.IsLocation(LOCATION_DECK));
   }
