@@ -593,6 +593,19 @@ void DestroyTargetAfterLeaving(Card c, Filter also) {
   Watcher(c, EVENT_LEAVE_FIELD).SetOperation(destroy).SetLabelObject(record).Register();
 }
 
+Effect Keep(Effect keeper, Card card, int index) {
+  if (!card) return keeper.ClearLabelObject();
+  std::vector<int> labels = keeper.GetLabels();
+  if (static_cast<int>(labels.size()) <= index) labels.resize(index + 1);
+  labels[index] = card.GetRealFieldID();
+  return keeper.SetLabels(labels).SetLabelObject(card);
+}
+
+Card StillKept(Effect keeper, int index) {
+  Card card = keeper.GetLabelObject<Card>();
+  return card && card.GetRealFieldID() == keeper.GetLabel(index) ? card : Card();
+}
+
 Effect LockPlayer(const Call& call, Code code, StringId description, EffectFlag property) {
   if (description != STRING_NONE) property |= EFFECT_FLAG_CLIENT_HINT;
   return PlayerEffect(call.Handler(), code, Side::You)

@@ -237,6 +237,15 @@ bool TargetToSummonAndEquipSelf(const Call& call, const Query& monsters);
 // filter, unless this card was negated as it left.
 void DestroyTargetAfterLeaving(Card c, Filter also = {});
 
+// ---- Cards that an effect keeps to act on later
+// Keeps `card` as the label object of `keeper`, and its field id as label `index`, by which
+// StillKept knows it again; for an empty card, keeps nothing. Gives back the keeper.
+Effect Keep(Effect keeper, Card card, int index = 0);
+// The card that `keeper` keeps, while it has not moved since it was kept; otherwise, and when
+// nothing is kept, an empty card. A card that has left its place, even to come back to it, is a
+// new one to the rules. A move to another zone of its row, or a change of control, keeps it.
+Card StillKept(Effect keeper, int index = 0);
+
 // ---- Replacements
 // "If a monster that `protects` would be destroyed, you can banish this card from your Graveyard
 // instead": the Graveyard replacement, once per turn under `count`, which asks before it applies.

@@ -605,6 +605,53 @@ TEST(Steps, PiercingGivenForTheTurnIsShownAndEndsWithIt) {
   EXPECT_FALSE(attacker.IsHasEffect(EFFECT_PIERCE));
 }
 
+TEST(Steps, AKeptCardIsKnownAgainOnlyUntilItLeavesItsPlace) {
+  struct Case {
+    const char* name;
+    void (*move)(Card);
+    bool kept;
+  };
+  const Case cases[] = {
+      {"left alone", [](Card) {}, true},
+      {"moved along its row", [](Card c) { Duel::MoveSequence(c, c.GetSequence() + 1); }, true},
+      {"taken over", [](Card c) { Duel::GetControl(c, opponent); }, true},
+      {"turned face-down", [](Card c) { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); }, true},
+      {"returned to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }, false},
+      {"banished and put back",
+       [](Card c) {
+         Duel::Remove(c, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+         Duel::ReturnToField(c);
+       },
+       false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE);
+    Effect keeper;
+    board
+        .Do(me,
+            [&](const Call& call) {
+              keeper = step::Keep(Effect::CreateEffect(call.Handler()).SetLabel(7), monster, 1);
+            })
+        .Resolve();
+    board.Do(me, [&](const Call&) { row.move(monster); }).Resolve();
+    Card kept = step::StillKept(keeper, 1);
+    EXPECT_EQ(static_cast<bool>(kept), row.kept);
+    if (kept) {
+      EXPECT_EQ(kept, monster);
+    }
+    EXPECT_EQ(keeper.GetLabel(), 7) << "the other labels stay";
+  }
+  Board board;
+  board
+      .Do(me,
+          [&](const Call& call) {
+            EXPECT_FALSE(step::StillKept(Effect::CreateEffect(call.Handler())));
+          })
+      .Resolve();
+}
+
 TEST(CardRules, AnArchetypeGivenByRuleCountsAsPrinted) {
   Board board;
   Card by_rule = board.Place(me, LOCATION_DECK);
