@@ -163,6 +163,43 @@ TEST(GoatBattleMoments, TheWallGoneBeforeTheEndOfTheDamageStepDestroysNothing) {
   EXPECT_TRUE(board.CanAttack(attacker)) << "nothing of the mark outlives the battle";
 }
 
+// A Trap after damage calculation takes the marked attacker away, or takes it away and puts it
+// back: the wall destroys only the monster that it marked, and only on the field.
+TEST(GoatBattleMoments, TheWallDestroysOnlyTheMarkedMonsterStillOnTheField) {
+  struct Case {
+    const char* name;
+    void (*move)(Card);
+    bool destroyed;
+  };
+  const Case cases[] = {
+      {"left alone", [](Card) {}, true},
+      {"returned to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }, false},
+      {"banished and returned",
+       [](Card c) {
+         Duel::Remove(c, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+         Duel::ReturnToField(c);
+       },
+       false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Board board = Goat(opponent);
+    board.Place(me, LOCATION_SZONE, kWall, {.position = POS_FACEUP});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+    Card defender = board.Place(me, LOCATION_MZONE, {.defense = 2000}, kDefending);
+    Card mover = board.PlaceQuick(
+        opponent, TYPE_TRAP,
+        {.operation = [attacker, move = row.move](const Call&) { move(attacker); }},
+        EFFECT_FLAG_DAMAGE_STEP);
+    board.Attack(attacker, defender)
+        .RespondWhen([] { return Duel::IsDamageStep() && Duel::IsDamageCalculated(); }, mover)
+        .Resolve();
+    EXPECT_EQ(attacker.IsLocation(LOCATION_GRAVE), row.destroyed);
+    EXPECT_EQ(attacker.IsLocation(LOCATION_HAND | LOCATION_MZONE), !row.destroyed);
+    EXPECT_TRUE(defender.IsOnField());
+  }
+}
+
 TEST(GoatBattleMoments, TheBurnerDealsTheOriginalAttackOfADestroyedDefender) {
   struct Case {
     Lying lying;

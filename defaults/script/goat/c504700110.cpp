@@ -18,15 +18,17 @@ static bool watchcon(const Call& call) {
 static void watchop(const Call& call) {
   Card attacker = Duel::GetAttacker();
   attacker.SetStatus(STATUS_BATTLE_DESTROYED, true);
-  call.e.SetLabelObject(attacker);
+  step::Keep(call.e, attacker);
 }
 
 static bool descon(const Call& call) { return call.e.GetLabelObject<Effect>().HasLabelObject(); }
 
 static void desop(const Call& call) {
   Effect watch = call.e.GetLabelObject<Effect>();
-  Card attacker = watch.GetLabelObject<Card>();
+  // Only the monster that was marked, while it has not left the field since.
+  Card attacker = step::StillKept(watch);
   watch.ClearLabelObject();
+  if (!attacker) return;
   attacker.SetStatus(STATUS_BATTLE_DESTROYED, true);
   Duel::Destroy(attacker, REASON_EFFECT);
 }
