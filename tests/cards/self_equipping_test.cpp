@@ -118,6 +118,25 @@ TEST(SelfEquipping, TheBoostIsTradedForADestructionFromTheNextTurn) {
   }
 }
 
+TEST(SelfEquipping, TheTradedBoostSparesAMonsterThatLeftAndCameBack) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, {.attack = 800});
+  Card foe = board.Place(opponent, LOCATION_MZONE);
+  Card trap = PlayOn(board, 13317419, monster);
+  PassTurns(board, 2);
+  board.Activate(trap)
+      .Offering({monster, foe})
+      .Choose(foe)
+      .Meanwhile([&] {
+        Duel::Remove(monster, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+        Duel::ReturnToField(monster);
+      })
+      .Resolve();
+  EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(monster.GetAttack(), 800);
+  EXPECT_TRUE(board.CanReposition(monster));
+}
+
 TEST(SelfEquipping, TheTrapIsNoTargetForItsOwnDestruction) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE);

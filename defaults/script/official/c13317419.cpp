@@ -24,7 +24,7 @@ static void eqop(const Call& call) {
 static bool descost(const Call& call) {
   Card c = call.Handler();
   if (call.IsProbe()) return c.IsAbleToGraveAsCost();
-  call.e.SetLabelObject(c.GetEquipTarget());
+  step::Keep(call.e, c.GetEquipTarget());
   Duel::SendtoGrave(c, REASON_COST);
   return true;
 }
@@ -37,7 +37,7 @@ static Query faceup_cards(const Call& call) {
 static void desop(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (!tc || Duel::Destroy(tc, REASON_EFFECT) == 0) return;
-  Card ec = call.e.GetLabelObject<Card>();
+  Card ec = step::StillKept(call.e);  // not one that left and came back
   if (!ec || !ec.IsFaceup() || !ec.IsLocation(LOCATION_MZONE)) return;
   Duel::BreakEffect();
   step::Give(call.Handler(), ec, EFFECT_SET_ATTACK_FINAL, 0);
