@@ -41,6 +41,25 @@ TEST(BanishingSpells, TheZoneIsKeptForTheMonstersReturn) {
   }
 }
 
+// Brought back by the opponent and banished once more by another effect, the monster is another
+// card to the spell, which neither returns it nor locks its zone.
+TEST(BanishingSpells, AMonsterThatCameBackIsNoLongerTheSpells) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 22959079);
+  Card monster = board.Place(me, LOCATION_MZONE);
+  board.Activate(spell).Resolve();
+  board.EndTurn().Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(monster, opponent); }).Resolve();
+  board
+      .Do(opponent,
+          [&](const Call&) { Duel::Remove(monster, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_MZONE), 5);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Banished(monster));
+  EXPECT_EQ(Duel::GetLocationCount(me, LOCATION_MZONE), 5);
+}
+
 TEST(BanishingSpells, TheLockFollowsAStolenMonsterAndEndsWithItsBanishment) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 22959079);

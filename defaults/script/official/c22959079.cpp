@@ -8,10 +8,15 @@ constexpr Passcode id = 22959079;
 
 static bool retcon(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
 
-static void retop(const Call& call) { Duel::ReturnToField(call.e.GetLabelObject<Card>()); }
+// A monster that has left the banishment since is another card, even when it is banished again.
+static void retop(const Call& call) {
+  if (Card banished = step::StillKept(call.e)) Duel::ReturnToField(banished);
+}
 
+// The rules ask it as the monster comes back, on its way out of the banishment.
 static bool lockcon(Effect e) {
-  if (e.GetLabelObject<Card>().IsLocation(LOCATION_REMOVED)) return true;
+  Card banished = step::StillKept(e, 1);
+  if (banished && banished.IsLocation(LOCATION_REMOVED)) return true;
   e.Reset();
   return false;
 }
@@ -23,19 +28,17 @@ static void activate(const Call& call) {
   if (!tc) return;
   int zone = tc.GetSequence() + (tc.IsControler(call.Opponent()) ? 16 : 0);
   if (Duel::Remove(tc, POS_NONE, REASON_EFFECT | REASON_TEMPORARY) == 0) return;
-  DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_STANDBY)
-      .SetCountLimit(1)
-      .SetLabelObject(tc)
-      .SetCondition(retcon)
-      .SetOperation(retop)
-      .SetReset(RESET_PHASE | PHASE_STANDBY, 2)
-      .RegisterFor(call.tp);
-  FieldEffect(call.Handler(), EFFECT_DISABLE_FIELD)
-      .SetLabel(zone)
-      .SetLabelObject(tc)
-      .SetCondition(lockcon)
-      .SetOperation(locked_zone)
-      .RegisterFor(call.tp);
+  Effect back = DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_STANDBY)
+                    .SetCountLimit(1)
+                    .SetCondition(retcon)
+                    .SetOperation(retop)
+                    .SetReset(RESET_PHASE | PHASE_STANDBY, 2);
+  step::Keep(back, tc).RegisterFor(call.tp);
+  Effect lock = FieldEffect(call.Handler(), EFFECT_DISABLE_FIELD)
+                    .SetLabel(zone)
+                    .SetCondition(lockcon)
+                    .SetOperation(locked_zone);
+  step::Keep(lock, tc, 1).RegisterFor(call.tp);
 }
 
 static void initial_effect(Card c) {
