@@ -253,6 +253,21 @@ TEST(PhaseUpkeep, TheRaiderPiercesAndIsAwayUntilItsControllersNextStandbyPhase) 
   EXPECT_TRUE(idle.IsLocation(LOCATION_MZONE));
 }
 
+TEST(PhaseUpkeep, TheRaiderBroughtBackAndBanishedAgainMeanwhileStaysAway) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kRaider);
+  board.Attack(c).Resolve();
+  board.ToMainPhase2().Resolve();
+  board.EndTurn().Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(c, opponent); }).Resolve();
+  board
+      .Do(opponent,
+          [&](const Call&) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY); })
+      .Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(PhaseUpkeep, TheRaiderGoneBeforeItsTriggerResolvesIsNotBanished) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kRaider);

@@ -19,18 +19,20 @@ static bool rmtg(const Call& call) {
 
 static bool retcon(const Call& call) { return Duel::GetTurnPlayer() == call.tp; }
 
-static void retop(const Call& call) { Duel::ReturnToField(call.e.GetLabelObject<Card>()); }
+// Once it has left the banishment, it is another card, even when it is banished again.
+static void retop(const Call& call) {
+  if (Card c = step::StillKept(call.e)) Duel::ReturnToField(c);
+}
 
 static void rmop(const Call& call) {
   Card c = step::RelatedSelf(call);
   if (!c || Duel::Remove(c, POS_NONE, REASON_EFFECT | REASON_TEMPORARY) == 0) return;
-  DuelWatcher(c, EVENT_PHASE + PHASE_STANDBY)
-      .SetCountLimit(1)
-      .SetLabelObject(c)
-      .SetCondition(retcon)
-      .SetOperation(retop)
-      .SetReset(RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN)
-      .RegisterFor(call.tp);
+  Effect back = DuelWatcher(c, EVENT_PHASE + PHASE_STANDBY)
+                    .SetCountLimit(1)
+                    .SetCondition(retcon)
+                    .SetOperation(retop)
+                    .SetReset(RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN);
+  step::Keep(back, c).RegisterFor(call.tp);
 }
 
 static void initial_effect(Card c) {
