@@ -270,6 +270,25 @@ TEST(SynchroActivations, ItLeavesUntilTheEndPhaseToNegateAnActivationOrAnySummon
   }
 }
 
+TEST(SynchroActivations, TheDragonThatCameBackMeanwhileIsNotReturnedAgain) {
+  Board board(kTheirTurn);
+  Card dragon = board.Place(me, LOCATION_MZONE, 21123811);
+  Card foe = board.Place(opponent, LOCATION_HAND);
+  board.Summon(foe).Respond(dragon).Resolve();
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::MoveToField(dragon, me, {.to = me, .location = LOCATION_MZONE});
+          })
+      .Resolve();
+  board
+      .Do(opponent,
+          [&](const Call&) { Duel::Remove(dragon, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY); })
+      .Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(dragon.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(SynchroActivations, ANegatedAttackEndsTheBattlePhaseButTheDragonCannotBeRevived) {
   Board board(kTheirTurn);
   Card dragon = board.Place(me, LOCATION_MZONE, 21123811);

@@ -12,12 +12,14 @@ static bool cost(const Call& call) {
   Card c = call.Handler();
   if (call.IsProbe()) return c.IsAbleToRemoveAsCost();
   if (Duel::Remove(c, POS_FACEUP, REASON_COST | REASON_TEMPORARY) > 0) {
-    DuelWatcher(c, EVENT_PHASE + PHASE_END)
-        .SetCountLimit(1)
-        .SetLabelObject(c)
-        .SetOperation([](Effect e) { Duel::ReturnToField(e.GetLabelObject<Card>()); })
-        .SetReset(RESET_PHASE | PHASE_END)
-        .RegisterFor(call.tp);
+    // Once it has left the banishment, it is another card, even when it is banished again.
+    Effect back = DuelWatcher(c, EVENT_PHASE + PHASE_END)
+                      .SetCountLimit(1)
+                      .SetOperation([](Effect e) {
+                        if (Card kept = step::StillKept(e)) Duel::ReturnToField(kept);
+                      })
+                      .SetReset(RESET_PHASE | PHASE_END);
+    step::Keep(back, c).RegisterFor(call.tp);
   }
   return true;
 }
