@@ -79,6 +79,19 @@ TEST(BattleStarters, TheTemporaryEscapeCostsAnotherMonster) {
   EXPECT_FALSE(b.attacker.IsHasEffect(EFFECT_MUST_ATTACK));
 }
 
+TEST(BattleStarters, TheTemporaryEscapeBroughtBackAndBanishedAgainMeanwhileStaysAway) {
+  Attacked a(kTemporaryEscape, POS_FACEUP_DEFENSE);
+  a.board.Place(me, LOCATION_MZONE);
+  a.board.Attack(a.attacker, a.mine).Trigger(a.mine).Resolve();
+  a.board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(a.mine, opponent); }).Resolve();
+  a.board
+      .Do(opponent,
+          [&](const Call&) { Duel::Remove(a.mine, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY); })
+      .Resolve();
+  a.board.EndTurn().Resolve();
+  EXPECT_TRUE(a.mine.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(BattleStarters, TheTemporaryEscapeNeedsFaceupDefenseAndACost) {
   for (auto [position, with_other] :
        {std::pair(POS_FACEUP_ATTACK, true), {POS_FACEUP_DEFENSE, false}}) {

@@ -24,17 +24,20 @@ static bool target(const Call& call) {
 
 static bool returncon(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
 
-static void returnop(const Call& call) { Duel::ReturnToField(call.e.GetOwner()); }
+// Once it has left the banishment, it is another card, even when it is banished again.
+static void returnop(const Call& call) {
+  if (Card c = step::StillKept(call.e)) Duel::ReturnToField(c);
+}
 
 static void operation(const Call& call) {
   Card c = step::FaceupSelf(call);
   if (!c || Duel::Remove(c, POS_NONE, REASON_EFFECT | REASON_TEMPORARY) == 0) return;
-  DuelWatcher(c, EVENT_PHASE + PHASE_STANDBY)
-      .SetCountLimit(1)
-      .SetReset(RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN)
-      .SetCondition(returncon)
-      .SetOperation(returnop)
-      .RegisterFor(call.tp);
+  Effect back = DuelWatcher(c, EVENT_PHASE + PHASE_STANDBY)
+                    .SetCountLimit(1)
+                    .SetReset(RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN)
+                    .SetCondition(returncon)
+                    .SetOperation(returnop);
+  step::Keep(back, c).RegisterFor(call.tp);
   Card attacker = step::FaceupTarget(call);
   if (attacker) step::Give(c, attacker, EFFECT_MUST_ATTACK, {}, RESETS_STANDARD_PHASE_END);
 }
