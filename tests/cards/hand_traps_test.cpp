@@ -255,6 +255,24 @@ TEST(HandTraps, TheRevealedKindDecidesTheFateOfTheTargetingMonster) {
   }
 }
 
+// A Spell cannot double the ATK of a monster turned face-down meanwhile: the player, with nothing
+// else to reveal, is not asked, and the monster has its own ATK once flipped.
+TEST(HandTraps, TheRevealerDoublesNoFacedownMonster) {
+  Board board({.turn_player = opponent});
+  Card answer = board.Place(me, LOCATION_HAND, 19743887);
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Lure lure(board, opponent, TYPE_MONSTER);
+  lure.Aims(mine);
+  board.Activate(lure.card)
+      .Respond(answer)
+      .Meanwhile([&] { Duel::ChangePosition(lure.card, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(answer.IsOnField());
+  board.ChangePosition(opponent, lure.card, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(lure.card.GetAttack(), 1000);
+}
+
 // What may follow the summon is declared of the opponent's monster, for the player.
 TEST(HandTraps, TheRevealerDeclaresWhatMayBefallTheTargetingMonster) {
   for (bool link : {false, true}) {

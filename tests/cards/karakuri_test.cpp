@@ -200,6 +200,21 @@ TEST(Karakuri, TheLenderLendsTheFirstMonstersAttackToTheSecond) {
       .Meanwhile([&] { Duel::ChangePosition(a, POS_FACEUP_DEFENSE); })
       .Resolve();
   EXPECT_EQ(b.GetAttack(), 1000);
+
+  // A second turned face-down gains nothing that it keeps once flipped, and the first stays.
+  Board hidden;
+  Card third = hidden.Place(me, LOCATION_SZONE, kLender);
+  Card lent = hidden.Place(me, LOCATION_MZONE, {.setcodes = {SET_KARAKURI}, .attack = 1200});
+  Card set = hidden.Place(me, LOCATION_MZONE, kKarakuri);
+  hidden.ToBattlePhase().Resolve();
+  hidden.Activate(third)
+      .Choose({lent})
+      .Choose({set})
+      .Meanwhile([&] { Duel::ChangePosition(set, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  hidden.ChangePosition(me, set, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(set.GetAttack(), 1000);
+  EXPECT_TRUE(lent.IsPosition(POS_FACEUP_ATTACK));
 }
 
 // When my Karakuri attacks a face-up monster of the opponent's, the Field Spell may switch it.

@@ -97,6 +97,18 @@ TEST(Morphtronic, TheDecoyDrawsAttacksAndWeakensItsDestroyerInAttackPosition) {
   negated.Attack(foe, second).Resolve();
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(foe.GetAttack(), 2000);
+
+  // A destroyer turned face-down before the trigger resolves loses nothing, flipped or not.
+  Board hidden({.turn_player = opponent});
+  Card third = hidden.Place(me, LOCATION_MZONE, kDecoy);
+  Card victor = hidden.Place(opponent, LOCATION_MZONE, Plain{.attack = 2000});
+  hidden.Attack(victor, third)
+      .Forced(third)
+      .Meanwhile([&] { Duel::ChangePosition(victor, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(third.IsLocation(LOCATION_GRAVE));
+  hidden.ChangePosition(opponent, victor, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(victor.GetAttack(), 2000);
 }
 
 // In Defense Position it survives the battle, and then turns an Attack Position monster of the

@@ -31,8 +31,9 @@ static void activate(const Call& call) {
   Card first = call.e.GetLabelObject<Card>();
   Card second =
       Duel::GetTargetCards(call.e).Remove([first](Card c) { return c == first; }).GetFirst();
+  // A second that was turned face-down would gain nothing that lasts: both stay as they are.
   if (!first || !second || !first.IsRelateToEffect(call.e) ||
-      !first.IsPosition(POS_FACEUP_ATTACK)) {
+      !first.IsPosition(POS_FACEUP_ATTACK) || !second.IsFaceup()) {
     return;
   }
   Duel::ChangePosition(first, POS_FACEUP_DEFENSE);

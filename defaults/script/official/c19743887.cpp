@@ -38,7 +38,8 @@ static bool target(const Call& call) {
 }
 
 static Query revealable(Player tp, Card monster) {
-  CardType kinds = TYPE_SPELL;
+  // A face-down monster's ATK cannot be doubled: it would lose that at once.
+  CardType kinds = monster.IsFaceup() ? TYPE_SPELL : TYPE_NONE;
   if (monster.IsCanChangePosition() && monster.IsAttackPos()) kinds |= TYPE_MONSTER;
   if (monster.IsAbleToRemove()) kinds |= TYPE_TRAP;
   return Own(tp, LOCATION_HAND).Where([kinds](Card c) { return c.IsType(kinds) && !c.IsPublic(); });

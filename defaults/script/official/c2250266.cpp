@@ -16,7 +16,7 @@ static bool guarding(Effect e) {
 
 static void atkop(const Call& call) {
   Card victor = call.Handler().GetReasonCard();
-  if (victor && victor.IsRelateToBattle()) {
+  if (victor && victor.IsRelateToBattle() && victor.IsFaceup()) {
     step::Give(call.Handler(), victor, EFFECT_UPDATE_ATTACK, -300);
   }
 }
