@@ -57,7 +57,7 @@ static bool target(const Call& call) {
 
 // The Life Points stay paid when the monster has left the battle or changed hands.
 static void operation(const Call& call) {
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   if (!tc || !tc.IsControler(call.Opponent())) return;
   int amount = Duel::GetChainInfo(0).target_param;
   step::Give(call.Handler(), tc, EFFECT_UPDATE_ATTACK, -amount, RESETS_STANDARD_PHASE_END);

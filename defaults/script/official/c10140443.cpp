@@ -73,7 +73,7 @@ static void spop(const Call& call) {
   salamangreat::LockToFire(call, aux::Stringid(id, 3));
   Card tc = step::RelatedTarget(call);
   if (!tc || Duel::SpecialSummon(tc, call.tp) == 0) return;
-  Card c = step::RelatedSelf(call);
+  Card c = step::FaceupSelf(call);
   if (!c || !c.HasLevel()) return;
   step::Give(c, c, EFFECT_UPDATE_LEVEL, -tc.GetOriginalLevel(),
              RESET_EVENT | RESETS_STANDARD_DISABLE);

@@ -34,7 +34,7 @@ static bool is_shielded(Effect, int link) {
 }
 
 static void indop(const Call& call) {
-  Card monster = step::RelatedTarget(call);
+  Card monster = step::FaceupTarget(call);
   if (!monster || !monster.IsMonster()) return;
   // The flag stays when the monster leaves, as the cost of its own effect, say.
   monster.RegisterFlagEffect(

@@ -38,7 +38,7 @@ static void lock_on_attack(const Call& call) {
 }
 
 static void activate(const Call& call) {
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   if (!tc) return;
   Card c = call.Handler();
   tc.RegisterFlagEffect(id, RESETS_STANDARD_PHASE_END);

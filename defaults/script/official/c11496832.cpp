@@ -21,7 +21,7 @@ static bool atktg(const Call& call) {
 }
 
 static void atkop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   if (!tc) return;
   SingleEffect(call.Handler(), EFFECT_EXTRA_ATTACK)
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_CLIENT_HINT)

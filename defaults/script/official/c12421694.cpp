@@ -19,7 +19,7 @@ static bool locktg(const Call& call) {
 }
 
 static void lockop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   if (!tc) return;
   SingleEffect(call.Handler(), EFFECT_CANNOT_ATTACK)
       .SetDescription(aux::SystemString(3206))

@@ -33,7 +33,7 @@ static void damop(const Call& call) {
 }
 
 static void activate(const Call& call) {
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   if (!tc) return;
   Card c = call.Handler();
   step::Give(c, tc, EFFECT_ATTACK_ALL, 1, RESETS_STANDARD_PHASE_END);

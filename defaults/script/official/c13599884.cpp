@@ -16,7 +16,7 @@ static bool condition(const Call& call) {
 
 static void operation(const Call& call) {
   Card attacker = Duel::GetAttacker();
-  if (!attacker || !attacker.IsRelateToBattle()) return;
+  if (!attacker || !attacker.IsRelateToBattle() || !attacker.IsFaceup()) return;
   SingleEffect(call.Handler(), id)
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
       .SetLabel(0)

@@ -24,7 +24,7 @@ static bool indtg(const Call& call) {
 static void indop(const Call& call) {
   if (!step::RelatedSelf(call)) return;
   for (Card zombie : zombies(call)) {
-    if (!zombie.IsRelateToEffect(call.e)) continue;
+    if (!zombie.IsRelateToEffect(call.e) || !zombie.IsFaceup()) continue;
     step::MakeIndestructible(call.Handler(), zombie, kIndestructibleText);
   }
 }

@@ -56,7 +56,7 @@ static bool notattackable(Effect e, Card target) {
 }
 
 static void atkop(const Call& call) {
-  Card monster = step::RelatedTarget(call);
+  Card monster = step::FaceupTarget(call);
   if (!step::RelatedSelf(call) || !monster) return;
   Card self = call.Handler();
   step::Give(self, monster, EFFECT_UPDATE_ATTACK, monster.GetBaseAttack(),

@@ -18,7 +18,7 @@ static bool target(const Call& call) {
 }
 
 static void activate(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) {
+  if (Card tc = step::FaceupTarget(call)) {
     step::Give(call.Handler(), tc, EFFECT_SYNCHRO_MATERIAL, {}, RESETS_STANDARD_PHASE_END);
   }
 }

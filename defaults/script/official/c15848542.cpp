@@ -18,7 +18,7 @@ static bool target(const Call& call) {
 }
 
 static void operation(const Call& call) {
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   if (!tc) return;
   Duel::NegateRelatedChain(tc, RESET_TURN_SET);
   SingleEffect(call.Handler(), EFFECT_CANNOT_TRIGGER)

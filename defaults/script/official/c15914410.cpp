@@ -15,7 +15,7 @@ static bool target(const Call& call) {
 }
 
 static void operation(const Call& call) {
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   if (!tc) return;
   Duel::ChangePosition(tc, POS_FACEUP_DEFENSE);
   step::MakeIndestructible(call.Handler(), tc, aux::SystemString(3008), RESETS_STANDARD_PHASE_END,

@@ -18,7 +18,7 @@ static bool destg(const Call& call) {
 }
 
 static void desop(const Call& call) {
-  Card c = step::RelatedSelf(call);
+  Card c = step::FaceupSelf(call);
   if (!c) return;
   if (c.UpdateAttack(-2600, RESET_EVENT | RESETS_STANDARD, c) != -2600) return;
   if (Card tc = step::RelatedTarget(call)) Duel::Destroy(tc, REASON_EFFECT);

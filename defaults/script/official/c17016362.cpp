@@ -34,7 +34,7 @@ static void desop(const Call& call) { Duel::Destroy(call.e.GetLabelObject<Card>(
 static void atkop(const Call& call) {
   Card c = call.Handler();
   int field_id = c.GetFieldID();
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   if (!tc || tc.IsImmuneToEffect(call.e)) return;
   SingleEffect(c, EFFECT_EXTRA_ATTACK)
       .SetDescription(aux::SystemString(3201))

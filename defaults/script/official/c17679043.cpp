@@ -22,7 +22,7 @@ static bool cttg(const Call& call) {
 }
 
 static void ctop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   if (!tc || Duel::GetControl(tc, call.tp, {.until = PHASE_END}) == 0) return;
   Card c = call.Handler();
   tc.NegateEffects(c, RESET_CONTROL);

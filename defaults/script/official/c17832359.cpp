@@ -57,7 +57,7 @@ static bool atkcon(const Call& call) {
 
 static void atkop(const Call& call) {
   Card victor = call.Handler().GetReasonCard();
-  if (!victor || !victor.IsRelateToBattle()) return;
+  if (!victor || !victor.IsRelateToBattle() || !victor.IsFaceup()) return;
   step::Give(call.Handler(), victor, EFFECT_UPDATE_ATTACK, -500, RESET_EVENT | RESETS_STANDARD,
              EFFECT_FLAG_CANNOT_DISABLE);
 }

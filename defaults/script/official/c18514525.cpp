@@ -13,7 +13,7 @@ static bool atkcon(Effect e) { return e.GetHandler().IsFusionSummoned(); }
 static void atkop(const Call& call) {
   Card c = call.Handler();
   int before = c.GetAttack();
-  if (!c.IsRelateToEffect(call.e) || before < 1000) return;
+  if (!c.IsRelateToEffect(call.e) || !c.IsFaceup() || before < 1000) return;
   step::Give(c, c, EFFECT_UPDATE_ATTACK, -1000, RESETS_STANDARD_PHASE_END);
   if (c.GetAttack() != before - 1000) return;
   c.RegisterEffect(SingleEffect(c, EFFECT_DIRECT_ATTACK)

@@ -45,7 +45,7 @@ static void excavate(const Call& call, const std::array<Passcode, 3>& declared) 
     Duel::DisableShuffleCheck();
     Duel::SendtoGrave(rest, REASON_EFFECT | REASON_EXCAVATE);
   }
-  Card c = step::RelatedSelf(call);
+  Card c = step::FaceupSelf(call);
   if (!c) return;
   int value = 1000 * static_cast<int>(matching.size());
   for (Code code : {EFFECT_SET_ATTACK_FINAL, EFFECT_SET_DEFENSE_FINAL}) {

@@ -10,7 +10,7 @@ constexpr Passcode id = 1872843;
 constexpr Passcode kCounterpart = 38267552;
 
 static void indop(const Call& call) {
-  if (Card c = step::RelatedSelf(call)) {
+  if (Card c = step::FaceupSelf(call)) {
     step::MakeIndestructible(c, c, aux::SystemString(3008), RESETS_STANDARD_PHASE_END,
                              EFFECT_FLAG_CANNOT_DISABLE);
   }

@@ -51,7 +51,7 @@ static bool distg(const Call& call) {
 }
 
 static void disop(const Call& call) {
-  for (Card card : Duel::GetTargetCards(call.e))
+  for (Card card : Duel::GetTargetCards(call.e).Filter(&Card::IsFaceup))
     card.NegateEffects(call.Handler(), RESET_NONE, true);
 }
 

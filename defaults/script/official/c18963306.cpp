@@ -27,7 +27,7 @@ static bool target(const Call& call) {
 static void operation(const Call& call) {
   Card c = call.Handler();
   cipher::ForbidOthersDirectAttack(call, c.GetFieldID());
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   if (!tc || Duel::GetControl(tc, call.tp, {.until = PHASE_END}) == 0) return;
   Duel::NegateRelatedChain(tc, RESET_TURN_SET);
   for (auto [code, value] : {std::pair<Code, int>(EFFECT_DISABLE, 0),

@@ -29,7 +29,9 @@ static bool still_pointed(Effect e) { return e.GetOwner().IsHasCardTarget(e.GetH
 static void operation(const Call& call) {
   Card c = step::FaceupSelf(call);
   Card tc = Duel::GetFirstTarget();
-  if (!c || !tc || !tc.IsRelateToEffect(call.e) || tc.IsImmuneToEffect(call.e)) return;
+  if (!c || !tc || !tc.IsRelateToEffect(call.e) || !tc.IsFaceup() || tc.IsImmuneToEffect(call.e)) {
+    return;
+  }
   c.SetCardTarget(tc);
   Effect::CreateEffect(c)
       .SetType(EFFECT_TYPE_SINGLE)

@@ -17,7 +17,7 @@ static bool target(const Call& call) {
 }
 
 static void activate(const Call& call) {
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   int monsters = Duel::GetFieldGroupCount(call.tp, LOCATION_MZONE);
   if (!tc || monsters <= 1) return;
   step::Give(call.Handler(), tc, EFFECT_EXTRA_ATTACK, monsters - 1, RESETS_STANDARD_PHASE_END);

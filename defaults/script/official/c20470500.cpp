@@ -20,7 +20,9 @@ static bool condition(const Call& call) {
 static void operation(const Call& call) {
   Card c = call.Handler();
   Card opponent = c.GetBattleTarget();
-  if (opponent) step::NegateMonster(c, opponent, battle_endings::kNegatedUntilMoved);
+  if (opponent && opponent.IsFaceup()) {
+    step::NegateMonster(c, opponent, battle_endings::kNegatedUntilMoved);
+  }
 }
 
 static Query substitutes(const Call& call) {

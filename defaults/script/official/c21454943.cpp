@@ -46,7 +46,7 @@ static bool target(const Call& call) {
 }
 
 static void operation(const Call& call) {
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   if (!tc || !tc.IsControler(call.Opponent())) return;
   for (EffectCode code : {EFFECT_UPDATE_ATTACK, EFFECT_UPDATE_DEFENSE}) {
     step::Give(call.Handler(), tc, code, call.e.GetLabel(), RESETS_STANDARD_PHASE_END);

@@ -32,7 +32,7 @@ static bool atktg(const Call& call) {
 }
 
 static void atkop(const Call& call) {
-  Card c = step::RelatedSelf(call);
+  Card c = step::FaceupSelf(call);
   if (!c) return;
   SingleEffect(c, EFFECT_EXTRA_ATTACK)
       .SetDescription(aux::SystemString(3201))

@@ -15,7 +15,7 @@ static bool target(const Call& call) {
 }
 
 static void operation(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) step::GivePiercing(call.Handler(), tc);
+  if (Card tc = step::FaceupTarget(call)) step::GivePiercing(call.Handler(), tc);
 }
 
 static void initial_effect(Card c) {

@@ -33,7 +33,7 @@ static bool negtg(const Call& call) {
 }
 
 static void negop(const Call& call) {
-  Group targets = Duel::GetTargetCards(call.e);
+  Group targets = Duel::GetTargetCards(call.e).Filter(&Card::IsFaceup);
   for (Card tc : targets) tc.NegateEffects(call.Handler(), RESET_PHASE | PHASE_END, true);
 }
 

@@ -21,7 +21,7 @@ static bool negtg(const Call& call) {
 }
 
 static void negop(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) tc.NegateEffects(call.Handler());
+  if (Card tc = step::FaceupTarget(call)) tc.NegateEffects(call.Handler());
 }
 
 static void initial_effect(Card c) {

@@ -28,7 +28,7 @@ static bool damcon(Effect e) {
 }
 
 static void atkop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   if (!tc) return;
   Effect second_attack = SingleEffect(call.Handler(), EFFECT_EXTRA_ATTACK)
                              .SetDescription(aux::Stringid(id, 2))

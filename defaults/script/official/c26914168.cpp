@@ -30,6 +30,7 @@ static void atkop(const Call& call) {
   Card target = Duel::GetAttackTarget();
   if (!attacker.IsRelateToBattle() || !target || !target.IsRelateToBattle()) return;
   Card opposing = attacker.IsControler(call.tp) ? target : attacker;
+  if (!opposing.IsFaceup()) return;
   SingleEffect(call.Handler(), EFFECT_UPDATE_ATTACK)
       .SetValue(-opposing.GetAttack())
       .SetOwnerPlayer(call.tp)

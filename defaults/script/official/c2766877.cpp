@@ -18,7 +18,7 @@ static bool target(const Call& call) {
 }
 
 static void operation(const Call& call) {
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   if (!tc) return;
   step::Give(call.Handler(), tc, EFFECT_EXTRA_ATTACK, 1, RESETS_STANDARD_PHASE_END,
              EFFECT_FLAG_CANNOT_DISABLE);

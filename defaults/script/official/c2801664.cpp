@@ -41,7 +41,7 @@ static bool atktg(const Call& call) {
 }
 
 static void atkop(const Call& call) {
-  Card c = step::RelatedSelf(call);
+  Card c = step::FaceupSelf(call);
   if (!c) return;
   step::Give(c, c, EFFECT_EXTRA_ATTACK_MONSTER, 1, RESETS_STANDARD_PHASE_END,
              EFFECT_FLAG_CANNOT_DISABLE);

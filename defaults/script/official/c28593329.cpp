@@ -32,7 +32,7 @@ static bool target(const Call& call) {
 }
 
 static void operation(const Call& call) {
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   if (!tc) return;
   Duel::ChangeAttackTarget(tc);
   step::Give(call.Handler(), tc, EFFECT_UPDATE_ATTACK, call.e.GetLabel(),

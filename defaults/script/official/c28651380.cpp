@@ -21,7 +21,7 @@ static bool atktg(const Call& call) {
 }
 
 static void atkop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   if (!tc) return;
   step::Give(call.Handler(), tc, EFFECT_SET_ATTACK_FINAL, tc.GetAttack() * 2,
              RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);

@@ -32,7 +32,7 @@ static bool target(const Call& call) {
 }
 
 static void activate(const Call& call) {
-  if (Card tc = step::RelatedTarget(call)) {
+  if (Card tc = step::FaceupTarget(call)) {
     step::Give(call.Handler(), tc, EFFECT_EXTRA_ATTACK, 1, RESETS_STANDARD_PHASE_END);
   }
 }

@@ -42,6 +42,8 @@ static void ctlop(const Call& call) {
   if (!stored) return;
   Card tc = stored.GetBattleTarget();
   if (!tc || !tc.IsControler(call.Opponent()) || Duel::GetControl(tc, call.tp) == 0) return;
+  // Taken face-down, it is taken all the same, but keeps its Type and its ATK and DEF.
+  if (!tc.IsFaceup()) return;
   Card c = call.Handler();
   step::Give(c, tc, EFFECT_CHANGE_RACE, RACE_ZOMBIE);
   step::Give(c, tc, EFFECT_SET_ATTACK_FINAL, 0);

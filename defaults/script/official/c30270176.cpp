@@ -33,7 +33,7 @@ static bool atktg(const Call& call) {
 
 static void atkop(const Call& call) {
   Card c = call.Handler();
-  if (!c.IsRelateToBattle()) return;
+  if (!c.IsRelateToBattle() || !c.IsFaceup()) return;
   SingleEffect(c, EFFECT_EXTRA_ATTACK)
       .SetDescription(aux::SystemString(3201))
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_CLIENT_HINT)

@@ -26,7 +26,7 @@ static bool atktg(const Call& call) {
 }
 
 static void atkop(const Call& call) {
-  Card c = step::RelatedSelf(call);
+  Card c = step::FaceupSelf(call);
   if (!c) return;
   SingleEffect(c, EFFECT_EXTRA_ATTACK).SetValue(1).SetReset(RESETS_STANDARD_PHASE_END).Register();
 }

@@ -34,7 +34,7 @@ static bool negtg(const Call& call) {
 }
 
 static void negop(const Call& call) {
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   if (!tc) return;
   Card c = call.Handler();
   step::NegateWithLinks(c, tc);
