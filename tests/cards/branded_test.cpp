@@ -796,6 +796,19 @@ TEST(Branded, TheSplitRevivalIsUnusableOneAtATime) {
   EXPECT_FALSE(board.CanActivate(spell));
 }
 
+// A Fusion Monster turned face-down before the boost resolves keeps its own ATK once flipped.
+TEST(Branded, TheSummonBoostGivesNothingToAFacedownMonster) {
+  Board board;
+  Card boost = board.Place(me, LOCATION_SZONE, kSummonBoost, {.position = POS_FACEUP});
+  Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 1200});
+  board.SummonByEffect(fusion, {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true})
+      .Trigger(boost, 1)
+      .Meanwhile([&] { Duel::ChangePosition(fusion, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, fusion, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(fusion.GetAttack(), 1200);
+}
+
 TEST(Branded, TheSummonBoostDoublesASpellFusionSummonedMonsterThatThenOnlyAttacksAttackers) {
   Board board;
   Card boost = board.Place(me, LOCATION_SZONE, kSummonBoost, {.position = POS_FACEUP});

@@ -56,6 +56,19 @@ TEST(GoatDamageTiming, PaidLifePointsWeakenTheOpponentsBattlingMonster) {
   }
 }
 
+// A monster turned face-down before the Trap resolves loses nothing, flipped or not.
+TEST(GoatDamageTiming, PaidLifePointsWeakenNoFacedownMonster) {
+  FiendBattle battle({.attack = 1800, .defense = 2500});
+  battle.board.Attack(battle.fiend, battle.theirs)
+      .RespondWhen(InCalculation, battle.trap)
+      .Announce(700)
+      .Meanwhile([&] { Duel::ChangePosition(battle.theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  battle.board.ChangePosition(opponent, battle.theirs, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(battle.theirs.GetAttack(), 1800);
+  EXPECT_EQ(battle.theirs.GetDefense(), 2500);
+}
+
 TEST(GoatDamageTiming, TheLargestAmountIsBoundByLifePointsByTheMonsterAndBy5000) {
   struct Case {
     int life_points, attack, defense, largest;

@@ -74,6 +74,22 @@ TEST(HandQuickEffects, TheDrainTakesTheOpposingMonstersWholeAttack) {
   EXPECT_EQ(theirs.GetAttack(), 500);
 }
 
+// An opponent's monster turned face-down before the drain resolves loses nothing, flipped or not.
+TEST(HandQuickEffects, TheDrainWeakensNoFacedownMonster) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kDarkDrain);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK, .attack = 1000});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1800, .defense = 3000},
+                            {.position = POS_FACEUP_DEFENSE});
+  board.Attack(mine, theirs)
+      .Respond(c)
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+  board.ChangePosition(opponent, theirs, POS_FACEUP_DEFENSE).Resolve();
+  EXPECT_EQ(theirs.GetAttack(), 1800);
+}
+
 TEST(HandQuickEffects, TheDrainNeedsMyDarkMonsterAndAnAttackTarget) {
   for (Attribute attribute : {ATTRIBUTE_LIGHT, ATTRIBUTE_DARK}) {
     Board board;

@@ -398,6 +398,18 @@ TEST(NobleKnight, TheSearcherWeakensItsDestroyer) {
   board.ToBattlePhase().Resolve();
   board.Attack(attacker, searcher).Trigger(searcher).Resolve();
   EXPECT_EQ(attacker.GetAttack(), 1500);
+
+  // A destroyer turned face-down before it resolves loses nothing, flipped or not.
+  Board hidden({.turn_player = opponent});
+  Card second = hidden.Place(me, LOCATION_MZONE, kSearcher);
+  Card victor = hidden.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  hidden.ToBattlePhase().Resolve();
+  hidden.Attack(victor, second)
+      .Trigger(second)
+      .Meanwhile([&] { Duel::ChangePosition(victor, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  hidden.ChangePosition(opponent, victor, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(victor.GetAttack(), 2000);
 }
 
 TEST(NobleKnight, TheFallenKnightIsWeakerAttackingAndRecoversAWarrior) {

@@ -101,6 +101,22 @@ TEST(QuickMonsters, PaidLifePointsWeakenTheOpposingMonsterThisTurn) {
   }
 }
 
+// A monster turned face-down before the payment resolves loses nothing, flipped or not.
+TEST(QuickMonsters, APaymentWeakensNoFacedownMonster) {
+  Board board;
+  Card psychic = board.Place(me, LOCATION_MZONE, 21454943);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1800, .defense = 3000},
+                            {.position = POS_FACEUP_DEFENSE});
+  board.Attack(psychic, theirs)
+      .Respond(psychic)
+      .Announce(100)
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(opponent, theirs, POS_FACEUP_DEFENSE).Resolve();
+  EXPECT_EQ(theirs.GetAttack(), 1800);
+  EXPECT_EQ(theirs.GetDefense(), 3000);
+}
+
 TEST(QuickMonsters, APaymentNeedsItsPointsAndAStatisticToLower) {
   struct Case {
     int life, attack, defense;

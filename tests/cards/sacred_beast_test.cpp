@@ -159,6 +159,18 @@ TEST(SacredBeast, TheDoublerDoublesTheListedMonsterAndComesBack) {
   EXPECT_FALSE(board.CanActivate(buried));
   board.EndTurn().Resolve();
   EXPECT_EQ(doubled.GetAttack(), 4000);
+
+  // Turned face-down before it resolves, the target gets neither, flipped or not.
+  Board hidden;
+  Card second = hidden.Place(me, LOCATION_HAND, kDoubler);
+  Card set = hidden.Place(me, LOCATION_MZONE, kDoubled);
+  hidden.Activate(second)
+      .Choose({set})
+      .Meanwhile([&] { Duel::ChangePosition(set, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  hidden.ChangePosition(me, set, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(set.GetAttack(), 4000);
+  EXPECT_FALSE(set.IsHasEffect(EFFECT_ATTACK_ALL));
 }
 
 // It may be used in the Damage Step, before damage calculation.
