@@ -610,6 +610,16 @@ TEST(ConditionalSelfSummons, UnderdogNegatesAnOpponentsEffectMonsterAndSurvivesE
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kUnderdog), 1));  // by name
   board.Destroy(opponent, c).Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+
+  // A target turned face-down before it resolves is not negated once flipped.
+  Board hidden;
+  Card second = hidden.Place(me, LOCATION_MZONE, kUnderdog);
+  Card set = Effectful(hidden, opponent);
+  hidden.Activate(second, 1)
+      .Meanwhile([&] { Duel::ChangePosition(set, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  hidden.ChangePosition(opponent, set, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(set.IsDisabled());
 }
 
 }  // namespace

@@ -284,6 +284,18 @@ TEST(Melffy, TheXyzAnswersAMelffyReturnedToYourHand) {
   board.SendToHand(me, board.Place(me, LOCATION_MZONE, kMelffy)).NeverOffering(xyz).Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(negated.IsDisabled());
+
+  // A target turned face-down before it resolves keeps its effects and its attacks once flipped.
+  Board hidden;
+  Card second = hidden.Place(me, LOCATION_MZONE, kXyz);
+  Card returned = hidden.Place(me, LOCATION_MZONE, kMelffy);
+  Card set = hidden.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  hidden.SendToHand(me, returned)
+      .Trigger(second)
+      .Meanwhile([&] { Duel::ChangePosition(set, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  hidden.ChangePosition(opponent, set, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(set.IsDisabled() || set.IsHasEffect(EFFECT_CANNOT_ATTACK));
 }
 
 // Returned in the middle of an effect, the Melffy is still answered.

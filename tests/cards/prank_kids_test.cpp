@@ -132,6 +132,21 @@ TEST(PrankKids, TheFusionTradesItsAttackOnlyFromAThousandUp) {
   }
 }
 
+// Turned face-down before it resolves, it loses nothing and gains nothing, flipped or not.
+TEST(PrankKids, TheFusionTradesNothingFaceDown) {
+  Board board;
+  auto [spell, fusion, members] = ReadyFusion(board, me);
+  board.Activate(spell)
+      .Choose({fusion})
+      .Choose(members)
+      .Trigger(fusion)
+      .Meanwhile([&] { Duel::ChangePosition(fusion, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, fusion, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(fusion.GetAttack(), fusion.GetBaseAttack());
+  EXPECT_FALSE(fusion.IsHasEffect(EFFECT_DIRECT_ATTACK));
+}
+
 TEST(PrankKids, TheFusionTradesItselfForTwoMembersThatCannotAttack) {
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
