@@ -374,6 +374,17 @@ TEST(Guardian, TheKeeperGivesAnUnsummonableGuardianASecondAttackOncePerTurn) {
   EXPECT_FALSE(board.CanActivate(keeper));
 }
 
+TEST(Guardian, TheKeeperGivesNothingToAGuardianTurnedFaceDown) {
+  Board board;
+  Card keeper = board.Place(me, LOCATION_MZONE, kKeeper);
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  board.Activate(keeper)
+      .Meanwhile([&] { Duel::ChangePosition(guardian, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, guardian, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(guardian.IsHasEffect(EFFECT_EXTRA_ATTACK));
+}
+
 TEST(Guardian, TheKeeperSkipsAGuardianThatAlreadyAttacksTwice) {
   Board board;
   Card keeper = board.Place(me, LOCATION_MZONE, kKeeper);

@@ -101,6 +101,20 @@ TEST(Gusto, TheXyzGivesAWindMonsterASecondAttack) {
   EXPECT_FALSE(board.CanAttack(wind));
 }
 
+TEST(Gusto, TheXyzGivesNothingToAMonsterTurnedFaceDown) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kDoubler);
+  board.Attach(xyz);
+  Card wind = board.Place(me, LOCATION_MZONE, Wind());
+  board.Activate(xyz)
+      .ChooseAny()
+      .Choose(wind)
+      .Meanwhile([&] { Duel::ChangePosition(wind, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, wind, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(wind.IsHasEffect(EFFECT_EXTRA_ATTACK));
+}
+
 TEST(Gusto, TheXyzNeedsABattlePhaseAhead) {
   Board board;
   Card xyz = board.Place(me, LOCATION_MZONE, kDoubler);

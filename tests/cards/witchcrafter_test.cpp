@@ -29,6 +29,19 @@ TEST(Witchcrafter, TheAttackSpellGrantsASecondAttackUnderALock) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
 }
 
+// A target turned face-down before the Spell resolves gets no second attack once flipped.
+TEST(Witchcrafter, TheAttackSpellGivesNothingToAFacedownTarget) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kAttackSpell);
+  Card monster = board.Place(me, LOCATION_MZONE, kWitchcrafter);
+  board.Activate(spell)
+      .Choose({monster})
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(monster.IsHasEffect(EFFECT_EXTRA_ATTACK));
+}
+
 TEST(Witchcrafter, TheAttackSpellNeedsABattlePhaseAhead) {
   Board board;
   Card spell = board.Place(me, LOCATION_SZONE, kAttackSpell);
