@@ -44,6 +44,25 @@ TEST(BattleSpells, TheChosenMonsterAloneGainsNothing) {
   EXPECT_FALSE(board.CanAttack(chosen));
 }
 
+// Targets turned face-down before these Spells resolve gain no attacks once flipped.
+TEST(BattleSpells, TheAttackSpellsGiveNothingToAFacedownTarget) {
+  for (Passcode spell : {Passcode{29307554}, Passcode{19394153}}) {
+    SCOPED_TRACE(spell);
+    Board board;
+    Card card = board.Place(me, LOCATION_HAND, spell);
+    Card monster = spell == 29307554 ? board.Place(me, LOCATION_MZONE, {.level = 8, .attack = 2000})
+                                     : board.Place(me, LOCATION_MZONE, 21844576);
+    board.Place(me, LOCATION_MZONE);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{}, {.position = POS_FACEUP_DEFENSE});
+    if (spell == 29307554) board.Attack(monster, theirs).Resolve();
+    board.Activate(card)
+        .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
+    EXPECT_FALSE(monster.IsHasEffect(EFFECT_EXTRA_ATTACK));
+  }
+}
+
 TEST(BattleSpells, AChosenMonsterThatLeftAndReturnedIsLockedToo) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 19394153);

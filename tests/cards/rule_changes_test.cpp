@@ -79,6 +79,17 @@ TEST(RuleChanges, AnOpposingMonsterIsBorrowedAsSynchroMaterial) {
   EXPECT_FALSE(board.CanSpecialSummon(synchro));
 }
 
+TEST(RuleChanges, AMonsterTurnedFaceDownIsNotBorrowed) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 14507213);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(spell)
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(opponent, theirs, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(theirs.IsHasEffect(EFFECT_SYNCHRO_MATERIAL));
+}
+
 // Once targeted, the borrowed monster would still do wherever it stood, on either side; a face-down
 // monster or one that may already be borrowed would not.
 TEST(RuleChanges, TheBorrowedMonstersTargetTestTakesEitherSide) {
