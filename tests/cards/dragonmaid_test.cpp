@@ -180,6 +180,17 @@ TEST(Dragonmaid, TheSilencerStopsAnyFaceUpEffectMonsterForTheTurn) {
   EXPECT_FALSE(theirs.IsHasEffect(EFFECT_CANNOT_TRIGGER));
 }
 
+TEST(Dragonmaid, TheSilencerStopsNoMonsterTurnedFaceDown) {
+  Board board;
+  Card silencer = board.Place(me, LOCATION_HAND, kSilencer);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(silencer)
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(opponent, theirs, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(theirs.IsHasEffect(EFFECT_CANNOT_TRIGGER));
+}
+
 TEST(Dragonmaid, TheSilencerResistsEffectsWhileItsControllerHasAFaceUpFusion) {
   for (auto [fusion, survives] :
        {std::pair(POS_FACEUP_ATTACK, true), {POS_FACEDOWN_DEFENSE, false}}) {

@@ -372,6 +372,20 @@ TEST(Utopic, TheQuickPlayArmsAUtopicFutureMonster) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kFuture)));
 }
 
+TEST(Utopic, TheQuickPlayArmsNoMonsterTurnedFaceDown) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, kFuture);
+  Card future = board.Place(
+      me, LOCATION_MZONE,
+      {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_UTOPIC_FUTURE}, .attack = 3000});
+  board.Activate(spell)
+      .Choose({future})
+      .Meanwhile([&] { Duel::ChangePosition(future, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, future, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(future.IsHasEffect(EFFECT_ATTACK_ALL));
+}
+
 // The two come back with their effects negated, then become the materials of a LIGHT Utopic Xyz.
 TEST(Utopic, TheSpellRevivesTwoAsTheMaterialsOfAUtopicXyz) {
   Board board;

@@ -91,6 +91,17 @@ TEST(XyzQuick, TheShieldHoldsForTheTurnEvenIfThePositionDoesNotChange) {
   }
 }
 
+// Turned face-down before it resolves, the target is neither turned back face-up nor shielded.
+TEST(XyzQuick, TheShieldPassesOverATargetTurnedFaceDown) {
+  Board board;
+  Card xyz = PlaceXyz(board, 15914410);
+  board.Activate(xyz).Meanwhile([&] { Duel::ChangePosition(xyz, POS_FACEDOWN_DEFENSE); }).Resolve();
+  EXPECT_TRUE(xyz.IsFacedown());
+  board.ChangePosition(me, xyz, POS_FACEUP_ATTACK).Resolve();
+  board.Destroy(opponent, xyz).Resolve();
+  EXPECT_FALSE(xyz.IsOnField());
+}
+
 TEST(XyzQuick, OneShieldATurn) {
   Board board;
   Card xyz = PlaceXyz(board, 15914410, 2);
