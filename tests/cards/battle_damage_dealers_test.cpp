@@ -167,6 +167,20 @@ TEST(BattleDamageDealers, TheTakenMonsterIsNegatedCannotAttackAndReturns) {
   EXPECT_FALSE(taken.IsDisabled());
 }
 
+TEST(BattleDamageDealers, TheTakeOverTakesNoMonsterTurnedFaceDown) {
+  Board board;
+  Card fiend = board.Place(me, LOCATION_MZONE, kTakeOver);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .level = 6});
+  board.Attack(fiend)
+      .Trigger(fiend)
+      .Choose({theirs})
+      .Meanwhile([theirs] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(theirs.IsControler(opponent));
+  board.ChangePosition(opponent, theirs, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(theirs.IsDisabled() || theirs.IsHasEffect(EFFECT_CANNOT_ATTACK));
+}
+
 TEST(BattleDamageDealers, OneTakeOverPerTurnForAllCopies) {
   Board board;
   Card first = board.Place(me, LOCATION_MZONE, kTakeOver);

@@ -95,6 +95,21 @@ TEST(Cipher, TheTakerNegatesTheMonsterOnlyWhileItHoldsIt) {
   EXPECT_FALSE(theirs.IsCode(kTaker) || theirs.IsDisabled());
 }
 
+// A target turned face-down before it resolves is not taken, and keeps its ATK and name.
+TEST(Cipher, TheTakerTakesNoMonsterTurnedFaceDown) {
+  Board board;
+  Card taker = board.Place(me, LOCATION_MZONE, kTaker);
+  board.Attach(taker);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kEffectMonster);
+  board.Activate(taker)
+      .Choose({theirs})
+      .Meanwhile([theirs] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(theirs.IsControler(opponent));
+  board.ChangePosition(opponent, theirs, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(theirs.IsCode(kTaker) || theirs.IsDisabled());
+}
+
 TEST(Cipher, TheTakerStillLocksDirectAttacksWhenItsTargetIsGone) {
   Board board;
   Card taker = board.Place(me, LOCATION_MZONE, kTaker);

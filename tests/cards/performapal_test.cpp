@@ -1227,6 +1227,18 @@ TEST(Performapal, TheLenderGivesPiercingToAMonsterWithoutIt) {
   EXPECT_FALSE(late.CanActivate(other));
 }
 
+TEST(Performapal, TheLenderGivesNoPiercingToAMonsterTurnedFaceDown) {
+  Board board;
+  Card lender = board.Place(me, LOCATION_MZONE, kLender);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+  board.Activate(lender)
+      .Choose(mine)
+      .Meanwhile([mine] { Duel::ChangePosition(mine, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, mine, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(mine.IsHasEffect(EFFECT_PIERCE));
+}
+
 // The searcher's return from the Extra Deck declares this card for no player: here it is the
 // opponent's.
 TEST(Performapal, TheSearchersReturnIsDeclaredForNoPlayer) {
