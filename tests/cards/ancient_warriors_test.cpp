@@ -58,7 +58,7 @@ TEST(AncientWarriors, TheRiserAttacksMonstersTwiceWhileOutnumbered) {
   EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE) && second.IsLocation(LOCATION_GRAVE));
 }
 
-TEST(AncientWarriors, TheRiserGetsNoSecondAttackOnceItHasLeftTheField) {
+TEST(AncientWarriors, TheRiserGetsNoSecondAttackOnceItHasLeftTheFieldOrTurnedFaceDown) {
   Board board;
   Card riser = board.Place(me, LOCATION_MZONE, kRiser);
   board.Fill(opponent, LOCATION_MZONE, 2);
@@ -70,6 +70,16 @@ TEST(AncientWarriors, TheRiserGetsNoSecondAttackOnceItHasLeftTheField) {
       .Resolve();
   EXPECT_TRUE(riser.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(riser.GetEffectCount(EFFECT_EXTRA_ATTACK_MONSTER), 0);
+
+  // Nor once it has been turned face-down, flipped since or not.
+  Board hidden;
+  Card set = hidden.Place(me, LOCATION_MZONE, kRiser);
+  hidden.Fill(opponent, LOCATION_MZONE, 2);
+  hidden.Activate(set)
+      .Meanwhile([&] { Duel::ChangePosition(set, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  hidden.ChangePosition(me, set, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(set.GetEffectCount(EFFECT_EXTRA_ATTACK_MONSTER), 0);
 }
 
 TEST(AncientWarriors, TheRiserCannotTakeASecondAttackItAlreadyHasOrWithoutABattlePhase) {

@@ -232,6 +232,16 @@ TEST(Worm, TheDoubleAttackerBanishesForASecondAttack) {
       .Resolve();
   ASSERT_TRUE(returned.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(returned.GetEffectCount(EFFECT_EXTRA_ATTACK), 0);
+
+  // Nor once it has been turned face-down, flipped since or not.
+  Board hidden;
+  Card set = hidden.Place(me, LOCATION_MZONE, kDoubleAttacker);
+  hidden.Place(me, LOCATION_GRAVE, kReptile);
+  hidden.Activate(set)
+      .Meanwhile([&] { Duel::ChangePosition(set, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  hidden.ChangePosition(me, set, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(set.GetEffectCount(EFFECT_EXTRA_ATTACK), 0);
 }
 
 }  // namespace
