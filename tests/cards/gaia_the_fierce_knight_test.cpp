@@ -45,6 +45,19 @@ TEST(GaiaTheFierceKnight, SwiftPaysItsAttackToDestroyAnotherCard) {
   EXPECT_EQ(swift.GetAttack(), 0);
 }
 
+// Turned face-down before it resolves, it pays nothing, and so destroys nothing.
+TEST(GaiaTheFierceKnight, SwiftPaysNothingFaceDown) {
+  Board board;
+  Card swift = board.Place(me, LOCATION_MZONE, kSwift);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(swift)
+      .Meanwhile([&] { Duel::ChangePosition(swift, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(theirs.IsOnField());
+  board.ChangePosition(me, swift, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(swift.GetAttack(), swift.GetBaseAttack());
+}
+
 TEST(GaiaTheFierceKnight, SwiftNeedsTheWhole2600) {
   Board board;
   Card swift = board.Place(me, LOCATION_MZONE, kSwift);

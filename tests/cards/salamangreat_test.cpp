@@ -321,6 +321,17 @@ TEST(Salamangreat, TheSynchroRevivesAFireMonsterBelowItsLevel) {
       .Resolve();
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(away.GetLevel(), 8);
+
+  // Turned face-down, it still revives, and keeps its Level once flipped.
+  Board hidden;
+  Card set = hidden.Place(me, LOCATION_MZONE, kSynchro);
+  Card back = hidden.Place(me, LOCATION_GRAVE, kFire);
+  hidden.Activate(set, 1)
+      .Meanwhile([&] { Duel::ChangePosition(set, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(back.IsLocation(LOCATION_MZONE));
+  hidden.ChangePosition(me, set, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(set.GetLevel(), 8);
 }
 
 // ---- The Ritual monster
