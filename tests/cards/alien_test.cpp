@@ -69,6 +69,19 @@ TEST(Alien, TheSnareTakesTheAttackerThatDestroyedAnAttackedReptile) {
   board.Attack(attacker, reptile).Respond(trap).Resolve();
   EXPECT_TRUE(attacker.IsControler(me));
   EXPECT_TRUE(attacker.IsRace(RACE_REPTILE));
+
+  // Turned face-down before the Trap resolves, it is taken, and stays what it was.
+  Board hidden({.turn_player = opponent});
+  Card snare = hidden.Place(me, LOCATION_SZONE, kSnare);
+  Card victim = hidden.Place(me, LOCATION_MZONE, {.race = RACE_REPTILE});
+  Card taken = hidden.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  hidden.Attack(taken, victim)
+      .Respond(snare)
+      .Meanwhile([&] { Duel::ChangePosition(taken, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(taken.IsControler(me));
+  hidden.ChangePosition(me, taken, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(taken.IsRace(RACE_REPTILE));
 }
 
 TEST(Alien, TheSnareNeedsAnAttackedReptileDestroyedAlone) {
