@@ -261,6 +261,17 @@ TEST(Morphtronic, TheFeederGains800ForEachMorphtronicSent) {
   EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
   EXPECT_EQ(feeder.GetAttack(), 1500 + 2400);
   EXPECT_FALSE(board.CanActivate(feeder));
+
+  // Turned face-down before it resolves, it sends nothing and gains nothing.
+  Board hidden;
+  Card set = hidden.Place(me, LOCATION_MZONE, kFeeder);
+  Card held = hidden.Place(me, LOCATION_HAND, kMorphtronic);
+  hidden.Activate(set)
+      .Meanwhile([&] { Duel::ChangePosition(set, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_HAND));
+  hidden.ChangePosition(me, set, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(set.GetAttack(), 1500);
 }
 
 TEST(Morphtronic, TheRevengerCallsALowMorphtronicWhenDestroyedInAttackPosition) {
