@@ -1097,6 +1097,21 @@ TEST(LinkMonsters, AnOpponentsMarkerAlsoGivesTheSecondAttackOncePerTurn) {
   board.SummonByEffect(second).InZone(1).NeverOffering(second).Resolve();
 }
 
+TEST(LinkMonsters, AWeakMonsterTurnedFaceDownGetsNoSecondAttack) {
+  Board board;
+  board.Place(opponent, LOCATION_EMZONE, LinkOf(1, LINK_MARKER_TOP), At(1));
+  Card weak = board.Place(me, LOCATION_MZONE, {.attack = 1000}, At(3));
+  Card link = board.Place(me, LOCATION_GRAVE, 25919316);
+  board.SummonByEffect(link)
+      .InZone(1)
+      .Trigger(link)
+      .Meanwhile([&] { Duel::ChangePosition(weak, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, weak, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(weak.IsHasEffect(EFFECT_EXTRA_ATTACK) ||
+               weak.IsHasEffect(EFFECT_CHANGE_BATTLE_DAMAGE));
+}
+
 TEST(LinkMonsters, OnlyOneCopyReturnsInAStandbyPhase) {
   Board board;
   Card first = board.Place(me, LOCATION_MZONE, 25919316);
