@@ -918,6 +918,16 @@ TEST(LinkMonsters, BothPhaseTriggersComeInTheOpponentsTurn) {
   board.EndTurn().NeverOffering(link).Resolve();
 }
 
+TEST(LinkMonsters, OnlyOneCopyDestroysAtTheStartOfTheBattlePhase) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, 30163008, At(1));
+  Card second = board.Place(me, LOCATION_MZONE, 30163008, At(3));
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 2);
+  board.ToBattlePhase().Trigger(first, 1).Choose({theirs[0]}).NoLongerOffering(second).Resolve();
+  EXPECT_FALSE(theirs[0].IsOnField());
+  EXPECT_TRUE(theirs[1].IsOnField());
+}
+
 TEST(LinkMonsters, ATargetTurnedFaceDownCallsNoMonster) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, 30163008, At(1));
