@@ -180,7 +180,7 @@ TEST(Worm, TheBurrowSummonsFacedownWhileYouControlNothing) {
   EXPECT_FALSE(board.CanActivate(burrow));
   board.Place(opponent, LOCATION_MZONE, Plain{});
   board.Activate(burrow).Choose({reptile}).Resolve();
-  EXPECT_TRUE(reptile.IsPosition(POS_FACEDOWN_DEFENSE));
+  EXPECT_TRUE(reptile.IsPosition(POS_FACEDOWN_DEFENSE) && reptile.IsControler(me));
   EXPECT_TRUE(board.WasShown(reptile, opponent));
   board.Destroy(opponent, reptile).Resolve();
   EXPECT_FALSE(board.CanActivate(burrow));
