@@ -206,6 +206,25 @@ TEST(YangZing, TheSynchroSummonsAWyrmOfADestroyedOpposingMonstersAttribute) {
   board.Destroy(me, again).NeverOffering(synchro).Resolve();
 }
 
+// The Equip Spell that the rules destroy after its monster is a second destruction, which the
+// Wyrm summon does not answer; it must not take from the one that it does answer.
+TEST(YangZing, TheWyrmSummonOutlivesTheEquipSpellDestroyedAfterItsMonster) {
+  for (bool equipped : {false, true}) {
+    Board board;
+    Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+    Card light = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_WYRM});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT});
+    Card equip = {};
+    if (equipped) {
+      equip = board.Equip(board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}),
+                          theirs);
+    }
+    board.Destroy(me, theirs).Trigger(synchro).Choose({light}).Resolve();
+    EXPECT_TRUE(light.IsLocation(LOCATION_MZONE)) << equipped;
+    EXPECT_TRUE(!equipped || equip.IsLocation(LOCATION_GRAVE));
+  }
+}
+
 TEST(YangZing, TheDoubleSummonNeedsItAloneAndTwoYangZingInTheHand) {
   struct Case {
     bool second_monster;

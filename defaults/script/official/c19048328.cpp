@@ -55,8 +55,11 @@ static bool spcon(const Call& call) {
                                          c.IsPreviousControler(tp.Opponent());
                                 })
                                 .GetBitwiseOr([](Card c) { return c.GetOriginalAttribute(); });
+  // Written only for an event that the summon answers: a later destruction that it does not answer
+  // (an Equip Spell that follows its monster) leaves the trigger that waits its attributes.
+  if (attributes == 0) return false;
   call.e.SetLabel(attributes);
-  return attributes != 0;
+  return true;
 }
 
 static Query wyrms(const Call& call) {
