@@ -228,6 +228,35 @@ TEST(IceBarrier, TheBanisherAnswersAnOpponentsMonsterEffectFromTheSamePlaces) {
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1) << "the watch has ended";
 }
 
+// Two banishments of one resolution are answered one by one, each from its own places: one that
+// the watch does not answer, or one from elsewhere, takes nothing from the answer to the first.
+TEST(IceBarrier, TheBanisherAnswersEachBanishmentOfAnEffectFromItsOwnPlaces) {
+  for (bool mine_too : {false, true}) {
+    Board board;
+    board.Activate(board.Place(me, LOCATION_SZONE, kBanisher)).Resolve();
+    Card held = board.Place(me, LOCATION_HAND);
+    Card second =
+        mine_too ? board.Place(me, LOCATION_GRAVE) : board.Place(opponent, LOCATION_GRAVE);
+    Group hand = board.Fill(opponent, LOCATION_HAND, 2);
+    Card their_grave = board.Place(opponent, LOCATION_GRAVE);
+    Card monster = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    Quick(monster, LOCATION_MZONE)
+        .SetOperation([held, second](const Call&) {
+          Duel::Remove(held, POS_FACEUP, REASON_EFFECT);
+          Duel::Remove(second, POS_FACEUP, REASON_EFFECT);
+        })
+        .Register();
+    if (mine_too) {
+      board.Activate(monster).By(me).Option(0).Choose({their_grave}).Resolve();
+    } else {
+      board.Activate(monster).By(me).Option(0).Resolve();
+    }
+    EXPECT_EQ(hand.FilterCount([](Card c) { return c.IsLocation(LOCATION_REMOVED); }), 1)
+        << mine_too;
+    EXPECT_EQ(their_grave.IsLocation(LOCATION_REMOVED), mine_too);
+  }
+}
+
 TEST(IceBarrier, TheBanisherIgnoresSpellsAndTheOpponentsOwnCards) {
   Board board;
   board.Activate(board.Place(me, LOCATION_SZONE, kBanisher)).Resolve();

@@ -24,17 +24,20 @@ static bool answered(Card c, Player tp) {
          re.GetOwnerPlayer() == tp.Opponent() && re.IsMonsterEffect() && re.IsActivated();
 }
 
-// The places that the cards were banished from, kept for the operation.
-static bool watchcon(const Call& call) {
+// The places that the qualifying cards of one banishment were banished from. The operation reads
+// them from its own event: the watch answers each banishment of an effect after that effect, and
+// the condition asked at a later one must not change what an earlier one is answered from.
+static Location places_of(const Call& call) {
   Location places = LOCATION_NONE;
   for (Card c : call.eg) {
     if (answered(c, call.tp)) {
       places = static_cast<Location>(places | (c.GetPreviousLocation() & kWatched));
     }
   }
-  call.e.SetLabel(places);
-  return places != LOCATION_NONE;
+  return places;
 }
+
+static bool watchcon(const Call& call) { return places_of(call) != LOCATION_NONE; }
 
 static Group from_hand(Player tp) {
   Group hand = Duel::GetMatchingGroup(
@@ -49,7 +52,7 @@ static Group from_hand(Player tp) {
 
 static void watchop(const Call& call) {
   Player tp = call.tp;
-  Location places = call.e.GetLabel<Location>();
+  Location places = places_of(call);
   Group banished;
   if (places & LOCATION_HAND) banished = banished + from_hand(tp);
   auto removable = [](Card c) { return c.IsAbleToRemove(); };
