@@ -38,6 +38,23 @@ TEST(CounterCollectors, FireMonstersLostToAnEffectLoadTheStoreOncePerTurn) {
   EXPECT_EQ(Duel::GetLP(opponent), 6000);
 }
 
+// Two destructions of one resolution: the first loads its own count, and the second none.
+TEST(CounterCollectors, TheFireStoreLoadsTheCountOfTheFirstOfTwoDestructions) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kFireStore, kFaceup);
+  Card first = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
+  Group then = board.Fill(me, LOCATION_MZONE, 2, {.attribute = ATTRIBUTE_FIRE});
+  board
+      .Do(opponent,
+          [=](const Call&) {
+            Duel::Destroy(first, REASON_EFFECT);
+            Duel::Destroy(then, REASON_EFFECT);
+          })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 3);
+  EXPECT_EQ(trap.GetCounter(CounterKind{0x2d}), 1);
+}
+
 TEST(CounterCollectors, BattleLoadsNoFireCounterAndAnEmptyStoreCannotBeSpent) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kFireStore, kFaceup);

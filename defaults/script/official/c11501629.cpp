@@ -8,19 +8,30 @@ namespace c11501629 {
 constexpr Passcode id = 11501629;
 constexpr CounterKind kCounter{0x2d};
 
-static bool ctcon(const Call& call) {
-  int count = call.eg
-                  .Filter([tp = call.tp](Card c) {
-                    return c.IsFaceup() && c.IsControler(tp) && c.IsLocation(LOCATION_MZONE) &&
-                           c.IsAttribute(ATTRIBUTE_FIRE) && c.IsReason(REASON_EFFECT);
-                  })
-                  .size();
-  if (count < 1 || !call.Handler().IsCanAddCounter(kCounter, count)) return false;
-  call.e.SetLabel(count);
-  return true;
+// A card of the event that counts: about to be destroyed by an effect, face-up in the player's Monster
+// Zone. The operation runs once the resolving link is done, when the cards have left, and counts its
+// own event's cards as they were then: a later destruction of the same resolution must not change
+// what an earlier one loads.
+static bool counted(Card c, Player tp) {
+  if (!c.IsReason(REASON_EFFECT)) return false;
+  if (c.IsOnField()) {
+    return c.IsLocation(LOCATION_MZONE) && c.IsFaceup() && c.IsControler(tp) &&
+           c.IsAttribute(ATTRIBUTE_FIRE);
+  }
+  return c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousPosition(POS_FACEUP) &&
+         c.IsPreviousControler(tp) && c.IsPreviousAttributeOnField(ATTRIBUTE_FIRE);
 }
 
-static void ctop(const Call& call) { call.Handler().AddCounter(kCounter, call.e.GetLabel()); }
+static int count_of(const Call& call) {
+  return call.eg.FilterCount([tp = call.tp](Card c) { return counted(c, tp); });
+}
+
+static bool ctcon(const Call& call) {
+  int count = count_of(call);
+  return count >= 1 && call.Handler().IsCanAddCounter(kCounter, count);
+}
+
+static void ctop(const Call& call) { call.Handler().AddCounter(kCounter, count_of(call)); }
 
 static bool damcon(const Call&) { return Duel::IsPhase(PHASE_STANDBY); }
 
