@@ -206,22 +206,34 @@ TEST(YangZing, TheSynchroSummonsAWyrmOfADestroyedOpposingMonstersAttribute) {
   board.Destroy(me, again).NeverOffering(synchro).Resolve();
 }
 
-// The Equip Spell that the rules destroy after its monster is a second destruction, which the
-// Wyrm summon does not answer; it must not take from the one that it does answer.
-TEST(YangZing, TheWyrmSummonOutlivesTheEquipSpellDestroyedAfterItsMonster) {
-  for (bool equipped : {false, true}) {
+// Each destruction is an event of its own, answered with its own attributes: the Equip Spell that
+// the rules destroy after its monster, which the Wyrm summon does not answer, and a second monster
+// that the same effect destroys, which it does, take nothing from the first.
+TEST(YangZing, TheWyrmSummonAnswersADestructionWithItsOwnAttributes) {
+  enum class Then { kNothing, kItsEquipSpell, kADarkMonster };
+  for (Then then : {Then::kNothing, Then::kItsEquipSpell, Then::kADarkMonster}) {
     Board board;
     Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
     Card light = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_WYRM});
     Card theirs = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT});
+    Card dark = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
     Card equip = {};
-    if (equipped) {
-      equip = board.Equip(board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}),
-                          theirs);
+    if (then == Then::kItsEquipSpell) {
+      equip = board.Equip(
+          board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}), theirs);
     }
-    board.Destroy(me, theirs).Trigger(synchro).Choose({light}).Resolve();
-    EXPECT_TRUE(light.IsLocation(LOCATION_MZONE)) << equipped;
-    EXPECT_TRUE(!equipped || equip.IsLocation(LOCATION_GRAVE));
+    board
+        .Do(me,
+            [=](const Call&) {
+              Duel::Destroy(theirs, REASON_EFFECT);
+              if (then == Then::kADarkMonster) Duel::Destroy(dark, REASON_EFFECT);
+            })
+        .Trigger(synchro)
+        .Choose({light})
+        .Resolve();
+    EXPECT_TRUE(light.IsLocation(LOCATION_MZONE)) << static_cast<int>(then);
+    EXPECT_TRUE(!equip || equip.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(dark.IsLocation(LOCATION_GRAVE), then == Then::kADarkMonster);
   }
 }
 

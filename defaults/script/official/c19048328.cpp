@@ -46,31 +46,43 @@ static bool thcon(const Call& call) {
 
 static bool tuner(Card c) { return c.IsMonster() && c.IsType(TYPE_TUNER); }
 
-static bool spcon(const Call& call) {
-  std::int64_t attributes = call.eg
-                                .Filter([tp = call.tp](Card c) {
-                                  return c.IsReason(REASON_BATTLE | REASON_EFFECT) &&
-                                         c.GetOriginalAttribute() != ATTRIBUTE_NONE &&
-                                         c.IsPreviousLocation(LOCATION_MZONE) &&
-                                         c.IsPreviousControler(tp.Opponent());
-                                })
-                                .GetBitwiseOr([](Card c) { return c.GetOriginalAttribute(); });
-  // Written only for an event that the summon answers: a later destruction that it does not answer
-  // (an Equip Spell that follows its monster) leaves the trigger that waits its attributes.
-  if (attributes == 0) return false;
-  call.e.SetLabel(attributes);
-  return true;
+// The printed attributes of the opponent's monsters of this event that were destroyed by battle or
+// by a card effect.
+static Attribute destroyed_attributes(const Call& call) {
+  return static_cast<Attribute>(call.eg
+                                    .Filter([tp = call.tp](Card c) {
+                                      return c.IsReason(REASON_BATTLE | REASON_EFFECT) &&
+                                             c.GetOriginalAttribute() != ATTRIBUTE_NONE &&
+                                             c.IsPreviousLocation(LOCATION_MZONE) &&
+                                             c.IsPreviousControler(tp.Opponent());
+                                    })
+                                    .GetBitwiseOr([](Card c) { return c.GetOriginalAttribute(); }));
 }
 
-static Query wyrms(const Call& call) {
-  Attribute attributes = call.e.GetLabel<Attribute>();
+static bool spcon(const Call& call) { return destroyed_attributes(call) != ATTRIBUTE_NONE; }
+
+static Query wyrms_of(const Call& call, Attribute attributes) {
   return Own(call.tp, LOCATION_DECK).Where([attributes](Card c) {
     return c.IsMonster() && c.IsRace(RACE_WYRM) &&
            (c.GetOriginalAttribute() & attributes) != ATTRIBUTE_NONE;
   });
 }
 
+// What the operation summons from: the attributes kept in the label as the trigger is activated.
+static Query wyrms(const Call& call) { return wyrms_of(call, call.e.GetLabel<Attribute>()); }
+
 const SummonOptions kDefense = {.position = POS_FACEUP_DEFENSE};
+
+// Each destruction is an event of its own, and a trigger of each may wait at once (the Equip Spell
+// destroyed after its monster, a second monster destroyed by the same effect): the probe reads the
+// attributes of its own event, and they are kept only as the trigger is activated, after which no
+// other destruction is answered this turn.
+static bool sptg(const Call& call) {
+  Attribute attributes = destroyed_attributes(call);
+  if (!call.IsProbe()) call.e.SetLabel(attributes);
+  return step::FindToSummon(call, wyrms_of(call, attributes).Where(step::Summonable(call, kDefense)),
+                            PLAYER_0);
+}
 
 static void initial_effect(Card c) {
   Synchro::AddProcedure(c);
@@ -98,6 +110,7 @@ static void initial_effect(Card c) {
       .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
       .SetCountLimit(1)
       .SetCondition(spcon)
+      .SetTarget(sptg)
       .Register();
 }
 
