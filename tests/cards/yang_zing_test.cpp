@@ -206,12 +206,14 @@ TEST(YangZing, TheSynchroSummonsAWyrmOfADestroyedOpposingMonstersAttribute) {
   board.Destroy(me, again).NeverOffering(synchro).Resolve();
 }
 
-// Each destruction is an event of its own, answered with its own attributes: the Equip Spell that
-// the rules destroy after its monster, which the Wyrm summon does not answer, and a second monster
-// that the same effect destroys, which it does, take nothing from the first.
+// Each destruction is an event of its own: the Equip Spell that the rules destroy after its
+// monster, which the Wyrm summon does not answer, and a second monster that the same effect
+// destroys, which it does, take nothing from the first; nor does the destroyed monster moving on
+// before the trigger is offered.
 TEST(YangZing, TheWyrmSummonAnswersADestructionWithItsOwnAttributes) {
-  enum class Then { kNothing, kItsEquipSpell, kADarkMonster };
-  for (Then then : {Then::kNothing, Then::kItsEquipSpell, Then::kADarkMonster}) {
+  enum class Then { kNothing, kItsEquipSpell, kADarkMonster, kItIsBanished };
+  for (Then then :
+       {Then::kNothing, Then::kItsEquipSpell, Then::kADarkMonster, Then::kItIsBanished}) {
     Board board;
     Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
     Card light = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_WYRM});
@@ -219,14 +221,15 @@ TEST(YangZing, TheWyrmSummonAnswersADestructionWithItsOwnAttributes) {
     Card dark = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
     Card equip = {};
     if (then == Then::kItsEquipSpell) {
-      equip = board.Equip(
-          board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}), theirs);
+      equip = board.Equip(board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}),
+                          theirs);
     }
     board
         .Do(me,
             [=](const Call&) {
               Duel::Destroy(theirs, REASON_EFFECT);
               if (then == Then::kADarkMonster) Duel::Destroy(dark, REASON_EFFECT);
+              if (then == Then::kItIsBanished) Duel::Remove(theirs, POS_FACEUP, REASON_EFFECT);
             })
         .Trigger(synchro)
         .Choose({light})

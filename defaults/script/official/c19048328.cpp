@@ -59,7 +59,14 @@ static Attribute destroyed_attributes(const Call& call) {
                                     .GetBitwiseOr([](Card c) { return c.GetOriginalAttribute(); }));
 }
 
-static bool spcon(const Call& call) { return destroyed_attributes(call) != ATTRIBUTE_NONE; }
+// Stored only for an event that the summon answers, while the event's cards are as they were
+// destroyed: the Equip Spell that the rules destroy after its monster must not empty it.
+static bool spcon(const Call& call) {
+  Attribute attributes = destroyed_attributes(call);
+  if (attributes == ATTRIBUTE_NONE) return false;
+  call.e.SetLabel(attributes);
+  return true;
+}
 
 static Query wyrms_of(const Call& call, Attribute attributes) {
   return Own(call.tp, LOCATION_DECK).Where([attributes](Card c) {
@@ -73,15 +80,19 @@ static Query wyrms(const Call& call) { return wyrms_of(call, call.e.GetLabel<Att
 
 const SummonOptions kDefense = {.position = POS_FACEUP_DEFENSE};
 
-// Each destruction is an event of its own, and a trigger of each may wait at once (the Equip Spell
-// destroyed after its monster, a second monster destroyed by the same effect): the probe reads the
-// attributes of its own event, and they are kept only as the trigger is activated, after which no
-// other destruction is answered this turn.
+// What a waiting trigger answers: the attributes of its own event, and those stored at the latest
+// destruction that the summon answers, which came at the same moment (a second monster destroyed by
+// the same effect) or was its own, read while its cards had yet to move on. They are kept as the
+// trigger is activated, after which no other destruction is answered this turn.
+static Attribute answered_attributes(const Call& call) {
+  return call.e.GetLabel<Attribute>() | destroyed_attributes(call);
+}
+
 static bool sptg(const Call& call) {
-  Attribute attributes = destroyed_attributes(call);
+  Attribute attributes = answered_attributes(call);
   if (!call.IsProbe()) call.e.SetLabel(attributes);
-  return step::FindToSummon(call, wyrms_of(call, attributes).Where(step::Summonable(call, kDefense)),
-                            PLAYER_0);
+  return step::FindToSummon(
+      call, wyrms_of(call, attributes).Where(step::Summonable(call, kDefense)), PLAYER_0);
 }
 
 static void initial_effect(Card c) {
