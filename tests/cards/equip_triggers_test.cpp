@@ -81,6 +81,20 @@ TEST(EquipTriggers, TheOpposingMonsterIsNegatedForTheBattlePhaseWhileTheSpellSta
   }
 }
 
+TEST(EquipTriggers, TheOpposingMonsterThatLeftAndCameBackIsNoLongerNegated) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT}, kDefending);
+  Quick(foe, LOCATION_MZONE).Does(action::Recover(500)).Register();
+  PlayOn(board, 12735388, monster);
+  board.Attack(monster, foe).Resolve();
+  board.SendToHand(opponent, foe).Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(foe, opponent); }).Resolve();
+  ASSERT_TRUE(Duel::IsBattlePhase());
+  board.Activate(foe).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8500);
+}
+
 TEST(EquipTriggers, ASpecialSummonedFoeLosesTheBaseAttackForOneCalculation) {
   for (bool special : {true, false}) {
     Board board;

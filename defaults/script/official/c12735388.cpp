@@ -12,9 +12,11 @@ static bool condition(const Call& call) {
   return ec && (ec == Duel::GetAttacker() || ec == Duel::GetAttackTarget()) && ec.GetBattleTarget();
 }
 
+// Only while the monster is still the one that battled: one that left and came back is another.
 static void negop(const Call& call) {
-  if (Duel::GetChainInfo(call.ev).triggering.location == LOCATION_MZONE &&
-      call.re.GetHandler() == call.e.GetLabelObject<Card>()) {
+  Card tc = step::StillKept(call.e);
+  if (tc && Duel::GetChainInfo(call.ev).triggering.location == LOCATION_MZONE &&
+      call.re.GetHandler() == tc) {
     Duel::NegateEffect(call.ev);
   }
 }
@@ -28,11 +30,10 @@ static void operation(const Call& call) {
       .SetCondition([](Effect e) { return e.GetOwner().IsRelateToCard(e.GetHandler()); })
       .SetReset(kUntilBattleEnds)
       .RegisterOn(tc);
-  Watcher(c, LOCATION_SZONE, EVENT_CHAIN_SOLVING)
-      .SetOperation(negop)
-      .SetLabelObject(tc)
-      .SetReset(kUntilBattleEnds)
-      .Register();
+  Effect watcher = Watcher(c, LOCATION_SZONE, EVENT_CHAIN_SOLVING)
+                       .SetOperation(negop)
+                       .SetReset(kUntilBattleEnds);
+  step::Keep(watcher, tc).Register();
 }
 
 static void initial_effect(Card c) {
