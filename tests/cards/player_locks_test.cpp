@@ -256,6 +256,30 @@ TEST(PlayerLocks, NewcomersThatShareANameAreDestroyed) {
   EXPECT_FALSE(known.IsOnField() || hidden.IsOnField());
 }
 
+// A known monster that has left is no longer a face-up monster, and one that came back is new.
+TEST(PlayerLocks, AKnownMonsterThatMovedIsNoLongerKnown) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, 19406822);
+  Card tribute = board.Place(me, LOCATION_MZONE, {.alias = 1});
+  Card heir = board.Place(me, LOCATION_HAND, {.alias = 1, .level = 5});
+  Card returning = board.Place(me, LOCATION_MZONE, {.alias = 2});
+  Card hidden = board.Place(me, LOCATION_MZONE, {.alias = 2}, kSetMonster);
+  board.Settle().Resolve();
+  board.Summon(heir).Choose(tribute).Resolve();
+  EXPECT_TRUE(tribute.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(heir.IsOnField()) << "the one that takes its namesake's place stays";
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::Remove(returning, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+            Duel::ReturnToField(returning);
+            Duel::ChangePosition(hidden, POS_FACEUP_ATTACK);
+          })
+      .Resolve();
+  EXPECT_TRUE(returning.IsLocation(LOCATION_GRAVE) && hidden.IsLocation(LOCATION_GRAVE))
+      << "the two came face-up together";
+}
+
 TEST(PlayerLocks, ANamesakeFlippedByAnAttackGoesAfterDamageCalculation) {
   Board board;
   board.Place(me, LOCATION_MZONE, 19406822);

@@ -14,23 +14,37 @@ static bool has_namesake(Card c, const Group& among) {
   return among.IsExists([c](Card other) { return other != c && other.IsCode(c.GetCode()); });
 }
 
-// The label object holds the monsters already examined. It is out of date while this card lacks its
-// flag.
+// The label object holds the monsters already examined, and the labels their field ids then: one
+// that has moved or come face-up since is not known any longer, as it is another card now. The
+// group is out of date while this card lacks its flag.
+static Group still_known(Effect e) {
+  std::vector<int> ids = e.GetLabels();
+  return e.GetLabelObject<Group>().Filter(
+      [&ids](Card c) { return std::ranges::find(ids, c.GetFieldID()) != ids.end(); });
+}
+
+static void remember(Effect e, const Group& examined) {
+  std::vector<int> ids;
+  for (Card c : examined) ids.push_back(c.GetFieldID());
+  e.GetLabelObject<Group>().Clear().Merge(examined);
+  e.SetLabels(ids);
+}
+
 static void operation(const Call& call) {
   Phase phase = Duel::GetCurrentPhase();
   if ((phase == PHASE_DAMAGE && !Duel::IsDamageCalculated()) || phase == PHASE_DAMAGE_CAL) return;
   Card c = call.Handler();
-  Group known = call.e.GetLabelObject<Group>();
   if (!c.HasFlagEffect(id)) {
     c.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD_DISABLE);
-    known.Clear();
+    remember(call.e, Group());
   }
+  Group known = still_known(call.e);
   Group current = faceup_monsters();
   Group seen = current + known;
   Group doomed = (current - known).Filter([&](Card tc) { return has_namesake(tc, seen); });
   bool destroyed = !doomed.empty() && Duel::Destroy(doomed, REASON_EFFECT) > 0;
   if (destroyed) current = faceup_monsters();
-  known.Clear().Merge(current - doomed);
+  remember(call.e, current - doomed);
   if (destroyed) Duel::Readjust();
 }
 
