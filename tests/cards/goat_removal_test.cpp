@@ -195,6 +195,23 @@ TEST(GoatRemoval, TheSummonAnswerTakesWhatArrivedWhileItWaited) {
               weak.IsLocation(LOCATION_MZONE));
 }
 
+// On the field as the Trap was activated, then returned and summoned again: it arrived meanwhile.
+TEST(GoatRemoval, TheSummonAnswerTakesAMonsterThatLeftAndWasSummonedAgainWhileItWaited) {
+  Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kSummonAnswer);
+  Card back = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card summoned = board.Place(opponent, LOCATION_HAND, {.attack = 1500});
+  board.Summon(summoned)
+      .By(me)
+      .Respond(trap)
+      .Meanwhile([&] {
+        Duel::SendtoHand(back, REASON_EFFECT);
+        Duel::SpecialSummon(back, opponent);
+      })
+      .Resolve();
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_REMOVED) && back.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(GoatRemoval, TheSummonAnswerAsksForAnOpponentsStrongMonsterAndChecksItAgain) {
   Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kSummonAnswer);

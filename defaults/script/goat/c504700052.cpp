@@ -17,19 +17,28 @@ static Filter newcomer(Player tp) {
   };
 }
 
-// The snapshot of the opponent's field as the link was made, with the answered monsters.
+// The snapshot of the opponent's field as the link was made, with the answered monsters; the labels
+// hold their field ids then.
 static void take_snapshot(const Call& call, const Group& answered) {
   Group snapshot = call.e.GetLabelObject<Group>();
   snapshot.Clear();
   snapshot.Merge(Duel::GetFieldGroup(call.tp, LOCATION_NONE, LOCATION_MZONE));
   snapshot.Merge(answered);
+  std::vector<int> ids;
+  for (Card c : snapshot) ids.push_back(c.GetRealFieldID());
+  call.e.SetLabels(ids);
 }
 
-// The opponent's monsters summoned since the snapshot was taken.
+// The opponent's monsters summoned since the snapshot was taken: a monster of the snapshot that
+// has left and come back since is one of them.
 static Group newcomers(const Call& call) {
   Group snapshot = call.e.GetLabelObject<Group>();
+  std::vector<int> ids = call.e.GetLabels();
+  auto in_snapshot = [snapshot, ids](Card c) {
+    return snapshot.IsContains(c) && std::ranges::find(ids, c.GetRealFieldID()) != ids.end();
+  };
   return Duel::GetFieldGroup(call.tp, LOCATION_NONE, LOCATION_MZONE)
-      .Filter([snapshot](Card c) { return !snapshot.IsContains(c); })
+      .Filter([in_snapshot](Card c) { return !in_snapshot(c); })
       .Filter(newcomer(call.tp));
 }
 
