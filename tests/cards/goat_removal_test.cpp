@@ -289,6 +289,11 @@ TEST(GoatRemoval, EachPlayerIsCutToFiveAndChoosesTheirOwn) {
       .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND | LOCATION_ONFIELD, LOCATION_NONE), 5);
   EXPECT_TRUE(mine[0].IsLocation(LOCATION_GRAVE));
+
+  Board theirs_only(kGoat);
+  spell = theirs_only.Place(me, LOCATION_HAND, kCutToFive);
+  theirs_only.Fill(opponent, LOCATION_HAND, 6);
+  EXPECT_TRUE(theirs_only.CanActivate(spell)) << "six of the opponent's are enough";
 }
 
 // A Quick-Play Spell of the player's whose activation declares the destruction of these cards, as
