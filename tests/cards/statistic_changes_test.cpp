@@ -409,6 +409,20 @@ TEST(StatisticChanges, LifePointsBuyDoubleAttackForAMonsterThatHasNotAttackedDir
   EXPECT_FALSE(board.CanAttack(monsters[1]));
 }
 
+// A target turned face-down before the Spell resolves costs no Life Points and gains nothing.
+TEST(StatisticChanges, LifePointsBuyNothingForAMonsterTurnedFaceDown) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 26773909);
+  Group monsters = board.Fill(me, LOCATION_MZONE, 2);
+  board.Attack(monsters[0]).Resolve();
+  board.Activate(spell)
+      .Meanwhile([&] { Duel::ChangePosition(monsters[1], POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  board.ChangePosition(me, monsters[1], POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(monsters[1].GetAttack(), 1000);
+}
+
 TEST(StatisticChanges, APaymentThatOutgrewTheLifePointsLeavesNoneAndLoses) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 26773909);

@@ -23,7 +23,7 @@ static bool target(const Call& call) {
 }
 
 static void activate(const Call& call) {
-  Card tc = step::RelatedTarget(call);
+  Card tc = step::FaceupTarget(call);
   if (!tc) return;
   Duel::SetLP(call.tp, Duel::GetLP(call.tp) - tc.GetAttack());
   statistic_changes::Change(call, tc, EFFECT_SET_ATTACK_FINAL, tc.GetAttack() * 2);
