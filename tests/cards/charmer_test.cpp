@@ -172,6 +172,19 @@ TEST(Charmer, TheFlipTakesADarkMonsterForAsLongAsItPointsToIt) {
   EXPECT_TRUE(dark.IsControler(opponent));
 }
 
+TEST(Charmer, TheFlipTakesNoMonsterTurnedFaceDown) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kDarkCharmer, {.position = POS_FACEDOWN_DEFENSE});
+  Card dark = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
+  board.Reposition(card)
+      .Meanwhile([&] { Duel::ChangePosition(dark, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.Settle().Resolve();
+  board.ChangePosition(opponent, dark, POS_FACEUP_ATTACK).Resolve();
+  board.Settle().Resolve();
+  EXPECT_TRUE(dark.IsControler(opponent));
+}
+
 TEST(Charmer, TheFlipDestroyedInBattleTakesNothing) {
   Board board({.turn_player = opponent});
   Card card = board.Place(me, LOCATION_MZONE, kDarkCharmer, {.position = POS_FACEDOWN_DEFENSE});
