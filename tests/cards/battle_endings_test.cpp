@@ -47,6 +47,18 @@ TEST(BattleEndings, TheCountdownMarksNoMachineAndNoMonsterThatCameBack) {
   EXPECT_TRUE(foe.IsLocation(LOCATION_MZONE));
 }
 
+// An attacker turned face-down before the mark resolves is not marked, flipped or not.
+TEST(BattleEndings, TheCountdownMarksNoAttackerTurnedFaceDown) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(me, LOCATION_MZONE, kCountdown, kDefending);
+  Card foe = board.Place(opponent, LOCATION_MZONE);
+  board.Attack(foe, card)
+      .Meanwhile([&] { Duel::ChangePosition(foe, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(opponent, foe, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(foe.IsHasEffect(kCountdown));
+}
+
 TEST(BattleEndings, MovingTheCountOnDestroysOneTurnEarlier) {
   Board board({.turn_player = opponent});
   Card card = board.Place(me, LOCATION_MZONE, kCountdown, kDefending);

@@ -235,6 +235,19 @@ TEST(LastingBattleAnswers, ARightCallZeroesTheOpponentsAttackerForTheBattlePhase
   }
 }
 
+// An attacker turned face-down before the toss calls no coin and keeps its ATK once flipped.
+TEST(LastingBattleAnswers, AnAttackerTurnedFaceDownCallsNoCoin) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kCoinGuard, kFaceup);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker)
+      .Forced(trap)
+      .Meanwhile([&] { Duel::ChangePosition(attacker, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(opponent, attacker, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(attacker.GetAttack(), 3000);
+}
+
 TEST(LastingBattleAnswers, MyOwnAttacksCallNoCoin) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kCoinGuard, kFaceup);
