@@ -260,6 +260,19 @@ TEST(BattleEndings, WaterBesideItNegatesTheBattleOpponent) {
   }
 }
 
+TEST(BattleEndings, WaterBesideItNegatesNoOpponentTurnedFaceDown) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(me, LOCATION_MZONE, kNegateWithWater);
+  board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 3000});
+  board.Affect(card, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+  board.Attack(foe, card)
+      .Meanwhile([&] { Duel::ChangePosition(foe, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(opponent, foe, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(Negated(foe));
+}
+
 TEST(BattleEndings, ALowWaterMonsterMayBeDestroyedInstead) {
   struct Case {
     Plain beside;

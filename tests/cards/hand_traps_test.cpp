@@ -413,6 +413,22 @@ TEST(HandTraps, TheShieldedMonsterKeepsItsFieldEffectsUnderTheOpponentsControl) 
   EXPECT_TRUE(taken.Resolved());
 }
 
+// A target turned face-down before the shield resolves is not shielded once flipped.
+TEST(HandTraps, TheShieldKeepsNoMonsterTurnedFaceDown) {
+  Board board;
+  Card answer = board.Place(me, LOCATION_HAND, 1035143);
+  Card fiend = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .race = RACE_FIEND});
+  Lure lure(board, opponent, TYPE_MONSTER);
+  lure.Aims(Group(fiend));
+  board.Activate(lure.card)
+      .Respond(answer)
+      .Meanwhile([&] { Duel::ChangePosition(fiend, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, fiend, POS_FACEUP_ATTACK).Resolve();
+  board.Destroy(opponent, fiend).Resolve();
+  EXPECT_FALSE(fiend.IsOnField());
+}
+
 TEST(HandTraps, TheShieldAnswersAnAttackOnAFusionMonster) {
   Board board({.turn_player = opponent});
   Card answer = board.Place(me, LOCATION_HAND, 1035143);
