@@ -124,6 +124,19 @@ TEST(SynchroBattle, TheSecondAttackNeedsAMonsterAndThereIsNoThird) {
   }
 }
 
+TEST(SynchroBattle, TheSecondAttackIsNotForTheDragonTurnedFaceDown) {
+  Board board;
+  Card dragon = board.Place(me, LOCATION_MZONE, 21435914);
+  Group foes = board.Fill(opponent, LOCATION_MZONE, 3);
+  board.Attack(dragon, foes[0])
+      .Trigger(dragon)
+      .Meanwhile([&] { Duel::ChangePosition(dragon, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_GRAVE), 1);
+  board.ChangePosition(me, dragon, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(dragon.IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK));
+}
+
 TEST(SynchroBattle, TheDragonSurvivesBattleAndHalvesAMonsterInYourStandbyPhase) {
   Board board(kTheirTurn);
   Card dragon = board.Place(me, LOCATION_MZONE, 21435914);
