@@ -322,6 +322,19 @@ TEST(Cubic, TheTitanAttacksAgainAfterDestroyingAMonster) {
   EXPECT_FALSE(board.CanAttack(titan));
 }
 
+TEST(Cubic, TheTitanTurnedFaceDownGetsNoSecondAttack) {
+  Board board;
+  Card titan = board.Place(me, LOCATION_MZONE, kTitan);
+  Card first = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Attack(titan, first)
+      .Trigger(titan)
+      .Meanwhile([&] { Duel::ChangePosition(titan, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, titan, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(titan.IsHasEffect(EFFECT_EXTRA_ATTACK));
+}
+
 TEST(Cubic, TheTitanBurnsBothPlayersAtTheEndOfItsControllersTurnOnly) {
   Board board;
   board.Place(me, LOCATION_MZONE, kTitan);
