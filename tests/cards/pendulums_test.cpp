@@ -341,6 +341,21 @@ TEST(Pendulums, AScaleThatLeftProtectsNoZombie) {
   EXPECT_FALSE(zombie.IsOnField());
 }
 
+TEST(Pendulums, AZombieTurnedFaceDownIsNotProtected) {
+  Board board;
+  Card card = board.Place(me, LOCATION_PZONE, 13760677);
+  board.Place(me, LOCATION_PZONE, kScaleEight);
+  Card zombie = board.Place(me, LOCATION_HAND, {.race = RACE_ZOMBIE});
+  board.SpecialSummon(card)
+      .Choose(zombie)
+      .Trigger(card)
+      .Meanwhile([&] { Duel::ChangePosition(zombie, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, zombie, POS_FACEUP_ATTACK).Resolve();
+  board.Destroy(opponent, zombie).Resolve();
+  EXPECT_FALSE(zombie.IsOnField());
+}
+
 TEST(Pendulums, AWonBattleRecoversAPendulumMonster) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, 13760677);
