@@ -183,6 +183,19 @@ TEST(Kaiju, TheLockerLocksTheOpponentsSummonedMonsters) {
   EXPECT_FALSE(summoned.IsDisabled());
 }
 
+TEST(Kaiju, TheLockerLocksNoMonsterTurnedFaceDown) {
+  Board board({.turn_player = opponent});
+  Card locker = board.Place(me, LOCATION_MZONE, kLocker);
+  PlaceGatherer(board, me, 4);
+  Card summoned = board.Place(opponent, LOCATION_HAND, {.type = TYPE_MONSTER | TYPE_EFFECT});
+  board.Summon(summoned)
+      .Trigger(locker)
+      .Meanwhile([&] { Duel::ChangePosition(summoned, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(opponent, summoned, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(summoned.IsDisabled() || summoned.IsHasEffect(EFFECT_CANNOT_ATTACK));
+}
+
 // Summoned in the same event as the opponent's monster, it does not answer.
 TEST(Kaiju, TheLockerIgnoresASummonThatBringsItToo) {
   Board board({.turn_player = opponent});

@@ -120,6 +120,19 @@ TEST(TrapMonsters, TheIllusionRisenEarlierInTheChainStillNegates) {
   EXPECT_TRUE(theirs.IsDisabled());
 }
 
+TEST(TrapMonsters, TheIllusionNegatesNoCardTurnedFaceDown) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kIllusion);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(trap)
+      .Trigger(trap)
+      .Choose({theirs})
+      .Meanwhile([&] { Duel::ChangePosition(theirs, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(opponent, theirs, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(theirs.IsDisabled());
+}
+
 TEST(TrapMonsters, NeitherTheIllusionNorTheMonsterItBattlesIsDestroyed) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kIllusion);
