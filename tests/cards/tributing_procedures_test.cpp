@@ -333,6 +333,24 @@ TEST(TributingProcedures, TheDeclaredNamesAmongTheTopThreeGoToTheHandAndSetTheSt
   EXPECT_FALSE(board.CanActivate(monster));
 }
 
+// Turned face-down before it resolves, it still excavates, but keeps its own statistics.
+TEST(TributingProcedures, TheExcavatorTurnedFaceDownSetsNoStatistics) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 18631392);
+  Card wanted = board.Place(me, LOCATION_DECK, 80208158);
+  board.Fill(me, LOCATION_DECK, 2);
+  int attack = monster.GetAttack();
+  board.Activate(monster)
+      .Announce(80208158)
+      .Announce(16796157)
+      .Announce(1586457)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(monster.GetAttack(), attack);
+}
+
 TEST(TributingProcedures, NoDeclaredNameAmongThemLeavesNoStatistics) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 18631392);
@@ -458,6 +476,21 @@ TEST(TributingProcedures, RevealedLevelsNegateAsManyOfTheOpponentsCards) {
       .Resolve();
   EXPECT_TRUE(board.WasShown(hand[0], opponent));
   EXPECT_TRUE(second.IsDisabled() && !first.IsDisabled());
+
+  // A target turned face-down before it resolves is not negated, flipped or not.
+  Board hidden;
+  Card other = hidden.Place(me, LOCATION_HAND, 18738846);
+  Card back = hidden.Place(me, LOCATION_MZONE);
+  Card shown = hidden.Place(me, LOCATION_HAND, {.level = 3});
+  Card set = hidden.Place(opponent, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_EFFECT});
+  hidden.SpecialSummon(other)
+      .Choose(back)
+      .Trigger(other)
+      .Choose(shown)
+      .Meanwhile([&] { Duel::ChangePosition(set, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  hidden.ChangePosition(opponent, set, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(set.IsDisabled());
 
   Card copy = board.Place(me, LOCATION_GRAVE, 18738846);
   board.SummonByEffect(copy).Resolve();  // the negation is once per turn by name
