@@ -9,7 +9,7 @@ constexpr Passcode id = 27240101;
 static bool immval(Effect e, Effect other) { return other.GetOwner() != e.GetOwner(); }
 
 static void operation(const Call& call) {
-  Card c = step::FaceupSelf(call);
+  Card c = step::RelatedSelf(call);
   if (!c) return;
   Effect shield = SingleEffect(c, EFFECT_INDESTRUCTABLE_BATTLE)
                       .SetDescription(aux::SystemString(3000))
