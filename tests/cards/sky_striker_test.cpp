@@ -355,6 +355,21 @@ TEST(SkyStriker, TheHolderLocksAnAttackerAndGainsForSpells) {
   board.EndTurn().Resolve();
   EXPECT_FALSE(board.CanAttack(theirs));
 
+  // A target turned face-down before the lock resolves is not locked, flipped or not.
+  Board hidden;
+  Card second = hidden.Place(me, LOCATION_EXTRA, kHolder);
+  Card ace = hidden.Place(me, LOCATION_MZONE,
+                          {.setcodes = {SET_SKY_STRIKER_ACE}, .attribute = ATTRIBUTE_DARK});
+  Card set = hidden.Place(opponent, LOCATION_MZONE);
+  hidden.SpecialSummon(second)
+      .Choose({ace})
+      .Trigger(second)
+      .Choose({set})
+      .Meanwhile([&] { Duel::ChangePosition(set, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  hidden.ChangePosition(opponent, set, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(set.IsHasEffect(EFFECT_CANNOT_ATTACK));
+
   Board lp;
   lp.Place(me, LOCATION_EMZONE, kHolder);
   Card sky = lp.Place(me, LOCATION_HAND, kMiller);
