@@ -189,6 +189,22 @@ TEST(PerformageXyzDragon, TheGuardGivesASecondAttackThatEndsInDestruction) {
   EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
 }
 
+// A target turned face-down before it resolves gets no second attack and is not destroyed.
+TEST(PerformageXyzDragon, TheGuardGivesNothingToAMonsterTurnedFaceDown) {
+  Board board;
+  Card guard = XyzWith(board, kGuard, 2);
+  Card monster = board.Place(me, LOCATION_MZONE);
+  board.Activate(guard)
+      .ChooseAny()
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(monster.IsHasEffect(EFFECT_EXTRA_ATTACK));
+  board.ToBattlePhase().Resolve();
+  board.ToMainPhase2().Resolve();
+  EXPECT_TRUE(monster.IsOnField());
+}
+
 // A monster that left the field and came back carries no matching flag; a turn player who never
 // enters the Battle Phase loses nothing.
 TEST(PerformageXyzDragon, TheGuardsDestructionFollowsOnlyItsOwnGrant) {
