@@ -36,7 +36,7 @@ static bool shieldtg(const Call& call) {
 }
 
 static void shieldop(const Call& call) {
-  Card tc = step::FaceupTarget(call);
+  Card tc = step::RelatedTarget(call);
   if (!tc) return;
   SingleEffect(call.Handler(), EFFECT_CANNOT_BE_EFFECT_TARGET)
       .SetDescription(aux::SystemString(3061))
