@@ -155,6 +155,19 @@ TEST(DreamMirror, TheGuardIsSparedForTheTurnWhenTheFamilySummonsIt) {
   EXPECT_FALSE(guard.IsOnField());
 }
 
+TEST(DreamMirror, TheGuardTurnedFaceDownIsNotSpared) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_HAND, kGuard);
+  Card source = PlaceFamilySummoner(board, guard);
+  board.Activate(source)
+      .Trigger(guard)
+      .Meanwhile([&] { Duel::ChangePosition(guard, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, guard, POS_FACEUP_ATTACK).Resolve();
+  board.Destroy(opponent, guard).Resolve();
+  EXPECT_FALSE(guard.IsOnField());
+}
+
 // Only a member's effect spares it: not a Pendulum Summon between Dream Mirror Scales, which has no
 // summoning effect, nor another monster's effect.
 TEST(DreamMirror, TheGuardAnswersAMembersEffectButNotAPendulumSummon) {
