@@ -161,6 +161,17 @@ TEST(Mermail, TheAbyssSeekerTributesAWaterAttackerForASecondAttack) {
       })
       .Resolve();
   EXPECT_EQ(other.GetEffectCount(EFFECT_EXTRA_ATTACK), 0);
+
+  // Nor once turned face-down, flipped since or not.
+  Board hidden;
+  Card set = hidden.Place(me, LOCATION_MZONE, kAbyssSeeker);
+  Card paid = hidden.Place(me, LOCATION_MZONE, kWater);
+  hidden.Activate(set, 2)
+      .Choose({paid})
+      .Meanwhile([&] { Duel::ChangePosition(set, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  hidden.ChangePosition(me, set, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(set.GetEffectCount(EFFECT_EXTRA_ATTACK), 0);
 }
 
 TEST(Mermail, TheFetcherTakesBackALowWaterMonsterOncePerTurn) {
