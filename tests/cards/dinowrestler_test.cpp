@@ -35,6 +35,19 @@ TEST(Dinowrestler, TheSaverSparesTheDinowrestlerAndEndsTheBattlePhase) {
   EXPECT_FALSE(board.CanAttack(other));
 }
 
+TEST(Dinowrestler, TheSaverSparesNoDinowrestlerTurnedFaceDown) {
+  Board board({.turn_player = opponent});
+  Card saver = board.Place(me, LOCATION_HAND, kSaver);
+  Card mine = board.Place(me, LOCATION_MZONE, Member(1000));
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, mine)
+      .By(me)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, saver)
+      .Meanwhile([&] { Duel::ChangePosition(mine, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_FALSE(mine.IsOnField());
+}
+
 TEST(Dinowrestler, TheSaverAnswersOnlyAStrongerOrEqualOpponentAndNoDirectAttack) {
   struct Case {
     Plain own;

@@ -110,6 +110,19 @@ TEST(EquipTriggers, ASpecialSummonedFoeLosesTheBaseAttackForOneCalculation) {
   }
 }
 
+TEST(EquipTriggers, AFoeTurnedFaceDownLosesNothing) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, {}, {.summoned = SUMMON_TYPE_NORMAL});
+  board.Affect(monster, EFFECT_UPDATE_ATTACK, 500);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.defense = 2800},
+                         {.position = POS_FACEUP_DEFENSE, .summoned = SUMMON_TYPE_SPECIAL});
+  PlayOn(board, 12760674, monster);
+  board.Attack(monster, foe)
+      .Meanwhile([&] { Duel::ChangePosition(foe, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 6700);
+}
+
 TEST(EquipTriggers, ANormalSummonedMonsterResistsOnlySpecialSummonedOpponents) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 12760674);
