@@ -273,6 +273,24 @@ TEST(Mikanko, TheFieldLetsAMikankoAttackAgainForAnEquip) {
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
 }
 
+TEST(Mikanko, TheFieldLetsNoMikankoTurnedFaceDownAttackAgain) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card monster = board.Place(me, LOCATION_MZONE,
+                             {.type = TYPE_EFFECT, .setcodes = {SET_MIKANKO}, .attack = 2000});
+  Card equip = Equipped(board, board.Place(me, LOCATION_MZONE));
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(monster, first)
+      .Trigger(field)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(second.IsOnField());
+  board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(monster.IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK));
+}
+
 TEST(Mikanko, TheGuardIsSparedDamageAloneAndSurvivesAndReflectsWhenEquipped) {
   {
     Board board;
