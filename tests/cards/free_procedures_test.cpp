@@ -208,6 +208,21 @@ TEST(FreeProcedures, ItsDamageGrowsWithTheChainAndGuardsItForThatChain) {
   EXPECT_FALSE(monster.IsOnField());
 }
 
+TEST(FreeProcedures, ItsDamageGuardsItNotOnceTurnedFaceDown) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 18861006);
+  Card in_grave = board.Place(opponent, LOCATION_GRAVE);
+  Quick(in_grave, LOCATION_GRAVE).Register();
+  Card enemy = board.PlaceQuick(opponent, TYPE_MONSTER, action::DestroyAll(Theirs(LOCATION_MZONE)));
+  board.Activate(in_grave)
+      .Respond(enemy)
+      .Respond(monster)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7100);
+  EXPECT_FALSE(monster.IsOnField());
+}
+
 Card PlaceSynchroFor(Board& board, Card tuner) {
   Player player = tuner.GetControler();
   board.Place(player, LOCATION_MZONE);
