@@ -281,4 +281,23 @@ TEST(HandSelfTriggers, FairyRedirectTributesTheFairyAndMovesTheAttack) {
   }
 }
 
+// A monster turned face-down before the redirect resolves draws no attack and gains nothing.
+TEST(HandSelfTriggers, FairyRedirectPassesOverAMonsterTurnedFaceDown) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kFairyRedirect);
+  Card targeted = board.Place(me, LOCATION_MZONE, {.race = RACE_FAIRY, .attack = 1200});
+  Card other = board.Place(me, LOCATION_MZONE, {.attack = 1000}, {.position = POS_FACEUP_ATTACK});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, targeted)
+      .By(me)
+      .Trigger(c)
+      .Meanwhile([&] { Duel::ChangePosition(other, POS_FACEDOWN_DEFENSE); })
+      .By(opponent)
+      .No()
+      .Resolve();
+  EXPECT_TRUE(targeted.IsLocation(LOCATION_GRAVE));
+  board.ChangePosition(me, other, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(other.GetAttack(), 1000);
+}
+
 }  // namespace
