@@ -151,6 +151,29 @@ TEST(NumeronSeventhBarians, TheSeventhSpellCopiesOnlyASpellThatCouldBeActivatedN
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand);  // one sent, one drawn
 }
 
+// The Spell is asked for its activation once it has been sent: one that needs a second card in the
+// hand beside itself is copied only while the hand holds that card after the send.
+TEST(NumeronSeventhBarians, TheSeventhSpellAsksForTheActivationAfterTheSend) {
+  for (auto [others, copied] : {std::pair(1, false), {2, true}}) {
+    SCOPED_TRACE(others);
+    Board board;
+    Card seventh = board.Place(me, LOCATION_GRAVE, kSeventh);
+    board.Place(opponent, LOCATION_MZONE, kExtraMonster);
+    Card rum =
+        board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL, .setcodes = {SET_RANK_UP_MAGIC}});
+    Activation(rum)
+        .SetTarget([](const Call& call) {
+          return !call.IsProbe() || Duel::GetFieldGroupCount(call.tp, LOCATION_HAND) >= 2;
+        })
+        .SetOperation([](const Call& call) { Duel::Recover(call.tp, 500, REASON_EFFECT); })
+        .Register();
+    board.Fill(me, LOCATION_HAND, others);
+    board.Activate(seventh).Resolve();
+    EXPECT_TRUE(seventh.IsLocation(LOCATION_REMOVED) && rum.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(Duel::GetLP(me), copied ? 8500 : 8000);
+  }
+}
+
 TEST(NumeronSeventhBarians, TheSeventhSpellCopiesOnlyRankUpMagicSpells) {
   Board board;
   Card seventh = board.Place(me, LOCATION_GRAVE, kSeventh);

@@ -74,8 +74,11 @@ static bool cptg(const Call& call) {
   call.e.ClearLabelObject();
   Card spell = step::SelectOne(call.tp, HINTMSG_TOGRAVE, spells);
   if (!spell) return true;
+  if (Duel::SendtoGrave(spell, REASON_COST) == 0) return true;
+  // The Spell is asked for its activation once it is in the Graveyard: the send may have taken away
+  // what that activation needed.
   std::optional<Call> activation = spell.CheckActivateEffect(kCheck);
-  if (Duel::SendtoGrave(spell, REASON_COST) == 0 || !activation) return true;
+  if (!activation) return true;
   Effect copied = activation->e;
   step::RunWithLabelsOf(call, copied, copied.GetTarget());
   call.e.SetLabelObject(copied);
