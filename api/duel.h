@@ -131,7 +131,11 @@ Attribute AnnounceAttribute(Player player, int count, Attribute allowed);
 Race AnnounceRace(Player player, int count, Race allowed);
 Attribute AnnounceAnotherAttribute(const Group& cards, Player player);
 Race AnnounceAnotherRace(const Group& cards, Player player);
+// A card name that passes the filter (a postfix list of operands and OPCODE_ operators), borne by
+// a card of the duel or of the card data; never a token's. With none, a ScriptError.
 Passcode AnnounceCard(Player player, const std::vector<std::int64_t>& postfix_filter = {});
+// Whether AnnounceCard has a name to offer: the probe of an effect that declares one with a filter.
+bool CanAnnounceCard(const std::vector<std::int64_t>& postfix_filter = {});
 std::vector<int> TossCoin(Player player, int count);
 bool CallCoin(Player player);  // the player calls one toss; true when the call was right
 int CountHeads(const std::vector<int>& tosses);

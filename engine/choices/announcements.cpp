@@ -64,6 +64,11 @@ bool PassesFilter(const PrintedData& card, const std::vector<std::int64_t>& post
   return postfix.empty() || pop();
 }
 
+// A name that a declaration with the filter offers: a token's is never one.
+bool IsOfferedName(const PrintedData& card, const std::vector<std::int64_t>& postfix) {
+  return !(card.type & TYPE_TOKEN) && PassesFilter(card, postfix);
+}
+
 }  // namespace
 
 int Duel::AnnounceNumber(Player player, const std::vector<int>& numbers) {
@@ -105,13 +110,23 @@ Race Duel::AnnounceAnotherRace(const Group& cards, Player player) {
   return AnnounceAnother(cards, player, &Card::GetRace, RACE_ALL);
 }
 
+bool Duel::CanAnnounceCard(const std::vector<std::int64_t>& postfix_filter) {
+  const auto offered = [&](const PrintedData& printed) {
+    return IsOfferedName(printed, postfix_filter);
+  };
+  return std::ranges::any_of(game().cards,
+                             [&](const CardState& card) { return offered(card.printed); }) ||
+         !game().database.NamesPassing(postfix_filter, offered)->empty();
+}
+
 // An option whose name is borne by a card of this duel carries that card, the first of them. The
 // names of the printed data that pass a filter are kept by the data, and the question takes them
 // from there, so that a declaration costs what the duel's cards do and not what the rows of the
-// data do.
+// data do. Asking for a name that none can answer is the card's fault: its probe asks
+// CanAnnounceCard.
 Passcode Duel::AnnounceCard(Player player, const std::vector<std::int64_t>& postfix_filter) {
   const auto offered = [&](const PrintedData& printed) {
-    return !(printed.type & TYPE_TOKEN) && PassesFilter(printed, postfix_filter);
+    return IsOfferedName(printed, postfix_filter);
   };
   std::vector<Option> carried;
   for (CardState& card : game().cards) {

@@ -44,6 +44,20 @@ TEST(Questions, AnAnswerThatTheQuestionDoesNotAllowIsRefused) {
   }
 }
 
+constexpr std::string_view kHeader =
+    "passcode\talias\ttype\tsetcodes\tattribute\trace\tlevel\tatk\tdef\tscales\tmarkers\n";
+
+// The card data that these rows make, under the header line.
+engine::CardDatabase DataOf(const std::string& rows) {
+  std::string pattern = testing::TempDir() + "names_XXXXXX";
+  EXPECT_TRUE(mkdtemp(pattern.data()));
+  const std::filesystem::path folder = pattern;
+  std::ofstream(folder / "cards.tsv") << kHeader << rows;
+  engine::CardDatabase database = engine::CardDatabase::Load(folder);
+  std::filesystem::remove_all(folder);
+  return database;
+}
+
 // Takes the last option, and keeps what each question offered, reading its names apart or not.
 struct TakingTheLast : engine::Chooser {
   bool apart = false;
@@ -57,28 +71,25 @@ struct TakingTheLast : engine::Chooser {
   bool ReadsNamesApart() const override { return apart; }
 };
 
+// A Spell, a Fusion Monster, a token and a Spell that bears the first one's name.
+constexpr std::string_view kRows =
+    "10\t-\tTYPE_SPELL\t-\t-\t-\t-\t-\t-\t-\t-\n"
+    "20\t-\tTYPE_MONSTER|TYPE_FUSION\t-\t-\t-\t6\t0\t0\t-\t-\n"
+    "30\t-\tTYPE_MONSTER|TYPE_TOKEN\t-\t-\t-\t1\t0\t0\t-\t-\n"
+    "40\t10\tTYPE_SPELL\t-\t-\t-\t-\t-\t-\t-\t-\n";
+
 // Every name that passes the filter is offered once, in passcode order: a card's alias stands for
 // its own passcode, a token is never offered, and a name that a card of the duel bears comes with
 // that card, the first of them. The rows of the data are tested once for each filter, however
 // often it is asked with, so that many rows unrelated to the declaration cost it nothing more. A
 // Chooser that reads the names apart is offered the same.
 TEST(Questions, ACardNameIsOfferedFromTheDataWithoutTestingItsRowsAgain) {
-  std::string pattern = testing::TempDir() + "names_XXXXXX";
-  ASSERT_TRUE(mkdtemp(pattern.data()));
-  const std::filesystem::path folder = pattern;
-  std::ofstream rows(folder / "cards.tsv");
-  rows << "passcode\talias\ttype\tsetcodes\tattribute\trace\tlevel\tatk\tdef\tscales\tmarkers\n"
-       << "10\t-\tTYPE_SPELL\t-\t-\t-\t-\t-\t-\t-\t-\n"
-       << "20\t-\tTYPE_MONSTER|TYPE_FUSION\t-\t-\t-\t6\t0\t0\t-\t-\n"
-       << "30\t-\tTYPE_MONSTER|TYPE_TOKEN\t-\t-\t-\t1\t0\t0\t-\t-\n"
-       << "40\t10\tTYPE_SPELL\t-\t-\t-\t-\t-\t-\t-\t-\n";
+  std::string rows(kRows);
   constexpr Passcode kPlain = 100'000, kPlainCount = 2'000;
   for (Passcode code = kPlain; code < kPlain + kPlainCount; ++code) {
-    rows << code << "\t-\tTYPE_MONSTER|TYPE_NORMAL\t-\t-\t-\t4\t0\t0\t-\t-\n";
+    rows += std::to_string(code) + "\t-\tTYPE_MONSTER|TYPE_NORMAL\t-\t-\t-\t4\t0\t0\t-\t-\n";
   }
-  rows.close();
-  const engine::CardDatabase database = engine::CardDatabase::Load(folder);
-  std::filesystem::remove_all(folder);
+  const engine::CardDatabase database = DataOf(rows);
   const std::int64_t row_count = std::ssize(database.All());
 
   TakingTheLast players;
@@ -132,6 +143,39 @@ TEST(Questions, ACardNameIsOfferedFromTheDataWithoutTestingItsRowsAgain) {
         EXPECT_EQ(values, wanted);
       }
       EXPECT_EQ(database.RowsTested() - tested, apart ? 0 : row_count);
+    }
+  }
+}
+
+// A filter has a name to declare when a card of the duel or a row of the data, not a token, bears
+// one that passes it; with none, the declaration is a fault, and an effect that would make it asks
+// first.
+TEST(Questions, AFilterHasANameToDeclareOnlyWhenACardOrARowBearsOne) {
+  const engine::CardDatabase database = DataOf(std::string(kRows));
+  Answering players;
+  players.answer = {0};
+  engine::Observer nobody;
+  engine::Game duel({}, database, StandardScripts(), players, nobody);
+  duel.NewCard(PLAYER_0, PrintedData{.code = 5, .type = TYPE_TRAP});
+  duel.NewCard(PLAYER_1, 30);
+  const struct {
+    std::vector<std::int64_t> filter;
+    bool named;
+  } cases[] = {
+      {{5, OPCODE_ISCODE}, true},          // a card of the duel that is no row
+      {{20, OPCODE_ISCODE}, true},         // a row that no card of the duel is
+      {{40, OPCODE_ISCODE}, false},        // a row that bears another name
+      {{30, OPCODE_ISCODE}, false},        // a token, in the duel and the data
+      {{TYPE_SPELL, OPCODE_ISTYPE, TYPE_TRAP, OPCODE_ISTYPE, OPCODE_AND}, false},
+      {{}, true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::PrintToString(row.filter));
+    EXPECT_EQ(Duel::CanAnnounceCard(row.filter), row.named);
+    if (row.named) {
+      EXPECT_NO_THROW(Duel::AnnounceCard(PLAYER_0, row.filter));
+    } else {
+      EXPECT_THROW(Duel::AnnounceCard(PLAYER_0, row.filter), ScriptError);
     }
   }
 }
