@@ -27,6 +27,43 @@ const engine::CardDatabase& Database() {
   return database;
 }
 
+// The bundled rows of the passcodes, as data of their own; nothing when none is given.
+std::optional<engine::CardDatabase> RowsOf(const std::vector<Passcode>& codes) {
+  if (codes.empty()) return std::nullopt;
+  std::vector<engine::BuiltInCard> cards;
+  std::vector<Archetype> setcodes;
+  std::vector<std::string_view> families;
+  std::vector<Passcode> sorted = codes;
+  std::ranges::sort(sorted);
+  for (Passcode code : sorted) {
+    const PrintedData* row = Database().Find(code);
+    if (!row) {
+      ADD_FAILURE() << code << " has no row in the bundled data";
+      continue;
+    }
+    std::string_view family = Database().FamilyOf(code);
+    if (!std::ranges::count(families, family)) families.push_back(family);
+    cards.push_back({.code = row->code,
+                     .alias = row->alias,
+                     .type = row->type,
+                     .first_setcode = static_cast<std::uint32_t>(setcodes.size()),
+                     .setcode_count = static_cast<std::uint32_t>(row->setcodes.size()),
+                     .attribute = row->attribute,
+                     .race = row->race,
+                     .level = row->level,
+                     .attack = row->attack,
+                     .defense = row->defense,
+                     .lscale = row->lscale,
+                     .rscale = row->rscale,
+                     .markers = row->markers,
+                     .family = static_cast<std::uint32_t>(std::ranges::find(families, family) -
+                                                          families.begin())});
+    setcodes.insert(setcodes.end(), row->setcodes.begin(), row->setcodes.end());
+  }
+  return engine::CardDatabase::FromBuiltIn(
+      {.cards = cards, .setcodes = setcodes, .families = families});
+}
+
 ScriptSet ScriptsFor(const BoardOptions& options) {
   ScriptSet scripts = StandardScripts();
   if (!options.scripts.empty()) scripts.cards = options.scripts;
@@ -159,8 +196,9 @@ void MoveOn(Command command, const char* name) {
 class Board::Table : public engine::Observer {
  public:
   explicit Table(const BoardOptions& options)
-      : game({.flags = options.mode, .seed = options.seed}, Database(), ScriptsFor(options), player,
-             *this) {}
+      : own_rows(RowsOf(options.rows)),
+        game({.flags = options.mode, .seed = options.seed}, own_rows ? *own_rows : Database(),
+             ScriptsFor(options), player, *this) {}
 
   bool WantsLog() const override { return true; }
   void Logged(const std::string& line) override { log.push_back(line); }
@@ -230,6 +268,7 @@ class Board::Table : public engine::Observer {
   std::vector<std::pair<HintKind, std::int64_t>> hints;
   Group shown;
   Group shown_to[2];  // by player
+  std::optional<engine::CardDatabase> own_rows;
   ScriptedPlayer player;
   engine::Game game;
 };

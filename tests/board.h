@@ -54,6 +54,9 @@ struct BoardOptions {
   int deck = 5;  // plain Spells at the bottom of each Deck, so that turns can pass
   std::uint64_t seed = 1;
   std::span<const ScriptEntry> scripts = {};  // in place of the bundled ones; sorted
+  // The card data: the bundled rows of these passcodes alone, in place of all of them, for a duel
+  // played on data of one's own. The cards made on the spot are none of its rows.
+  std::vector<Passcode> rows = {};
 };
 
 // One of a card's effects: the only one on offer, or the one with its description `n`.

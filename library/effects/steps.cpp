@@ -204,6 +204,7 @@ bool AimAtPlayer(Category category, Player player, int amount) {
 }
 
 bool DeclareCardName(const Call& call, Passcode id, std::vector<std::int64_t> filter) {
+  if (call.IsProbe()) return Duel::CanAnnounceCard(filter);
   Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_CODE);
   Module& module = *Duel::GetMetatable(id);
   module.announce_filter = std::move(filter);

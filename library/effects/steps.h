@@ -79,7 +79,7 @@ bool Declare(const Call& call, Category category, const OperationInfo& info);
 bool AimAtPlayer(Category category, Player player, int amount);
 // Asks the player to declare a card name that the filter admits, keeps the filter in the module of
 // `id` for the client, makes the name the link's target parameter and declares the announcement.
-// Answers true.
+// Answers true; its probe answers whether the filter admits a name to declare.
 bool DeclareCardName(const Call& call, Passcode id, std::vector<std::int64_t> filter);
 // Declares that the effect acts on its own card, naming the player that the card's text gives
 // (PLAYER_0 where it names none). Answers true.

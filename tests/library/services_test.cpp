@@ -165,6 +165,44 @@ TEST(Declarations, ACardWithSeveralAttributesIsOfferedNoneOfThem) {
       .Resolve();
 }
 
+constexpr Passcode kDeclaring = 15800838;  // any Trap of the data
+
+// Declares the name of a Trap other than itself, and gains its player 100 Life Points once that
+// name is declared.
+Module LoadDeclaring() {
+  auto initial_effect = [](Card c) {
+    Activation(c)
+        .SetTarget([](const Call& call) {
+          return step::DeclareCardName(
+              call, kDeclaring,
+              {kDeclaring, OPCODE_ISCODE, OPCODE_NOT, TYPE_TRAP, OPCODE_ISTYPE, OPCODE_AND});
+        })
+        .SetOperation([](const Call& call) {
+          if (Duel::GetChainInfo().target_param != kDeclaring) {
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          }
+        })
+        .Register();
+  };
+  return {.id = kDeclaring, .initial_effect = initial_effect};
+}
+
+constexpr ScriptEntry kDeclaringScript[] = {{kDeclaring, LoadDeclaring}};
+
+// The declaration's probe asks for a name that the filter admits: on data that holds no other
+// Trap the effect is not offered, until a Trap of another name is in the duel.
+TEST(Declarations, ACardNameIsDeclaredOnlyWhereTheFilterAdmitsOne) {
+  Board board({.scripts = kDeclaringScript, .rows = {kDeclaring}});
+  board.Place(me, LOCATION_HAND, kDeclaring);
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  board.Place(opponent, LOCATION_MZONE);
+  Card set = board.Place(me, LOCATION_SZONE, kDeclaring);
+  EXPECT_FALSE(board.CanActivate(set));
+  Card trap = board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_TRAP});
+  board.Activate(set).Announce(trap.GetCode()).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8100);
+}
+
 TEST(Declarations, AFilterOfNamesJudgesAVariantByItsAlias) {
   Board board;
   Card original = board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP});

@@ -11,7 +11,7 @@ namespace c10406322 {
 constexpr Passcode id = 10406322;
 
 static bool thtg(const Call& call) {
-  if (call.IsProbe()) return sylvan::CanExcavate(call);
+  if (call.IsProbe() && !sylvan::CanExcavate(call)) return false;
   return step::DeclareCardName(call, id, {TYPE_EXTRA, OPCODE_ISTYPE, OPCODE_NOT});
 }
 

@@ -8,7 +8,6 @@ namespace c10809984 {
 constexpr Passcode id = 10809984;
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) return true;
   return step::DeclareCardName(call, id, {TYPE_EXTRA, OPCODE_ISTYPE, OPCODE_NOT});
 }
 

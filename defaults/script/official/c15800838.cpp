@@ -8,9 +8,9 @@ namespace c15800838 {
 constexpr Passcode id = 15800838;
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) {
-    return Duel::GetFieldGroupCount(call.Opponent(), LOCATION_HAND) > 0 &&
-           Duel::GetFieldGroupCount(call.tp, LOCATION_HAND) > 0;
+  if (call.IsProbe() && (Duel::GetFieldGroupCount(call.Opponent(), LOCATION_HAND) == 0 ||
+                         Duel::GetFieldGroupCount(call.tp, LOCATION_HAND) == 0)) {
+    return false;
   }
   return step::DeclareCardName(
       call, id, {TYPE_EXTRA, OPCODE_ISTYPE, TYPE_MONSTER, OPCODE_ISTYPE, OPCODE_AND, OPCODE_NOT});

@@ -56,13 +56,16 @@ static void excavate(const Call& call, const std::array<Passcode, 3>& declared) 
   }
 }
 
+static std::vector<std::int64_t> declarable() { return {TYPE_EXTRA, OPCODE_ISTYPE, OPCODE_NOT}; }
+
 static bool anctg(const Call& call) {
   if (call.IsProbe()) {
     return Duel::IsPlayerCanDiscardDeck(call.tp, 3) &&
-           Duel::GetDecktopGroup(call.tp, 3).IsExists(&Card::IsAbleToHand);
+           Duel::GetDecktopGroup(call.tp, 3).IsExists(&Card::IsAbleToHand) &&
+           Duel::CanAnnounceCard(declarable());
   }
   Module& module = *Duel::GetMetatable(id);
-  module.announce_filter = {TYPE_EXTRA, OPCODE_ISTYPE, OPCODE_NOT};
+  module.announce_filter = declarable();
   std::array<Passcode, 3> declared{};
   for (Passcode& code : declared) {
     Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_CODE);

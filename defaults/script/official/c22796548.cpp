@@ -8,9 +8,10 @@ namespace c22796548 {
 constexpr Passcode id = 22796548;
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) {
-    return Duel::IsPlayerCanDiscardDeck(call.tp, 1) &&
-           Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_DECK).Where(&Card::IsAbleToHand));
+  if (call.IsProbe() &&
+      !(Duel::IsPlayerCanDiscardDeck(call.tp, 1) &&
+        Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_DECK).Where(&Card::IsAbleToHand)))) {
+    return false;
   }
   return step::DeclareCardName(call, id, {TYPE_EXTRA, OPCODE_ISTYPE, OPCODE_NOT});
 }

@@ -16,10 +16,10 @@ static Query spells_and_traps(Player tp) {
 }
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) {
-    return Duel::GetFieldGroupCount(call.Opponent(), LOCATION_HAND) > 0 &&
-           (Duel::IsExistingMatchingCard(monsters(call.tp)) ||
-            Duel::IsExistingMatchingCard(spells_and_traps(call.tp)));
+  if (call.IsProbe() && !(Duel::GetFieldGroupCount(call.Opponent(), LOCATION_HAND) > 0 &&
+                          (Duel::IsExistingMatchingCard(monsters(call.tp)) ||
+                           Duel::IsExistingMatchingCard(spells_and_traps(call.tp))))) {
+    return false;
   }
   return step::DeclareCardName(call, id, {TYPE_EXTRA, OPCODE_ISTYPE, OPCODE_NOT});
 }

@@ -40,7 +40,7 @@ static Group cards_to_excavate(const Call& call) {
 }
 
 static bool exctg(const Call& call) {
-  if (call.IsProbe()) return cards_to_excavate(call).IsExists(&Card::IsAbleToHand);
+  if (call.IsProbe() && !cards_to_excavate(call).IsExists(&Card::IsAbleToHand)) return false;
   return step::DeclareCardName(call, id, {TYPE_EXTRA, OPCODE_ISTYPE, OPCODE_NOT});
 }
 
