@@ -208,6 +208,21 @@ TEST(Gadget, TheDeclarerTakesAnotherGadgetNameOncePerTurn) {
   EXPECT_TRUE(declarer.IsCode(kDeclarer));
 }
 
+// On card data of one's own with no other GADGET monster, there is no name to declare and the
+// effect is not offered: not for a GADGET Spell, a monster of no archetype or a second copy. A
+// GADGET monster of another name in the duel gives it one.
+TEST(Gadget, TheDeclarerIsNotOfferedWithoutAnotherGadgetName) {
+  Board board({.rows = {kDeclarer}});
+  Card declarer = board.Place(me, LOCATION_MZONE, kDeclarer);
+  board.Place(me, LOCATION_HAND, kDeclarer);
+  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL, .setcodes = {SET_GADGET}});
+  board.Place(opponent, LOCATION_MZONE, {.race = RACE_MACHINE});
+  EXPECT_FALSE(board.CanActivate(declarer));
+  Card other = board.Place(opponent, LOCATION_GRAVE, kGadget);
+  board.Activate(declarer).Announce(other.GetCode()).Resolve();
+  EXPECT_TRUE(declarer.IsCode(other.GetCode()));
+}
+
 TEST(Gadget, TheDeclarerExcludesTheNameItBearsAtEachUse) {
   Board board;
   Card declarer = board.Place(me, LOCATION_MZONE, kDeclarer);

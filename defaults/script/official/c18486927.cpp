@@ -37,12 +37,17 @@ static void lockop(const Call& call) {
       .RegisterFor(call.tp);
 }
 
+// A GADGET monster that does not bear this card's current name.
+static std::vector<std::int64_t> other_gadget(Card c) {
+  return {SET_GADGET, OPCODE_ISSETCARD, c.GetCode(),   OPCODE_ISCODE, OPCODE_NOT,
+          OPCODE_AND, TYPE_MONSTER,     OPCODE_ISTYPE, OPCODE_AND};
+}
+
+// Not offered while no other GADGET monster's name can be declared.
 static bool nametg(const Call& call) {
-  if (call.IsProbe()) return true;
+  if (call.IsProbe()) return Duel::CanAnnounceCard(other_gadget(call.Handler()));
   Module& module = *Duel::GetMetatable(id);
-  module.announce_filter = {SET_GADGET,    OPCODE_ISSETCARD, call.Handler().GetCode(),
-                            OPCODE_ISCODE, OPCODE_NOT,       OPCODE_AND,
-                            TYPE_MONSTER,  OPCODE_ISTYPE,    OPCODE_AND};
+  module.announce_filter = other_gadget(call.Handler());
   Duel::SetTargetParam(Duel::AnnounceCard(call.tp, module.announce_filter));
   Duel::SetOperationInfo(CATEGORY_ANNOUNCE, {.player = call.tp, .param = ANNOUNCE_CARD_FILTER});
   return true;
