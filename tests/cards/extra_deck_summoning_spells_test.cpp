@@ -405,6 +405,25 @@ TEST(ExtraDeckSummoningSpells, AFallenLinkFetchesAMonsterOfItsType) {
   EXPECT_TRUE(fetched.IsLocation(LOCATION_HAND) && board.WasShown(fetched, opponent));
 }
 
+// The fallen Link monster is banished from the Graveyard before the fetch resolves: it no longer
+// knows where it was, but its Type is still the one that its destruction showed.
+TEST(ExtraDeckSummoningSpells, AFallenLinkThatMovedOnStillFetchesAMonsterOfItsType) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, kLinkUp);
+  Card link = board.Place(me, LOCATION_MZONE,
+                          {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_CYBERSE, .level = 1},
+                          {.summoned = SUMMON_TYPE_LINK});
+  Card fetched = board.Place(me, LOCATION_GRAVE, {.race = RACE_CYBERSE});
+  board.Place(me, LOCATION_GRAVE, {.race = RACE_WARRIOR});
+  board.Destroy(opponent, link)
+      .Trigger(spell)
+      .Meanwhile([link] { Duel::Remove(link, POS_FACEUP, REASON_EFFECT); })
+      .Choose(fetched)
+      .Resolve();
+  ASSERT_TRUE(link.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(fetched.IsLocation(LOCATION_HAND));
+}
+
 TEST(ExtraDeckSummoningSpells, OnlyALinkOfMineFetches) {
   for (bool mine : {true, false}) {
     Board board;

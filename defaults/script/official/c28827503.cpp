@@ -90,23 +90,37 @@ static bool was_link(Card c, Player tp) {
   }));
 }
 
-static bool thcon(const Call& call) {
+// The original Types of the player's Link monsters that the event destroyed, read while they still
+// show where they were.
+static Race fallen_races(const Call& call) {
   Player tp = call.tp;
-  return !call.eg.IsContains(call.Handler()) &&
-         call.eg.IsExists([tp](Card c) { return was_link(c, tp); });
+  return static_cast<Race>(call.eg.Filter([tp](Card c) { return was_link(c, tp); })
+                               .GetBitwiseOr([](Card c) { return c.GetOriginalRace(); }));
 }
 
+// Stored only when it holds, for the fallen monsters may move on before the trigger is activated.
+static bool thcon(const Call& call) {
+  if (call.eg.IsContains(call.Handler())) return false;
+  Race races = fallen_races(call);
+  if (races == RACE_NONE) return false;
+  call.e.SetLabel(races);
+  return true;
+}
+
+// Kept for the link, as the fallen monsters forget where they were when they move again.
+struct Fallen {
+  Race races = RACE_NONE;
+};
+
 static bool thtg(const Call& call) {
-  if (!call.IsProbe())
-    Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_GRAVE));
+  if (call.IsProbe()) return true;
+  call.e.GetChainData<Fallen>().races = call.e.GetLabel<Race>() | fallen_races(call);
+  Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_GRAVE));
   return true;
 }
 
 static void thop(const Call& call) {
-  Player tp = call.tp;
-  Group fallen = call.eg.Filter([tp](Card c) { return was_link(c, tp); });
-  Race races = RACE_NONE;
-  for (Card c : fallen) races |= c.GetOriginalRace();
+  Race races = call.e.GetChainData<Fallen>().races;
   Query fetched = Own(call.tp, LOCATION_GRAVE).Where(aux::NecroValleyFilter([races](Card c) {
     return c.IsMonster() && c.IsAbleToHand() && (c.GetOriginalRace() & races);
   }));
