@@ -136,6 +136,24 @@ TEST(DepartureTriggers, ThePsychicSeerBurnsItsControllerOnlyWhenNotDestroyedByBa
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1300);  // the battle damage alone
 }
 
+// Under rules where a card's own trigger follows it, the seer that the opponent controlled is
+// banished from its owner's Graveyard before its trigger's window: it then last lay with its
+// owner, but the player who controlled it when it was destroyed is the one who is burnt.
+TEST(DepartureTriggers, TheSeerThatMovedOnStillBurnsThePlayerWhoControlledIt) {
+  Board board({.mode = DUEL_MODE_MR4});
+  Card seer = board.Place(opponent, LOCATION_MZONE, kSeer, {.owner = me});
+  board
+      .Do(me,
+          [seer](const Call&) {
+            Duel::Destroy(seer, REASON_EFFECT);
+            Duel::Remove(seer, POS_FACEUP, REASON_EFFECT);
+          })
+      .Resolve();
+  ASSERT_TRUE(seer.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1700);
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
 TEST(DepartureTriggers, TheOfferingHealsOnlyWhenTributedForASummon) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kOffering);

@@ -43,12 +43,18 @@ static void battled(const Call& call) {
       .RegisterOn(victim);
 }
 
-static bool damcon(const Call& call) { return !call.Handler().IsReason(REASON_BATTLE); }
+// The player who controlled the card is stored while it still lies where it was destroyed: under
+// rules where its trigger follows it, it may move on before the trigger is activated.
+static bool damcon(const Call& call) {
+  Card c = call.Handler();
+  if (c.IsReason(REASON_BATTLE)) return false;
+  call.e.SetLabel(c.GetPreviousControler());
+  return true;
+}
 
 static bool damtg(const Call& call) {
   if (call.IsProbe()) return true;
-  Card c = call.Handler();
-  return step::AimAtPlayer(CATEGORY_DAMAGE, c.GetPreviousControler(), c.GetAttack());
+  return step::AimAtPlayer(CATEGORY_DAMAGE, call.e.GetLabel<Player>(), call.Handler().GetAttack());
 }
 
 static void damop(const Call&) { step::DamageTargetPlayer(); }
