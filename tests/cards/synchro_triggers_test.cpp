@@ -547,6 +547,28 @@ TEST(SynchroTriggers, ThreeMaterialsSendTwoAndThePlantIsATunerForTheTurn) {
   EXPECT_FALSE(synchro.IsType(TYPE_TUNER));
 }
 
+// Before the sending resolves, the Synchro Monster is banished and then returned to the Graveyard,
+// which makes it forget its materials: the number is the one that its summon had.
+TEST(SynchroTriggers, TheSendingCountsTheMaterialsOfASynchroThatMovedOn) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_EXTRA, 24634594);
+  Group materials =
+      board.Fill(me, LOCATION_MZONE, 2, {.level = 2}) + board.Place(me, LOCATION_MZONE, kTuner);
+  Card insect = board.Place(me, LOCATION_DECK, {.race = RACE_INSECT});
+  Card plant = board.Place(me, LOCATION_DECK, {.race = RACE_PLANT});
+  board.SpecialSummon(synchro)
+      .Choose(materials)
+      .Trigger(synchro)
+      .Meanwhile([synchro] {
+        Duel::Remove(synchro, POS_FACEUP, REASON_EFFECT);
+        Duel::SendtoGrave(synchro, REASON_EFFECT | REASON_RETURN);
+      })
+      .Choose({insect, plant})
+      .Resolve();
+  ASSERT_TRUE(synchro.IsLocation(LOCATION_GRAVE) && synchro.GetMaterialCount() == 0);
+  EXPECT_TRUE(insect.IsLocation(LOCATION_GRAVE) && plant.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(SynchroTriggers, ATargetTurnedFaceDownIsNoTuner) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, 24634594, {.summoned = SUMMON_TYPE_SYNCHRO});

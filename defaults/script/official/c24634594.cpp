@@ -16,13 +16,16 @@ static Query sendable(const Call& call) {
 
 static int most_sent(const Call& call) { return call.Handler().GetMaterialCount() - 1; }
 
+// The number is kept as the trigger is activated: the card forgets its materials if it moves on
+// twice before the trigger resolves. The count limit keeps a second activation from overwriting it.
 static bool tgtg(const Call& call) {
   if (call.IsProbe() && most_sent(call) <= 0) return false;
+  if (!call.IsProbe()) call.e.SetLabel(most_sent(call));
   return step::FindOrDeclare(call, CATEGORY_TOGRAVE, sendable(call), PLAYER_0);
 }
 
 static void tgop(const Call& call) {
-  int most = most_sent(call);
+  int most = call.e.GetLabel();
   if (most <= 0) return;
   Duel::SendtoGrave(step::Select(call.tp, HINTMSG_TOGRAVE, sendable(call), 1, most), REASON_EFFECT);
 }
