@@ -473,6 +473,21 @@ TEST(BattlinBoxer, UsedInMyOwnTurnTheDodgeKeepsTheBoxerAwayUntilMyFollowingTurn)
   EXPECT_TRUE(boxer.IsLocation(LOCATION_MZONE));
 }
 
+// Once the Boxer has left the banishment it is another card, even when it is banished again.
+TEST(BattlinBoxer, TheDodgeLeavesAwayABoxerBroughtBackAndBanishedAgainMeanwhile) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, kDodge);
+  Card boxer = board.Place(me, LOCATION_MZONE, kMember);
+  board.Activate(card).Choose(boxer).Resolve();
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(boxer, me); }).Resolve();
+  board
+      .Do(me, [&](const Call&) { Duel::Remove(boxer, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY); })
+      .Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(boxer.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(BattlinBoxer, TheDodgeTakesNoMonsterThatLeftAndNoneButAFaceupBoxerOfMine) {
   Board board;
   Card card = board.Place(me, LOCATION_HAND, kDodge);

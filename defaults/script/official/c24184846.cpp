@@ -20,8 +20,9 @@ static bool returncon(const Call& call) {
   return Duel::IsTurnPlayer(call.tp) && Duel::GetTurnCount() != call.e.GetLabel();
 }
 
+// A monster that has left the banishment since is another card, even when it is banished again.
 static void returnop(const Call& call) {
-  Duel::ReturnToField(call.e.GetLabelObject<Card>());
+  if (Card banished = step::StillKept(call.e, 1)) Duel::ReturnToField(banished);
   call.e.Reset();
 }
 
@@ -29,13 +30,12 @@ static void operation(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (!tc || Duel::Remove(tc, POS_NONE, REASON_EFFECT | REASON_TEMPORARY) == 0) return;
   bool own_draw_phase = Duel::IsTurnPlayer(call.tp) && Duel::IsPhase(PHASE_DRAW);
-  DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_STANDBY)
-      .SetCountLimit(1)
-      .SetLabel(own_draw_phase ? 0 : Duel::GetTurnCount())
-      .SetLabelObject(tc)
-      .SetCondition(returncon)
-      .SetOperation(returnop)
-      .RegisterFor(call.tp);
+  Effect back = DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_STANDBY)
+                    .SetCountLimit(1)
+                    .SetLabel(own_draw_phase ? 0 : Duel::GetTurnCount())
+                    .SetCondition(returncon)
+                    .SetOperation(returnop);
+  step::Keep(back, tc, 1).RegisterFor(call.tp);
 }
 
 static void initial_effect(Card c) {
