@@ -235,6 +235,26 @@ TEST(Marincess, TheSurgeBanishesLinksForAttackUntilTheNextStandbyPhase) {
   EXPECT_TRUE(three.IsLocation(LOCATION_MZONE) && two.IsLocation(LOCATION_MZONE));
 }
 
+// A banished Link that came back meanwhile and was banished again is another card and stays away;
+// the other comes back.
+TEST(Marincess, TheSurgeBringsBackOnlyTheLinksThatStayedBanished) {
+  Board board;
+  Card surge = board.Place(me, LOCATION_SZONE, kSurge);
+  Card three = board.Place(me, LOCATION_MZONE, MarincessLink(3), {.summoned = SUMMON_TYPE_LINK});
+  Card two = board.Place(me, LOCATION_MZONE, MarincessLink(2), {.summoned = SUMMON_TYPE_LINK});
+  Card raised = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  board.Activate(surge).Choose({three, two}).Choose({raised}).Resolve();
+  board.EndTurn().Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(two, opponent); }).Resolve();
+  board
+      .Do(opponent,
+          [&](const Call&) { Duel::Remove(two, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY); })
+      .Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(three.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(two.IsLocation(LOCATION_REMOVED));
+}
+
 // It may be used in the Damage Step, before damage is calculated.
 TEST(Marincess, TheSurgeTurnsABattleInTheDamageStep) {
   Board board;

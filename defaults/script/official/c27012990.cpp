@@ -27,9 +27,16 @@ static bool returncon(const Call& call) {
   return Duel::IsTurnPlayer(call.tp) && Duel::GetTurnCount() != call.e.GetLabel();
 }
 
+// Label 0 is the turn; the others are the field ids that the monsters had once banished. One that
+// has left the banishment since is another card, even when it is banished again, and stays.
 static void returnop(const Call& call) {
   Group banished = call.e.GetLabelObject<Group>();
-  for (Card c : banished) Duel::ReturnToField(c);
+  std::vector<int> ids = call.e.GetLabels();
+  for (Card c : banished) {
+    if (std::find(ids.begin() + 1, ids.end(), c.GetRealFieldID()) != ids.end()) {
+      Duel::ReturnToField(c);
+    }
+  }
   call.e.ClearLabelObject();
 }
 
@@ -51,9 +58,11 @@ static bool atkcost(const Call& call) {
   call.e.SetLabelObject(picked);
   bool in_standby = Duel::GetCurrentPhase() == PHASE_STANDBY;
   bool own_standby = in_standby && Duel::IsTurnPlayer(call.tp);
+  std::vector<int> labels = {in_standby ? Duel::GetTurnCount() : 0};
+  for (Card c : picked) labels.push_back(c.GetRealFieldID());
   DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_STANDBY)
       .SetCountLimit(1)
-      .SetLabel(in_standby ? Duel::GetTurnCount() : 0)
+      .SetLabels(labels)
       .SetLabelObject(picked)
       .SetCondition(returncon)
       .SetOperation(returnop)
