@@ -106,6 +106,22 @@ TEST(Ignister, DrawSpellReturnsTheFieldSpellAndDrawsThree) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, kDrawSpell)));
 }
 
+// The revealed copy that has left the hand before the Spell resolves is not taken from where it
+// went, and nothing is drawn.
+TEST(Ignister, DrawSpellTakesNoCopyThatLeftTheHand) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kFieldSpell);
+  Card spell = board.Place(me, LOCATION_HAND, kDrawSpell);
+  Card copy = board.Place(me, LOCATION_HAND, kFieldSpell);
+  board.Fill(me, LOCATION_DECK, 3);
+  board.Activate(spell)
+      .Choose({copy})
+      .Meanwhile([&] { Duel::SendtoGrave(copy, REASON_EFFECT | REASON_DISCARD); })
+      .Resolve();
+  EXPECT_TRUE(copy.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+}
+
 TEST(Ignister, DrawSpellNeedsTheFaceUpFieldSpellAndAHiddenCopy) {
   enum Miss { kFaceDown, kOtherField, kPublicCopy };
   for (Miss miss : {kFaceDown, kOtherField, kPublicCopy}) {

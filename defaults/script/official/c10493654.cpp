@@ -23,7 +23,7 @@ static bool cost(const Call& call) {
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(copies(call.tp));
   Card copy = step::SelectOne(call.tp, HINTMSG_CONFIRM, copies(call.tp));
   Duel::ConfirmCards(call.Opponent(), copy);
-  call.e.SetLabelObject(copy);
+  step::Keep(call.e, copy);
   return true;
 }
 
@@ -33,8 +33,9 @@ static bool target(const Call& call) {
   return step::AimAtPlayer(CATEGORY_DRAW, call.tp, 3);
 }
 
+// Only the revealed copy while it is still in the hand: one that has left it is another card.
 static void activate(const Call& call) {
-  Card copy = call.e.GetLabelObject<Card>();
+  Card copy = step::StillKept(call.e);
   if (!copy || Duel::SendtoDeck(copy, SEQ_DECKBOTTOM, REASON_EFFECT) != 1) return;
   step::DrawTargetPlayer();
 }
