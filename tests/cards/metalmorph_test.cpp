@@ -98,6 +98,24 @@ TEST(Metalmorph, TheRevivalOffersNoWipeWithoutItsConditions) {
   }
 }
 
+// A destroyed monster that has left the Graveyard and come back to it before the chain ends is
+// another card, which the revival does not answer.
+TEST(Metalmorph, TheRevivalAnswersNoMonsterThatMovedSinceItWasDestroyed) {
+  Board board;
+  Card revival = board.Place(me, LOCATION_SZONE, kRevival);
+  Card machine = board.Place(me, LOCATION_MZONE, kMachine);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::Remove(machine, POS_FACEUP, REASON_EFFECT);
+            Duel::SendtoGrave(machine, REASON_EFFECT | REASON_RETURN);
+          })
+      .Meanwhile([&] { Duel::Destroy(machine, REASON_EFFECT); })
+      .NeverOffering(revival)
+      .Resolve();
+  EXPECT_TRUE(machine.IsLocation(LOCATION_GRAVE));
+}
+
 // Destroyed by the player's own effect it does not count; by battle it counts whoever attacked;
 // of two destroyed in one chain, the player picks one.
 TEST(Metalmorph, TheRevivalAnswersBattleAndTheOpponentsEffects) {

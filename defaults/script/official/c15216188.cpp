@@ -10,9 +10,11 @@ namespace c15216188 {
 constexpr Passcode id = 15216188;
 constexpr EventCode kDestroyedEvent = EVENT_CUSTOM + id;
 
-// The monsters destroyed in the current chain that the card may answer.
+// The monsters destroyed in the current chain that the card may answer, and the field ids that
+// they had once destroyed: one that has moved since is another card, which the card passes over.
 struct Destroyed {
   Group cards;
+  std::vector<int> ids;
 };
 
 static bool accepted(Card c) {
@@ -25,9 +27,14 @@ static void watch(const Call& call) {
   Group fallen = call.eg.Filter(accepted);
   if (fallen.empty()) return;
   for (Card c : fallen) c.RegisterFlagEffect(id, RESET_CHAIN);
-  Group kept = Duel::State<Destroyed>().cards;
-  if (Duel::GetCurrentChain() == 0) kept.Clear();
+  Destroyed& destroyed = Duel::State<Destroyed>();
+  Group kept = destroyed.cards;
+  if (Duel::GetCurrentChain() == 0) {
+    kept.Clear();
+    destroyed.ids.clear();
+  }
   kept.Merge(fallen);
+  for (Card c : fallen) destroyed.ids.push_back(c.GetRealFieldID());
   kept.Match([](Card c) { return c.HasFlagEffect(id); });
   Duel::RaiseEvent({.code = kDestroyedEvent,
                     .eg = kept,
@@ -39,8 +46,10 @@ static void watch(const Call& call) {
 }
 
 static Group candidates(const Call& call) {
-  return Duel::State<Destroyed>().cards.Filter([e = call.e, tp = call.tp](Card c) {
-    return c.IsPreviousControler(tp) && c.IsCanBeEffectTarget(e) && c.IsCanBeSpecialSummoned(e, tp);
+  const Destroyed& destroyed = Duel::State<Destroyed>();
+  return destroyed.cards.Filter([&destroyed, e = call.e, tp = call.tp](Card c) {
+    return std::ranges::find(destroyed.ids, c.GetRealFieldID()) != destroyed.ids.end() &&
+           c.IsPreviousControler(tp) && c.IsCanBeEffectTarget(e) && c.IsCanBeSpecialSummoned(e, tp);
   });
 }
 
