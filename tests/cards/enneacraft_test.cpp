@@ -235,6 +235,26 @@ TEST(Enneacraft, TheFieldSpellReturnsPendulumCardsAndAnswersAFlipInTheMainPhase)
   EXPECT_FALSE(board.CanActivate(field));
 }
 
+// A flipped monster that left the field and was summoned again before the chain ended is another
+// card, which the Field Spell does not answer.
+TEST(Enneacraft, TheFieldSpellAnswersNoFlippedMonsterThatLeftAndCameBack) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card monster = board.Place(
+      me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_ENNEACRAFT}},
+      kFacedown);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SendtoHand(monster, REASON_EFFECT);
+            Duel::SpecialSummon(monster, me);
+          })
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEUP_ATTACK); })
+      .NeverOffering(field)
+      .Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+}
+
 // Two of them flipped by one effect: the Field Spell's player picks which one it takes.
 TEST(Enneacraft, OfMonstersFlippedTogetherTheFieldSpellsPlayerPicksTheOneToReturn) {
   Board board;

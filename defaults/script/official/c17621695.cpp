@@ -52,8 +52,16 @@ static Filter returnable(Player tp) {
   };
 }
 
+// The tracked monsters that have not moved since they were flipped: the trigger's labels hold the
+// field ids that they had then, and one that has left the field and come back is another card.
+static Group still_flipped(Effect trigger) {
+  std::vector<int> ids = trigger.GetLabels();
+  return trigger.GetLabelObject<Group>().Filter(
+      [&ids](Card c) { return std::ranges::find(ids, c.GetRealFieldID()) != ids.end(); });
+}
+
 static bool fliptg(const Call& call) {
-  Group flipped = call.e.GetLabelObject<Group>().Filter(returnable(call.tp));
+  Group flipped = still_flipped(call.e).Filter(returnable(call.tp));
   if (call.IsProbe()) return !flipped.empty();
   Duel::SetTargetCard(flipped);
   Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, {.cards = flipped, .count = 1});
@@ -83,9 +91,15 @@ static void trackop(const Call& call) {
   for (Card monster : fresh) monster.RegisterFlagEffect(id, RESET_CHAIN);
   Effect trigger = call.e.GetLabelObject<Effect>();
   Group tracked = trigger.GetLabelObject<Group>();
-  if (Duel::GetCurrentChain() == 0) tracked.Clear();
+  std::vector<int> ids = trigger.GetLabels();
+  if (Duel::GetCurrentChain() == 0) {
+    tracked.Clear();
+    ids.clear();
+  }
   tracked.Merge(fresh);
   tracked.Remove([](Card m) { return !m.HasFlagEffect(id); });
+  for (Card monster : fresh) ids.push_back(monster.GetRealFieldID());
+  trigger.SetLabels(ids);
   Duel::RaiseSingleEvent(c, {.code = EVENT_CUSTOM + id,
                              .ep = call.tp,
                              .ev = 0,
