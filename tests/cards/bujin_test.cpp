@@ -219,6 +219,25 @@ TEST(Bujin, FromTheGraveyardThePairSummonerEquipsItselfToAnXyzSummonedBujin) {
   EXPECT_TRUE(victim.IsLocation(LOCATION_REMOVED));
 }
 
+// The Xyz Monster that has left the field before the equip resolves is equipped with nothing,
+// neither where it went nor once it has come back as another monster.
+TEST(Bujin, ThePairSummonerEquipsNoXyzThatLeftTheField) {
+  for (bool back : {false, true}) {
+    Board board;
+    Card card = board.Place(me, LOCATION_GRAVE, kPair);
+    Card xyz = board.Place(me, LOCATION_EXTRA, kBujinXyz);
+    board.SummonByEffect(xyz, {.type = SUMMON_TYPE_XYZ})
+        .Trigger(card)
+        .Meanwhile([&] {
+          Duel::Remove(xyz, POS_FACEUP, REASON_EFFECT);
+          if (back) Duel::SpecialSummon(xyz, me, {.ignore_revive_limit = true});
+        })
+        .Resolve();
+    EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE)) << back;
+    EXPECT_FALSE(card.GetEquipTarget()) << back;
+  }
+}
+
 TEST(Bujin, ASummonThatIsNoXyzSummonLeavesThePairSummonerInTheGraveyard) {
   Board board;
   Card card = board.Place(me, LOCATION_GRAVE, kPair);

@@ -61,10 +61,15 @@ static bool eqtg(const Call& call) {
 
 static bool eqlimit(Effect e, Card c) { return c == e.GetLabelObject<Card>(); }
 
+// Only the summoned monster while it is still the target: one that has left the field, even to
+// come back to it, is another card.
 static void eqop(const Call& call) {
   Card tc = call.eg.GetFirst();
   Card c = call.Handler();
-  if (!tc.IsFaceup() || !c.IsRelateToEffect(call.e) || !c.IsLocation(LOCATION_GRAVE)) return;
+  if (!tc.IsRelateToEffect(call.e) || !tc.IsFaceup() || !c.IsRelateToEffect(call.e) ||
+      !c.IsLocation(LOCATION_GRAVE)) {
+    return;
+  }
   Duel::Equip(call.tp, c, tc);
   SingleEffect(c, EFFECT_EQUIP_LIMIT)
       .SetReset(RESET_EVENT | RESETS_STANDARD)
