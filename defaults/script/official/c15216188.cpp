@@ -36,6 +36,9 @@ static void watch(const Call& call) {
   kept.Merge(fallen);
   for (Card c : fallen) destroyed.ids.push_back(c.GetRealFieldID());
   kept.Match([](Card c) { return c.HasFlagEffect(id); });
+  std::erase_if(destroyed.ids, [&kept](int fid) {
+    return !kept.IsExists([fid](Card c) { return c.GetRealFieldID() == fid; });
+  });
   Duel::RaiseEvent({.code = kDestroyedEvent,
                     .eg = kept,
                     .ep = PLAYER_0,

@@ -99,6 +99,9 @@ static void trackop(const Call& call) {
   tracked.Merge(fresh);
   tracked.Remove([](Card m) { return !m.HasFlagEffect(id); });
   for (Card monster : fresh) ids.push_back(monster.GetRealFieldID());
+  std::erase_if(ids, [&tracked](int fid) {
+    return !tracked.IsExists([fid](Card m) { return m.GetRealFieldID() == fid; });
+  });
   trigger.SetLabels(ids);
   Duel::RaiseSingleEvent(c, {.code = EVENT_CUSTOM + id,
                              .ep = call.tp,
