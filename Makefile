@@ -8,7 +8,7 @@
 #                               families whose cards the tests name; it says what it takes in and
 #                               what it leaves out
 #     ONLY="tests/x/y_test.cpp" only these test files, with no cards unless FAMILY is given
-#     FILTER="Suite.*"          only the tests that match
+#     FILTER="Suite.*"          only the tests that match; one that matches none fails
 #   make sanitize               as `make test`, under the address and undefined-behaviour sanitizers
 #   make sweep [FAMILY="a b"] [ARGS=...]
 #   make bench [ARGS=...]       (`make build-bench` only builds it)
@@ -17,66 +17,58 @@
 #   make clean
 #
 # JOBS=n limits the processes, and a sweep's threads unless ARGS gives --jobs; PRESET=dev|release|
-# sanitize picks another build, and CMAKE_ARGS=... adds arguments to the configure step.
-
-# Whether JOBS was given, here or in the environment, before it takes the number of cores.
-JOBS_GIVEN := $(filter-out undefined,$(origin JOBS))
-JOBS ?= $(shell nproc)
+# sanitize picks another build, and CMAKE_ARGS=... adds arguments to the configure step. ARGS and
+# CMAKE_ARGS are split into words as the shell would split them, with nothing expanded or run.
 
 test sweep: PRESET = dev
 run build bench build-bench: PRESET = release
 sanitize: PRESET = sanitize
 
-export JOBS
+# Every variable reaches the recipes as data, in the environment, and never in their command lines,
+# so that no value runs as a command: tools/build splits ARGS, CMAKE_ARGS and FAMILY into words.
+# JOBS, where it is given, is in the environment already.
+export PRESET FAMILY ONLY FILTER ARGS CMAKE_ARGS
 export ASAN_OPTIONS ?= detect_stack_use_after_return=1
 export UBSAN_OPTIONS ?= print_stacktrace=1
 
-OUT = build/$(PRESET)
 FAMILIES = $(patsubst data/cards/%.tsv,%,$(wildcard data/cards/*.tsv))
-UNOWNED = $(filter-out $(FAMILIES:%=tests/cards/%_test.cpp),$(wildcard tests/cards/*_test.cpp))
-UNTESTED = $(filter-out $(patsubst tests/cards/%_test.cpp,%,$(wildcard tests/cards/*_test.cpp)),$(FAMILY))
-BUILD = FAMILY="$(FAMILY)" ONLY="$(ONLY)" tools/build $(PRESET)
+export UNOWNED = $(filter-out $(FAMILIES:%=tests/cards/%_test.cpp),$(wildcard tests/cards/*_test.cpp))
+export UNTESTED = $(filter-out $(patsubst tests/cards/%_test.cpp,%,$(wildcard tests/cards/*_test.cpp)),$(FAMILY))
 SWEEPER = $(if $(FAMILY),selected_duel,duel)
-SWEEP_JOBS = $(if $(JOBS_GIVEN),$(if $(filter --jobs,$(ARGS)),,--jobs $(JOBS)))
-# The families follow the options and "--", after which a name that begins with '-' is no option;
-# where ARGS has its own "--", they follow that.
-SWEEP_FAMILIES = $(if $(strip $(FAMILY)),$(if $(filter --,$(ARGS)),,--) $(FAMILY))
-RUN_FILTER = $(if $(FILTER),GTEST_FILTER='$(FILTER)')
 
 .PHONY: run build test sanitize sweep bench build-bench format check-format clean deps
 .NOTPARALLEL:
 .SILENT:
 
 run: build
-	$(OUT)/duel play $(ARGS)
+	tools/build --run "$$PRESET" duel play
 
 build: deps
-	$(BUILD) duel $(CMAKE_ARGS)
+	tools/build "$$PRESET" duel
 
 test sanitize: deps
 ifeq ($(strip $(FAMILY)$(ONLY)),)
-	$(BUILD) all $(CMAKE_ARGS)
-	$(RUN_FILTER) ctest --preset $(PRESET) -j $(JOBS) --progress $(if $(FILTER),-L gtest)
+	tools/build "$$PRESET" all
 else
-	$(BUILD) selected_tests $(CMAKE_ARGS)
-	cat $(OUT)/taken_in.txt
+	tools/build "$$PRESET" selected_tests
+	cat "build/$$PRESET/taken_in.txt"
 ifeq ($(strip $(ONLY)),)
 	echo "Not run with FAMILY: the tests of tests/{engine,library,runner,fixture,tools}, and those of tests/script but the check of the scripts, which no family owns (make test runs them)."
-	$(if $(UNOWNED),echo "Owned by no family and not run with FAMILY: $(UNOWNED). A card test file is named for its data/cards file; make test runs it.")
-	$(if $(UNTESTED),echo "These families have no test file: $(UNTESTED).")
+	$(if $(UNOWNED),echo "Owned by no family and not run with FAMILY: $$UNOWNED. A card test file is named for its data/cards file; make test runs it.")
+	$(if $(UNTESTED),echo "These families have no test file: $$UNTESTED.")
 endif
-	cd $(OUT) && $(RUN_FILTER) ./selected_tests --gtest_brief=1
 endif
+	tools/build --test "$$PRESET"
 
 sweep: deps
-	$(BUILD) $(SWEEPER) $(CMAKE_ARGS)
-	$(OUT)/$(SWEEPER) sweep $(SWEEP_JOBS) $(ARGS) $(SWEEP_FAMILIES)
+	tools/build "$$PRESET" $(SWEEPER)
+	tools/build --run "$$PRESET" $(SWEEPER) sweep
 
 bench: build-bench
-	$(OUT)/duel_bench $(ARGS)
+	tools/build --run "$$PRESET" duel_bench
 
 build-bench: deps
-	$(BUILD) duel_bench $(CMAKE_ARGS)
+	tools/build "$$PRESET" duel_bench
 
 format: deps
 	tools/format $(if $(ALL),all,changed)

@@ -139,6 +139,10 @@ add_test(NAME sweep_takes_jobs
 # `make sweep` gives the families where a name that begins with '-' is no option.
 add_test(NAME sweep_takes_families
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/sweep_families_test.sh" "${PROJECT_SOURCE_DIR}")
+# The Makefile's variables reach the programs, the configure step and the tests as data, and a
+# FILTER that matches no test fails.
+add_test(NAME make_variables_are_data
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/make_variables_test.sh" "${PROJECT_SOURCE_DIR}")
 # A configure in the checkout's own folder or among its sources is refused and changes no file.
 add_test(NAME in_source_configure_refused
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/in_source_configure_test.sh" "${PROJECT_SOURCE_DIR}")

@@ -2,24 +2,31 @@
 # Usage: sweep_jobs_test.sh REPOSITORY
 # JOBS, given on make's command line or in the environment, limits a sweep's threads as it does the
 # build's processes, unless ARGS gives the sweep's own --jobs; not given, the sweep keeps its own
-# default. Reads the command that `make -n sweep` would run.
+# default. Runs make in a small project whose programs record the words that they are given.
 set -uo pipefail
-cd "$(realpath "$1")" || exit 1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/make_project.sh"
+make_project "$(realpath "$1")" "$dir"
 
-# The command of the sweep itself, for these words before make and these after it.
+# The words of the sweep, on one line, for this environment and these words after make.
 sweep_command() {
-  local before=$1
+  local command
+  read -ra environment <<<"$1"
   shift
-  # shellcheck disable=SC2086
-  env -u JOBS -u MAKEFLAGS -u MAKELEVEL -u MFLAGS $before make -n sweep "$@" |
-    grep -E '/(selected_)?duel sweep'
+  command=$(make_words sweep "$@") || { echo "$command"; return 1; }
+  tr '\n' ' ' <<<"$command"
 }
 
 failed=0
 # environment | make's arguments, apart by ; | the --jobs that the sweep must be given, or none
 while IFS='|' read -r environment arguments wanted; do
   IFS=';' read -ra words <<<"$arguments"
-  command=$(sweep_command "$environment" "${words[@]}")
+  if ! command=$(sweep_command "$environment" "${words[@]}"); then
+    echo "$command"
+    failed=1
+    continue
+  fi
   given=$(grep -oE -- '--jobs [0-9]+' <<<"$command" | tr '\n' ' ')
   given=${given% }
   if [[ $given != "$wanted" ]]; then

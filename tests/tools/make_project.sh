@@ -1,0 +1,61 @@
+# shellcheck shell=bash
+# Sourced by the tests of the Makefile: make_project REPOSITORY DIR makes in DIR/project a small
+# project with the repository's Makefile, tools/build, tools/install-deps and presets, whose duel,
+# selected_duel and duel_bench record the words that they are given, and whose selected_tests is a
+# test program with the one test Kept.Passes, which ctest runs too. Its configure records the cache
+# values SEEN and OTHER. make_words MAKE_ARGUMENT ... runs make in it, with the variables of the
+# array environment (NAME=VALUE) set, and prints, one a line, the name of the program that it ran
+# and the words it gave it, or fails with make's output.
+
+make_project() {
+  project=$2/project
+  mkdir -p "$project/tools"
+  cp "$1/Makefile" "$1/CMakePresets.json" "$project/"
+  cp "$1/tools/build" "$1/tools/install-deps" "$project/tools/"
+  cat >"$project/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(Variables LANGUAGES CXX)
+set(DUELWRIGHT_FAMILY "" CACHE STRING "")
+set(DUELWRIGHT_ONLY "" CACHE STRING "")
+file(WRITE "${PROJECT_BINARY_DIR}/configured" "${SEEN}\n${OTHER}\n")
+file(WRITE "${PROJECT_BINARY_DIR}/taken_in.txt" "")
+foreach(program duel selected_duel duel_bench)
+  add_custom_target(${program} COMMAND cp "${PROJECT_SOURCE_DIR}/record" ${program})
+endforeach()
+find_package(GTest REQUIRED)
+add_executable(selected_tests tests.cpp)
+target_link_libraries(selected_tests PRIVATE GTest::gtest_main)
+enable_testing()
+add_test(NAME kept COMMAND selected_tests --gtest_brief=1)
+set_tests_properties(kept PROPERTIES LABELS gtest)
+CMAKE
+  cat >"$project/tests.cpp" <<'CPP'
+#include <gtest/gtest.h>
+
+TEST(Kept, Passes) {}
+CPP
+  cat >"$project/record" <<'SH'
+#!/bin/sh
+printf '%s\n' "${0##*/}" "$@" >"$(dirname "$0")/../../words"
+SH
+  chmod +x "$project/record"
+}
+
+environment=()
+
+# Runs make in the project with the Makefile's variables from the enclosing build unset.
+make_in_project() {
+  (cd "$project" && env -u JOBS -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u GTEST_FILTER -u PRESET \
+    -u FAMILY -u ONLY -u FILTER -u ARGS -u CMAKE_ARGS -u UNOWNED -u UNTESTED "${environment[@]}" \
+    make "$@")
+}
+
+make_words() {
+  rm -f "$project/words"
+  if ! make_in_project "$@" >"$project/make.log" 2>&1 || [[ ! -f $project/words ]]; then
+    echo "make $*: ran no program:"
+    cat "$project/make.log"
+    return 1
+  fi
+  cat "$project/words"
+}
