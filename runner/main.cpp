@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <iostream>
 #include <new>
 
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
   reserve = room;
   std::set_new_handler(GiveBackTheReserve);
 
+  // A write past the limit on a file's size then fails with its reason, as every other failed write
+  // does, rather than ending the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   runner::FileOutput output(STDOUT_FILENO);
   std::streambuf* const standard = std::cout.rdbuf(&output);
   int status = 2;

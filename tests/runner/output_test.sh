@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: output_test.sh DUEL
-# Gives the duel program output that cannot be written: a full device, a closed descriptor and a
-# pipe that no one reads, with SIGPIPE ignored. Each run must say why on the standard error, exit
+# Gives the duel program output that cannot be written: a full device, a file at the limit on its
+# size, a closed descriptor and a pipe that no one reads, with SIGPIPE ignored. Each run must say why on the standard error, exit
 # with 2 and, where it would play on, stop. Then has two runs append to one file at once: their
 # lines must come out whole.
 set -uo pipefail
@@ -30,6 +30,11 @@ expect $? "No space left on device" "play to a full device"
 expect $? "No space left on device" "sweep to a full device"
 "$duel" --help >/dev/full 2>"$err"
 expect $? "No space left on device" "help to a full device"
+(
+  ulimit -f 10
+  "${limit[@]}" "$duel" play --duels 100 >"$first" 2>"$err"
+)
+expect $? "File too large" "play to a file at the limit on its size"
 "${limit[@]}" "$duel" play --duels 100000000 --quiet >&- 2>"$err"
 expect $? "Bad file descriptor" "play to a closed descriptor"
 (
