@@ -184,9 +184,18 @@ foreach(data_file IN LISTS data_files)
     message(FATAL_ERROR "${data_file}: a folder, not a data file: only a regular file holds data.")
   endif()
   set(path "${PROJECT_SOURCE_DIR}/${data_file}")
-  if(IS_SYMLINK "${path}" AND NOT EXISTS "${path}")
-    message(FATAL_ERROR "${data_file}: a link to nothing, not a data file: only a regular file "
-                        "holds data.")
+  # EXISTS sees only what this user may read. What it does not see is a link to nothing, or a file
+  # that cannot be read, which is refused as the programs refuse it, with the reason that opening
+  # it gives.
+  if(NOT EXISTS "${path}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C head -c 0 -- "${path}"
+                    OUTPUT_QUIET ERROR_VARIABLE reason)
+    string(REGEX REPLACE "^.*: ([^\n]+)\n?$" "\\1" reason "${reason}")
+    if(IS_SYMLINK "${path}" AND reason STREQUAL "No such file or directory")
+      message(FATAL_ERROR "${data_file}: a link to nothing, not a data file: only a regular file "
+                          "holds data.")
+    endif()
+    message(FATAL_ERROR "${data_file}: cannot be read: ${reason}")
   endif()
   # Checked before the file is read, and again as it is read, in case it holds more than it says.
   # What says it holds nothing is not read: a device or a pipe, which the programs refuse.

@@ -6,8 +6,8 @@
 # so is a file whose name the step or the build files cannot keep whole, or, if its family has
 # scripts, give to the family's target and files, and so is a folder or a link to nothing with a
 # data file's name, but for a folder of what a refused configure leaves; what else the folder holds
-# is named as not read. The checkout lies in a folder whose path holds '[1]', '*' and '?', which its
-# searches take as they are.
+# is named as not read, and so is a data file that cannot be read, with the reason. The checkout
+# lies in a folder whose path holds '[1]', '*' and '?', which its searches take as they are.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -33,8 +33,17 @@ message(STATUS "sorted: \${card_families} = \${codes_of_shoal}")
 include("$repository/cmake/Cards.cmake")
 CMAKE
   (cd "$source/data/cards" && eval "$1") || return 1
-  timeout 60 cmake -S "$source" -B "$build" 2>&1
+  if ((${#as[@]})); then
+    mkdir "$build"
+    chown "$uid:$uid" "$build"
+  fi
+  "${as[@]}" timeout 60 cmake -S "$source" -B "$build" 2>&1
 }
+
+# The user that configures; root reads every file, so its cases of files that cannot be read run as
+# a user of no account of its own.
+as=()
+uid=65534
 
 failed=0
 # words run in the data folder | ok or refused | what the step must say
@@ -98,6 +107,39 @@ mv shoal.tsv '@x@.tsv'|refused|data/cards/@x@.tsv: a family takes the name of it
 mv shoal.tsv 'é.tsv'|refused|data/cards/é.tsv: a family takes the name of its data file, and a family with scripts, whose name is given to a target
 mv shoal.tsv "$(printf 'a%.0s' {1..200}).tsv"|refused|.tsv: a family takes the name of its data file, and a family with scripts, whose name is given to files of the build, may be
 CASES
+
+# A file that cannot be read stops the step at once, with one line that names it and says why. As
+# root, they run as the other user where that user can read the checkout; the case is shown only
+# where the file is indeed unreadable to whoever configures.
+if ((EUID == 0)); then
+  chmod 755 "$dir"
+  as=(setpriv "--reuid=$uid" "--regid=$uid" --clear-groups env HOME=/nonexistent)
+  if ! "${as[@]}" test -r "$repository/cmake/CardFiles.cmake" 2>/dev/null; then
+    echo "Skipped: no other user can read $repository, so files that cannot be read are not tried."
+    as=(skip)
+  fi
+fi
+while IFS='|' read -r words file; do
+  [[ ${as[0]:-} != skip ]] || break
+  output=$(configure "$words")
+  status=$?
+  unread="$dir/d[1]w*?/source/data/cards/$file"
+  if "${as[@]}" test -r "$unread"; then
+    echo "Skipped: $file, made unreadable, can still be read by this user, so it is not tried."
+    continue
+  fi
+  said="data/cards/$file: cannot be read: Permission denied"
+  if [[ $status == 0 || $(grep -c "CMake Error" <<<"$output") != 1 ]] ||
+    ! grep -qxF "  $said" <<<"$output"; then
+    echo "With '$words': status $status, and not one error saying '$said':"
+    echo "$output" | tail -n 15
+    failed=1
+  fi
+done <<'CASES'
+chmod 000 shoal.tsv|shoal.tsv
+printf '%s\n' "$header" "7$row" >../x && chmod 000 ../x && ln -s ../x link.tsv|link.tsv
+CASES
+as=()
 
 # A family with scripts may have as long a name as the step says it may, and not one byte longer.
 long() { echo "mv shoal.tsv $(printf 'a%.0s' $(seq "$1")).tsv"; }
