@@ -143,6 +143,10 @@ add_test(NAME sweep_takes_families
 # FILTER that matches no test fails.
 add_test(NAME make_variables_are_data
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/make_variables_test.sh" "${PROJECT_SOURCE_DIR}")
+# tools/compare-logs gives each play its words, whatever the paths hold, and fails where a play
+# fails.
+add_test(NAME compare_logs_counts_failed_plays
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/compare_logs_test.sh" "${PROJECT_SOURCE_DIR}")
 # A configure in the checkout's own folder or among its sources is refused and changes no file.
 add_test(NAME in_source_configure_refused
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/in_source_configure_test.sh" "${PROJECT_SOURCE_DIR}")

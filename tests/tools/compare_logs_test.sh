@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Usage: compare_logs_test.sh REPOSITORY
+# Runs tools/compare-logs from a checkout whose path holds a space, with one sample deck, on
+# stand-ins of the duel program that, as it does, refuse a --cards that is no folder, and name
+# themselves in their logs. Two that write the same logs from different paths compare alike; one
+# that writes another line differs; two that fail alike fail the comparison.
+set -uo pipefail
+repository=$(realpath "$1")
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+checkout="$dir/a checkout"
+mkdir -p "$checkout/tools" "$checkout/data/decks" "$checkout/data/cards" "$dir/one" "$dir/two [2]"
+cp "$repository/tools/compare-logs" "$checkout/tools/"
+echo "Generic" >"$checkout/data/decks/generic.txt"
+
+# stand_in FILE LINE...: a program that writes its words, the lines and its own path, once its
+# --cards is a folder.
+stand_in() {
+  local file=$1
+  shift
+  {
+    echo '#!/usr/bin/env bash'
+    echo 'for ((i = 1; i < $#; i++)); do'
+    echo '  if [[ ${!i} == --cards ]]; then next=$((i + 1)); cards=${!next}; fi'
+    echo 'done'
+    echo '[[ -d ${cards:-} ]] || { echo "duel: --cards needs a folder"; exit 2; }'
+    echo 'printf "%s\n" "$@"'
+    printf 'echo %q\n' "$@"
+    echo 'echo "replay with: $0"'
+  } >"$file"
+  chmod +x "$file"
+}
+stand_in "$dir/one/duel"
+stand_in "$dir/two [2]/duel"
+stand_in "$dir/one/other" "a line of its own"
+printf '#!/bin/sh\necho "duel: --cards needs a folder"\nexit 2\n' >"$dir/one/fails"
+chmod +x "$dir/one/fails"
+
+failed=0
+# before | after | the exit status | a line of the output
+while IFS='|' read -r before after status wanted; do
+  (cd / && JOBS=2 "$checkout/tools/compare-logs" "$dir/$before" "$dir/$after") >"$dir/log" 2>&1
+  given=$?
+  if [[ $given != "$status" ]] || ! grep -qxF -- "$wanted" "$dir/log"; then
+    echo "Comparing $before and $after: status $given, not $status, or no line '$wanted':"
+    tail -n 8 "$dir/log"
+    failed=1
+  fi
+done <<'CASES'
+one/duel|two [2]/duel|0|the same logs: 18 files
+one/duel|one/other|1|> a line of its own
+one/fails|one/fails|1|36 runs failed, and a failed run compares as nothing:
+CASES
+exit $failed
