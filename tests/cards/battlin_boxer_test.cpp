@@ -481,7 +481,8 @@ TEST(BattlinBoxer, TheDodgeLeavesAwayABoxerBroughtBackAndBanishedAgainMeanwhile)
   board.Activate(card).Choose(boxer).Resolve();
   board.Do(me, [&](const Call&) { Duel::SpecialSummon(boxer, me); }).Resolve();
   board
-      .Do(me, [&](const Call&) { Duel::Remove(boxer, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY); })
+      .Do(me,
+          [&](const Call&) { Duel::Remove(boxer, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY); })
       .Resolve();
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();

@@ -240,9 +240,9 @@ TEST(Enneacraft, TheFieldSpellReturnsPendulumCardsAndAnswersAFlipInTheMainPhase)
 TEST(Enneacraft, TheFieldSpellAnswersNoFlippedMonsterThatLeftAndCameBack) {
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kField);
-  Card monster = board.Place(
-      me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_ENNEACRAFT}},
-      kFacedown);
+  Card monster =
+      board.Place(me, LOCATION_MZONE,
+                  {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_ENNEACRAFT}}, kFacedown);
   board
       .Do(me,
           [&](const Call&) {

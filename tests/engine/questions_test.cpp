@@ -162,10 +162,10 @@ TEST(Questions, AFilterHasANameToDeclareOnlyWhenACardOrARowBearsOne) {
     std::vector<std::int64_t> filter;
     bool named;
   } cases[] = {
-      {{5, OPCODE_ISCODE}, true},          // a card of the duel that is no row
-      {{20, OPCODE_ISCODE}, true},         // a row that no card of the duel is
-      {{40, OPCODE_ISCODE}, false},        // a row that bears another name
-      {{30, OPCODE_ISCODE}, false},        // a token, in the duel and the data
+      {{5, OPCODE_ISCODE}, true},    // a card of the duel that is no row
+      {{20, OPCODE_ISCODE}, true},   // a row that no card of the duel is
+      {{40, OPCODE_ISCODE}, false},  // a row that bears another name
+      {{30, OPCODE_ISCODE}, false},  // a token, in the duel and the data
       {{TYPE_SPELL, OPCODE_ISTYPE, TYPE_TRAP, OPCODE_ISTYPE, OPCODE_AND}, false},
       {{}, true},
   };

@@ -8,10 +8,10 @@ namespace c11501629 {
 constexpr Passcode id = 11501629;
 constexpr CounterKind kCounter{0x2d};
 
-// A card of the event that counts: about to be destroyed by an effect, face-up in the player's Monster
-// Zone. The operation runs once the resolving link is done, when the cards have left, and counts its
-// own event's cards as they were then: a later destruction of the same resolution must not change
-// what an earlier one loads.
+// A card of the event that counts: about to be destroyed by an effect, face-up in the player's
+// Monster Zone. The operation runs once the resolving link is done, when the cards have left, and
+// counts its own event's cards as they were then: a later destruction of the same resolution must
+// not change what an earlier one loads.
 static bool counted(Card c, Player tp) {
   if (!c.IsReason(REASON_EFFECT)) return false;
   if (c.IsOnField()) {

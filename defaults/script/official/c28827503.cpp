@@ -94,8 +94,10 @@ static bool was_link(Card c, Player tp) {
 // show where they were.
 static Race fallen_races(const Call& call) {
   Player tp = call.tp;
-  return static_cast<Race>(call.eg.Filter([tp](Card c) { return was_link(c, tp); })
-                               .GetBitwiseOr([](Card c) { return c.GetOriginalRace(); }));
+  return static_cast<Race>(
+      call.eg.Filter([tp](Card c) { return was_link(c, tp); }).GetBitwiseOr([](Card c) {
+        return c.GetOriginalRace();
+      }));
 }
 
 // Stored only when it holds, for the fallen monsters may move on before the trigger is activated.
