@@ -899,6 +899,28 @@ TEST(Number, TheDragonPairSummonsOneDragonNumberWithTheOtherAsMaterial) {
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me));
 }
 
+// Banished and brought back, the summoned Dragon is another monster, which may not attack either.
+TEST(Number, TheDragonPairsSummonedMonsterThatLeftAndCameBackCannotAttack) {
+  Board board;
+  Card xyz = PlaceXyz(board, kDragonPair, 1);
+  Card from_extra = board.Place(me, LOCATION_EXTRA, kDragonHandler);
+  Card from_grave = board.Place(me, LOCATION_GRAVE, kStripper);
+  board.Activate(xyz)
+      .Choose(Group().AddCard(from_extra).AddCard(from_grave))
+      .Choose(from_grave)
+      .Resolve();
+  ASSERT_TRUE(board.CanAttack(from_grave));
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::Remove(from_grave, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+            Duel::ReturnToField(from_grave);
+          })
+      .Resolve();
+  ASSERT_TRUE(from_grave.IsOnField());
+  EXPECT_FALSE(board.CanAttack(from_grave));
+}
+
 TEST(Number, TheDragonPairNeedsTwoNamesAndSummonsOnlyWhereThereIsRoom) {
   {
     Board board;

@@ -38,7 +38,8 @@ static bool sptg(const Call& call) {
   return true;
 }
 
-static bool not_summoned(Effect e, Card c) { return c != e.GetLabelObject<Card>(); }
+// A monster that has left the field since is another one, which the lock holds back as well.
+static bool not_summoned(Effect e, Card c) { return c != step::StillKept(e); }
 
 static void summon(const Call& call) {
   Group cards = candidates(call);
@@ -48,12 +49,11 @@ static void summon(const Call& call) {
   Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, chosen.Filter(summonable(call)));
   if (!monster || Duel::SpecialSummon(monster, call.tp) == 0) return;
   Duel::Overlay(monster, chosen.Filter([monster](Card c) { return c != monster; }));
-  FieldEffect(call.Handler(), EFFECT_CANNOT_ATTACK)
-      .SetTargetRange(LOCATION_MZONE, LOCATION_NONE)
-      .SetLabelObject(monster)
-      .SetTarget(not_summoned)
-      .SetReset(RESET_PHASE | PHASE_END)
-      .RegisterFor(call.tp);
+  Effect lock = FieldEffect(call.Handler(), EFFECT_CANNOT_ATTACK)
+                    .SetTargetRange(LOCATION_MZONE, LOCATION_NONE)
+                    .SetTarget(not_summoned)
+                    .SetReset(RESET_PHASE | PHASE_END);
+  step::Keep(lock, monster).RegisterFor(call.tp);
 }
 
 static void spop(const Call& call) {
