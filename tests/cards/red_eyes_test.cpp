@@ -238,6 +238,21 @@ TEST(RedEyes, TheWarriorFusionRevivesWhatWasEquippedToIt) {
     e.board.Destroy(opponent, e.fusion).NeverOffering(e.fusion).Resolve();
   }
   {
+    // A Warrior that went on to the hand and was discarded before the trigger is another card.
+    Equipped e;
+    e.board
+        .Do(opponent,
+            [&](const Call&) {
+              Duel::Destroy(e.fusion, REASON_EFFECT);
+              Duel::SendtoHand(e.warriors[0], REASON_EFFECT);
+              Duel::SendtoGrave(e.warriors[0], REASON_EFFECT | REASON_DISCARD);
+            })
+        .Trigger(e.fusion)
+        .Resolve();
+    EXPECT_TRUE(e.warriors[0].IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
+  }
+  {
     Equipped e;  // sent to the Graveyard without being destroyed
     e.board.Do(opponent, [&](const Call&) { Duel::SendtoGrave(e.fusion, REASON_EFFECT); })
         .NeverOffering(e.fusion)

@@ -64,11 +64,14 @@ static bool has_record(const Call& call) {
   return recorder && recorder.HasLabelObject();
 }
 
+// The recorded monsters that went from their Spell & Trap Zone straight to the Graveyard: one that
+// has moved on since, even back to the Graveyard, is no longer a monster that was equipped to it.
 static Group revived(const Call& call) {
   if (!has_record(call)) return Group();
   Group g = call.e.GetLabelObject<Effect>().GetLabelObject<Group>();
   return g.Filter([tp = call.tp, summonable = step::Summonable(call)](Card m) {
-    return m.IsLocation(LOCATION_GRAVE) && m.IsControler(tp) && summonable(m);
+    return m.IsLocation(LOCATION_GRAVE) && m.IsPreviousLocation(LOCATION_SZONE) &&
+           m.IsControler(tp) && summonable(m);
   });
 }
 
