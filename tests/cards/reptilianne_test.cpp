@@ -73,6 +73,34 @@ TEST(Reptilianne, TheLonerTargetedInTheDamageStepDiesAfterDamageCalculation) {
   EXPECT_TRUE(loner.IsLocation(LOCATION_GRAVE));
 }
 
+// Targeted in the Damage Step, then banished and brought back before the calculation, it is another
+// card, which a later damage calculation spares.
+TEST(Reptilianne, TheLonerThatLeftAndCameBackAfterTheTargetingIsSpared) {
+  Board board;
+  Card loner = board.Place(me, LOCATION_MZONE, kLoner);
+  Card away =
+      board.PlaceQuick(me, TYPE_TRAP,
+                       {.operation =
+                            [loner](const Call&) {
+                              Duel::Remove(loner, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+                              Duel::ReturnToField(loner);
+                            }},
+                       EFFECT_FLAG_DAMAGE_STEP);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, Aim(), EFFECT_FLAG_DAMAGE_STEP);
+  board.Attack(loner)
+      .RespondWhen([] { return Duel::IsDamageStep() && !Duel::IsDamageCalculated(); }, away)
+      .Respond(trap)
+      .Choose({loner})
+      .Resolve();
+  ASSERT_TRUE(loner.IsOnField());
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Attack(loner).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 6000);
+  EXPECT_TRUE(loner.IsOnField());
+}
+
 TEST(Reptilianne, TheLonerStopsBothPlayersNormalSummoning) {
   Board board;
   board.Place(me, LOCATION_MZONE, kLoner);

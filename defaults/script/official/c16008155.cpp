@@ -14,7 +14,7 @@ static bool sdcon(Effect e) {
 }
 
 // The notice remembers the Spell or Trap effect that targeted this card; its label is the pending
-// destruction, due after the next damage calculation.
+// destruction, due after the next damage calculation, with this card's field id beside it.
 static void noticeop(const Call& call) {
   Card c = call.Handler();
   if (!call.re.GetHandler().IsSpellTrap() || !c.IsFaceup() || !c.IsLocation(LOCATION_MZONE)) {
@@ -32,7 +32,7 @@ static void solvedop(const Call& call) {
     return;
   }
   if (Duel::IsPhase(PHASE_DAMAGE) && !Duel::IsDamageCalculated()) {
-    notice.SetLabel(1);
+    notice.SetLabel({1, c.GetRealFieldID()});
   } else if (!c.IsDisabled()) {
     Duel::Destroy(c, REASON_EFFECT);
   }
@@ -41,9 +41,11 @@ static void solvedop(const Call& call) {
 static void battledop(const Call& call) {
   Effect notice = call.e.GetLabelObject<Effect>();
   int pending = notice.GetLabel();
-  notice.SetLabel(0);
   Card c = call.Handler();
-  if (pending == 1 && !c.IsDisabled()) Duel::Destroy(c, REASON_EFFECT);
+  // Once this card has left the field, even to come back, it is another card, which owes nothing.
+  bool same = notice.GetLabel(1) == c.GetRealFieldID();
+  notice.SetLabel(0);
+  if (pending == 1 && same && !c.IsDisabled()) Duel::Destroy(c, REASON_EFFECT);
 }
 
 static void initial_effect(Card c) {
