@@ -70,6 +70,26 @@ TEST(Vylon, TheMoverMovesAVylonEquipCard) {
   EXPECT_FALSE(board.CanActivate(mover));
 }
 
+// The new holder banished and brought back before it resolves is another monster: the equip stays.
+TEST(Vylon, TheMoverLeavesTheEquipWhereItIsWhenTheNewHolderLeftAndCameBack) {
+  Board board;
+  Card mover = board.Place(me, LOCATION_MZONE, kMover);
+  Card host = board.Place(me, LOCATION_MZONE, kVylon);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kVylon);
+  Card spell = board.Place(me, LOCATION_SZONE, kEquipSpell, {.position = POS_FACEUP});
+  board.Equip(spell, host);
+  board.Activate(mover)
+      .Choose({spell})
+      .Choose({theirs})
+      .Meanwhile([&] {
+        Duel::Remove(theirs, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+        Duel::ReturnToField(theirs);
+      })
+      .Resolve();
+  ASSERT_TRUE(theirs.IsOnField());
+  EXPECT_EQ(spell.GetEquipTarget(), host);
+}
+
 TEST(Vylon, TheMoverMovesOnlyVylonCards) {
   Board board;
   Card mover = board.Place(me, LOCATION_MZONE, kMover);

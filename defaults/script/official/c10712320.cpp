@@ -34,7 +34,10 @@ static void eqop(const Call& call) {
   for (Card tc : Duel::GetChainInfo(0).target_cards) {
     if (tc != equip) monster = tc;
   }
-  if (!equip || !equip.IsRelateToEffect(call.e) || !monster) return;
+  // A monster that has left the field since, even to come back, is no longer the one targeted.
+  if (!equip || !equip.IsRelateToEffect(call.e) || !monster || !monster.IsRelateToEffect(call.e)) {
+    return;
+  }
   Duel::Equip(call.tp, equip, monster);
 }
 
