@@ -553,6 +553,21 @@ TEST(RedEyes, TheBurnerBurnsForItsOriginalAttackAfterItBattled) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2400);
 }
 
+// The count is its name's: of two that battled, only one burns.
+TEST(RedEyes, TheBurnersOfOneNameBurnOnceATurnBetweenThem) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kBurner);
+  Card second = board.Place(me, LOCATION_MZONE, kBurner);
+  Card wall =
+      board.Place(opponent, LOCATION_MZONE, {.defense = 3000}, {.position = POS_FACEUP_DEFENSE});
+  for (Card burner : {first, second}) {
+    burner.EnableGeminiStatus();
+    board.Attack(burner, wall).Resolve();
+  }
+  board.ToMainPhase2().Trigger(first).NoLongerOffering(second).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2400);
+}
+
 TEST(RedEyes, TheBurnerDealsNothingOnceFaceDown) {
   Board board;
   Card burner = board.Place(me, LOCATION_MZONE, kBurner);
