@@ -62,6 +62,22 @@ TEST(Bujin, AnyBujinLostInBattleLetsTheAvengerDestroyTheVictor) {
       .Resolve();
 }
 
+// The fallen member is banished in answer to the avenger, which forgets what destroyed it: the
+// avenger still destroys the victor that it found as it was activated.
+TEST(Bujin, TheAvengerStillDestroysTheVictorOnceTheFallenMemberIsBanished) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(me, LOCATION_HAND, kAvenger);
+  Card member = board.Place(me, LOCATION_MZONE, Member(RACE_FISH));
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card banisher = board.PlaceQuick(
+      opponent, TYPE_TRAP,
+      {.operation = [member](const Call&) { Duel::Remove(member, POS_FACEUP, REASON_EFFECT); }},
+      EFFECT_FLAG_DAMAGE_STEP);
+  board.Attack(attacker, member).By(me).Trigger(card).Respond(banisher).Resolve();
+  ASSERT_TRUE(member.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE) && attacker.IsReason(REASON_EFFECT));
+}
+
 TEST(Bujin, ThePiercerGivesAFaceupMemberPiercingDamageWhileABattlePhaseIsAhead) {
   Board board;
   Card card = board.Place(me, LOCATION_HAND, kPiercer);

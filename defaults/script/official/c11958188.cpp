@@ -6,7 +6,8 @@ namespace c11958188 {
 
 constexpr Passcode id = 11958188;
 
-// Keeps the first such monster, through which the target and the operation find the victor.
+// Keeps the first such monster, through which the target finds the victor: it keeps that on the
+// link, for the monster may move on before the operation and no longer know what destroyed it.
 static bool descon(const Call& call) {
   Player tp = call.tp;
   Group fallen = call.eg.Filter([tp](Card c) {
@@ -18,6 +19,10 @@ static bool descon(const Call& call) {
   return true;
 }
 
+struct Victor {
+  Card card;
+};
+
 static Card victor(const Call& call) {
   Card fallen = call.e.GetLabelObject<Card>();
   return fallen ? fallen.GetReasonCard() : Card();
@@ -26,12 +31,13 @@ static Card victor(const Call& call) {
 static bool destg(const Call& call) {
   Card rc = victor(call);
   if (call.IsProbe()) return rc && rc.IsRelateToBattle();
+  call.e.GetChainData<Victor>().card = rc;
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(rc));
   return true;
 }
 
 static void desop(const Call& call) {
-  Card rc = victor(call);
+  Card rc = call.e.GetChainData<Victor>().card;
   if (rc && rc.IsRelateToBattle()) Duel::Destroy(rc, REASON_EFFECT);
 }
 
