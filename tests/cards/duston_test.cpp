@@ -30,6 +30,26 @@ TEST(Duston, TheMonsterMakesItsLastControllerShuffleAMonsterBack) {
   }
 }
 
+// Under rules where its trigger goes with it, the monster is banished from the Graveyard before its
+// trigger's window, which makes it forget who controlled it: I still am the one who returns.
+TEST(Duston, TheMonsterBanishedBeforeItsWindowStillMakesItsLastControllerShuffle) {
+  Board board({.mode = DUEL_MODE_MR4});
+  Card monster = board.Place(me, LOCATION_MZONE, kMonster, {.owner = opponent});
+  Card mine = board.Place(me, LOCATION_GRAVE);
+  Card theirs = board.Place(opponent, LOCATION_GRAVE);
+  Card destroyer = board.PlaceQuick(me, TYPE_TRAP, {.operation = [monster](const Call&) {
+                                      Duel::Destroy(monster, REASON_EFFECT);
+                                    }});
+  board.Do(me, [monster](const Call&) { Duel::Remove(monster, POS_FACEUP, REASON_EFFECT); })
+      .Respond(destroyer)
+      .Offering({mine})
+      .Choose(mine)
+      .Resolve();
+  ASSERT_TRUE(monster.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Duston, TheMonsterWithNothingToReturnResolvesEmpty) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, kMonster);

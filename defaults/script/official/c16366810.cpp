@@ -7,16 +7,19 @@ namespace c16366810 {
 
 constexpr Passcode id = 16366810;
 
+// Keeps the player who controlled it: once it moves on from the Graveyard, it no longer knows.
 static bool tdcon(const Call& call) {
   Card c = call.Handler();
-  return c.IsReason(REASON_DESTROY) && c.IsPreviousLocation(LOCATION_ONFIELD);
+  if (!c.IsReason(REASON_DESTROY) || !c.IsPreviousLocation(LOCATION_ONFIELD)) return false;
+  call.e.SetLabel(c.GetPreviousControler());
+  return true;
 }
 
 static bool returnable(Card c) { return c.IsMonster() && c.IsAbleToDeck(); }
 
 static bool tdtg(const Call& call) {
   Call as_controller = call;
-  as_controller.tp = call.Handler().GetPreviousControler();
+  as_controller.tp = call.e.GetLabel<Player>();
   Query monsters = Own(as_controller.tp, LOCATION_GRAVE).Where(returnable);
   return step::TargetAndDeclareIfAny(as_controller, CATEGORY_TODECK, HINTMSG_TODECK, monsters);
 }
