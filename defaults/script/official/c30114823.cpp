@@ -16,10 +16,11 @@ static Query fetchable(Player tp, bool from_field) {
   });
 }
 
+// Whether it was on the field is the condition's label: this card may have moved on since, and
+// then no longer knows where it was before it became material.
 static bool tgtg(const Call& call) {
-  bool from_field = call.Handler().IsPreviousLocation(LOCATION_ONFIELD);
+  bool from_field = call.e.GetLabel() == 1;
   if (call.IsProbe()) return Duel::IsExistingMatchingCard(fetchable(call.tp, from_field));
-  call.e.SetLabel(from_field ? 1 : 0);
   if (from_field) {
     Duel::SetPossibleOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_0, LOCATION_DECK));
     Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
