@@ -111,6 +111,20 @@ TEST(Morphtronic, TheDecoyDrawsAttacksAndWeakensItsDestroyerInAttackPosition) {
   EXPECT_EQ(victor.GetAttack(), 2000);
 }
 
+// Banished from the Graveyard before its trigger resolves, it no longer knows what destroyed it;
+// its trigger still weakens that monster.
+TEST(Morphtronic, TheDecoyBanishedBeforeItsTriggerResolvesStillWeakensItsDestroyer) {
+  Board board({.turn_player = opponent});
+  Card decoy = board.Place(me, LOCATION_MZONE, kDecoy);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 2000});
+  board.Attack(attacker, decoy)
+      .Forced(decoy)
+      .Meanwhile([&] { Duel::Remove(decoy, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  ASSERT_TRUE(decoy.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(attacker.GetAttack(), 1700);
+}
+
 // In Defense Position it survives the battle, and then turns an Attack Position monster of the
 // opponent to Defense Position and itself to Attack Position.
 TEST(Morphtronic, TheDecoySurvivesInDefenseAndSwapsPositions) {

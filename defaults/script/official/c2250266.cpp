@@ -14,8 +14,20 @@ static bool guarding(Effect e) {
   return !c.IsDisabled() && c.IsDefensePos();
 }
 
+struct Destroyer {
+  Card card;
+};
+
+// Keeps the monster that destroyed this card on the link: this card may move on before the
+// operation and then no longer know it.
+static bool atktg(const Call& call) {
+  if (call.IsProbe()) return true;
+  call.e.GetChainData<Destroyer>().card = call.Handler().GetReasonCard();
+  return true;
+}
+
 static void atkop(const Call& call) {
-  Card victor = call.Handler().GetReasonCard();
+  Card victor = call.e.GetChainData<Destroyer>().card;
   if (victor && victor.IsRelateToBattle() && victor.IsFaceup()) {
     step::Give(call.Handler(), victor, EFFECT_UPDATE_ATTACK, -300);
   }
@@ -46,6 +58,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_ATKCHANGE)
       .SetLabelObject(record)
       .SetCondition(morphtronic::WasInAttackPosition)
+      .SetTarget(atktg)
       .SetOperation(atkop)
       .Register();
 
