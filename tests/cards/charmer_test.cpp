@@ -352,6 +352,27 @@ TEST(Charmer, TheTrapAnswersADestructionThatWasNotTheLastThingDone) {
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
+// The destroyed monster is banished from the Graveyard before the trap's window, and so no longer
+// shows that it was mine in the Monster Zone: its Attribute is still the one left out.
+TEST(Charmer, TheTrapLeavesOutTheAttributeOfAMonsterThatMovedOn) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
+  Card fire = board.Place(me, LOCATION_DECK,
+                          {.attribute = ATTRIBUTE_FIRE, .race = RACE_SPELLCASTER, .defense = 1500});
+  Card mine = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
+  board
+      .Do(opponent,
+          [mine](const Call&) {
+            Duel::Destroy(mine, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Remove(mine, POS_FACEUP, REASON_EFFECT);
+          })
+      .NeverOffering(trap)
+      .Resolve();
+  ASSERT_TRUE(mine.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(fire.IsLocation(LOCATION_DECK));
+}
+
 TEST(Charmer, TheTrapSummonsNothingOnceItHasLeft) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});

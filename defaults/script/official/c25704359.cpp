@@ -23,9 +23,21 @@ static bool counts(Card c, Player tp) {
          c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousControler(tp);
 }
 
+static Attribute destroyed_attributes(const Group& cards, Player tp) {
+  Attribute destroyed = ATTRIBUTE_NONE;
+  for (Card c : cards) {
+    if (counts(c, tp)) destroyed |= c.GetOriginalAttribute();
+  }
+  return destroyed;
+}
+
+// Keeps the Attributes of the monsters that count in the second label: once they move on from the
+// Graveyard they no longer show where they were.
 static bool spcon(const Call& call) {
-  Player tp = call.tp;
-  return call.eg.IsExists([tp](Card c) { return counts(c, tp); });
+  Attribute destroyed = destroyed_attributes(call.eg, call.tp);
+  if (destroyed == ATTRIBUTE_NONE) return false;
+  call.e.SetLabel({call.e.GetLabel(0), destroyed});
+  return true;
 }
 
 static Query summonable(const Call& call, Attribute wanted) {
@@ -40,13 +52,10 @@ static Query summonable(const Call& call, Attribute wanted) {
 static bool sptg(const Call& call) {
   if (call.IsProbe()) {
     if (!step::HasRoom(call.tp)) return false;
-    Attribute destroyed = ATTRIBUTE_NONE;
-    for (Card c : call.eg) {
-      if (counts(c, call.tp)) destroyed |= c.GetOriginalAttribute();
-    }
+    Attribute destroyed = destroyed_attributes(call.eg, call.tp) | call.e.GetLabel<Attribute>(1);
     bool single = std::popcount(static_cast<std::uint32_t>(destroyed)) == 1;
     Attribute wanted = single ? ~destroyed : ATTRIBUTE_ALL;
-    call.e.SetLabel(wanted);
+    call.e.SetLabel({wanted, destroyed});
     return Duel::IsExistingMatchingCard(summonable(call, wanted));
   }
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
