@@ -278,6 +278,34 @@ TEST(Crystron, TheTunerSynchroAnswersASummonThatWasNotTheLastThingDone) {
   EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
 }
 
+// Under rules where its trigger goes with it, it is destroyed and then banished from the Graveyard
+// before its trigger's window, which makes it forget its materials; its condition counted them.
+TEST(Crystron, TheTunerSynchroThatMovedOnTwiceStillBanishesUpToItsMaterialCount) {
+  Board board({.mode = DUEL_MODE_MR4});
+  Card synchro = board.Place(me, LOCATION_EXTRA, kHalqifibrax);
+  Group materials = Group(board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT | TYPE_TUNER})) +
+                    board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT | TYPE_TUNER});
+  Card first = board.Place(opponent, LOCATION_MZONE);
+  Card second = board.Place(opponent, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE);
+  board
+      .Do(me,
+          [=](const Call& call) {
+            synchro.SetMaterial(materials);
+            Duel::SpecialSummon(synchro, call.tp,
+                                {.type = SUMMON_TYPE_SYNCHRO, .ignore_conditions = true});
+            Duel::BreakEffect();
+            Duel::Destroy(synchro, REASON_EFFECT);
+            Duel::Remove(synchro, POS_FACEUP, REASON_EFFECT);
+          })
+      .Trigger(synchro)
+      .AtMost(2)
+      .Choose({first, second})
+      .Resolve();
+  ASSERT_TRUE(synchro.IsLocation(LOCATION_REMOVED) && synchro.GetMaterialCount() == 0);
+  EXPECT_TRUE(first.IsLocation(LOCATION_REMOVED) && second.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Crystron, TheTunerSynchroWithoutMaterialsBanishesNothing) {
   Board board;
   Card synchro = board.Place(me, LOCATION_EXTRA, kHalqifibrax);

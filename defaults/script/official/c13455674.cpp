@@ -10,6 +10,14 @@ constexpr Passcode id = 13455674;
 
 static bool synchro_summoned(const Call& call) { return call.Handler().IsSynchroSummoned(); }
 
+// Keeps the number of its materials: once this card moves on from where it went after leaving the
+// field, it no longer knows them.
+static bool rmcon(const Call& call) {
+  if (!synchro_summoned(call)) return false;
+  call.e.SetLabel(call.Handler().GetMaterialCount());
+  return true;
+}
+
 static Query banished(const Call& call) {
   return Theirs(LOCATION_MZONE | LOCATION_GRAVE, [](Card c) {
     return c.IsMonster() && c.IsAbleToRemove() &&
@@ -18,7 +26,7 @@ static Query banished(const Call& call) {
 }
 
 static bool rmtg(const Call& call) {
-  int materials = call.Handler().GetMaterialCount();
+  int materials = call.e.GetLabel();
   if (call.IsProbe() && !call.chkc && materials <= 0) return false;
   return step::TargetAndDeclare(call, CATEGORY_REMOVE, HINTMSG_REMOVE, banished(call), 1,
                                 materials);
@@ -36,7 +44,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_REMOVE)
       .SetProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_CARD_TARGET)
-      .SetCondition(synchro_summoned)
+      .SetCondition(rmcon)
       .SetTarget(rmtg)
       .SetOperation(step::BanishTargets)
       .Register();
