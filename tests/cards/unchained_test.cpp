@@ -159,6 +159,25 @@ TEST(Unchained, TheNegatorsPlayerPicksAmongMonstersSummonedTogether) {
   EXPECT_TRUE(summoned.IsDisabled());
 }
 
+// Banished and brought back before the chain ends, the summoned monster is another card, which the
+// negator passes over.
+TEST(Unchained, TheNegatorPassesOverASummonedMonsterThatLeftAndCameBack) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  board.Place(me, LOCATION_MZONE, kFiend);
+  Card summoned = board.Place(opponent, LOCATION_HAND, kEffectMonster);
+  Card away =
+      board.PlaceQuick(opponent, TYPE_TRAP, {.operation = [summoned](const Call&) {
+                         Duel::Remove(summoned, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+                         Duel::ReturnToField(summoned);
+                       }});
+  Card caller = board.PlaceQuick(opponent, TYPE_TRAP, {.operation = [summoned](const Call& call) {
+                                   Duel::SpecialSummon(summoned, call.tp);
+                                 }});
+  board.Activate(away).Respond(caller).NeverOffering(negator).Resolve();
+  ASSERT_TRUE(summoned.IsOnField());
+}
+
 // A target turned face-down before it resolves is not negated, though the Fiend is still paid.
 TEST(Unchained, TheNegatorLeavesATargetTurnedFaceDown) {
   Board board;

@@ -22,8 +22,16 @@ static bool is_candidate(Card c, Effect e, Player tp) {
          c.IsLocation(LOCATION_MZONE);
 }
 
+// The watched monsters that have not moved since they were summoned: the trigger's labels hold the
+// field ids that they had then, and one that has left the field and come back is another card.
+static Group still_watched(Effect trigger) {
+  std::vector<int> ids = trigger.GetLabels();
+  return trigger.GetLabelObject<Group>().Filter(
+      [&ids](Card c) { return std::ranges::find(ids, c.GetRealFieldID()) != ids.end(); });
+}
+
 static bool distg(const Call& call) {
-  Group candidates = call.e.GetLabelObject<Group>().Filter(
+  Group candidates = still_watched(call.e).Filter(
       [e = call.e, tp = call.tp](Card c) { return is_candidate(c, e, tp); });
   if (call.chkc) return candidates.IsContains(call.chkc);
   Query fiends = Own(call.tp, LOCATION_MZONE).Where(is_faceup_fiend);
@@ -45,16 +53,27 @@ static void disop(const Call& call) {
   if (Card tc = step::FaceupTarget(call)) tc.NegateEffects(call.Handler(), RESET_PHASE | PHASE_END);
 }
 
-// Gathers the trigger's candidates over one chain. The flag tells them from an earlier chain's.
+// Gathers the trigger's candidates over one chain. The flag tells them from an earlier chain's, and
+// the field ids kept beside them from monsters that have moved since.
 static void watch_summons(const Call& call) {
   if (Duel::IsDamageStep()) return;
   Group summoned =
       call.eg.Filter([e = call.e, tp = call.tp](Card c) { return is_candidate(c, e, tp); });
   if (summoned.empty()) return;
   for (Card c : summoned) c.RegisterFlagEffect(id, RESET_CHAIN);
-  Group watched = call.e.GetLabelObject<Effect>().GetLabelObject<Group>();
-  if (Duel::GetCurrentChain() == 0) watched.Clear();
+  Effect trigger = call.e.GetLabelObject<Effect>();
+  Group watched = trigger.GetLabelObject<Group>();
+  std::vector<int> ids = trigger.GetLabels();
+  if (Duel::GetCurrentChain() == 0) {
+    watched.Clear();
+    ids.clear();
+  }
   watched.Merge(summoned).Match([](Card c) { return c.HasFlagEffect(id); });
+  for (Card c : summoned) ids.push_back(c.GetRealFieldID());
+  std::erase_if(ids, [&watched](int fid) {
+    return !watched.IsExists([fid](Card c) { return c.GetRealFieldID() == fid; });
+  });
+  trigger.SetLabels(ids);
   Duel::RaiseSingleEvent(call.Handler(),
                          {.code = EVENT_CUSTOM + id, .ep = call.tp, .re = call.e, .rp = call.tp});
 }
