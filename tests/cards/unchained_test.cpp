@@ -221,6 +221,17 @@ TEST(Unchained, TheNegatorDestroysAnActivatingMonsterFromTheGraveyard) {
   board.Activate(other).NeverOffering(copy).Resolve();
 }
 
+// It is Link Summoned from 2 Fiends.
+TEST(Unchained, TheReviverNeedsTwoFiends) {
+  for (auto [race, summoned] : {std::pair{RACE_FIEND, true}, {RACE_MACHINE, false}}) {
+    Board board;
+    Card reviver = board.Place(me, LOCATION_EXTRA, kReviver);
+    board.Place(me, LOCATION_MZONE, kFiend);
+    board.Place(me, LOCATION_MZONE, {.race = race});
+    EXPECT_EQ(board.CanSpecialSummon(reviver), summoned) << race;
+  }
+}
+
 TEST(Unchained, TheReviverSearchesAndThenRevivesAFiend) {
   Board board;
   Card reviver = board.Place(me, LOCATION_EXTRA, kReviver);
