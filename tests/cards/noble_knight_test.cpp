@@ -412,6 +412,21 @@ TEST(NobleKnight, TheSearcherWeakensItsDestroyer) {
   EXPECT_EQ(victor.GetAttack(), 2000);
 }
 
+// The searcher is banished from the Graveyard before its trigger resolves, and so no longer knows
+// what destroyed it: the destroyer that its destruction named still loses the ATK.
+TEST(NobleKnight, TheSearcherThatMovedOnStillWeakensItsDestroyer) {
+  Board board({.turn_player = opponent});
+  Card searcher = board.Place(me, LOCATION_MZONE, kSearcher);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.ToBattlePhase().Resolve();
+  board.Attack(attacker, searcher)
+      .Trigger(searcher)
+      .Meanwhile([searcher] { Duel::Remove(searcher, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  ASSERT_TRUE(searcher.IsLocation(LOCATION_REMOVED) && !searcher.GetReasonCard());
+  EXPECT_EQ(attacker.GetAttack(), 1500);
+}
+
 TEST(NobleKnight, TheFallenKnightIsWeakerAttackingAndRecoversAWarrior) {
   Board board;
   Card fallen = board.Place(me, LOCATION_MZONE, kFallen);

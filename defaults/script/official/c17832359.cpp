@@ -50,13 +50,17 @@ static bool lockcon(Effect) {
 
 static bool others(Effect e, Card c) { return c != e.GetHandler(); }
 
+// The monster that destroyed this card is kept as it holds: this card forgets it once it moves
+// again, as it may before the trigger resolves.
 static bool atkcon(const Call& call) {
   Card victor = call.Handler().GetReasonCard();
-  return victor && victor.IsRelateToBattle();
+  if (!victor || !victor.IsRelateToBattle()) return false;
+  call.e.SetLabelObject(victor);
+  return true;
 }
 
 static void atkop(const Call& call) {
-  Card victor = call.Handler().GetReasonCard();
+  Card victor = call.e.GetLabelObject<Card>();
   if (!victor || !victor.IsRelateToBattle() || !victor.IsFaceup()) return;
   step::Give(call.Handler(), victor, EFFECT_UPDATE_ATTACK, -500, RESET_EVENT | RESETS_STANDARD,
              EFFECT_FLAG_CANNOT_DISABLE);
