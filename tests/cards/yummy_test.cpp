@@ -71,6 +71,29 @@ TEST(Yummy, TheCubPlacesACardWhenASynchroSummonedIt) {
   spell.SummonByEffect(other).NeverOffering(other).Resolve();
 }
 
+// Under rules where its trigger goes with it, the cub is destroyed and then banished by the same
+// Synchro monster's effect that summoned it, and so no longer knows how it was summoned: its
+// summon was still a Special Summon, and the placement is offered.
+TEST(Yummy, TheCubThatMovedOnStillPlacesACard) {
+  Board board({.mode = DUEL_MODE_MR4});
+  Card cub = board.Place(me, LOCATION_HAND, kCub);
+  Card field = board.Place(me, LOCATION_DECK, kYummyField);
+  board
+      .Do(
+          me,
+          [cub](const Call&) {
+            Duel::SpecialSummon(cub, me);
+            Duel::Destroy(cub, REASON_EFFECT);
+            Duel::Remove(cub, POS_FACEUP, REASON_EFFECT);
+          },
+          TYPE_MONSTER | TYPE_EFFECT | TYPE_SYNCHRO)
+      .Trigger(cub)
+      .Choose({field})
+      .Resolve();
+  ASSERT_TRUE(cub.IsLocation(LOCATION_REMOVED) && !cub.IsSpecialSummoned());
+  EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
+}
+
 // A Pendulum Summon between Synchro Scales has no summoning effect: only the Graveyard is offered.
 TEST(Yummy, TheCubPlacesNothingAfterAPendulumSummon) {
   Board board;

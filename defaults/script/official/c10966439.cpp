@@ -14,8 +14,10 @@ static bool spcon(const Call& call) {
       Own(call.tp, LOCATION_MZONE).Where([](Card c) { return !yummy::IsLightBeast(c); }));
 }
 
+// Whether this card was Special Summoned is its event's: it may have moved on since and no longer
+// know how it was summoned.
 static bool upgraded(const Call& call) {
-  return call.re && call.Handler().IsSpecialSummoned() && call.re.IsMonsterEffect() &&
+  return call.re && call.e.GetCode() == EVENT_SPSUMMON_SUCCESS && call.re.IsMonsterEffect() &&
          call.re.GetHandler().IsOriginalType(TYPE_SYNCHRO);
 }
 
