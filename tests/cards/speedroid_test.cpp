@@ -658,6 +658,23 @@ TEST(Speedroid, TheSeekerRevivesAllItsMaterialsOrNone) {
   EXPECT_TRUE(duel.tuner.IsLocation(LOCATION_GRAVE));
 }
 
+// Before the revival resolves, the seeker is banished and then returned to the Graveyard, which
+// makes it forget its materials: those that its summon had still come back.
+TEST(Speedroid, TheSeekerThatMovedOnStillRevivesItsMaterials) {
+  SeekerDuel duel(Speedroid(4));
+  duel.board.SpecialSummon(duel.seeker)
+      .Choose({duel.tuner, duel.other})
+      .Trigger(duel.seeker, 1)
+      .Meanwhile([seeker = duel.seeker] {
+        Duel::Remove(seeker, POS_FACEUP, REASON_EFFECT);
+        Duel::SendtoGrave(seeker, REASON_EFFECT | REASON_RETURN);
+      })
+      .Decline(duel.tuner)
+      .Resolve();
+  ASSERT_TRUE(duel.seeker.IsLocation(LOCATION_GRAVE) && duel.seeker.GetMaterialCount() == 0);
+  EXPECT_TRUE(duel.tuner.IsLocation(LOCATION_MZONE) && duel.other.IsLocation(LOCATION_MZONE));
+}
+
 // What the caller, the breaker and the dice summon is chosen at resolution and declared for no
 // player: here they are the opponent's.
 TEST(Speedroid, WhatIsSummonedAtResolutionIsDeclaredForNoPlayer) {

@@ -19,8 +19,20 @@ static bool windcost(const Call& call) {
 
 static bool thcon(const Call& call) { return call.Handler().IsSynchroSummoned(); }
 
+// The materials are stored only when it holds: this card forgets them if it moves on twice before
+// the trigger is activated.
 static bool spcon(const Call& call) {
-  return call.Handler().IsSynchroSummoned() && call.e.GetLabel() == 2;
+  Card c = call.Handler();
+  if (!c.IsSynchroSummoned() || call.e.GetLabel() != 2) return false;
+  call.e.SetLabelObject(c.GetMaterial().Clone());
+  return true;
+}
+
+// What the condition stored, joined to what this card still knows.
+static Group summoned_materials(const Call& call) {
+  Group materials = call.Handler().GetMaterial().Clone();
+  materials.Merge(call.e.GetLabelObject<Group>());
+  return materials;
 }
 
 static Filter material_back(const Call& call) {
@@ -36,11 +48,14 @@ static bool fits(const Call& call, const Group& materials, const Filter& filter)
          materials.FilterCount(filter) == static_cast<int>(materials.size());
 }
 
+// The materials are kept as the trigger is activated; the count limit keeps a second activation
+// from overwriting them.
 static bool sptg(const Call& call) {
-  Group materials = call.Handler().GetMaterial();
+  Group materials = summoned_materials(call);
   if (call.IsProbe()) {
     return !step::IsOneAtATime(call.tp) && fits(call, materials, material_back(call));
   }
+  call.e.SetLabelObject(materials);
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, {.cards = materials,
                                                    .count = static_cast<int>(materials.size()),
                                                    .player = PLAYER_0,
@@ -50,7 +65,7 @@ static bool sptg(const Call& call) {
 
 static void spop(const Call& call) {
   if (step::IsOneAtATime(call.tp)) return;
-  Group materials = call.Handler().GetMaterial();
+  Group materials = call.e.GetLabelObject<Group>();
   if (!fits(call, materials, aux::NecroValleyFilter(material_back(call)))) return;
   Duel::SpecialSummon(materials, call.tp);
 }
