@@ -93,19 +93,14 @@ endif()
 # A configure refused in a folder of data/cards still writes its cache and CMakeFiles/ there
 # (cmake/BuildFolder.cmake), in a folder that it makes anew if it was removed, so that one refused
 # in data/cards/x.tsv leaves a folder with a data file's name. Such a folder, one that holds
-# those alone, is passed over, here and by every load of the data folder, whose twin of this rule
-# is in engine/data/card_database.cpp, and named as not read; any other folder, and a link to one, is refused below. The entries are
-# sought in whole paths, whose '/' no name can hold, so that no name found can pass for two.
+# those alone, known by what they are (cmake/Helpers.cmake), is passed over, here and by every load
+# of the data folder, whose twin of this rule is in engine/data/card_database.cpp, and named as not
+# read; any other folder, and a link to one, is refused below.
 set(left_by_refusals "")
 foreach(data_file IN LISTS data_files)
-  set(path "${PROJECT_SOURCE_DIR}/${data_file}")
-  if(IS_DIRECTORY "${path}" AND NOT IS_SYMLINK "${path}")
-    duelwright_glob_folder(pattern "${path}")
-    file(GLOB inside LIST_DIRECTORIES true "${pattern}/*")
-    if(inside STREQUAL "${path}/CMakeCache.txt" OR inside STREQUAL "${path}/CMakeFiles"
-       OR inside STREQUAL "${path}/CMakeCache.txt;${path}/CMakeFiles")
-      list(APPEND left_by_refusals "${data_file}")
-    endif()
+  duelwright_holds_only_left_by_refusal(left "${PROJECT_SOURCE_DIR}/${data_file}")
+  if(left)
+    list(APPEND left_by_refusals "${data_file}")
   endif()
 endforeach()
 if(NOT left_by_refusals STREQUAL "")
@@ -161,7 +156,10 @@ endif()
 # What a configure refused in data/cards, or in a folder of it, leaves is named as such.
 set(left_by_refusal ", left by a refused configure: it may be removed")
 foreach(name CMakeCache.txt CMakeFiles)
-  string(REPLACE "/${name}/" "/${name}${left_by_refusal}/" others "${others}")
+  duelwright_is_left_by_refusal(left "${data_folder}${name}")
+  if(left)
+    string(REPLACE "/${name}/" "/${name}${left_by_refusal}/" others "${others}")
+  endif()
 endforeach()
 foreach(data_file IN LISTS left_by_refusals)
   string(REGEX REPLACE "^data/cards/" "" name "${data_file}")

@@ -12,6 +12,66 @@ function(duelwright_generate_file name content)
   file(CONFIGURE OUTPUT "${generated_dir}/${name}" CONTENT "@content@" @ONLY)
 endfunction()
 
+# What a configure refused in a folder leaves there (cmake/BuildFolder.cmake) is known by what it
+# is, not by its name alone, so that a file of the user's own that bears one of its names is no
+# such thing: a CMakeCache.txt that begins as CMake begins every cache, and a CMakeFiles/ folder,
+# neither of them a link. Sets `out` to whether the entry at `path` is one.
+# engine/data/card_database.cpp keeps the same rule for the loads of a data folder.
+string(CONCAT duelwright_cache_start "# This is the CMakeCache file.\n"
+              "# For build in directory: ")
+function(duelwright_is_left_by_refusal out path)
+  set(left FALSE)
+  get_filename_component(name "${path}" NAME)
+  if(IS_SYMLINK "${path}" OR NOT EXISTS "${path}")
+    # Neither.
+  elseif(name STREQUAL "CMakeFiles")
+    if(IS_DIRECTORY "${path}")
+      set(left TRUE)
+    endif()
+  elseif(name STREQUAL "CMakeCache.txt" AND NOT IS_DIRECTORY "${path}")
+    # What says it holds nothing is not read: a pipe, which could block.
+    file(SIZE "${path}" bytes)
+    # Read as bytes, which text would not give as they are.
+    string(LENGTH "${duelwright_cache_start}" length)
+    if(bytes GREATER_EQUAL length)
+      file(READ "${path}" start LIMIT ${length} HEX)
+      string(HEX "${duelwright_cache_start}" wanted)
+      if(start STREQUAL wanted)
+        set(left TRUE)
+      endif()
+    endif()
+  endif()
+  set(${out} ${left} PARENT_SCOPE)
+endfunction()
+
+# Sets `out` to whether `folder`, not a link, holds something and nothing but what a refused
+# configure leaves. Its entries are sought in whole paths, whose '/' no name can hold, so that no
+# name found can pass for two.
+function(duelwright_holds_only_left_by_refusal out folder)
+  set(only FALSE)
+  if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
+    duelwright_glob_folder(pattern "${folder}")
+    file(GLOB inside LIST_DIRECTORIES true "${pattern}/*")
+    if(NOT inside STREQUAL "")
+      set(only TRUE)
+      string(LENGTH "${folder}/" skip)
+      foreach(path IN LISTS inside)
+        # A piece of a name that a ';' took apart is no whole path of the folder.
+        string(FIND "${path}" "${folder}/" at)
+        set(name "")
+        if(at EQUAL 0)
+          string(SUBSTRING "${path}" ${skip} -1 name)
+        endif()
+        duelwright_is_left_by_refusal(left "${path}")
+        if(NOT left OR name STREQUAL "" OR name MATCHES "/")
+          set(only FALSE)
+        endif()
+      endforeach()
+    endif()
+  endif()
+  set(${out} ${only} PARENT_SCOPE)
+endfunction()
+
 # The files that match the patterns, which are relative to the repository, relative to it.
 function(duelwright_find_files out)
   duelwright_glob_folder(checkout "${PROJECT_SOURCE_DIR}")
@@ -37,7 +97,7 @@ endfunction()
 # before it, so the test <root>_local_names_apart (tools/local_names.cpp) fails when two of them
 # define the same name; each layer has such a test. A folder in neither list would be left out of
 # the build, so it stops the configure step; but for what a configure refused in the folder leaves
-# behind (cmake/BuildFolder.cmake): CMakeFiles/, or a build folder, which holds a CMakeCache.txt.
+# behind (cmake/BuildFolder.cmake): CMakeFiles/, or a folder that holds only what is left there.
 function(duelwright_find_sources_by_folder root)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" ALSO)
   duelwright_find_files(sources ${root}/*.cpp)
@@ -57,9 +117,13 @@ function(duelwright_find_sources_by_folder root)
        CONFIGURE_DEPENDS "${pattern}/*")
   foreach(entry IN LISTS entries)
     set(path "${PROJECT_SOURCE_DIR}/${root}/${entry}")
-    if(IS_DIRECTORY "${path}" AND NOT "${root}/${entry}" IN_LIST include_dirs
-       AND NOT entry STREQUAL "CMakeFiles" AND NOT EXISTS "${path}/CMakeCache.txt")
-      message(FATAL_ERROR "${root}/${entry} is missing from ${root}_folders in cmake/Layers.cmake.")
+    if(IS_DIRECTORY "${path}" AND NOT "${root}/${entry}" IN_LIST include_dirs)
+      duelwright_is_left_by_refusal(left "${path}")
+      duelwright_holds_only_left_by_refusal(holds_only_left "${path}")
+      if(NOT left AND NOT holds_only_left)
+        message(FATAL_ERROR "${root}/${entry} is missing from ${root}_folders in "
+                            "cmake/Layers.cmake.")
+      endif()
     endif()
   endforeach()
   set(${root}_sources ${sources} PARENT_SCOPE)

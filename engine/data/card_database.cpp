@@ -370,7 +370,31 @@ struct DataFiles {
 // A configure refused in a folder of the data folder still writes its cache and CMakeFiles/ there,
 // so that one refused in x.tsv leaves a folder with a data file's name. A folder that holds those
 // alone, one of them or both, is passed over; any other one, and a link to one, is not a data file.
-// The configure step keeps the same rule (cmake/CardFiles.cmake).
+// They are known by what they are, not by their names alone: the cache is a regular file that
+// begins as CMake begins every cache, and CMakeFiles/ is a folder. A file of the user's own that
+// bears one of those names, and a link, is no such thing. The configure step keeps the same rule
+// (cmake/Helpers.cmake).
+constexpr std::string_view kCacheStart =
+    "# This is the CMakeCache file.\n# For build in directory: ";
+
+bool IsCMakeCache(int folder, const char* name) {
+  const int opened = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (opened < 0) return false;
+  struct stat status;
+  std::array<char, kCacheStart.size()> start;
+  std::size_t held = 0;
+  if (::fstat(opened, &status) == 0 && S_ISREG(status.st_mode)) {
+    while (held < start.size()) {
+      const ssize_t read = ::read(opened, start.data() + held, start.size() - held);
+      if (read < 0 && errno == EINTR) continue;
+      if (read <= 0) break;
+      held += static_cast<std::size_t>(read);
+    }
+  }
+  ::close(opened);
+  return std::string_view(start.data(), held) == kCacheStart;
+}
+
 bool IsLeftByRefusedConfigure(int folder, const char* name) {
   const int opened = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (opened < 0) return false;
@@ -386,7 +410,15 @@ bool IsLeftByRefusedConfigure(int folder, const char* name) {
     if (!entry) return errno == 0 && holds_any;
     const std::string_view held = entry->d_name;
     if (held == "." || held == "..") continue;
-    if (held != "CMakeCache.txt" && held != "CMakeFiles") return false;
+    if (held == "CMakeFiles") {
+      struct stat status;
+      if (::fstatat(::dirfd(inside.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+          !S_ISDIR(status.st_mode)) {
+        return false;
+      }
+    } else if (held != "CMakeCache.txt" || !IsCMakeCache(::dirfd(inside.get()), entry->d_name)) {
+      return false;
+    }
     holds_any = true;
   }
 }

@@ -73,8 +73,8 @@ class CardDatabase {
  public:
   // Reads one file, or every .tsv file of a folder. Throws DataError at the first fault, running
   // out of memory included. A .tsv entry of the folder that is not a regular file is one, but for
-  // a folder that holds only what a configure refused in it leaves (CMakeCache.txt, CMakeFiles/),
-  // which is passed over.
+  // a folder that holds only what a configure refused in it leaves (a CMakeCache.txt that begins
+  // as CMake's, a CMakeFiles/ folder), which is passed over.
   static CardDatabase Load(const std::filesystem::path& file_or_folder);
   // The data that `WriteBuiltIn` wrote, as it was read.
   static CardDatabase FromBuiltIn(const BuiltInData& data);

@@ -296,26 +296,35 @@ TEST_F(CardDatabaseTest, OnlyRegularFilesAreRead) {
 
 // A configure refused in a folder of the data folder leaves its cache and CMakeFiles/ there, in a
 // folder with a data file's name that every load passes over; a folder that holds anything else,
-// or nothing, and a link to a left folder, still stop the load.
+// or nothing, and a link to a left folder, still stop the load. What was left is known by what it
+// is: a file of the user's own named CMakeCache.txt is no cache, nor is a file named CMakeFiles.
 TEST_F(CardDatabaseTest, AFolderLeftByARefusedConfigureIsPassedOver) {
   Write("a.tsv", kHeader + kSpell);
   const fs::path left = folder / "new.tsv";
   const std::string error = left.string() + ": not a regular file";
+  const std::string cache =
+      "# This is the CMakeCache file.\n# For build in directory: " + left.string() + "\n";
   struct Case {
-    std::vector<std::string> files, folders;
+    std::vector<std::pair<std::string, std::string>> files;  // name, what it holds
+    std::vector<std::string> folders;
     bool passed_over;
   };
   for (const Case& held : std::vector<Case>{
-           {{"CMakeCache.txt"}, {}, true},
+           {{{"CMakeCache.txt", cache}}, {}, true},
            {{}, {"CMakeFiles"}, true},
-           {{"CMakeCache.txt"}, {"CMakeFiles"}, true},
+           {{{"CMakeCache.txt", cache}}, {"CMakeFiles"}, true},
            {{}, {}, false},
-           {{"CMakeCache.txt", "b.tsv"}, {"CMakeFiles"}, false},
-           {{".hidden"}, {"CMakeFiles"}, false},
+           {{{"CMakeCache.txt", cache}, {"b.tsv", "x"}}, {"CMakeFiles"}, false},
+           {{{".hidden", "x"}}, {"CMakeFiles"}, false},
            {{}, {"CMakeFiles", "other"}, false},
+           {{{"CMakeCache.txt", "# not a cache\n"}}, {}, false},
+           {{{"CMakeCache.txt", ""}}, {"CMakeFiles"}, false},
+           {{{"CMakeCache.txt", cache.substr(0, 40)}}, {}, false},
+           {{{"CMakeFiles", "x"}}, {}, false},
+           {{{"CMakeCache.txt", cache}, {"CMakeFiles", "x"}}, {}, false},
        }) {
     fs::create_directory(left);
-    for (const std::string& name : held.files) std::ofstream(left / name) << "x";
+    for (const auto& [name, text] : held.files) std::ofstream(left / name) << text;
     for (const std::string& name : held.folders) fs::create_directory(left / name);
     SCOPED_TRACE(testing::PrintToString(held.files) + " " + testing::PrintToString(held.folders));
     if (held.passed_over) {
@@ -325,9 +334,18 @@ TEST_F(CardDatabaseTest, AFolderLeftByARefusedConfigureIsPassedOver) {
     }
     fs::remove_all(left);
   }
+  // Links, to a left folder or from the names of what is left, are not what CMake writes.
   const fs::path elsewhere = folder / "elsewhere";
   fs::create_directories(elsewhere / "CMakeFiles");
+  std::ofstream(elsewhere / "CMakeCache.txt") << cache;
   fs::create_directory_symlink(elsewhere, left);
+  EXPECT_EQ(ErrorOf(folder), error);
+  fs::remove(left);
+  fs::create_directory(left);
+  fs::create_directory_symlink(elsewhere / "CMakeFiles", left / "CMakeFiles");
+  EXPECT_EQ(ErrorOf(folder), error);
+  fs::remove(left / "CMakeFiles");
+  fs::create_symlink(elsewhere / "CMakeCache.txt", left / "CMakeCache.txt");
   EXPECT_EQ(ErrorOf(folder), error);
 }
 

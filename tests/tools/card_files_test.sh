@@ -5,9 +5,10 @@
 # beyond the bound that the programs hold to is refused at once with its name, however large, and
 # so is a file whose name the step or the build files cannot keep whole, or, if its family has
 # scripts, give to the family's target and files, and so is a folder or a link to nothing with a
-# data file's name, but for a folder of what a refused configure leaves; what else the folder holds
-# is named as not read, and so is a data file that cannot be read, with the reason. The checkout
-# lies in a folder whose path holds '[1]', '*' and '?', which its searches take as they are.
+# data file's name, but for a folder of what a refused configure leaves, known by what it is and not
+# by its name alone; what else the folder holds is named as not read, and so is a data file that
+# cannot be read, with the reason. The checkout lies in a folder whose path holds '[1]', '*' and
+# '?', which its searches take as they are.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -15,6 +16,11 @@ trap 'rm -rf "$dir"' EXIT
 
 header=$'passcode\talias\ttype\tsetcodes\tattribute\trace\tlevel\tatk\tdef\tscales\tmarkers'
 row=$'\t-\tTYPE_SPELL\t-\t-\t-\t0\t0\t0\t-\t-'
+
+# cache FOLDER: a cache in the folder as CMake begins one, as a configure refused there leaves it.
+cache() {
+  printf '# This is the CMakeCache file.\n# For build in directory: %s\n' "$PWD/$1" >"$1/CMakeCache.txt"
+}
 
 # Makes the checkout with the card 2009101, whose row is written 002009101, and configures it after
 # running the case's words in its data folder. Prints what the step said and what it sorted.
@@ -94,9 +100,14 @@ touch x.TSV README.md .x|ok|Not read, as only a file named <family>.tsv, with a 
 touch $'README.md\nq' $'x.tsv\ny' $'c\rr' 'a\\b.md' && mkdir sub|ok|holds data: data/cards/README.md\nq data/cards/a\\b.md data/cards/c\rr data/cards/sub data/cards/x.tsv\ny -- sorted: shoal = 2009101;5
 mkdir y.tsv|refused|data/cards/y.tsv: a folder, not a data file: only a regular file holds data.
 mkdir sub && ln -s sub y.tsv|refused|data/cards/y.tsv: a folder, not a data file: only a regular file holds data.
-mkdir -p y.tsv/CMakeFiles && touch y.tsv/CMakeCache.txt y.tsv/.x|refused|data/cards/y.tsv: a folder, not a data file
+mkdir -p y.tsv/CMakeFiles && cache y.tsv && touch y.tsv/.x|refused|data/cards/y.tsv: a folder, not a data file
 mkdir -p sub/CMakeFiles && ln -s sub y.tsv|refused|data/cards/y.tsv: a folder, not a data file
-mkdir -p 'n[1]*?.tsv/CMakeFiles' m.tsv && touch 'n[1]*?.tsv/CMakeCache.txt' m.tsv/CMakeCache.txt CMakeCache.txt && mkdir CMakeFiles|ok|holds data: data/cards/CMakeCache.txt, left by a refused configure: it may be removed data/cards/CMakeFiles, left by a refused configure: it may be removed data/cards/m.tsv, left by a refused configure: it may be removed data/cards/n[1]*?.tsv, left by a refused configure: it may be removed -- sorted: shoal = 2009101;5
+mkdir -p 'n[1]*?.tsv/CMakeFiles' m.tsv && cache 'n[1]*?.tsv' && cache m.tsv && cache . && mkdir CMakeFiles|ok|holds data: data/cards/CMakeCache.txt, left by a refused configure: it may be removed data/cards/CMakeFiles, left by a refused configure: it may be removed data/cards/m.tsv, left by a refused configure: it may be removed data/cards/n[1]*?.tsv, left by a refused configure: it may be removed -- sorted: shoal = 2009101;5
+mkdir alien.tsv && printf '%s\n' "$header" "7$row" >alien.tsv/CMakeCache.txt|refused|data/cards/alien.tsv: a folder, not a data file
+mkdir -p alien.tsv/CMakeFiles && echo '# not a cache' >alien.tsv/CMakeCache.txt|refused|data/cards/alien.tsv: a folder, not a data file
+mkdir alien.tsv && cache alien.tsv && touch alien.tsv/CMakeFiles|refused|data/cards/alien.tsv: a folder, not a data file
+mkdir -p alien.tsv sub/CMakeFiles && cache alien.tsv && ln -s ../sub/CMakeFiles alien.tsv|refused|data/cards/alien.tsv: a folder, not a data file
+echo '# not a cache' >CMakeCache.txt && touch CMakeFiles|ok|holds data: data/cards/CMakeCache.txt data/cards/CMakeFiles -- sorted: shoal = 2009101;5
 ln -s nowhere dang.tsv|refused|data/cards/dang.tsv: a link to nothing, not a data file: only a regular file holds data.
 printf '%s\n' "$header" "7$row" >../x && ln -s ../x link.tsv|ok|sorted: link;shoal = 2009101;5
 touch .tsv|refused|data/cards/.tsv: a family takes the name of its data file, and '.tsv' alone names none: the programs pass it over as a hidden file's name.

@@ -5,9 +5,10 @@
 # that says where to configure, and so is one of a project that adds this one with such a top build
 # folder, or adds it twice. A refused configure changes no tracked file and leaves nothing among the
 # work tree's changes, and what it leaves spoils no later configure: each is refused again in the
-# same way, whatever generator it asks for. Build folders in build/, in a folder of the user's own
-# and outside the checkout still configure and build, the carried data included, whatever the
-# refused configures left in the data folder.
+# same way, whatever generator it asks for. A folder of sources is not taken for one that a refused
+# configure left for the name of a file in it. Build folders in build/, in a folder of the user's
+# own and outside the checkout still configure and build, the carried data included, whatever the
+# refused configures left in the data folder and among the sources.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -113,6 +114,25 @@ while IFS='|' read -r folder arguments line; do
     failed=1
   fi
 done <<<"$cases"
+
+# What a refused configure leaves in a folder of the sources is passed over by what it is (the
+# builds below, after the refusals above left a cache and CMakeFiles/ in engine/new/), not by its
+# name alone: a folder of sources that also holds a file named as a cache, or a cache, is no folder
+# that such a configure left, and stops the configure with its name, since its sources would be
+# left out.
+for cache in '# not a cache' "$(head -n 3 engine/new/CMakeCache.txt)"; do
+  mkdir engine/zz && echo 'int zz;' >engine/zz/zz.cpp && echo "$cache" >engine/zz/CMakeCache.txt
+  output=$(timeout 120 cmake --preset dev 2>&1)
+  status=$?
+  line='engine/zz is missing from engine_folders in cmake/Layers.cmake.'
+  if [[ $status == 0 ]] || [[ $(tr -s ' \n' '  ' <<<"$output") != *"$line"* ]]; then
+    echo "A configure with sources in engine/zz/ beside a CMakeCache.txt that begins" \
+      "'${cache%%$'\n'*}' did not stop with: $line"
+    echo "$output" | tail -n 15
+    failed=1
+  fi
+  rm -r engine/zz
+done
 
 # The build of `make test`, one in a folder of the user's own, CI's outside project and one outside
 # the checkout each configure and build a target.
