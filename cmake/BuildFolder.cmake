@@ -50,11 +50,42 @@ function(duelwright_sources_around out folder)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-duelwright_sources_around(own "${CMAKE_CURRENT_BINARY_DIR}")
-duelwright_sources_around(top "${CMAKE_BINARY_DIR}")
+# Nor may the checkout's path or a build folder's hold what the build files cannot write as it is:
+# a ';', which takes a path apart in CMake's lists, or a double quote, a '#', a '<', a '>' or a '|',
+# which a Makefile, the shell of a build step or CMake's own checks of the compiler read as their
+# own. Such a configure is refused by the first of them, before anything runs in such a folder, and
+# its cache is left alone: a later configure there is refused in the same way. A backslash never
+# comes this far: CMake takes it for a '/', and so another folder (tools/build refuses a checkout
+# whose path holds one).
+function(duelwright_unfit_in_path out path)
+  set(found "")
+  if(path MATCHES "[;\"#<>|]")
+    set(found "${CMAKE_MATCH_0}")
+  endif()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+duelwright_unfit_in_path(in_checkout "${CMAKE_CURRENT_SOURCE_DIR}")
+duelwright_unfit_in_path(in_build "${CMAKE_BINARY_DIR}")
+if(in_build STREQUAL "")
+  duelwright_unfit_in_path(in_build "${CMAKE_CURRENT_BINARY_DIR}")
+endif()
+
 set(refusal "")
 set(cache_is_ours TRUE)
-if(top STREQUAL .)
+set(own "")
+if(NOT in_checkout STREQUAL "")
+  set(refusal "The checkout's path holds a '${in_checkout}', which the build cannot take: move it.")
+  set(cache_is_ours FALSE)
+elseif(NOT in_build STREQUAL "")
+  set(refusal "The build folder's path holds a '${in_build}', which the build cannot take.")
+  set(cache_is_ours FALSE)
+else()
+  duelwright_sources_around(own "${CMAKE_CURRENT_BINARY_DIR}")
+  duelwright_sources_around(top "${CMAKE_BINARY_DIR}")
+endif()
+if(NOT refusal STREQUAL "")
+  # Refused above.
+elseif(top STREQUAL .)
   if(CMAKE_CURRENT_SOURCE_DIR STREQUAL CMAKE_SOURCE_DIR)
     set(refusal "Configure in a build folder of its own: run `make`, or `cmake -B FOLDER`.")
   else()

@@ -40,8 +40,16 @@ add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   # The units that take a precompiled header bypass ccache (cmake/Cards.cmake, cmake/Tests.cmake).
+  # ccache reads a '$' and a name in its settings as a variable of the environment, and has no
+  # escape for it: a '$' in the checkout's path is given as such a variable, which holds a '$'.
+  set(base_dir "${PROJECT_SOURCE_DIR}")
+  set(dollar "")
+  if(base_dir MATCHES "[$]")
+    string(REPLACE "$" "\${DUELWRIGHT_DOLLAR}" base_dir "${base_dir}")
+    set(dollar DUELWRIGHT_DOLLAR=$)
+  endif()
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+      env ${dollar} "CCACHE_BASEDIR=${base_dir}" CCACHE_NOHASHDIR=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
       "${CCACHE_PROGRAM}")
   # ccache hands the compiler paths that are relative to the build folder.

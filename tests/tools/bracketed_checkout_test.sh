@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Usage: bracketed_checkout_test.sh REPOSITORY
 # A copy of the repository's tracked files in a folder whose path holds '[1]', '*' and '?', which a
-# search would read as a pattern, configures as the checkout does anywhere: its script table holds
-# every card file, the digest of its data files, taken at configure and before a build, is that of
-# the same files elsewhere, and the check of the engine's headers finds them. A project that adds it
-# with a build folder in its docs/ is refused, and docs/ keeps its files.
+# search would read as a pattern, and '$x', which the compiler cache would read as a variable,
+# configures and builds as the checkout does anywhere: its script table holds every card file, the
+# digest of its data files, taken at configure and before a build, is that of the same files
+# elsewhere, a layer compiles, and the check of the engine's headers finds them. A project that adds
+# it with a build folder in its docs/ is refused, and docs/ keeps its files.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-source="$dir/d[1]w*?/source"
+source="$dir/d[1]w*?\$x/source"
 build=$source/build/dev
 
 mkdir -p "$source"
@@ -44,6 +45,12 @@ if ! cmp -s "$dir/plain.digest" "$checked"; then
   failed=1
 fi
 
+if ! cmake --build "$build" --target duelwright_constants >"$dir/log" 2>&1; then
+  echo "A layer does not compile:"
+  tail -n 15 "$dir/log"
+  failed=1
+fi
+
 if ! ctest --test-dir "$build" -R '^cards_cannot_include_engine$' --output-on-failure \
   >"$dir/log" 2>&1; then
   echo "The check of the engine's headers failed:"
@@ -55,7 +62,7 @@ mkdir "$dir/adds"
 cat >"$dir/adds/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.25)
 project(AddsIt LANGUAGES NONE)
-add_subdirectory("../d[1]w*?/source" "${CMAKE_CURRENT_SOURCE_DIR}/../d[1]w*?/source/docs")
+add_subdirectory("../d[1]w*?$x/source" "${CMAKE_CURRENT_SOURCE_DIR}/../d[1]w*?$x/source/docs")
 CMAKE
 # CMake leaves its CMakeFiles/ there, as it does in any build folder.
 files() { find docs -path docs/CMakeFiles -prune -o -print | sort; }

@@ -5,10 +5,11 @@
 # that says where to configure, and so is one of a project that adds this one with such a top build
 # folder, or adds it twice. A refused configure changes no tracked file and leaves nothing among the
 # work tree's changes, and what it leaves spoils no later configure: each is refused again in the
-# same way, whatever generator it asks for. A folder of sources is not taken for one that a refused
-# configure left for the name of a file in it. Build folders in build/, in a folder of the user's
-# own and outside the checkout still configure and build, the carried data included, whatever the
-# refused configures left in the data folder and among the sources.
+# same way, whatever generator it asks for. So is a configure whose checkout's path or build
+# folder's holds a character that the build files cannot write. A folder of sources is not taken for
+# one that a refused configure left for the name of a file in it. Build folders in build/, in a
+# folder of the user's own and outside the checkout still configure and build, the carried data
+# included, whatever the refused configures left in the data folder and among the sources.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -92,11 +93,10 @@ CASES
 )
 
 failed=0
-# The folder to run in, the configure's arguments, and the line it must say.
-while IFS='|' read -r folder arguments line; do
-  # shellcheck disable=SC2016 # the cases write $dir for the scratch folder
-  arguments=${arguments//'$dir'/$dir}
-  line=$(line_of "$line")
+# refused FOLDER ARGUMENTS LINE: the configure, run in the folder, is refused with this line alone
+# and leaves no changes in the work tree.
+refused() {
+  local folder=$1 arguments=$2 line=$3 output status changes
   # shellcheck disable=SC2086 # the arguments are split as written
   output=$(cd "$folder" && timeout 60 cmake $arguments 2>&1)
   status=$?
@@ -113,7 +113,36 @@ while IFS='|' read -r folder arguments line; do
     git_here reset -q --hard && git_here clean -qfd
     failed=1
   fi
+}
+
+# The folder to run in, the configure's arguments, and the line it must say.
+while IFS='|' read -r folder arguments line; do
+  # shellcheck disable=SC2016 # the cases write $dir for the scratch folder
+  refused "$folder" "${arguments//'$dir'/$dir}" "$(line_of "$line")"
 done <<<"$cases"
+
+# A checkout, here reached by a link, or a build folder whose path holds what the build files
+# cannot write is refused with a line that names the character. CMake takes a backslash for a '/',
+# so the build of the Makefile's commands refuses a checkout whose path holds one.
+number=0
+for character in ';' '"' '#' '<' '>' '|'; do
+  number=$((number + 1))
+  ln -s "$source" "$dir/a${character}b"
+  refused . "-S $dir/a${character}b -B $dir/away$number" \
+    "The checkout's path holds a '$character', which the build cannot take: move it."
+  refused . "-S . -B $dir/b${character}x" \
+    "The build folder's path holds a '$character', which the build cannot take."
+  rm "$dir/a${character}b"
+done
+mkdir -p "$dir/a\\b/tools" && cp tools/build "$dir/a\\b/tools/"
+output=$("$dir/a\\b/tools/build" dev duelwright_constants 2>&1)
+status=$?
+line="The checkout's path holds a '\\', which the build cannot take: move it."
+if [[ $status == 0 || $output != "$line" ]]; then
+  echo "tools/build in a checkout whose path holds a backslash did not stop with: $line"
+  echo "$output" | tail -n 15
+  failed=1
+fi
 
 # What a refused configure leaves in a folder of the sources is passed over by what it is (the
 # builds below, after the refusals above left a cache and CMakeFiles/ in engine/new/), not by its
