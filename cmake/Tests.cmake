@@ -153,6 +153,9 @@ add_test(NAME in_source_configure_refused
 # A checkout whose path holds what a search would read as a pattern finds its files.
 add_test(NAME bracketed_checkout_finds_files
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/bracketed_checkout_test.sh" "${PROJECT_SOURCE_DIR}")
+# The formatter leaves out every build folder, wherever it lies.
+add_test(NAME format_leaves_out_build_folders
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/format_test.sh" "${PROJECT_SOURCE_DIR}")
 # A project that adds this one meets no target name but duelwright_... and the named programs,
 # and no function or macro whose name lacks the prefix duelwright_.
 add_test(NAME outside_project_keeps_its_names

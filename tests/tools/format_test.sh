@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Usage: format_test.sh REPOSITORY
+# The formatter takes the sources and leaves out every build folder, whose files are generated:
+# build/, and any folder that holds a cache as CMake writes it, wherever it lies. In a scratch
+# checkout of the repository's formatter and its settings, with badly formatted files in such
+# folders, the check passes, and neither the formatting of all files nor that of the changed ones
+# touches them; a badly formatted source, also one beside a file of the user's own named as a
+# cache, fails the check and is formatted.
+set -uo pipefail
+repository=$(realpath "$1")
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir" || exit 1
+
+mkdir tools engine
+cp "$repository/tools/format" tools/
+cp "$repository/.clang-format" "$repository/.gitignore" .
+echo 'int ok = 1;' >engine/ok.cpp
+git_here() { git -c user.name=test -c user.email=test@example.com "$@"; }
+{ git_here init -q && git_here add -A && git_here commit -qm sources; } ||
+  { echo "The scratch checkout could not be committed."; exit 1; }
+
+badly='int   badly  =  1 ;'
+# cache FOLDER: a cache as CMake begins one.
+cache() {
+  mkdir -p "$1"
+  printf '# This is the CMakeCache file.\n# For build in directory: %s\n' "$dir/$1" \
+    >"$1/CMakeCache.txt"
+}
+cache mybuild
+cache tests/outside/build
+mkdir -p mybuild/generated tests/outside/build/CMakeFiles/3.25.1 build/dev/generated
+for file in mybuild/generated/unit.cpp mybuild/generated/table.h \
+  tests/outside/build/CMakeFiles/3.25.1/id.cpp build/dev/generated/unit.cpp; do
+  echo "$badly" >"$file"
+done
+# What the files of the build folders hold.
+held() {
+  find mybuild tests build -type f \( -name '*.cpp' -o -name '*.h' \) -exec md5sum {} + | sort
+}
+generated=$(held)
+
+failed=0
+if ! output=$(tools/format check 2>&1); then
+  echo "The check of the formatting failed on the files of build folders:"
+  echo "$output" | tail -n 15
+  failed=1
+fi
+for mode in all changed; do
+  tools/format "$mode" >/dev/null 2>&1
+  if [[ $(held) != "$generated" ]]; then
+    echo "tools/format $mode changed files of build folders."
+    failed=1
+  fi
+done
+
+# Sources: a file added, one changed and one beside a CMakeCache.txt that is no cache.
+mkdir -p library/mine
+echo '# not a cache' >library/mine/CMakeCache.txt
+for file in engine/ok.cpp engine/new.cpp library/mine/own.h; do
+  echo "$badly" >"$file"
+  if tools/format check >/dev/null 2>&1; then
+    echo "The check of the formatting passed over $file, badly formatted."
+    failed=1
+  fi
+  tools/format changed >/dev/null 2>&1
+  if [[ $(<"$file") != 'int badly = 1;' ]]; then
+    echo "tools/format changed left $file as it was: $(<"$file")"
+    failed=1
+  fi
+done
+exit $failed
