@@ -2,9 +2,12 @@
 # file that is copied with its time, restored from a backup or unpacked from an archive may be
 # older than what the build made of it, and a file set back to its old time is no newer.
 #
-# Run before every build as `cmake -Dfolder=FOLDER -Doutput=FILE -P CardDataDigest.cmake`, and at
-# configure by duelwright_digest_card_data(). FILE is written only if the digest differs from the
-# one that it holds, so that what depends on it is built again only then.
+# Run before every build as `cmake -Dfolder=FOLDER -Doutput=FILE [-Dconfigured=DIGEST] -P
+# CardDataDigest.cmake`, and at configure by duelwright_digest_card_data(). FILE is written only if
+# the digest differs from the one that it holds, so that what depends on it is built again only
+# then. With DIGEST, the file of the digest that the build was configured by, a digest that differs
+# from it stops the build with one line that says to build once more (cmake/CardFiles.cmake), and
+# FILE is left newer than the build files, so that the next build configures itself again.
 
 include("${CMAKE_CURRENT_LIST_DIR}/Search.cmake")
 
@@ -37,4 +40,15 @@ endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   duelwright_digest_card_data("${folder}" "${output}")
+  if(DEFINED configured)
+    file(READ "${output}" taken)
+    set(sorted "")
+    if(EXISTS "${configured}")
+      file(READ "${configured}" sorted)
+    endif()
+    if(NOT taken STREQUAL sorted)
+      file(TOUCH "${output}")
+      message(FATAL_ERROR "The data files changed since the build was configured: build once more.")
+    endif()
+  endif()
 endif()

@@ -115,10 +115,29 @@ endif()
 set(checked_card_data "${generated_dir}/card_data.checked")
 duelwright_digest_card_data("${PROJECT_SOURCE_DIR}/data/cards" "${checked_card_data}")
 file(COPY_FILE "${checked_card_data}" "${generated_dir}/card_data.digest" ONLY_IF_DIFFERENT)
+# Ninja brings the inputs of its build file up to date before it reads it, so there the check runs
+# before every build and the build configures itself again at once, which writes card_data.digest
+# anew. The other generators look at the times of the configure's inputs as the build starts and
+# run nothing before: there the data files themselves are inputs too, as a file edited is newer,
+# and the check is a step of the build that comes before the data is written. A file that changes
+# with its old time, or is set back to it, leaves the digest changed from the one that the build was
+# configured by, with the scripts sorted by the old rows, and the build files already read: the
+# check stops the build with one line that says to build once more, and the next build configures
+# itself again as it starts, since card_data.checked is newer than the build files. So no build
+# ends with the scripts and the data out of step. card_data_written is the file that the data is
+# written from.
+set(card_data_written "${generated_dir}/card_data.digest")
+set(configured_digest "")
+if(NOT CMAKE_GENERATOR MATCHES "^Ninja")
+  set(card_data_written "${checked_card_data}")
+  set(configured_digest "-Dconfigured=${generated_dir}/card_data.digest")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_files})
+endif()
 add_custom_target(
   duelwright_check_card_data
   COMMAND "${CMAKE_COMMAND}" "-Dfolder=${PROJECT_SOURCE_DIR}/data/cards"
-          "-Doutput=${checked_card_data}" -P "${CMAKE_CURRENT_LIST_DIR}/CardDataDigest.cmake"
+          "-Doutput=${checked_card_data}" ${configured_digest}
+          -P "${CMAKE_CURRENT_LIST_DIR}/CardDataDigest.cmake"
   BYPRODUCTS "${checked_card_data}"
   COMMENT "Checking what the data files hold"
   VERBATIM)
@@ -126,19 +145,6 @@ add_custom_target(
 # entry that is not read is named at once.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${checked_card_data}"
                                                                "${PROJECT_SOURCE_DIR}/data/cards")
-# Ninja brings the inputs of its build file up to date before it reads it, so there the check runs
-# before every build and the build configures itself again at once, which writes card_data.digest
-# anew. The other generators look at the times of the configure's inputs as the build starts and
-# run nothing before: there the data files themselves are inputs too, as a file edited is newer,
-# and the check is a step of the build that comes before the data is written, from
-# card_data.checked. A file that changes with its old time, or set back to it, then reaches the data
-# in that build, and the sorting of the scripts as the next one starts, since card_data.checked is
-# newer than the build files. card_data_written is the file that the data is written from.
-set(card_data_written "${generated_dir}/card_data.digest")
-if(NOT CMAKE_GENERATOR MATCHES "^Ninja")
-  set(card_data_written "${checked_card_data}")
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_files})
-endif()
 
 # What else the folder holds but README.md is named, since the programs leave it unread. The names
 # are taken from whole paths, as they are, and kept as text, each between two '/', which a ';', a

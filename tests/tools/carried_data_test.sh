@@ -6,12 +6,16 @@
 # added, removed, renamed with its old time, two files swapping names, two files edited in place,
 # a row added and the file set back to its old time, an older copy put in place of a file, the
 # folder restored from an older backup that holds one more file), reads the family of each card
-# from it, and checks that the configure step put each script in its card's family. A file whose
-# name the build cannot carry must stop it, a file that holds no data must leave the data as it
-# was written, though the build names it, and a build of an unchanged tree must compile and link
-# nothing, also once a comment added to a data file, which leaves the data as it was, is built.
-# The build files are those of GENERATOR, Ninja if none is given. The checkout lies in a folder
-# whose path holds '[1]', '*' and '?', which its searches take as they are.
+# from it, and checks that the configure step put each script in its card's family; a scripted
+# card's row removed with the file's old time kept must stop the build with the card's name. Under
+# a generator that configures the build again only by times, a build may stop with one line that
+# says to build once more where the data changed under old times, never end with the scripts and
+# the data out of step. A file whose name the build cannot carry must stop it, a file that holds
+# no data must leave the data as it was written, though the build names it, and a build of an
+# unchanged tree must compile and link nothing, also once a comment added to a data file, which
+# leaves the data as it was, is built. The build files are those of GENERATOR, Ninja if none is
+# given. The checkout lies in a folder whose path holds '[1]', '*' and '?', which its searches
+# take as they are.
 set -uo pipefail
 repository=$(realpath "$1")
 generator=${2:-Ninja}
@@ -86,17 +90,32 @@ if ! cmake -S "$source" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE=Dev >"$di
 fi
 
 failed=0
-# words run in the data folder | the cards carried after a build | "kept" where the step leaves
-# every time as it was.
+once_more='The data files changed since the build was configured: build once more.'
+# words run in the data folder | the cards carried after a build, or "refused:" and what the
+# configure step says | "kept" where the step leaves every time as it was.
 while IFS='|' read -r words wanted kept; do
   (cd "$cards" && eval "$words")
-  got=$(carried) || exit 1
-  # A Makefile configures the build again only as the build starts, and only by times: a step that
-  # keeps them reaches the data in the build that follows it, and the scripts in the next one.
-  if [[ $kept == kept && $generator != Ninja* && $(sed 's/ script in [^ ]*//g' <<<"$got") == "$wanted" ]]; then
-    got=$(carried) || exit 1
+  got=$(carried)
+  status=$?
+  # A Makefile configures the build again only as the build starts, and only by times: a build that
+  # finds what the files hold changed under their old times stops, with one line that says to
+  # build once more, and the next one configures the build again. None ends with the scripts and
+  # the data out of step.
+  if [[ $status != 0 && $kept == kept && $generator != Ninja* ]] &&
+    grep -qxF "  $once_more" "$dir/log"; then
+    got=$(carried)
+    status=$?
   fi
-  if [[ $got != "$wanted" ]]; then
+  if [[ $wanted == refused:* ]]; then
+    if [[ $status == 0 || $(tr -s ' \n' '  ' <"$dir/log") != *"${wanted#refused:}"* ]]; then
+      echo "After '$words', the build was not refused with '${wanted#refused:}':"
+      tail -n 15 "$dir/log"
+      failed=1
+    fi
+  elif [[ $status != 0 ]]; then
+    echo "After '$words': $got"
+    exit 1
+  elif [[ $got != "$wanted" ]]; then
     echo "After '$words', the programs carry '$got', not '$wanted'."
     failed=1
   fi
@@ -110,6 +129,8 @@ card reef.tsv 6 && card lagoon.tsv 5 7|5 lagoon 6 reef 7 lagoon
 touch -r reef.tsv ../then && card reef.tsv 5 6 && card lagoon.tsv 7 && touch -r ../then reef.tsv lagoon.tsv|5 reef 6 reef 7 lagoon|kept
 card ../older.tsv 5 6 11 && touch -d 2001-01-01 ../older.tsv && cp -p ../older.tsv reef.tsv|5 reef 6 reef 7 lagoon 11 reef|kept
 cp -a . ../backup && card ../backup/cove.tsv 12 && touch -d 2001-01-01 ../backup/cove.tsv ../backup && cd .. && rm -rf cards && cp -a backup cards|5 reef 6 reef 7 lagoon 11 reef 12 cove|kept
+touch -r reef.tsv ../then && card reef.tsv 5 11 && touch -r ../then reef.tsv|refused:defaults/script/official/c6.cpp has no data row|kept
+card reef.tsv 5 6 11|5 reef 6 reef 7 lagoon 11 reef 12 cove
 STEPS
 
 # A file whose name the build cannot carry stops the build, which names it as it is, even beside the
