@@ -32,6 +32,32 @@ TEST(FieldSpellTriggers, AnXyzSummonHurtsItsSummonerAndAnXyzHurtsTheTurnPlayerAt
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
 }
 
+// The first Xyz monster becomes the second's material and goes on to the Graveyard before the
+// tolls resolve: it no longer knows who summoned it, but its summon's event does.
+TEST(FieldSpellTriggers, TheTollOfAnXyzThatMovedOnStillHurtsItsSummoner) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kXyzDamage);
+  Card first = board.Place(opponent, LOCATION_EXTRA, kXyz);
+  Card second = board.Place(opponent, LOCATION_EXTRA, kXyz);
+  Card summon = board.PlaceQuick(opponent, TYPE_SPELL, {.operation = [first](const Call&) {
+    Duel::SpecialSummon(first, opponent, {.type = SUMMON_TYPE_XYZ});
+  }});
+  board
+      .Do(opponent,
+          [first, second](const Call&) {
+            second.SetMaterial(first);
+            Duel::Overlay(second, first);
+            Duel::SpecialSummon(second, opponent, {.type = SUMMON_TYPE_XYZ});
+            Duel::BreakEffect();
+            second.RemoveOverlayCard(opponent, 1, 1, REASON_EFFECT);
+          })
+      .Respond(summon)
+      .Resolve();
+  ASSERT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
 TEST(FieldSpellTriggers, AMarkedPlayerTakesNoneOfTheXyzDamage) {
   Board board;
   board.Place(me, LOCATION_FZONE, kXyzDamage);

@@ -10,9 +10,10 @@ constexpr Code kNoDamage = Code(37511832);
 
 static bool damcon1(const Call& call) { return call.eg.GetFirst().IsXyzSummoned(); }
 
+// The summoner is the event's: the monster may have moved on since and no longer know it.
 static bool damtg1(const Call& call) {
   if (call.IsProbe()) return true;
-  return step::AimAtPlayer(CATEGORY_DAMAGE, call.eg.GetFirst().GetSummonPlayer(), 500);
+  return step::AimAtPlayer(CATEGORY_DAMAGE, call.ep, 500);
 }
 
 static void damop1(const Call& call) {
