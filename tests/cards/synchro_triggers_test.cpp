@@ -522,6 +522,31 @@ TEST(SynchroTriggers, TheSynchroMaterialBurnsAndSearchesAfterRealDamage) {
   }
 }
 
+// Under rules where a card's own trigger follows it, the material is Special Summoned back from
+// the Graveyard before its trigger's window, which makes it forget the monster that it was
+// material for; the trigger's event still knows that monster.
+TEST(SynchroTriggers, TheSynchroMaterialBurnsByTheNewMonsterAfterItCameBack) {
+  Board board({.mode = DUEL_MODE_MR4});
+  Card material = board.Place(me, LOCATION_MZONE, 21915012, {.summoned = SUMMON_TYPE_SYNCHRO});
+  Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+  Card next = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 8});
+  Card wanted = board.Place(me, LOCATION_DECK, {.level = 8, .defense = 600});
+  Card synchro = board.PlaceQuick(me, TYPE_SPELL, {.operation = [=](const Call&) {
+    Group materials = Group(material) + tuner;
+    next.SetMaterial(materials);
+    Duel::SendtoGrave(materials, REASON_EFFECT | REASON_MATERIAL | REASON_SYNCHRO);
+    Duel::SpecialSummon(next, me, {.type = SUMMON_TYPE_SYNCHRO});
+  }});
+  board.Do(me, [material](const Call&) { Duel::SpecialSummon(material, me, {}); })
+      .Respond(synchro)
+      .Forced(material)
+      .Yes()
+      .Resolve();
+  ASSERT_TRUE(material.IsLocation(LOCATION_MZONE) && !material.GetReasonCard());
+  EXPECT_EQ(Duel::GetLP(opponent), 7200);
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+}
+
 TEST(SynchroTriggers, ThreeMaterialsSendTwoAndThePlantIsATunerForTheTurn) {
   Board board;
   Card synchro = board.Place(me, LOCATION_EXTRA, 24634594);

@@ -60,9 +60,10 @@ static bool damcon(const Call& call) {
          c.IsLocation(LOCATION_GRAVE) && (call.r & REASON_SYNCHRO);
 }
 
+// The new monster is the event's: this card may have moved on since and no longer know it.
 static bool damtg(const Call& call) {
   if (call.IsProbe()) return true;
-  Card synchro = call.Handler().GetReasonCard();
+  Card synchro = call.eg.GetFirst();
   Duel::SetTargetCard(synchro);
   Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), synchro.GetLevel() * 100));
   Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
