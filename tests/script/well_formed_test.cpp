@@ -50,11 +50,16 @@ constexpr EffectType kReaches =
 class Inspection : public engine::Observer {
  public:
   // `seed` sets the choices that the players make at will.
-  Inspection(const engine::CardDatabase& database, ScriptSet scripts, std::uint64_t seed = 1)
-      : players_(runner::Dice(seed, 0)), duel_({}, database, scripts, players_, *this) {}
+  Inspection(const engine::CardDatabase& database, ScriptSet scripts, std::uint64_t seed = 1,
+             DuelFlag mode = DUEL_MODE_MR5)
+      : players_(runner::Dice(seed, 0)),
+        duel_({.flags = mode}, database, scripts, players_, *this) {}
 
   // How many effects the card made, once it has been inspected.
   std::size_t EffectCount() const { return effect_count_; }
+  // How many pasts AfterALaterMove gives the effect's cards: one for each reason that its event
+  // may have alone.
+  std::size_t VariantCount() const { return variant_count_; }
 
   Faults Of(const ScriptEntry& script) {
     Expect(script.load().id == script.code, "its id is not its file's");
@@ -93,20 +98,7 @@ class Inspection : public engine::Observer {
     if (only >= effect_count_) return {};
     const Effect chosen(&duel_.effects[first_effect + only]);
     if (chosen->id == 0 || chosen->is_flag) return {};
-    std::vector<Archetype> archetypes = card->printed.setcodes;
-    for (Archetype listed : card->module->listed_series) archetypes.push_back(listed);
-    std::vector<Passcode> names = {card.GetCode()};
-    for (Passcode listed : card->module->listed_names) {
-      if (listed != 0) names.push_back(listed);
-    }
-    const int level = card->printed.level > 0 && !(card->printed.type & (TYPE_XYZ | TYPE_LINK))
-                          ? card->printed.level
-                          : 4;
-    const std::vector<Passcode> kin = layout.kin ? KinOf(card) : std::vector<Passcode>();
-    if (layout.scales) Duel::SetLP(PLAYER_1, 1000);
-    own_scale_ = layout.scales && card->printed.type & TYPE_PENDULUM;
-    for (Player side : BOTH_PLAYERS) LayLargePool(side, layout, archetypes, names, level, kin);
-    LayExtraDeck(card);
+    LayPoolAround(card, layout);
     duel_.LayOut(card, own_scale_ ? engine::Place{.controler = PLAYER_0,
                                                   .location = LOCATION_SZONE,
                                                   .sequence = engine::PendulumSequence(0),
@@ -157,7 +149,299 @@ class Inspection : public engine::Observer {
     return faults_;
   }
 
+  // A trigger of the card's effect `only` (in order of creation) that answers what happened to
+  // cards, under rules where a card's own trigger goes with it: the card and its event's cards are
+  // given a past that its condition may ask for (each kind of summon, by `by`, with materials;
+  // each reason, with the monster that they were material for and the effect and player behind
+  // it), the condition is asked, and then, before the trigger's window, they all move on to
+  // `to`: where they stand on the field, first to the Graveyard (to banishment on the way to the
+  // Graveyard), so that what the past told is forgotten. Its probes, cost, target and operation
+  // then run without a fault.
+  Faults AfterALaterMove(const ScriptEntry& script, const Layout& layout, std::size_t only,
+                         std::size_t variant, Location to, Player by) {
+    if (!duel_.database.Find(script.code)) return {};
+    engine::StartInMainPhase(PLAYER_0, 3);
+    const std::size_t first_effect = duel_.effects.size();
+    const Card card = duel_.NewCard(PLAYER_0, script.code);
+    effect_count_ = duel_.effects.size() - first_effect;
+    if (only >= effect_count_) return {};
+    const Effect chosen(&duel_.effects[first_effect + only]);
+    if (chosen->id == 0 || chosen->is_flag || !(chosen->type & kTriggers)) return {};
+    if (!AnswersAMove(chosen->code)) return {};
+    const bool own = chosen->type & (EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP);
+    LayPoolAround(card, layout);
+    duel_.LayOut(card, own ? PlaceAfter(card, chosen->code) : PlaceInRange(card, chosen));
+    // The monster that they were material for, or that destroyed them: of every race, Attribute
+    // and kind of Extra Deck monster but Link, and of the card's archetypes.
+    std::vector<Archetype> archetypes = card->printed.setcodes;
+    for (Archetype listed : card->module->listed_series) archetypes.push_back(listed);
+    const Card monster =
+        LayNew(duel_.NewCard(PLAYER_0, {.code = next_plain_++,
+                                        .type = TYPE_MONSTER | TYPE_EFFECT | TYPE_FUSION |
+                                                TYPE_SYNCHRO | TYPE_XYZ | TYPE_RITUAL,
+                                        .setcodes = archetypes,
+                                        .attribute = ATTRIBUTE_ALL,
+                                        .race = RACE_ALL,
+                                        .level = 8,
+                                        .attack = 2800,
+                                        .defense = 2000}),
+               PLAYER_0, LOCATION_MZONE);
+    engine::RefreshNegationAndGrants();
+    Group moved = own ? Group(card) : Group();
+    moved = moved + (Duel::GetFieldGroup(PLAYER_0, LOCATION_MZONE, LOCATION_MZONE) - monster);
+    Group materials;
+    for (Player side : BOTH_PLAYERS) {
+      const Group grave = Duel::GetFieldGroup(side, LOCATION_GRAVE).Filter(&Card::IsMonster);
+      if (grave.empty()) continue;
+      moved.AddCard(grave.GetFirst());
+      materials.AddCard(grave.GetFirst());
+    }
+    moved = moved - materials + materials;  // those that have left the field come last
+    for (Card card_moved : moved) GiveAPast(card_moved, by, chosen, monster, materials);
+    GiveAPast(monster, by, chosen, {}, materials);
+    // A material's own event names the monster; each kind of summon names its own reason.
+    const bool material = chosen->code == EVENT_BE_MATERIAL;
+    variant_count_ = material ? std::size(kMaterialReasons) + 1 : 1;
+    const Reason reason = variant == 0 ? kEveryReason : kMaterialReasons[variant - 1];
+    const Call call = {.e = chosen,
+                       .tp = PLAYER_0,
+                       .eg = own && material ? Group(monster) : moved,
+                       .ep = by,
+                       .re = chosen,
+                       .r = reason,
+                       .rp = by,
+                       .c = card};
+    subject_ = "effect " + std::to_string(only + 1) + " in order of creation, its cards moved to " +
+               std::string(PlaceName(to)) +
+               (variant == 0 ? "" : ", for reason " + std::to_string(+reason)) + ": ";
+    if (!ConditionHolds(chosen, call)) return {};
+    {
+      const Effect mover = Effect::CreateEffect(monster).SetType(EFFECT_TYPE_ACTIVATE);
+      engine::Acting acting(mover, by);
+      for (Card card_moved : moved) {
+        // A card's own trigger is lost with a move to the hand: there it does not move.
+        if (own && card_moved == card && to == LOCATION_HAND) continue;
+        MoveOnceMore(card_moved, to, by);
+      }
+    }
+    if (own && !FollowsItsCard(chosen, card)) return {};
+    engine::RefreshNegationAndGrants();
+    later_ = true;
+    bool activates = true;
+    for (const Callback* probe : {&chosen->cost, &chosen->target}) {
+      if (probe->IsFunction() && !engine::PassesPresent(*probe, call.AsProbe())) activates = false;
+    }
+    if (activates) {
+      engine::ChainLink& link = duel_.chain.links.emplace_back();
+      link.info.chain_id = engine::NewChainId();
+      link.info.triggering_effect = chosen;
+      link.info.triggering_player = PLAYER_0;
+      link.card = card;
+      link.event = {.code = static_cast<EventCode>(chosen->code.value),
+                    .eg = call.eg,
+                    .ep = call.ep,
+                    .ev = call.ev,
+                    .re = call.re,
+                    .r = call.r,
+                    .rp = call.rp};
+      // The card of a trigger that moved while it waited is not related to it.
+      if (!own) engine::Relate(card, link);
+      for (const Callback* step : {&chosen->cost, &chosen->target}) {
+        if (step->IsFunction()) engine::Perform(*step, call);
+      }
+      if (chosen->operation.IsFunction()) engine::Perform(chosen->operation, call);
+      engine::EndRelations(duel_.chain.links.back());
+      duel_.chain.links.pop_back();
+    }
+    later_ = false;
+    return faults_;
+  }
+
  private:
+  static constexpr SummonType kEverySummon =
+      SUMMON_TYPE_TRIBUTE | SUMMON_TYPE_FUSION | SUMMON_TYPE_RITUAL | SUMMON_TYPE_SYNCHRO |
+      SUMMON_TYPE_XYZ | SUMMON_TYPE_PENDULUM | SUMMON_TYPE_LINK;
+  static constexpr Reason kMaterialReasons[] = {REASON_SUMMON,  REASON_FUSION, REASON_RITUAL,
+                                                REASON_SYNCHRO, REASON_XYZ,    REASON_LINK};
+  static constexpr Reason kEveryReason = REASON_EFFECT | REASON_BATTLE | REASON_DESTROY |
+                                         REASON_RELEASE | REASON_DISCARD | REASON_SUMMON |
+                                         REASON_MATERIAL | REASON_FUSION | REASON_RITUAL |
+                                         REASON_SYNCHRO | REASON_XYZ | REASON_LINK;
+
+  static std::string_view PlaceName(Location location) {
+    switch (location) {
+      case LOCATION_HAND:
+        return "the hand";
+      case LOCATION_GRAVE:
+        return "the Graveyard";
+      case LOCATION_REMOVED:
+        return "banishment";
+      case LOCATION_DECK:
+        return "the Deck";
+      default:
+        return "the field";
+    }
+  }
+
+  // The condition, asked at the event; an absent one holds.
+  static bool ConditionHolds(Effect effect, const Call& call) {
+    return !effect->condition.IsFunction() || engine::PassesPresent(effect->condition, call);
+  }
+
+  // The events of what happened to cards that stay where it left them, for a while.
+  static bool AnswersAMove(Code code) {
+    constexpr Code kMoves[] = {EVENT_SUMMON_SUCCESS,
+                               EVENT_FLIP_SUMMON_SUCCESS,
+                               EVENT_SPSUMMON_SUCCESS,
+                               EVENT_MSET,
+                               EVENT_SSET,
+                               EVENT_FLIP,
+                               EVENT_CHANGE_POS,
+                               EVENT_BE_MATERIAL,
+                               EVENT_TO_HAND,
+                               EVENT_TO_DECK,
+                               EVENT_TO_GRAVE,
+                               EVENT_REMOVE,
+                               EVENT_LEAVE_FIELD,
+                               EVENT_LEAVE_GRAVE,
+                               EVENT_MOVE,
+                               EVENT_DESTROYED,
+                               EVENT_RELEASE,
+                               EVENT_DISCARD,
+                               EVENT_CONTROL_CHANGED,
+                               EVENT_BATTLE_DESTROYED};
+    return std::ranges::find(kMoves, code) != std::end(kMoves);
+  }
+
+  // Where a card's own event leaves it: in the Graveyard, banished, in the hand or the Deck, or
+  // face-up on the field.
+  static engine::Place PlaceAfter(Card card, Code event) {
+    const CardType type = card->printed.type;
+    const auto pile = [](Location location, Position position) {
+      return engine::Place{PLAYER_0, location, engine::kOnTop, position};
+    };
+    if (event == EVENT_REMOVE) return pile(LOCATION_REMOVED, POS_FACEUP);
+    if (event == EVENT_TO_HAND) return pile(LOCATION_HAND, POS_FACEDOWN_DEFENSE);
+    if (event == EVENT_TO_DECK) {
+      return pile(type & TYPE_EXTRA ? LOCATION_EXTRA : LOCATION_DECK, POS_FACEDOWN_DEFENSE);
+    }
+    constexpr Code kToGrave[] = {EVENT_BE_MATERIAL,     EVENT_TO_GRAVE, EVENT_LEAVE_FIELD,
+                                 EVENT_DESTROYED,       EVENT_RELEASE,  EVENT_DISCARD,
+                                 EVENT_BATTLE_DESTROYED};
+    if (std::ranges::find(kToGrave, event) != std::end(kToGrave)) {
+      return pile(LOCATION_GRAVE, POS_FACEUP);
+    }
+    if (type & TYPE_MONSTER) return {PLAYER_0, LOCATION_MZONE, 4, POS_FACEUP_ATTACK};
+    if (type & TYPE_FIELD) return {PLAYER_0, LOCATION_SZONE, engine::kFieldZone, POS_FACEUP};
+    return {PLAYER_0, LOCATION_SZONE, 4, POS_FACEUP};
+  }
+
+  // A field trigger's card in its range: face-up on the field where that is among it.
+  static engine::Place PlaceInRange(Card card, Effect effect) {
+    const Location range = effect->range;
+    const CardType type = card->printed.type;
+    if (range & LOCATION_FZONE && type & TYPE_FIELD) {
+      return {PLAYER_0, LOCATION_SZONE, engine::kFieldZone, POS_FACEUP};
+    }
+    if (range & LOCATION_MZONE && type & TYPE_MONSTER) {
+      return {PLAYER_0, LOCATION_MZONE, 4, POS_FACEUP_ATTACK};
+    }
+    if (range & (LOCATION_SZONE | LOCATION_PZONE) && !(type & TYPE_FIELD)) {
+      return {PLAYER_0, LOCATION_SZONE, range & LOCATION_PZONE ? engine::PendulumSequence(0) : 4,
+              POS_FACEUP, static_cast<bool>(range & LOCATION_PZONE)};
+    }
+    for (Location pile : {LOCATION_GRAVE, LOCATION_REMOVED, LOCATION_HAND}) {
+      if (range & pile) {
+        return {PLAYER_0, pile, engine::kOnTop,
+                pile == LOCATION_HAND ? POS_FACEDOWN_DEFENSE : POS_FACEUP};
+      }
+    }
+    return {PLAYER_0, type & TYPE_EXTRA ? LOCATION_EXTRA : LOCATION_DECK, engine::kOnTop,
+            POS_FACEDOWN_DEFENSE};
+  }
+
+  // A past that the card's event may have given it: how it was summoned and by whom, why it last
+  // moved, and where it was before.
+  static void GiveAPast(Card card, Player by, Effect effect, Card monster, const Group& materials) {
+    engine::NoteWriteTo(card);
+    const bool on_field = card->place.location & LOCATION_ONFIELD;
+    card->summon_type = kEverySummon;
+    card->summon_location =
+        LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE | LOCATION_REMOVED | LOCATION_EXTRA;
+    card->summon_player = by;
+    card->materials = (materials - card).cards();
+    card->cause = {kEveryReason, by, effect, monster};
+    card->previous =
+        on_field ? engine::Place{card->place.controler,
+                                 card->printed.type & TYPE_EXTRA ? LOCATION_EXTRA : LOCATION_HAND,
+                                 0, POS_FACEDOWN_DEFENSE}
+                 : engine::Place{card->place.controler, LOCATION_MZONE, 0, POS_FACEUP_ATTACK};
+  }
+
+  // To `to`, and before that out of the field or, on the way to the Graveyard, to banishment.
+  static void MoveOnceMore(Card card, Location to, Player by) {
+    const Location first = to == LOCATION_GRAVE ? LOCATION_REMOVED : LOCATION_GRAVE;
+    if (!card.IsLocation(first)) MoveTo(card, first, by);
+    if (!card.IsLocation(to)) MoveTo(card, to, by);
+  }
+
+  static void MoveTo(Card card, Location to, Player by) {
+    switch (to) {
+      case LOCATION_HAND:
+        Duel::SendtoHand(card, REASON_EFFECT);
+        break;
+      case LOCATION_GRAVE:
+        Duel::SendtoGrave(card, REASON_EFFECT);
+        break;
+      case LOCATION_REMOVED:
+        Duel::Remove(card, POS_FACEUP, REASON_EFFECT);
+        break;
+      case LOCATION_DECK:
+        Duel::SendtoDeck(card, SEQ_DECKSHUFFLE, REASON_EFFECT);
+        break;
+      default:
+        if (card.IsMonster()) {
+          Duel::SpecialSummon(card, by,
+                              {.to = card.GetOwner(),
+                               .ignore_conditions = true,
+                               .ignore_revive_limit = true,
+                               .position = POS_FACEUP_ATTACK});
+        } else {
+          Duel::MoveToField(
+              card, by,
+              {.to = card.GetOwner(),
+               .location = card.IsType(TYPE_FIELD) ? LOCATION_FZONE : LOCATION_SZONE});
+        }
+    }
+  }
+
+  // Whether a card's own trigger still goes with it where it moved, as it does under these rules:
+  // not in the hand, nor face-down where it can be seen, nor out of its range.
+  static bool FollowsItsCard(Effect effect, Card card) {
+    const Location location = card->place.location;
+    if (location & (LOCATION_HAND | LOCATION_OVERLAY)) return false;
+    if (effect->flags & EFFECT_FLAG_SINGLE_RANGE && !(location & effect->range)) return false;
+    return !(location & (LOCATION_ONFIELD | LOCATION_REMOVED)) || card.IsFaceup();
+  }
+
+  // The archetypes, names, Levels and kin that the card's pool holds, laid for both players.
+  void LayPoolAround(Card card, const Layout& layout) {
+    std::vector<Archetype> archetypes = card->printed.setcodes;
+    for (Archetype listed : card->module->listed_series) archetypes.push_back(listed);
+    std::vector<Passcode> names = {card.GetCode()};
+    for (Passcode listed : card->module->listed_names) {
+      if (listed != 0) names.push_back(listed);
+    }
+    const int level = card->printed.level > 0 && !(card->printed.type & (TYPE_XYZ | TYPE_LINK))
+                          ? card->printed.level
+                          : 4;
+    const std::vector<Passcode> kin = layout.kin ? KinOf(card) : std::vector<Passcode>();
+    if (layout.scales) Duel::SetLP(PLAYER_1, 1000);
+    own_scale_ = layout.scales && card->printed.type & TYPE_PENDULUM;
+    for (Player side : BOTH_PLAYERS) LayLargePool(side, layout, archetypes, names, level, kin);
+    LayExtraDeck(card);
+  }
+
   // A summon procedure as the engine asks it; any other effect's condition, probes, cost, target
   // and operation, on a link of its own.
   void RunOverPool(const Call& call, const Group& targets) {
@@ -449,7 +733,9 @@ class Inspection : public engine::Observer {
   // test asked here, on a board that holds nothing, only the answer made without looking at the
   // card is a fault: any other is a question that this board cannot put.
   void Faulted(const engine::Fault& fault) override {
-    if (pooled_) {
+    if (later_) {
+      faults_.push_back(subject_ + fault.Text());
+    } else if (pooled_) {
       if (fault.message.starts_with(kRunaway)) {
         faults_.push_back(subject_ + "over a large pool: " + fault.Text());
       }
@@ -559,8 +845,10 @@ class Inspection : public engine::Observer {
   bool asking_ = false;
   bool running_ = false;
   bool pooled_ = false;
+  bool later_ = false;
   bool own_scale_ = false;
-  std::size_t effect_count_ = 0;  // the card itself is one of the Pendulum Scales
+  std::size_t effect_count_ = 0;
+  std::size_t variant_count_ = 1;  // the card itself is one of the Pendulum Scales
   Passcode next_plain_ = kFirstPlainCode;
   engine::Game duel_;
 };
@@ -605,6 +893,45 @@ TEST_P(LargePool, EveryGroupSelectionAnswersIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WellFormed, LargePool, testing::ValuesIn(kLayouts));
+
+// A small board with room on the field, kin, and a Spell or Trap now and then in the piles.
+constexpr Layout kMoveBoard = {2, 2, 8, true, false, true, false, 4, 8};
+
+// The places that a trigger's cards move on to before its window, and the player who summoned,
+// moved and sent them.
+struct LaterMove {
+  Location to;
+  Player by;
+};
+constexpr LaterMove kLaterMoves[] = {
+    {LOCATION_HAND, PLAYER_1}, {LOCATION_GRAVE, PLAYER_0}, {LOCATION_REMOVED, PLAYER_1},
+    {LOCATION_DECK, PLAYER_0}, {LOCATION_MZONE, PLAYER_0}, {LOCATION_MZONE, PLAYER_1},
+};
+
+class LaterMoves : public testing::TestWithParam<LaterMove> {};
+
+TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
+  const auto database =
+      engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
+  const LaterMove& move = GetParam();
+  for (const ScriptEntry& script : BundledScripts()) {
+    std::size_t effects = 1;
+    for (std::size_t only = 0; only < effects; ++only) {
+      std::size_t variants = 1;
+      for (std::size_t variant = 0; variant < variants; ++variant) {
+        Inspection inspection(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
+        for (const std::string& fault :
+             inspection.AfterALaterMove(script, kMoveBoard, only, variant, move.to, move.by)) {
+          ADD_FAILURE() << "c" << script.code << ": " << fault;
+        }
+        effects = inspection.EffectCount();
+        variants = inspection.VariantCount();
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WellFormed, LaterMoves, testing::ValuesIn(kLaterMoves));
 
 // The selections that need a state of their own, each run over its board once that is laid.
 TEST(WellFormed, EverySelectionThatNeedsAStateAnswersALargePool) {
