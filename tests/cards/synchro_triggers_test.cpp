@@ -522,6 +522,22 @@ TEST(SynchroTriggers, TheSynchroMaterialBurnsAndSearchesAfterRealDamage) {
   }
 }
 
+TEST(SynchroTriggers, TheSynchroMaterialBurnsOncePerTurnForAllCopies) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, 21915012, {.summoned = SUMMON_TYPE_SYNCHRO});
+  Card second = board.Place(me, LOCATION_MZONE, 21915012, {.summoned = SUMMON_TYPE_SYNCHRO});
+  Card first_tuner = board.Place(me, LOCATION_MZONE, kTuner);
+  Card second_tuner = board.Place(me, LOCATION_MZONE, kTuner);
+  Card first_new = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 8});
+  Card second_new = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 8});
+  Synchro::AddProcedure(first_new);
+  Synchro::AddProcedure(second_new);
+  board.SpecialSummon(first_new).Choose({first, first_tuner}).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7200);
+  board.SpecialSummon(second_new).Choose({second, second_tuner}).NeverOffering(second).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7200);
+}
+
 // Under rules where a card's own trigger follows it, the material is Special Summoned back from
 // the Graveyard before its trigger's window, which makes it forget the monster that it was
 // material for; the trigger's event still knows that monster.
@@ -531,12 +547,13 @@ TEST(SynchroTriggers, TheSynchroMaterialBurnsByTheNewMonsterAfterItCameBack) {
   Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
   Card next = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 8});
   Card wanted = board.Place(me, LOCATION_DECK, {.level = 8, .defense = 600});
-  Card synchro = board.PlaceQuick(me, TYPE_SPELL, {.operation = [=](const Call&) {
-    Group materials = Group(material) + tuner;
-    next.SetMaterial(materials);
-    Duel::SendtoGrave(materials, REASON_EFFECT | REASON_MATERIAL | REASON_SYNCHRO);
-    Duel::SpecialSummon(next, me, {.type = SUMMON_TYPE_SYNCHRO});
-  }});
+  Card synchro = board.PlaceQuick(
+      me, TYPE_SPELL, {.operation = [=](const Call&) {
+        Group materials = Group(material) + tuner;
+        next.SetMaterial(materials);
+        Duel::SendtoGrave(materials, REASON_EFFECT | REASON_MATERIAL | REASON_SYNCHRO);
+        Duel::SpecialSummon(next, me, {.type = SUMMON_TYPE_SYNCHRO});
+      }});
   board.Do(me, [material](const Call&) { Duel::SpecialSummon(material, me, {}); })
       .Respond(synchro)
       .Forced(material)
