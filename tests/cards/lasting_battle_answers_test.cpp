@@ -235,14 +235,17 @@ TEST(LastingBattleAnswers, ARightCallZeroesTheOpponentsAttackerForTheBattlePhase
   }
 }
 
-// An attacker turned face-down before the toss calls no coin and keeps its ATK once flipped.
-TEST(LastingBattleAnswers, AnAttackerTurnedFaceDownCallsNoCoin) {
+// An attacker turned face-down before the toss still has the coin called, and a right call leaves
+// it its ATK once flipped.
+TEST(LastingBattleAnswers, AnAttackerTurnedFaceDownIsCalledForButKeepsItsAttack) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kCoinGuard, kFaceup);
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Rig({COIN_HEADS});
   board.Attack(attacker)
       .Forced(trap)
       .Meanwhile([&] { Duel::ChangePosition(attacker, POS_FACEDOWN_DEFENSE); })
+      .Announce(COIN_HEADS)
       .Resolve();
   board.ChangePosition(opponent, attacker, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(attacker.GetAttack(), 3000);

@@ -16,8 +16,9 @@ static bool atktg(const Call& call) {
 
 static void atkop(const Call& call) {
   Card attacker = Duel::GetAttacker();
-  if (!attacker || !attacker.IsRelateToEffect(call.e) || !attacker.IsFaceup()) return;
-  if (!Duel::CallCoin(call.tp)) return;
+  if (!attacker || !attacker.IsRelateToEffect(call.e)) return;
+  // An attacker turned face-down meanwhile still makes the player call, but keeps its ATK.
+  if (!Duel::CallCoin(call.tp) || !attacker.IsFaceup()) return;
   step::Give(call.Handler(), attacker, EFFECT_SET_ATTACK_FINAL, 0,
              RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_BATTLE);
 }
