@@ -35,17 +35,21 @@ TEST(Dinowrestler, TheSaverSparesTheDinowrestlerAndEndsTheBattlePhase) {
   EXPECT_FALSE(board.CanAttack(other));
 }
 
+// Turned face-down meanwhile, the Dinowrestler is not spared, but the Battle Phase still ends.
 TEST(Dinowrestler, TheSaverSparesNoDinowrestlerTurnedFaceDown) {
   Board board({.turn_player = opponent});
   Card saver = board.Place(me, LOCATION_HAND, kSaver);
   Card mine = board.Place(me, LOCATION_MZONE, Member(1000));
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   board.Attack(attacker, mine)
       .By(me)
       .RespondWhen([] { return Duel::IsDamageStep(); }, saver)
       .Meanwhile([&] { Duel::ChangePosition(mine, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_FALSE(mine.IsOnField());
+  EXPECT_NE(Duel::GetCurrentPhase(), PHASE_BATTLE_STEP);
+  EXPECT_FALSE(board.CanAttack(other));
 }
 
 TEST(Dinowrestler, TheSaverAnswersOnlyAStrongerOrEqualOpponentAndNoDirectAttack) {
