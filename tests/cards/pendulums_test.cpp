@@ -341,19 +341,22 @@ TEST(Pendulums, AScaleThatLeftProtectsNoZombie) {
   EXPECT_FALSE(zombie.IsOnField());
 }
 
+// A Zombie turned face-down meanwhile is passed over; the one beside it is still protected.
 TEST(Pendulums, AZombieTurnedFaceDownIsNotProtected) {
   Board board;
   Card card = board.Place(me, LOCATION_PZONE, 13760677);
   board.Place(me, LOCATION_PZONE, kScaleEight);
   Card zombie = board.Place(me, LOCATION_HAND, {.race = RACE_ZOMBIE});
+  Card beside = board.Place(me, LOCATION_HAND, {.race = RACE_ZOMBIE});
   board.SpecialSummon(card)
-      .Choose(zombie)
+      .Choose({zombie, beside})
       .Trigger(card)
       .Meanwhile([&] { Duel::ChangePosition(zombie, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   board.ChangePosition(me, zombie, POS_FACEUP_ATTACK).Resolve();
-  board.Destroy(opponent, zombie).Resolve();
+  board.Destroy(opponent, zombie + beside).Resolve();
   EXPECT_FALSE(zombie.IsOnField());
+  EXPECT_TRUE(beside.IsOnField());
 }
 
 TEST(Pendulums, AWonBattleRecoversAPendulumMonster) {
