@@ -779,6 +779,22 @@ TEST(GraveyardBanishers, TheZombieTakerTakesNothingThatLeftTheField) {
       .Meanwhile([attacker] { Duel::SendtoHand(attacker, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(attacker.IsLocation(LOCATION_HAND));
+
+  // Nor the destroyer summoned again meanwhile: it is another monster by then.
+  Board back({.turn_player = opponent});
+  Card taker = back.Place(me, LOCATION_MZONE, kZombieTaker);
+  Card victor = back.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  back.Attack(victor, taker)
+      .By(me)
+      .Trigger(taker)
+      .Meanwhile([victor] {
+        Duel::SendtoHand(victor, REASON_EFFECT);
+        Duel::SpecialSummon(victor, opponent, {.position = POS_FACEUP_ATTACK});
+      })
+      .Resolve();
+  ASSERT_TRUE(victor.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(victor.IsControler(opponent));
+  EXPECT_FALSE(victor.IsRace(RACE_ZOMBIE));
 }
 
 }  // namespace

@@ -41,7 +41,11 @@ static void ctlop(const Call& call) {
   Card stored = call.e.GetLabelObject<Card>();
   if (!stored) return;
   Card tc = stored.GetBattleTarget();
-  if (!tc || !tc.IsControler(call.Opponent()) || Duel::GetControl(tc, call.tp) == 0) return;
+  // One that left the field and came back since the battle is another monster, not the destroyer.
+  if (!tc || !tc.IsRelateToBattle() || !tc.IsControler(call.Opponent()) ||
+      Duel::GetControl(tc, call.tp) == 0) {
+    return;
+  }
   // Taken face-down, it is taken all the same, but keeps its Type and its ATK and DEF.
   if (!tc.IsFaceup()) return;
   Card c = call.Handler();
