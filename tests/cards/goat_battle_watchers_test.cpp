@@ -184,6 +184,20 @@ TEST(GoatBattleWatchers, TheFlipGainsAndItsDestroyerKeepsTheLoss) {
   EXPECT_EQ(foe.GetAttack(), 2500) << "while it stays face-up";
 }
 
+// A destroyer turned face-down before the weakening resolves loses nothing, flipped or not.
+TEST(GoatBattleWatchers, TheFlipWeakensNoDestroyerTurnedFaceDown) {
+  Board board = Goat(opponent);
+  Card flip = board.Place(me, LOCATION_MZONE, kFlip);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 3000, .defense = 2000});
+  board.Attack(foe, flip)
+      .Meanwhile([&] { Duel::ChangePosition(foe, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_FALSE(flip.IsOnField());
+  board.ChangePosition(opponent, foe, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(foe.GetAttack(), 3000);
+  EXPECT_EQ(foe.GetDefense(), 2000);
+}
+
 TEST(GoatBattleWatchers, TheFlipGainsWhenFlippedUp) {
   Board board = Goat();
   Card flip = board.Place(me, LOCATION_MZONE, kFlip, {.position = POS_FACEDOWN_DEFENSE});

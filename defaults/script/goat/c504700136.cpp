@@ -18,7 +18,8 @@ static bool weakcon(const Call& call) { return call.Handler().IsBattleDestroyed(
 
 static void weakop(const Call& call) {
   Card other = goat_battle_watchers::OtherFighter(call.Handler());
-  if (other && other.IsRelateToBattle()) Change(call.Handler(), other, -500);
+  // One turned face-down meanwhile would keep the loss once flipped: it loses nothing.
+  if (other && other.IsRelateToBattle() && other.IsFaceup()) Change(call.Handler(), other, -500);
 }
 
 static void initial_effect(Card c) {
