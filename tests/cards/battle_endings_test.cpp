@@ -273,6 +273,26 @@ TEST(BattleEndings, WaterBesideItNegatesNoOpponentTurnedFaceDown) {
   EXPECT_FALSE(Negated(foe));
 }
 
+// The opponent negated wherever it has gone, but not once summoned again: it is another monster.
+TEST(BattleEndings, WaterBesideItNegatesAnOpponentThatLeftButNotOneThatCameBack) {
+  for (bool back : {false, true}) {
+    SCOPED_TRACE(back);
+    Board board({.turn_player = opponent});
+    Card card = board.Place(me, LOCATION_MZONE, kNegateWithWater);
+    board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 3000});
+    board.Affect(card, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+    board.Attack(foe, card)
+        .Meanwhile([&] {
+          Duel::Destroy(foe, REASON_EFFECT);
+          if (back) Duel::SpecialSummon(foe, opponent, {.position = POS_FACEUP_ATTACK});
+        })
+        .Resolve();
+    ASSERT_EQ(foe.IsOnField(), back);
+    EXPECT_EQ(Negated(foe), !back);
+  }
+}
+
 TEST(BattleEndings, ALowWaterMonsterMayBeDestroyedInstead) {
   struct Case {
     Plain beside;

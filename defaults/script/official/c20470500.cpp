@@ -20,9 +20,10 @@ static bool condition(const Call& call) {
 static void operation(const Call& call) {
   Card c = call.Handler();
   Card opponent = c.GetBattleTarget();
-  if (opponent && opponent.IsFaceup()) {
-    step::NegateMonster(c, opponent, battle_endings::kNegatedUntilMoved);
-  }
+  if (!opponent || !opponent.IsFaceup()) return;
+  // It is negated wherever it went, but one that came back to the field is another monster.
+  if (opponent.IsOnField() && !opponent.IsRelateToBattle()) return;
+  step::NegateMonster(c, opponent, battle_endings::kNegatedUntilMoved);
 }
 
 static Query substitutes(const Call& call) {
