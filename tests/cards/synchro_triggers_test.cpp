@@ -589,26 +589,38 @@ TEST(SynchroTriggers, ThreeMaterialsSendTwoAndThePlantIsATunerForTheTurn) {
   EXPECT_FALSE(synchro.IsType(TYPE_TUNER));
 }
 
-// Before the sending resolves, the Synchro Monster is banished and then returned to the Graveyard,
-// which makes it forget its materials: the number is the one that its summon had.
+// The Synchro Monster is banished and then returned to the Graveyard, which makes it forget its
+// materials: before its trigger's window, under rules where the trigger goes with it, or before the
+// sending resolves. The number is the one that its summon had.
 TEST(SynchroTriggers, TheSendingCountsTheMaterialsOfASynchroThatMovedOn) {
-  Board board;
-  Card synchro = board.Place(me, LOCATION_EXTRA, 24634594);
-  Group materials =
-      board.Fill(me, LOCATION_MZONE, 2, {.level = 2}) + board.Place(me, LOCATION_MZONE, kTuner);
-  Card insect = board.Place(me, LOCATION_DECK, {.race = RACE_INSECT});
-  Card plant = board.Place(me, LOCATION_DECK, {.race = RACE_PLANT});
-  board.SpecialSummon(synchro)
-      .Choose(materials)
-      .Trigger(synchro)
-      .Meanwhile([synchro] {
-        Duel::Remove(synchro, POS_FACEUP, REASON_EFFECT);
-        Duel::SendtoGrave(synchro, REASON_EFFECT | REASON_RETURN);
-      })
-      .Choose({insect, plant})
-      .Resolve();
-  ASSERT_TRUE(synchro.IsLocation(LOCATION_GRAVE) && synchro.GetMaterialCount() == 0);
-  EXPECT_TRUE(insect.IsLocation(LOCATION_GRAVE) && plant.IsLocation(LOCATION_GRAVE));
+  for (bool before_its_window : {true, false}) {
+    SCOPED_TRACE(before_its_window);
+    Board board({.mode = DUEL_MODE_MR4});
+    Card synchro = board.Place(me, LOCATION_EXTRA, 24634594);
+    Group materials = board.Fill(me, LOCATION_GRAVE, 3);
+    Card insect = board.Place(me, LOCATION_DECK, {.race = RACE_INSECT});
+    Card plant = board.Place(me, LOCATION_DECK, {.race = RACE_PLANT});
+    auto move_on = [synchro] {
+      Duel::Remove(synchro, POS_FACEUP, REASON_EFFECT);
+      Duel::SendtoGrave(synchro, REASON_EFFECT | REASON_RETURN);
+    };
+    board
+        .Do(me,
+            [=](const Call&) {
+              synchro.SetMaterial(materials);
+              Duel::SpecialSummon(synchro, me, {.type = SUMMON_TYPE_SYNCHRO});
+              Duel::BreakEffect();
+              if (before_its_window) move_on();
+            })
+        .Trigger(synchro)
+        .Meanwhile([=] {
+          if (!before_its_window) move_on();
+        })
+        .Choose({insect, plant})
+        .Resolve();
+    ASSERT_TRUE(synchro.IsLocation(LOCATION_GRAVE) && synchro.GetMaterialCount() == 0);
+    EXPECT_TRUE(insect.IsLocation(LOCATION_GRAVE) && plant.IsLocation(LOCATION_GRAVE));
+  }
 }
 
 TEST(SynchroTriggers, ATargetTurnedFaceDownIsNoTuner) {

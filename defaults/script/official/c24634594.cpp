@@ -14,13 +14,17 @@ static Query sendable(const Call& call) {
   return Own(call.tp, LOCATION_DECK).Where(is_insect_or_plant).Where(&Card::IsAbleToGrave);
 }
 
-static int most_sent(const Call& call) { return call.Handler().GetMaterialCount() - 1; }
+// Keeps the number that may be sent as the summon is answered: once this card moves on from where
+// it went after leaving the field, before the trigger's window or before it resolves, it no longer
+// knows its materials. The count limit keeps the condition from being asked again meanwhile.
+static bool tgcon(const Call& call) {
+  if (!synchro_triggers::WasSynchroSummoned(call)) return false;
+  call.e.SetLabel(call.Handler().GetMaterialCount() - 1);
+  return true;
+}
 
-// The number is kept as the trigger is activated: the card forgets its materials if it moves on
-// twice before the trigger resolves. The count limit keeps a second activation from overwriting it.
 static bool tgtg(const Call& call) {
-  if (call.IsProbe() && most_sent(call) <= 0) return false;
-  if (!call.IsProbe()) call.e.SetLabel(most_sent(call));
+  if (call.IsProbe() && call.e.GetLabel() <= 0) return false;
   return step::FindOrDeclare(call, CATEGORY_TOGRAVE, sendable(call), PLAYER_0);
 }
 
@@ -53,6 +57,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_TOGRAVE)
       .SetCountLimit(1, {id, 0})
+      .SetCondition(tgcon)
       .SetTarget(tgtg)
       .SetOperation(tgop)
       .Register();
