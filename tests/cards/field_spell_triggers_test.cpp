@@ -40,8 +40,8 @@ TEST(FieldSpellTriggers, TheTollOfAnXyzThatMovedOnStillHurtsItsSummoner) {
   Card first = board.Place(opponent, LOCATION_EXTRA, kXyz);
   Card second = board.Place(opponent, LOCATION_EXTRA, kXyz);
   Card summon = board.PlaceQuick(opponent, TYPE_SPELL, {.operation = [first](const Call&) {
-    Duel::SpecialSummon(first, opponent, {.type = SUMMON_TYPE_XYZ});
-  }});
+                                   Duel::SpecialSummon(first, opponent, {.type = SUMMON_TYPE_XYZ});
+                                 }});
   board
       .Do(opponent,
           [first, second](const Call&) {
