@@ -199,31 +199,48 @@ TEST(CodeTalker, TheSenderMayAddItsMonsterOnlyWhenItWasOnTheField) {
   }
 }
 
-// Under rules where its trigger goes with it, the sender is banished from the Graveyard before
-// its trigger's window, which makes it forget that it was on the field; its condition knew.
-TEST(CodeTalker, TheSenderBanishedBeforeItsWindowStillMayAddWhatItFetches) {
-  Board board({.mode = DUEL_MODE_MR4});
-  Card link = board.Place(
-      me, LOCATION_EXTRA,
-      {.type = TYPE_LINK | TYPE_EFFECT, .setcodes = {SET_CODE_TALKER}, .race = RACE_CYBERSE});
-  Card sender = board.Place(me, LOCATION_MZONE, kSender);
-  Card cyberse = board.Place(me, LOCATION_MZONE, kCyberse);
-  Card fetched =
-      board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_CYBERSE, .attack = 1200});
-  Card summon = board.PlaceQuick(me, TYPE_SPELL, {.operation = [=](const Call&) {
-                                   Group materials = Group(sender) + cyberse;
-                                   link.SetMaterial(materials);
-                                   Duel::SendtoGrave(materials,
-                                                     REASON_EFFECT | REASON_MATERIAL | REASON_LINK);
-                                   Duel::SpecialSummon(link, me, {.type = SUMMON_TYPE_LINK});
-                                 }});
-  board.Do(me, [sender](const Call&) { Duel::Remove(sender, POS_FACEUP, REASON_EFFECT); })
-      .Respond(summon)
-      .Trigger(sender)
-      .Option(0)
-      .Resolve();
-  ASSERT_TRUE(sender.IsLocation(LOCATION_REMOVED) && link.IsLocation(LOCATION_MZONE));
-  EXPECT_TRUE(fetched.IsLocation(LOCATION_HAND));
+// Under rules where its trigger goes with it, the sender moves on from the Graveyard before its
+// trigger's window, which makes it forget that it was on the field; its condition knew. It is
+// banished, or used once more as material, now for a Ritual Summon, which is no Code Talker's.
+TEST(CodeTalker, TheSenderThatMovedOnBeforeItsWindowStillMayAddWhatItFetches) {
+  for (bool as_material : {false, true}) {
+    SCOPED_TRACE(as_material);
+    Board board({.mode = DUEL_MODE_MR4});
+    Card link = board.Place(
+        me, LOCATION_EXTRA,
+        {.type = TYPE_LINK | TYPE_EFFECT, .setcodes = {SET_CODE_TALKER}, .race = RACE_CYBERSE});
+    Card ritual = board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL | TYPE_EFFECT});
+    Card sender = board.Place(me, LOCATION_MZONE, kSender);
+    Card cyberse = board.Place(me, LOCATION_MZONE, kCyberse);
+    Card fetched =
+        board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_CYBERSE, .attack = 1200});
+    Card summon = board.PlaceQuick(me, TYPE_SPELL, {.operation = [=](const Call&) {
+                                     Group materials = Group(sender) + cyberse;
+                                     link.SetMaterial(materials);
+                                     Duel::SendtoGrave(
+                                         materials, REASON_EFFECT | REASON_MATERIAL | REASON_LINK);
+                                     Duel::SpecialSummon(link, me, {.type = SUMMON_TYPE_LINK});
+                                   }});
+    board
+        .Do(me,
+            [=](const Call&) {
+              if (!as_material) {
+                Duel::Remove(sender, POS_FACEUP, REASON_EFFECT);
+                return;
+              }
+              ritual.SetMaterial(Group(sender));
+              Duel::Remove(sender, POS_FACEUP, REASON_EFFECT | REASON_MATERIAL | REASON_RITUAL);
+              Duel::SpecialSummon(ritual, me,
+                                  {.type = SUMMON_TYPE_RITUAL, .ignore_conditions = true});
+            })
+        .Respond(summon)
+        .Trigger(sender)
+        .Option(0)
+        .Resolve();
+    ASSERT_TRUE(sender.IsLocation(LOCATION_REMOVED) && link.IsLocation(LOCATION_MZONE));
+    ASSERT_EQ(ritual.IsLocation(LOCATION_MZONE), as_material);
+    EXPECT_TRUE(fetched.IsLocation(LOCATION_HAND));
+  }
 }
 
 TEST(CodeTalker, TheSendersSearchIsOncePerTurn) {

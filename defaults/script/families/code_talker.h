@@ -68,12 +68,17 @@ void RegisterHandMaterial(Card c) {
 }
 
 // The condition of the trigger when it has become material: from the hand or field to the
-// Graveyard for the Link Summon of a Code Talker. Its label says whether it was on the field.
+// Graveyard for the Link Summon of a Code Talker. Its label says whether it was on the field, and
+// is written only when it holds: a later use as material that is not such a one, from the Graveyard
+// before the trigger's window, leaves it as the trigger found it.
 inline bool BecameCodeTalkerMaterial(const Call& call) {
   Card c = call.Handler();
+  if (!c.IsLocation(LOCATION_GRAVE) || !c.IsPreviousLocation(LOCATION_HAND | LOCATION_ONFIELD) ||
+      call.r != REASON_LINK || !IsMember(c.GetReasonCard())) {
+    return false;
+  }
   call.e.SetLabel(c.IsPreviousLocation(LOCATION_ONFIELD) ? 1 : 0);
-  return c.IsLocation(LOCATION_GRAVE) && c.IsPreviousLocation(LOCATION_HAND | LOCATION_ONFIELD) &&
-         call.r == REASON_LINK && IsMember(c.GetReasonCard());
+  return true;
 }
 
 }  // namespace code_talker
