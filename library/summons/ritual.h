@@ -25,6 +25,7 @@ struct Options {
   CallFilter matfilter = {};  // of every material, those of `extrafil` too
   std::function<Group(const Call&)> extrafil = {};
   MaterialsCheck forcedselection = {};
+  std::function<int(const Call&)> most = {};      // the most Tributes that the card allows
   MaterialsStep extraop = {};                     // in place of ReleaseRitualMaterial
   MaterialsStep customoperation = {};             // in place of the Tribute and the summon
   std::function<void(const Call&)> extratg = {};  // the card's own declarations

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
+#include <ranges>
 
 #include "makers.h"
 #include "materials.h"
@@ -11,6 +13,10 @@ namespace Ritual {
 namespace {
 
 constexpr Location kGrantablePlaces = LOCATION_GRAVE | LOCATION_EXTRA;
+
+// Past this missing total, a group is judged by the highest values that may join it alone, not by
+// the totals that they make up exactly.
+constexpr std::int64_t kMostExactTotal = 4096;
 
 int TotalFor(Card monster, const Options& options) {
   if (options.lvfunc) return static_cast<int>((*options.lvfunc)(monster));
@@ -47,6 +53,8 @@ Tributes::Tributes(const Call& call, const Options& options, const Pool& pool, C
       Consider(card, grant);
     }
   }
+  SortIntoKinds();
+  most_ = MostTributes();
 }
 
 void Tributes::Consider(Card card, Effect grant) {
@@ -60,6 +68,56 @@ void Tributes::Consider(Card card, Effect grant) {
   if (value <= 0 && !whole) return;
   candidates_.push_back({card, std::max(value, 0), whole, grant});
   cards_.AddCard(card);
+}
+
+// Candidates of one value, in one place, opened by the same effect are alike to the Level rule and
+// to the zones, so that the search tries one of them for all. A check of a card's own may tell any
+// two cards apart, and then each is a kind of its own.
+void Tributes::SortIntoKinds() {
+  alike_merged_ = !options_.forcedselection && !monster_.GetMetatable().ritual_custom_check &&
+                  std::ranges::none_of(candidates_, [](const Candidate& candidate) {
+                    return candidate.grant && candidate.grant.GetOperation();
+                  });
+  auto alike = [](const Candidate& a, const Candidate& b) {
+    return a.value == b.value && a.whole == b.whole && a.grant == b.grant &&
+           a.card.GetLocation() == b.card.GetLocation() &&
+           a.card.GetControler() == b.card.GetControler() &&
+           aux::FieldPlace(a.card) == aux::FieldPlace(b.card);
+  };
+  for (std::size_t i = 0; i < candidates_.size(); ++i) {
+    Candidate& candidate = candidates_[i];
+    candidate.kind = i;
+    for (std::size_t j = 0; alike_merged_ && j < i; ++j) {
+      if (alike(candidates_[j], candidate)) {
+        candidate.kind = candidates_[j].kind;
+        break;
+      }
+    }
+    by_value_.push_back(i);
+  }
+  std::ranges::stable_sort(by_value_, std::greater{},
+                           [this](std::size_t i) { return candidates_[i].value; });
+}
+
+// The card's own bound, and the most candidates whose values can stand in one total: under
+// RITPROC_EQUAL the lowest ones that do not pass the requirement, otherwise the lowest ones of
+// which all but one stay short of it. A whole Tribute stands alone.
+int Tributes::MostTributes() const {
+  int most = cards_.size();
+  if (options_.most) most = std::min(most, options_.most(call_));
+  if (most <= 0) return 0;
+  int fit = 0;
+  std::int64_t sum = 0;
+  for (std::size_t i : std::views::reverse(by_value_)) {
+    const Candidate& candidate = candidates_[i];
+    if (candidate.value == 0) continue;
+    bool past = options_.lvtype == RITPROC_EQUAL ? sum + candidate.value > needed_ : sum >= needed_;
+    if (past) break;
+    sum += candidate.value;
+    ++fit;
+  }
+  bool whole = std::ranges::any_of(candidates_, &Candidate::whole);
+  return std::min(most, std::max(fit, whole ? 1 : 0));
 }
 
 const Tributes::Candidate* Tributes::Find(Card card) const {
@@ -78,43 +136,78 @@ std::vector<Effect> Tributes::GrantsBehind(const Group& chosen) const {
   return grants;
 }
 
-// Spares the search the pools that have no subset with the right total, on which it is slowest.
-bool Tributes::CanReachTotal() const {
-  std::int64_t sum = 0;
-  for (const Candidate& candidate : candidates_) {
-    if (candidate.whole) return true;
-    sum += candidate.value;
+// Whether the candidates left can make up the missing total within the bound: the highest values
+// that may join must reach it, and under RITPROC_EQUAL few enough of them must make it up exactly.
+bool Tributes::CanComplete(const Group& chosen, std::int64_t missing) const {
+  std::int64_t room = most_ - static_cast<std::int64_t>(chosen.size());
+  if (missing <= 0 || room <= 0) return false;
+  bool equal = options_.lvtype == RITPROC_EQUAL;
+  auto may_join = [&](const Candidate& candidate) {
+    return candidate.value > 0 && (!equal || candidate.value <= missing) &&
+           !chosen.IsContains(candidate.card);
+  };
+  std::int64_t highest = 0;
+  std::int64_t taken = 0;
+  for (std::size_t i : by_value_) {
+    if (taken == room) break;
+    if (!may_join(candidates_[i])) continue;
+    highest += candidates_[i].value;
+    ++taken;
   }
-  if (sum < needed_) return false;
-  if (options_.lvtype == RITPROC_GREATER) return true;
-  std::vector<bool> reachable(needed_ + 1);
-  reachable[0] = true;
+  if (highest < missing) return false;
+  if (!equal || missing > kMostExactTotal) return true;
+  // The fewest cards that make up each total up to the missing one.
+  constexpr int kNone = INT_MAX;
+  std::vector<int> fewest(missing + 1, kNone);
+  fewest[0] = 0;
   for (const Candidate& candidate : candidates_) {
-    for (int total = needed_; total >= candidate.value; --total) {
-      if (reachable[total - candidate.value]) reachable[total] = true;
+    if (!may_join(candidate)) continue;
+    for (std::int64_t total = missing; total >= candidate.value; --total) {
+      int before = fewest[total - candidate.value];
+      if (before != kNone) fewest[total] = std::min(fewest[total], before + 1);
     }
   }
-  return reachable[needed_];
+  return fewest[missing] <= room;
 }
 
-Verdict Tributes::JudgeTotal(const Group& chosen) const {
+// Whether the group, with every card from the field that may still join it, frees a zone. Where
+// the monster comes from the Extra Deck, a card that leaves may also take a zone away.
+bool Tributes::CanMakeRoom(const Group& chosen, std::int64_t missing) const {
+  if (monster_.IsLocation(LOCATION_EXTRA)) return true;
+  if (missing <= 0 || most_ <= static_cast<int>(chosen.size())) return false;
+  Group leaving = chosen.Clone();
+  for (const Candidate& candidate : candidates_) {
+    if (candidate.card.IsOnField() && candidate.value > 0 &&
+        (options_.lvtype != RITPROC_EQUAL || candidate.value <= missing) &&
+        !chosen.IsContains(candidate.card)) {
+      leaving.AddCard(candidate.card);
+    }
+  }
+  return material::LeavesZone(leaving, monster_, call_.tp);
+}
+
+// Once the total is reached, every card added is one that it could do without, or one too many.
+Verdict Tributes::JudgeTotal(const Group& chosen, std::int64_t& missing) const {
   std::int64_t sum = 0;
   int least = INT_MAX;
   for (Card card : chosen) {
     const Candidate* candidate = Find(card);
     if (!candidate) return {false, true};
-    if (candidate->whole && chosen.size() == 1) return true;
     sum += candidate->value;
     least = std::min(least, candidate->value);
   }
+  missing = needed_ - sum;
+  if (chosen.size() == 1 && Find(*chosen.begin())->whole) return true;
   bool too_much = options_.lvtype == RITPROC_EQUAL ? sum > needed_ : sum - least >= needed_;
-  bool spoilt = too_much || least == 0;
-  return {sum >= needed_ && !spoilt, spoilt};
+  if (too_much || least == 0) return {false, true};
+  if (sum >= needed_) return {true, true};
+  return {false, !CanComplete(chosen, missing)};
 }
 
 Verdict Tributes::Judge(const Group& chosen) const {
-  Verdict verdict = JudgeTotal(chosen);
-  if (verdict.hopeless) return verdict;
+  std::int64_t missing = 0;
+  Verdict verdict = JudgeTotal(chosen, missing);
+  if (!verdict.ok && verdict.hopeless) return verdict;
   for (Effect grant : GrantsBehind(chosen)) {
     Callback allows = grant.GetOperation();
     if (allows && !allows(grant, chosen, monster_)) return {false, true};
@@ -125,22 +218,33 @@ Verdict Tributes::Judge(const Group& chosen) const {
   if (options_.forcedselection) {
     verdict = verdict & options_.forcedselection(call_, chosen, monster_);
   }
-  return {verdict.ok && material::LeavesZone(chosen, monster_, call_.tp), verdict.hopeless};
+  bool room = material::LeavesZone(chosen, monster_, call_.tp);
+  if (!room && !verdict.hopeless && !CanMakeRoom(chosen, missing)) verdict.hopeless = true;
+  return {verdict.ok && room, verdict.hopeless};
 }
 
 Pick Tributes::MakePick() const {
-  return {.max = cards_.size(),
-          .check = [this](const Group& chosen) { return Judge(chosen); },
-          .required = aux::GetMustBeMaterialGroup(call_.tp, REASON_RITUAL, monster_),
-          .hint = HINTMSG_RELEASE};
+  Pick pick = {.max = most_,
+               .check = [this](const Group& chosen) { return Judge(chosen); },
+               .required = aux::GetMustBeMaterialGroup(call_.tp, REASON_RITUAL, monster_),
+               .hint = HINTMSG_RELEASE};
+  if (alike_merged_) {
+    pick.kind = Measure([this](Card card) { return static_cast<std::int64_t>(Find(card)->kind); });
+  }
+  return pick;
 }
 
 bool Tributes::IsPossible() const {
-  return needed_ > 0 && CanReachTotal() && material::LeavesZone(cards_, monster_, call_.tp) &&
+  bool whole = std::ranges::any_of(candidates_, &Candidate::whole);
+  return needed_ > 0 && most_ > 0 && (whole || CanComplete(Group(), needed_)) &&
+         material::LeavesZone(cards_, monster_, call_.tp) &&
          aux::CanSelectGroup(cards_, MakePick());
 }
 
-Group Tributes::Select() const { return aux::SelectUnselectGroup(call_.tp, cards_, MakePick()); }
+Group Tributes::Select() const {
+  if (most_ <= 0) return {};
+  return aux::SelectUnselectGroup(call_.tp, cards_, MakePick());
+}
 
 void Tributes::UseGrants(const Group& chosen) const {
   for (Effect grant : GrantsBehind(chosen)) {

@@ -30,13 +30,17 @@ class Tributes {
     int value;
     bool whole;  // may be the entire Tribute
     Effect grant;
+    std::size_t kind = 0;  // the first candidate that the checks cannot tell from this one
   };
 
   void Consider(Card card, Effect grant);
+  void SortIntoKinds();
+  int MostTributes() const;
   const Candidate* Find(Card card) const;
   std::vector<Effect> GrantsBehind(const Group& chosen) const;
-  bool CanReachTotal() const;
-  Verdict JudgeTotal(const Group& chosen) const;
+  bool CanComplete(const Group& chosen, std::int64_t missing) const;
+  bool CanMakeRoom(const Group& chosen, std::int64_t missing) const;
+  Verdict JudgeTotal(const Group& chosen, std::int64_t& missing) const;
   Verdict Judge(const Group& chosen) const;
   Pick MakePick() const;
 
@@ -45,7 +49,10 @@ class Tributes {
   Card monster_;
   int needed_;
   std::vector<Candidate> candidates_;
+  std::vector<std::size_t> by_value_;  // the candidates, the highest value first
   Group cards_;
+  bool alike_merged_ = false;  // no check of a card's own tells alike candidates apart
+  int most_ = 0;               // the most Tributes that a group may hold
 };
 
 }  // namespace Ritual

@@ -296,6 +296,45 @@ TEST(RitualSummon, TributesMustMakeUpTheTotal) {
   }
 }
 
+// Boards of many Tributes that the search must answer without trying every group: Levels alike
+// but for one that no total takes, a full field that no Tribute can free over a Graveyard of Level
+// 1s, and a bound of the card's own that no total of different names fits under.
+TEST(RitualSummon, ALargePoolIsAnsweredWithoutTryingEveryGroup) {
+  auto graveyard = [](const Call& call) {
+    return Duel::GetFieldGroup(call.tp, LOCATION_GRAVE, LOCATION_NONE);
+  };
+  auto names_differ = [](const Call&, const Group& chosen, Card) { return aux::dncheck(chosen); };
+  {
+    Board board;
+    Card ritual = PlaceRitual(board, 12);
+    board.Place(me, LOCATION_HAND, Plain{.level = 1});
+    Group twos = board.Fill(me, LOCATION_HAND, 36, {.level = 2});
+    Card spell = PlaceRitualSpell(board, {.lvtype = RITPROC_EQUAL});
+    Group six;
+    for (int i = 0; i < 6; ++i) six.AddCard(twos[i]);
+    board.Activate(spell).Choose(ritual).Offering(twos).Choose(six).Resolve();
+    EXPECT_TRUE(ritual.IsRitualSummoned());
+  }
+  {
+    Board board;
+    PlaceRitual(board, 10);
+    board.Fill(me, LOCATION_MZONE, 5, {.level = 11});
+    board.Fill(me, LOCATION_GRAVE, 25, {.level = 1});
+    Card spell = PlaceRitualSpell(board, {.lvtype = RITPROC_EQUAL, .extrafil = graveyard});
+    EXPECT_FALSE(board.CanActivate(spell));
+  }
+  for (bool two : {false, true}) {
+    Board board;
+    PlaceRitual(board, 6);
+    board.Fill(me, LOCATION_HAND, 31, {.level = 1});
+    if (two) board.Place(me, LOCATION_HAND, Plain{.level = 2});
+    Card spell = PlaceRitualSpell(board, {.lvtype = RITPROC_EQUAL,
+                                          .forcedselection = names_differ,
+                                          .most = [](const Call&) { return 5; }});
+    EXPECT_EQ(board.CanActivate(spell), two);
+  }
+}
+
 TEST(RitualSummon, AWholeTributeServesAloneForItsOwnKind) {
   for (int level : {7, 8}) {
     Board board;
