@@ -86,15 +86,16 @@ TEST(Vendread, TheBanishedRitualSummonsItsMaterialsFromBanishment) {
   EXPECT_TRUE(a.IsReason(REASON_RITUAL));
 }
 
-// Thirty banished Level 1s make up a Level 6 only with more materials than there are free zones,
-// or with names that repeat; the answer comes at once either way, and a Level 5 then completes it.
+// Thirty-one banished Level 1s make up a Level 6 only with more materials than there are free
+// zones, or with names that repeat; the answer comes at once either way, and a Level 5 then
+// completes it.
 TEST(Vendread, TheBanishedRitualTakesNoMoreThanItsZonesFromAFullBanishment) {
   for (bool named_alike : {false, true}) {
     Board board;
     Card spell = board.Place(me, LOCATION_HAND, kBanishedRitual);
     Card ritual = board.Place(me, LOCATION_HAND, Ritual(6));
     Group ones;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 31; ++i) {
       Passcode code = named_alike ? 900500010 : 900500010 + i;
       ones.AddCard(board.Place(me, LOCATION_REMOVED, Vendread(1, code)));
     }

@@ -46,6 +46,7 @@ static Ritual::Options options() {
                           chosen.size() <= call.e.GetLabel();
             return Verdict(usable, !usable);
           },
+      .most = [](const Call& call) { return call.e.GetLabel(); },
       .customoperation = ritual_step,
   };
 }
