@@ -31,6 +31,35 @@ TEST(CyberAngel, TheRitualSpellShufflesItsGraveyardTributesIntoTheDeck) {
   EXPECT_TRUE(warrior.IsLocation(LOCATION_GRAVE));
 }
 
+// Forty-four Level 2 Warriors beside a Level 1 make up a Level 10 only without it; five Level 11s
+// on a full field take no Graveyard Level 1s with them, and free no zone without going past the
+// Level.
+TEST(CyberAngel, TheRitualSpellAnswersAGraveyardFullOfLowLevels) {
+  {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
+    Card angel = board.Place(
+        me, LOCATION_HAND,
+        {.type = TYPE_RITUAL | TYPE_EFFECT, .setcodes = {SET_CYBER_ANGEL}, .level = 10});
+    board.Place(me, LOCATION_GRAVE, {.race = RACE_WARRIOR, .level = 1});
+    Group twos = board.Fill(me, LOCATION_GRAVE, 44, {.race = RACE_WARRIOR, .level = 2});
+    Group five;
+    for (int i = 0; i < 5; ++i) five.AddCard(twos[i]);
+    board.Activate(spell).Choose(angel).Offering(twos).Choose(five).Resolve();
+    EXPECT_TRUE(angel.IsRitualSummoned());
+    EXPECT_TRUE(five.FilterCount([](Card c) { return c.IsLocation(LOCATION_DECK); }) == 5);
+  }
+  {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);
+    board.Place(me, LOCATION_HAND,
+                {.type = TYPE_RITUAL | TYPE_EFFECT, .setcodes = {SET_CYBER_ANGEL}, .level = 10});
+    board.Fill(me, LOCATION_MZONE, 5, {.level = 11});
+    board.Fill(me, LOCATION_GRAVE, 25, {.race = RACE_WARRIOR, .level = 1});
+    EXPECT_FALSE(board.CanActivate(spell));
+  }
+}
+
 TEST(CyberAngel, TheRitualSpellSummonsOnlyACyberAngel) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, kRitualSpell);

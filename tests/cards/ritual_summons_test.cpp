@@ -70,6 +70,22 @@ TEST(RitualSummons, TheGraveyardRitualBanishesAnExactTotalForOneTurn) {
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
 }
 
+// A Level 1 beside many Level 2s can go into no total of 12; six of the Level 2s make it up.
+TEST(RitualSummons, TheGraveyardRitualFindsAnExactTotalAmongManyAlike) {
+  for (int count : {32, 36}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, 12157563);
+    Card monster = board.Place(me, LOCATION_GRAVE, {.type = TYPE_RITUAL, .level = 12});
+    board.Place(me, LOCATION_GRAVE, {.level = 1});
+    Group twos = board.Fill(me, LOCATION_GRAVE, count, {.level = 2});
+    Group six;
+    for (int i = 0; i < 6; ++i) six.AddCard(twos[i]);
+    board.Activate(spell).Choose(monster).Offering(twos).Choose(six).Resolve();
+    EXPECT_TRUE(monster.IsRitualSummoned()) << count;
+    EXPECT_TRUE(twos[0].IsLocation(LOCATION_REMOVED)) << count;
+  }
+}
+
 TEST(RitualSummons, GraveyardTributesServeOnceEvenAfterTheSpellWasActivated) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 12157563);
