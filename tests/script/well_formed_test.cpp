@@ -17,6 +17,15 @@ namespace {
 
 using Faults = std::vector<std::string>;
 
+// A board of Tributes has plain Ritual Monsters of Levels 12 and 10 at the head of the hand, the
+// Deck and the Graveyard, and the other plain monsters laid as it says.
+enum class Tributes {
+  kNone,
+  kAlike,      // Level 2s, but the first in each pile a Level 1
+  kHighField,  // Level 1s, but those on the field Level 11s
+  kNamed,      // Level 1s, each of a name of its own, and as many banished as in each pile
+};
+
 // A board of a large pool: how many monsters (past 5, in the Extra Monster Zones, which only the
 // player then holds) and how many face-up Spells and Traps each player has on the field, how many
 // cards in each pile, whether half of the monsters are of every race and Attribute and of every
@@ -36,6 +45,7 @@ struct Layout {
   int spells_every;  // how often a card in a pile is a Spell or Trap
   std::uint64_t seed;  // of the choices that the players make at will
   bool low = false;    // Level 1s, and the kin in the hand alone
+  Tributes tributes = Tributes::kNone;
 };
 
 constexpr std::string_view kRunaway = "too many selections to try";
@@ -550,7 +560,12 @@ class Inspection : public engine::Observer {
                                        TYPE_SPELL | TYPE_EQUIP,
                                        TYPE_SPELL | TYPE_FIELD};
         const int every = layout.spells_every;
-        if (location == LOCATION_EXTRA || (location == LOCATION_MZONE && i >= engine::kColumns)) {
+        const bool head = layout.tributes != Tributes::kNone && i < 2 &&
+                          location & (LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE);
+        if (head) {
+          type |= TYPE_RITUAL;
+        } else if (location == LOCATION_EXTRA ||
+                   (location == LOCATION_MZONE && i >= engine::kColumns)) {
           type |= kinds[i % 4];
         } else if (layout.wild && location == LOCATION_MZONE && i == 0) {
           type |= TYPE_FUSION;
@@ -562,13 +577,14 @@ class Inspection : public engine::Observer {
           type = spells[i / every % std::size(spells)];
         }
         const bool monster = type & TYPE_MONSTER;
-        const bool wild = layout.wild && i % 2 == 1;
+        const bool wild = layout.wild && i % 2 == 1 && !head;
         if (wild && monster) {
           type |= TYPE_UNION | TYPE_FLIP | TYPE_GEMINI | TYPE_PENDULUM | TYPE_TOON | TYPE_SPIRIT;
         }
         const PrintedData printed = {
             .code = next_plain_++,
-            .alias = i % 3 == 1 ? names[i / 3 % names.size()] : Passcode(0),
+            .alias = i % 3 == 1 && layout.tributes != Tributes::kNamed ? names[i / 3 % names.size()]
+                                                                       : Passcode(0),
             .type = type,
             .setcodes = archetypes,
             .attribute = !monster ? ATTRIBUTE_NONE
@@ -577,11 +593,16 @@ class Inspection : public engine::Observer {
             .race = !monster ? RACE_NONE
                     : wild   ? RACE_ALL
                              : Race(1u << n % 25),
-            .level = !monster           ? 0
-                     : type & TYPE_LINK ? 2
-                     : layout.low       ? 1
-                     : i % 2 == 0       ? level
-                                        : 1 + i / 2 % 12,
+            .level = !monster                              ? 0
+                     : head                                ? 12 - 2 * i
+                     : type & TYPE_LINK                    ? 2
+                     : layout.low                          ? 1
+                     : layout.tributes == Tributes::kAlike ? (i == 2 ? 1 : 2)
+                     : layout.tributes == Tributes::kHighField
+                         ? (location == LOCATION_MZONE ? 11 : 1)
+                     : layout.tributes == Tributes::kNamed ? 1
+                     : i % 2 == 0                          ? level
+                                                           : 1 + i / 2 % 12,
             .attack = 100 * (n % 41),
             .defense = type & TYPE_LINK ? 0 : 50 * (n % 50 + 3),
             .markers = type & TYPE_LINK ? LINK_MARKER_BOTTOM_LEFT | LINK_MARKER_BOTTOM_RIGHT
@@ -620,7 +641,8 @@ class Inspection : public engine::Observer {
         POS_FACEUP_ATTACK);
     lay(LOCATION_SZONE, layout.spells, POS_FACEUP);
     lay(LOCATION_GRAVE, layout.pile, POS_FACEUP);
-    lay(LOCATION_REMOVED, layout.low ? layout.pile : layout.pile / 2, POS_FACEUP);
+    const bool full = layout.low || layout.tributes == Tributes::kNamed;
+    lay(LOCATION_REMOVED, full ? layout.pile : layout.pile / 2, POS_FACEUP);
     lay(LOCATION_EXTRA, layout.pile / 2, POS_FACEDOWN_DEFENSE);
   }
 
@@ -863,7 +885,8 @@ TEST(WellFormed, EveryScriptInTheBuild) {
   }
 }
 
-// The boards, by field, spells, pile, wild, on_field, kin, scales, spells_every, seed and low.
+// The boards, by field, spells, pile, wild, on_field, kin, scales, spells_every, seed, low and
+// tributes.
 constexpr Layout kLayouts[] = {
     {7, 0, 24, false, false, false, false, 6, 1},       // a full field
     {2, 4, 36, true, false, false, false, 6, 2},        // room for what the effects summon
@@ -872,6 +895,9 @@ constexpr Layout kLayouts[] = {
     {4, 0, 24, false, true, true, false, 6, 5},         // kin, and the card on a full field
     {2, 3, 30, true, false, true, true, 6, 6},          // kin, and Pendulum Scales
     {0, 0, 36, false, false, true, false, 6, 7, true},  // kin among Level 1s, on an empty field
+    {0, 0, 44, false, false, false, false, 6, 8, false, Tributes::kAlike},     // one odd Level
+    {5, 0, 30, true, false, false, false, 6, 9, false, Tributes::kHighField},  // no zone to free
+    {0, 0, 40, false, false, false, false, 6, 10, false, Tributes::kNamed},  // many names banished
 };
 
 class LargePool : public testing::TestWithParam<Layout> {};
