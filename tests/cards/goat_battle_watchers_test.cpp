@@ -206,6 +206,19 @@ TEST(GoatBattleWatchers, TheFlipGainsWhenFlippedUp) {
   EXPECT_EQ(flip.GetDefense(), 1700);
 }
 
+// Turned face-down before its gain resolves, it gains nothing: flipped again, it has that flip's
+// gain alone.
+TEST(GoatBattleWatchers, TheFlipGainsNothingTurnedFaceDownFirst) {
+  Board board = Goat();
+  Card flip = board.Place(me, LOCATION_MZONE, kFlip, {.position = POS_FACEDOWN_DEFENSE});
+  board.Reposition(flip)
+      .Meanwhile([&] { Duel::ChangePosition(flip, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(opponent, flip, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(flip.GetAttack(), 1500);
+  EXPECT_EQ(flip.GetDefense(), 1700);
+}
+
 TEST(GoatBattleWatchers, TheBurningCardBurnsThePlayerWhoDestroyedIt) {
   for (bool attacking : {false, true}) {
     SCOPED_TRACE(attacking);

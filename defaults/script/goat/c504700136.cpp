@@ -12,7 +12,10 @@ static void Change(Card source, Card monster, int amount) {
   step::Give(source, monster, EFFECT_UPDATE_DEFENSE, amount, kReset, EFFECT_FLAG_CANNOT_DISABLE);
 }
 
-static void flipop(const Call& call) { Change(call.Handler(), call.Handler(), 500); }
+// Turned face-down before it resolves, it would keep the gain once flipped again: it gains nothing.
+static void flipop(const Call& call) {
+  if (Card c = step::FaceupSelf(call)) Change(c, c, 500);
+}
 
 static bool weakcon(const Call& call) { return call.Handler().IsBattleDestroyed(); }
 
