@@ -206,6 +206,17 @@ TEST(Blackwing, TheGuardSwapsItsStatisticsForTheTurn) {
   EXPECT_EQ(card.GetAttack(), card.GetTextAttack());
 }
 
+TEST(Blackwing, TheGuardTurnedFaceDownBeforeItsSwapKeepsItsStatistics) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 26775203);
+  board.Activate(card)
+      .Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, card, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(card.GetAttack(), card.GetTextAttack());
+  EXPECT_EQ(card.GetDefense(), card.GetTextDefense());
+}
+
 TEST(Blackwing, BattleProtectionIsCountedAndDoesNotStopEffects) {
   for (auto [code, times] : {std::pair{28190303, 1}, {17994645, 2}}) {
     SCOPED_TRACE(code);

@@ -11,7 +11,9 @@ static bool spcon(const Call& call) {
 }
 
 static void swapop(const Call& call) {
-  Card c = call.Handler();
+  // Turned face-down before it resolves, it would keep the swap once flipped: it swaps nothing.
+  Card c = step::FaceupSelf(call);
+  if (!c) return;
   step::Give(c, c, EFFECT_SWAP_BASE_AD, {}, RESETS_STANDARD_DISABLE_PHASE_END);
 }
 
