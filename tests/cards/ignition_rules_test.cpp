@@ -21,6 +21,20 @@ TEST(IgnitionRules, ADirectAttackIsGrantedOnceAndBeforeBattle) {
   }
 }
 
+// Turned face-down before the grant resolves, it has none once flipped, and may pay for it again.
+TEST(IgnitionRules, TheDirectAttackerTurnedFaceDownFirstGetsNoGrant) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 30190809);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Activate(monster)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7200);
+  board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(monster.IsHasEffect(EFFECT_DIRECT_ATTACK));
+  EXPECT_TRUE(board.CanActivate(monster));
+}
+
 TEST(IgnitionRules, TheOthersCannotAttackEvenIfTheDirectAttackerLeft) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 255998);

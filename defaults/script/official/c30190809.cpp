@@ -10,7 +10,9 @@ static bool condition(const Call& call) {
 }
 
 static void operation(const Call& call) {
-  Card c = call.Handler();
+  // Turned face-down before it resolves, it would keep the grant once flipped: it gets none.
+  Card c = step::FaceupSelf(call);
+  if (!c) return;
   step::Give(c, c, EFFECT_DIRECT_ATTACK, {}, RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
 }
 
