@@ -100,6 +100,21 @@ TEST(Evolsaur, TheDefenderSearchesAnEvoltileOnlyWhenSummonedInTheBand) {
   }
 }
 
+// Turned face-down before its gain resolves, it gains nothing, and has none once flipped again.
+TEST(Evolsaur, TheDefenderTurnedFaceDownFirstGainsNoDefense) {
+  Board board;
+  Card defender = board.Place(me, LOCATION_HAND, kDefender);
+  Card flipper = board.PlaceQuick(opponent, TYPE_TRAP, {.operation = [defender] {
+                                    Duel::ChangePosition(defender, POS_FACEDOWN_DEFENSE);
+                                  }});
+  board.SummonByEffect(defender, {.type = static_cast<SummonType>(152)})
+      .RespondWhen([defender] { return defender.IsOnField(); }, flipper)
+      .Resolve();
+  EXPECT_TRUE(defender.IsFacedown());
+  board.ChangePosition(me, defender, POS_FACEUP_DEFENSE).Resolve();
+  EXPECT_EQ(defender.GetDefense(), 1700);
+}
+
 TEST(Evolsaur, TheTributerSummonsAFireDinosaurWhoseOwnSummonIsOutsideTheBand) {
   Board board;
   Card tributer = board.Place(me, LOCATION_MZONE, kTributer);

@@ -7,8 +7,11 @@ namespace c16480084 {
 
 constexpr Passcode id = 16480084;
 
+// Turned face-down before it resolves, it would keep the gain once flipped: it gains nothing.
 static void defop(const Call& call) {
-  SingleEffect(call.Handler(), EFFECT_UPDATE_DEFENSE)
+  Card c = step::FaceupSelf(call);
+  if (!c) return;
+  SingleEffect(c, EFFECT_UPDATE_DEFENSE)
       .SetValue(500)
       .SetReset(RESET_EVENT | RESETS_STANDARD_DISABLE)
       .Register();
