@@ -181,6 +181,15 @@ TEST(BattleDestroyed, TheRockWearsDownInItsOwnEndPhases) {
   }
 }
 
+// Turned face-down before its loss resolves, it loses nothing, and has lost nothing once flipped.
+TEST(BattleDestroyed, TheRockTurnedFaceDownInTheEndPhaseKeepsItsAttack) {
+  Board board;
+  Card rock = board.Place(me, LOCATION_MZONE, 23147658);
+  board.EndTurn().Meanwhile([&] { Duel::ChangePosition(rock, POS_FACEDOWN_DEFENSE); }).Resolve();
+  board.ChangePosition(me, rock, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(rock.GetAttack(), rock.GetBaseAttack());
+}
+
 TEST(BattleDestroyed, OnlyFaceupMonstersOfExactlyOneAttributeAreSpared) {
   for (auto [code, attribute] :
        {std::pair{12624008, ATTRIBUTE_LIGHT}, {13846680, ATTRIBUTE_FIRE}}) {

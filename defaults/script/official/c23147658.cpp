@@ -13,7 +13,9 @@ static bool thfilter(Card c) {
 }
 
 static void atkop(const Call& call) {
-  Card c = call.Handler();
+  // Turned face-down before it resolves, it would keep the loss once flipped: it loses nothing.
+  Card c = step::FaceupSelf(call);
+  if (!c) return;
   step::Give(c, c, EFFECT_UPDATE_ATTACK, -600, RESET_EVENT | RESETS_STANDARD_DISABLE);
 }
 
