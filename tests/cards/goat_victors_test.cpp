@@ -201,4 +201,21 @@ TEST(GoatVictors, EachVictoryCostsAttackAndThereIsNoDirectAttack) {
   EXPECT_FALSE(board.CanAttack(monster));
 }
 
+// Turned face-down before its change resolves, neither changes, and each has its own ATK once
+// flipped.
+TEST(GoatVictors, AVictorTurnedFaceDownFirstKeepsItsAttack) {
+  for (Passcode code : {504700061, 504700152}) {
+    SCOPED_TRACE(code);
+    Board board(kGoat);
+    Card monster = board.Place(me, LOCATION_MZONE, code);
+    Card victim = board.Place(opponent, LOCATION_MZONE, {.race = RACE_INSECT}, kDefending);
+    board.Attack(monster, victim)
+        .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
+    board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
+    EXPECT_EQ(monster.GetAttack(), monster.GetBaseAttack());
+  }
+}
+
 }  // namespace

@@ -17,11 +17,13 @@ inline bool DestroyedDefender(const Call& call) {
   return destroyed && destroyed.IsPosition(POS_DEFENSE);
 }
 
-// An operation: this card's ATK changes for as long as it is face-up and not negated.
+// An operation: this card's ATK changes for as long as it is face-up and not negated. Turned
+// face-down before it resolves, it would keep the change once flipped: it changes nothing.
 inline Callback ChangeOwnAttack(int amount) {
   return [amount](const Call& call) {
-    step::Give(call.Handler(), call.Handler(), EFFECT_UPDATE_ATTACK, amount,
-               RESET_EVENT | RESETS_STANDARD_DISABLE);
+    if (Card c = step::FaceupSelf(call)) {
+      step::Give(c, c, EFFECT_UPDATE_ATTACK, amount, RESET_EVENT | RESETS_STANDARD_DISABLE);
+    }
   };
 }
 
