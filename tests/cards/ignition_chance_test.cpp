@@ -31,6 +31,25 @@ TEST(IgnitionChance, PairsAndTriplesAddToTheGain) {
   }
 }
 
+// Turned face-down before the dice are rolled, it still draws, but gains nothing that would stay
+// once it is flipped.
+TEST(IgnitionChance, TheTripleTurnedFaceDownFirstOnlyDraws) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 15744417);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Rig({6, 6, 6});
+  board.Activate(monster)
+      .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 2);
+  board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(monster.GetAttack(), monster.GetTextAttack());
+  EXPECT_EQ(monster.GetDefense(), monster.GetTextDefense());
+  EXPECT_FALSE(monster.GetAttackableTarget().direct);
+  board.Destroy(opponent, monster).Resolve();
+  EXPECT_FALSE(monster.IsOnField());
+}
+
 TEST(IgnitionChance, ItsOwnPlayerThrows) {
   struct Case {
     Passcode code;

@@ -15,7 +15,6 @@ static bool target(const Call& call) {
 }
 
 static void operation(const Call& call) {
-  Card c = call.Handler();
   std::vector<int> dice = Duel::TossDice(call.tp, 3);
   auto shown = [&dice](int face) {
     return (dice[0] == face) + (dice[1] == face) + (dice[2] == face);
@@ -24,13 +23,18 @@ static void operation(const Call& call) {
     return shown(face) >= 2 || shown(other_face) >= 2 || shown(dice[0]) == 3;
   };
 
-  for (EffectCode code : {EFFECT_UPDATE_ATTACK, EFFECT_UPDATE_DEFENSE}) {
-    SingleEffect(c, code)
-        .SetValue(100 * (dice[0] + dice[1] + dice[2]))
-        .SetReset(RESETS_STANDARD_DISABLE_PHASE_END, 2)
-        .Register();
+  // Turned face-down before it resolves, it would keep what it gains once flipped: it gains none of
+  // it, and only the draw is left.
+  Card c = step::FaceupSelf(call);
+  if (c) {
+    for (EffectCode code : {EFFECT_UPDATE_ATTACK, EFFECT_UPDATE_DEFENSE}) {
+      SingleEffect(c, code)
+          .SetValue(100 * (dice[0] + dice[1] + dice[2]))
+          .SetReset(RESETS_STANDARD_DISABLE_PHASE_END, 2)
+          .Register();
+    }
   }
-  if (earns(1, 2)) {
+  if (c && earns(1, 2)) {
     for (EffectCode code : {EFFECT_INDESTRUCTABLE_BATTLE, EFFECT_INDESTRUCTABLE_EFFECT}) {
       SingleEffect(c, code)
           .SetDescription(kIndestructibleText)
@@ -41,7 +45,7 @@ static void operation(const Call& call) {
     }
   }
   if (earns(3, 4)) Duel::Draw(call.tp, 2, REASON_EFFECT);
-  if (earns(5, 6)) {
+  if (c && earns(5, 6)) {
     SingleEffect(c, EFFECT_DIRECT_ATTACK)
         .SetDescription(kDirectAttackText)
         .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_CLIENT_HINT)
