@@ -124,6 +124,19 @@ TEST(GimmickPuppet, TheBurnerDiscardsOnlyAPuppetMonster) {
   }
 }
 
+// Turned face-down before it becomes Level 8, it keeps its own Level once flipped.
+TEST(GimmickPuppet, TheBurnerTurnedFaceDownFirstKeepsItsLevel) {
+  Board board;
+  Card burner = board.Place(me, LOCATION_MZONE, kBurner);
+  board.Place(me, LOCATION_HAND, Puppet(3));
+  board.Activate(burner)
+      .Option(1)
+      .Meanwhile([&] { Duel::ChangePosition(burner, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, burner, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(burner.GetLevel(), 4);
+}
+
 TEST(GimmickPuppet, TheMillerSendsAPuppetFromTheDeckWhenNormalSummoned) {
   for (bool taken : {true, false}) {
     Board board;

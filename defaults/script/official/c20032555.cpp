@@ -29,10 +29,10 @@ static void operation(const Call& call) {
     Duel::Damage(call.Opponent(), 800, REASON_EFFECT);
     return;
   }
-  SingleEffect(call.Handler(), EFFECT_CHANGE_LEVEL)
-      .SetValue(8)
-      .SetReset(RESETS_STANDARD_PHASE_END)
-      .Register();
+  // Turned face-down before it resolves, it would keep the Level once flipped: it stays as it is.
+  Card c = step::FaceupSelf(call);
+  if (!c) return;
+  SingleEffect(c, EFFECT_CHANGE_LEVEL).SetValue(8).SetReset(RESETS_STANDARD_PHASE_END).Register();
 }
 
 static void initial_effect(Card c) {
