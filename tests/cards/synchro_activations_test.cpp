@@ -314,6 +314,26 @@ TEST(SynchroActivations, ItAttacksOnceForEachExcavatedTuner) {
   }
 }
 
+// Turned face-down before the excavation resolves, it still excavates, and once flipped it attacks
+// once, whatever the Tuners.
+TEST(SynchroActivations, TurnedFaceDownFirstItsAttacksStayAsTheyWere) {
+  for (int tuners : {0, 3}) {
+    SCOPED_TRACE(tuners);
+    Board board;
+    Duel::SetLP(opponent, 20000);
+    Card dragon = board.Place(me, LOCATION_MZONE, 24696097);
+    board.Fill(me, LOCATION_DECK, tuners, {.type = TYPE_TUNER});
+    board.Fill(me, LOCATION_DECK, 5 - tuners);
+    board.Activate(dragon)
+        .Meanwhile([&] { Duel::ChangePosition(dragon, POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    board.ChangePosition(me, dragon, POS_FACEUP_ATTACK).Resolve();
+    int attacks = 0;
+    for (; board.CanAttack(dragon); ++attacks) board.Attack(dragon).Resolve();
+    EXPECT_EQ(attacks, 1);
+  }
+}
+
 TEST(SynchroActivations, OnlyADestructionThatIsSureToHitTheFieldIsNegated) {
   for (Location others : {LOCATION_MZONE, LOCATION_HAND}) {
     Board board(kTheirTurn);

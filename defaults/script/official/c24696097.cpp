@@ -16,10 +16,13 @@ static bool excon(const Call& call) {
 static bool is_tuner(Card c) { return c.IsType(TYPE_TUNER); }
 
 static void exop(const Call& call) {
-  Card c = call.Handler();
   Duel::ConfirmDecktop(call.tp, 5);
   int tuners = Duel::GetDecktopGroup(call.tp, 5).FilterCount(is_tuner);
   Duel::ShuffleDeck(call.tp);
+  // Turned face-down before it resolves, it would keep its number of attacks once flipped: it
+  // changes nothing.
+  Card c = step::FaceupSelf(call);
+  if (!c) return;
   if (tuners > 1) {
     step::Give(c, c, EFFECT_EXTRA_ATTACK, tuners - 1, RESETS_STANDARD_PHASE_END,
                EFFECT_FLAG_CANNOT_DISABLE);
