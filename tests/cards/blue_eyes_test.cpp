@@ -104,6 +104,25 @@ TEST(BlueEyes, TheRitualDragonChangesPositionsOnlyAfterAWhiteDragonWasItsMateria
   }
 }
 
+// Turned face-down before its attack trigger resolves, it still turns the opponent's monsters, but
+// has no piercing once flipped.
+TEST(BlueEyes, TheRitualDragonTurnedFaceDownFirstGetsNoPiercing) {
+  Board board;
+  Card ritual = board.Place(me, LOCATION_HAND, 20654247);
+  Card material = board.Place(me, LOCATION_MZONE, kWhite);
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_RITUAL});
+  Ritual::AddProcEqual(spell);
+  board.Activate(spell).Choose({ritual}).Choose({material}).Resolve();
+  Card up = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(ritual, up)
+      .Trigger(ritual)
+      .Meanwhile([&] { Duel::ChangePosition(ritual, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_EQ(up.GetPosition(), POS_FACEUP_DEFENSE);
+  board.ChangePosition(me, ritual, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_FALSE(ritual.IsHasEffect(EFFECT_PIERCE));
+}
+
 TEST(BlueEyes, TheRitualDragonHasNothingToTurnOnAnEmptyField) {
   Board board;
   Card ritual = board.Place(me, LOCATION_HAND, 20654247);

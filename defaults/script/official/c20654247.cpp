@@ -32,7 +32,8 @@ static void posop(const Call& call) {
       step::Give(call.Handler(), monster, EFFECT_SET_DEFENSE_FINAL, 0);
     }
   }
-  if (Card c = step::RelatedSelf(call)) {
+  // Turned face-down before it resolves, it would keep the piercing once flipped: it gets none.
+  if (Card c = step::FaceupSelf(call)) {
     step::GivePiercing(c, c, RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
   }
 }
