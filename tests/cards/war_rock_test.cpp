@@ -59,6 +59,31 @@ TEST(WarRock, TheNegatorBoostsWithASecondAttackOnMonsters) {
   EXPECT_FALSE(board.CanActivate(negator, 1));
 }
 
+// Turned face-down before its boost resolves, it gets no privilege that would stay once it is
+// flipped, and the family gains the 200 ATK all the same.
+TEST(WarRock, TurnedFaceDownFirstTheBoosterGetsNoPrivilege) {
+  struct Case {
+    Passcode code;
+    int description;
+    EffectCode privilege;
+  };
+  for (auto [code, description, privilege] :
+       {Case{kDirect, 0, EFFECT_DIRECT_ATTACK}, {kNegator, 1, EFFECT_EXTRA_ATTACK_MONSTER}}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card booster = board.Place(me, LOCATION_MZONE, code);
+    Card ally = board.Place(me, LOCATION_MZONE, kWarRock);
+    board.ToBattlePhase().Resolve();
+    Duel::RegisterFlagEffect(me, code, RESET_PHASE | PHASE_END);
+    board.Activate(booster, description)
+        .Meanwhile([&] { Duel::ChangePosition(booster, POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    EXPECT_EQ(ally.GetAttack(), 1200);
+    board.ChangePosition(me, booster, POS_FACEUP_ATTACK).Resolve();
+    EXPECT_FALSE(booster.IsHasEffect(privilege));
+  }
+}
+
 // Attacking a face-up monster negates it and every monster of its name for the turn; not offered
 // on a direct attack.
 TEST(WarRock, TheNegatorNegatesTheMonsterItBattlesAndItsName) {

@@ -51,7 +51,9 @@ inline Effect CreateBoost(Card c, Passcode id, void (*privilege)(Card)) {
         return true;
       })
       .SetOperation([privilege](const Call& call) {
-        if (Card self = step::RelatedSelf(call)) privilege(self);
+        // Turned face-down before it resolves, it would keep the privilege once flipped: it gets
+        // none, and the others gain all the same.
+        if (Card self = step::FaceupSelf(call)) privilege(self);
         for (Card monster :
              Duel::GetMatchingGroup(Own(call.tp, LOCATION_MZONE).Where(IsFaceupMonster))) {
           step::Give(call.Handler(), monster, EFFECT_UPDATE_ATTACK, 200,
