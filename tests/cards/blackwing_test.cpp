@@ -170,6 +170,21 @@ TEST(Blackwing, ALevelMovesByOneOncePerTurn) {
   }
 }
 
+// A member turned face-down before the change resolves keeps its Level once flipped.
+TEST(Blackwing, ALevelDoesNotMoveOnAMemberTurnedFaceDown) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, 19462747);
+  Card member = board.Place(me, LOCATION_MZONE, Member(4));
+  board.Summon(card)
+      .Trigger(card)
+      .Choose(member)
+      .Option(aux::Stringid(19462747, 1))
+      .Meanwhile([&] { Duel::ChangePosition(member, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  board.ChangePosition(me, member, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(member.GetLevel(), 4);
+}
+
 TEST(Blackwing, TheEndPhaseDamageComesOnlyFromACardThatArrivedThisTurn) {
   Board board;
   Card stays = board.Place(me, LOCATION_DECK, 19462747);
