@@ -50,6 +50,7 @@ TEST(IgnitionChance, TheTripleTurnedFaceDownFirstOnlyDraws) {
   EXPECT_FALSE(monster.IsOnField());
 }
 
+// Its own player throws, as declared, and as many dice or coins as declared.
 TEST(IgnitionChance, ItsOwnPlayerThrows) {
   struct Case {
     Passcode code;
@@ -69,7 +70,15 @@ TEST(IgnitionChance, ItsOwnPlayerThrows) {
           .RegisterFor(me);
     }
     board.Rig(results);
-    board.Activate(monster).Resolve();
+    board.Activate(monster)
+        .Inspect([&] {
+          std::optional<OperationInfo> toss = Duel::GetOperationInfo(1, CATEGORY_DICE);
+          if (!toss) toss = Duel::GetOperationInfo(1, CATEGORY_COIN);
+          ASSERT_TRUE(toss.has_value()) << code;
+          EXPECT_EQ(toss->player, me) << code;
+          EXPECT_EQ(toss->param, std::ssize(results)) << code;
+        })
+        .Resolve();
     ASSERT_EQ(throwers.size(), 1) << code;
     EXPECT_EQ(throwers[0], me) << code;
   }
