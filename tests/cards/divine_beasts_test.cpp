@@ -210,6 +210,24 @@ TEST(DivineBeasts, TheCreatorTributesTheThreeBeastsAndItsSummonerWins) {
   EXPECT_EQ(board.Winner(), std::optional<Player>(me));
 }
 
+// The summoner wins even when the Creator has moved on twice, and so forgotten its summon, by the
+// time the win is read once the effect that summoned it is done.
+TEST(DivineBeasts, TheCreatorsSummonerWinsThoughTheCreatorMovedOnTwice) {
+  Board board;
+  Card creator = board.Place(me, LOCATION_HAND, kCreator);
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::SpecialSummon(creator, opponent,
+                                {.to = me, .ignore_conditions = true, .ignore_revive_limit = true});
+            Duel::SendtoHand(creator, REASON_EFFECT);
+            Duel::SendtoGrave(creator, REASON_EFFECT);
+          })
+      .Resolve();
+  EXPECT_TRUE(creator.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(board.Winner(), std::optional<Player>(opponent));
+}
+
 TEST(DivineBeasts, TheSphereGoesToTheOpponentsFieldAndComesBack) {
   Board board;
   Card sphere = board.Place(me, LOCATION_HAND, kSphere);

@@ -37,9 +37,9 @@ static Group sptg(const Call& call) {
 
 static void spop(const Call&, const Group& picked) { Duel::Release(picked, REASON_COST); }
 
-static void winop(const Call& call) {
-  Duel::Win(call.Handler().GetSummonPlayer(), WIN_REASON_CREATORGOD);
-}
+// The summoner is the event's: by the time the resolving effect is done, the card may have moved on
+// twice and no longer know who summoned it.
+static void winop(const Call& call) { Duel::Win(call.ep, WIN_REASON_CREATORGOD); }
 
 static void initial_effect(Card c) {
   c.EnableReviveLimit();
