@@ -93,6 +93,27 @@ TEST(BoundCards, AttackDropsInEachOwnStandbyPhaseAndALaterCopyCountsThemToo) {
   EXPECT_EQ(monster.GetAttack(), 1000);
 }
 
+// Turned face-down, the monster stays bound, but a Standby Phase that passes it face-down adds no
+// loss that its flip would keep.
+TEST(BoundCards, AStandbyPhaseSpentFaceDownCostsNoAttack) {
+  Board board;
+  Card monster = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card trap = Bind(board, 12117532);
+  auto to_own_standby = [&] {
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+  };
+  to_own_standby();
+  ASSERT_EQ(monster.GetAttack(), 1500);
+  board.ChangePosition(opponent, monster, POS_FACEDOWN_DEFENSE).Resolve();
+  to_own_standby();
+  ASSERT_EQ(trap.GetFirstCardTarget(), monster);
+  board.ChangePosition(opponent, monster, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(monster.GetAttack(), 2000);
+  to_own_standby();
+  EXPECT_EQ(monster.GetAttack(), 1500);
+}
+
 TEST(BoundCards, NegatesEveryEffectMonsterUntilItBecomesMaterial) {
   Board board;
   constexpr Plain kXyz = {.type = TYPE_XYZ | TYPE_EFFECT, .attribute = ATTRIBUTE_WIND};

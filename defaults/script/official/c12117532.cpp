@@ -17,9 +17,13 @@ static bool countcon(const Call& call) {
   return Duel::IsTurnPlayer(call.tp) && bound_cards::IsBound(call.e);
 }
 
+// A bound monster that lies face-down stays bound, but its loss, which turning it face-down ends,
+// does not start on it.
 static void countop(const Call& call) {
   Card monster = bound_cards::Bound(call.e);
-  if (monster) monster.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD, {.reset_count = 0});
+  if (monster && monster.IsFaceup()) {
+    monster.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD, {.reset_count = 0});
+  }
 }
 
 static void initial_effect(Card c) {
