@@ -199,6 +199,24 @@ TEST(Azamina, TheFlamePlacesItselfAndTheMonsterItBattlesWhetherItAttacksOrIsAtta
   }
 }
 
+// Attacked, it places nothing once the attack has turned to another of my monsters before the
+// placing resolves: that one is not this card, nor is the attacker still the monster it battles.
+TEST(Azamina, TheFlamePlacesNothingOnceTheAttackTurnedToAnotherMonster) {
+  Board board({.turn_player = opponent});
+  Card flame = board.Place(me, LOCATION_MZONE, kFlame);
+  Card other = board.Place(me, LOCATION_MZONE, {.attack = 0});
+  board.Affect(other, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(theirs, flame)
+      .By(me)
+      .Trigger(flame)
+      .Meanwhile([&] { Duel::ChangeAttackTarget(other); })
+      .Resolve();
+  EXPECT_TRUE(flame.IsLocation(LOCATION_MZONE) && !IsPlacedSpell(flame));
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE) && !IsPlacedSpell(other));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE) && !IsPlacedSpell(theirs));
+}
+
 TEST(Azamina, TheFlameAsAContinuousSpellPlacesAFireCardAndSummonsItself) {
   Board board;
   Card flame = board.Place(me, LOCATION_MZONE, kFlame);

@@ -25,11 +25,12 @@ static bool placecon(const Call& call) {
   return mine && theirs && mine == call.Handler() && zones_for(mine, theirs);
 }
 
+// An attack turned to another of the player's monsters has left this card out of the battle.
 static void placeop(const Call& call) {
   auto [mine, theirs] = battlers(call.tp);
-  if (!mine || !theirs || !mine.IsRelateToBattle() || !theirs.IsRelateToBattle() ||
-      mine.IsImmuneToEffect(call.e) || theirs.IsImmuneToEffect(call.e) ||
-      !zones_for(mine, theirs)) {
+  if (!mine || !theirs || mine != call.Handler() || !mine.IsRelateToBattle() ||
+      !theirs.IsRelateToBattle() || mine.IsImmuneToEffect(call.e) ||
+      theirs.IsImmuneToEffect(call.e) || !zones_for(mine, theirs)) {
     return;
   }
   Card c = call.Handler();
