@@ -56,6 +56,11 @@ TEST(Azamina, TheCasterBanishesOneSpellAndOneTrapToSummonItself) {
     board.Activate(caster).Choose({a, b}).Resolve();
     EXPECT_TRUE(caster.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(a.IsLocation(LOCATION_REMOVED) && b.IsLocation(LOCATION_REMOVED));
+    // Once a turn: back in the hand with a Spell and a Trap to pay, it is not offered again.
+    board.SendToHand(me, caster).Resolve();
+    board.Place(me, LOCATION_HAND, kSpell);
+    board.Place(me, LOCATION_HAND, kTrap);
+    EXPECT_FALSE(board.CanActivate(caster));
   }
 }
 
@@ -123,6 +128,18 @@ TEST(Azamina, TheStarPlacesADiabellstarFromTheDeckAsAContinuousSpell) {
   EXPECT_TRUE(IsPlacedSpell(monster));
   board.Place(me, LOCATION_GRAVE, kStarMonster);
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kStar)));
+}
+
+TEST(Azamina, TheStarPlacesTheDiabellstarOfItsPlayersChoiceFromTheHandOrTheGraveyardToo) {
+  for (Location place : {LOCATION_HAND, LOCATION_GRAVE}) {
+    SCOPED_TRACE(place);
+    Board board;
+    Card star = board.Place(me, LOCATION_SZONE, kStar);
+    board.Place(me, place, kStarMonster);
+    Card chosen = board.Place(me, place, kStarMonster);
+    board.Activate(star).Choose(chosen).Resolve();
+    EXPECT_TRUE(IsPlacedSpell(chosen));
+  }
 }
 
 // The Continuous-Spell type is the placing card's own effect: a monster that the placer's effects
@@ -326,7 +343,8 @@ TEST(Azamina, TheFetcherReturnsASetCardFromTheGraveyardAndMaySetItAgain) {
   Card set = board.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEDOWN});
   board.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEDOWN});
   Card second = board.Place(me, LOCATION_GRAVE, kFetcher);
-  board.Activate(fetcher).Choose(set).Yes().Resolve();
+  board.Place(me, LOCATION_HAND, kSpell);
+  board.Activate(fetcher).Choose(set).Yes().Choose(set).Resolve();
   EXPECT_TRUE(fetcher.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(set.IsLocation(LOCATION_SZONE) && set.IsFacedown() && set.IsControler(me));
   EXPECT_FALSE(board.CanActivate(second));
@@ -537,6 +555,16 @@ TEST(Azamina, TheRecallSetsItselfFromTheGraveyardAndIsBanishedWhenItLeaves) {
             aux::SystemString(3300));
   board.Destroy(opponent, recall).Resolve();
   EXPECT_TRUE(recall.IsLocation(LOCATION_REMOVED));
+}
+
+TEST(Azamina, TheRecallSetsItselfOnceATurnAndOnlyFromTheGraveyard) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, {.race = RACE_ILLUSION, .level = 5});
+  Card recall = board.Place(me, LOCATION_GRAVE, kRecall);
+  Card second = board.Place(me, LOCATION_GRAVE, kRecall);
+  board.Activate(recall).Meanwhile([&] { Duel::SendtoHand(recall, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(recall.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.CanActivate(second));
 }
 
 // The calling's revival from the Graveyard and the recall's bounce declare their targets.
