@@ -257,6 +257,25 @@ TEST(IceBarrier, TheBanisherAnswersEachBanishmentOfAnEffectFromItsOwnPlaces) {
   }
 }
 
+// A card that the same effect moves on after banishing it has forgotten by the end of that effect
+// where it was banished from, and by what: the answer is still from the place it left.
+TEST(IceBarrier, TheBanisherAnswersACardThatTheEffectMovedOnAfterBanishingIt) {
+  Board board;
+  board.Activate(board.Place(me, LOCATION_SZONE, kBanisher)).Resolve();
+  Card held = board.Place(me, LOCATION_HAND);
+  Card theirs = board.Place(opponent, LOCATION_HAND);
+  Card monster = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Quick(monster, LOCATION_MZONE)
+      .SetOperation([held](const Call&) {
+        Duel::Remove(held, POS_FACEUP, REASON_EFFECT);
+        Duel::SendtoHand(held, REASON_EFFECT);
+      })
+      .Register();
+  board.Activate(monster).Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(IceBarrier, TheBanisherIgnoresSpellsAndTheOpponentsOwnCards) {
   Board board;
   board.Activate(board.Place(me, LOCATION_SZONE, kBanisher)).Resolve();

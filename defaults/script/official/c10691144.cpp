@@ -24,9 +24,8 @@ static bool answered(Card c, Player tp) {
          re.GetOwnerPlayer() == tp.Opponent() && re.IsMonsterEffect() && re.IsActivated();
 }
 
-// The places that the qualifying cards of one banishment were banished from. The operation reads
-// them from its own event: the watch answers each banishment of an effect after that effect, and
-// the condition asked at a later one must not change what an earlier one is answered from.
+// The places that the qualifying cards of one banishment were banished from, as they still show
+// it at the banishment.
 static Location places_of(const Call& call) {
   Location places = LOCATION_NONE;
   for (Card c : call.eg) {
@@ -37,7 +36,27 @@ static Location places_of(const Call& call) {
   return places;
 }
 
-static bool watchcon(const Call& call) { return places_of(call) != LOCATION_NONE; }
+// The watch answers each banishment of an effect once that effect is done, when the same effect may
+// have moved the cards on and so made them forget where they were banished from and by what. So the
+// condition, asked at each banishment, notes its places in the labels, one after another, and each
+// answer takes the oldest of them.
+static bool watchcon(const Call& call) {
+  Location places = places_of(call);
+  if (places == LOCATION_NONE) return false;
+  std::vector<int> noted = call.e.GetLabels();
+  noted.push_back(static_cast<int>(places));
+  call.e.SetLabels(noted);
+  return true;
+}
+
+static Location take_places(const Call& call) {
+  std::vector<int> noted = call.e.GetLabels();
+  if (noted.empty()) return places_of(call);
+  Location places = static_cast<Location>(noted.front());
+  noted.erase(noted.begin());
+  call.e.SetLabels(noted);
+  return places;
+}
 
 static Group from_hand(Player tp) {
   Group hand = Duel::GetMatchingGroup(
@@ -52,7 +71,7 @@ static Group from_hand(Player tp) {
 
 static void watchop(const Call& call) {
   Player tp = call.tp;
-  Location places = places_of(call);
+  Location places = take_places(call);
   Group banished;
   if (places & LOCATION_HAND) banished = banished + from_hand(tp);
   auto removable = [](Card c) { return c.IsAbleToRemove(); };
