@@ -55,6 +55,23 @@ TEST(CounterCollectors, TheFireStoreLoadsTheCountOfTheFirstOfTwoDestructions) {
   EXPECT_EQ(trap.GetCounter(CounterKind{0x2d}), 1);
 }
 
+// A monster that the destroying effect moves on from the Graveyard has forgotten by the end of that
+// effect where it was destroyed from: it still loads its counter.
+TEST(CounterCollectors, TheFireStoreCountsAMonsterThatTheEffectMovedOnAfterDestroyingIt) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kFireStore, kFaceup);
+  Card fire = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
+  board
+      .Do(opponent,
+          [=](const Call&) {
+            Duel::Destroy(fire, REASON_EFFECT);
+            Duel::SendtoHand(fire, REASON_EFFECT);
+          })
+      .Resolve();
+  EXPECT_TRUE(fire.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(trap.GetCounter(CounterKind{0x2d}), 1);
+}
+
 TEST(CounterCollectors, BattleLoadsNoFireCounterAndAnEmptyStoreCannotBeSpent) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kFireStore, kFaceup);

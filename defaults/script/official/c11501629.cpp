@@ -9,29 +9,34 @@ constexpr Passcode id = 11501629;
 constexpr CounterKind kCounter{0x2d};
 
 // A card of the event that counts: about to be destroyed by an effect, face-up in the player's
-// Monster Zone. The operation runs once the resolving link is done, when the cards have left, and
-// counts its own event's cards as they were then: a later destruction of the same resolution must
-// not change what an earlier one loads.
+// Monster Zone.
 static bool counted(Card c, Player tp) {
-  if (!c.IsReason(REASON_EFFECT)) return false;
-  if (c.IsOnField()) {
-    return c.IsLocation(LOCATION_MZONE) && c.IsFaceup() && c.IsControler(tp) &&
-           c.IsAttribute(ATTRIBUTE_FIRE);
-  }
-  return c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousPosition(POS_FACEUP) &&
-         c.IsPreviousControler(tp) && c.IsPreviousAttributeOnField(ATTRIBUTE_FIRE);
+  return c.IsReason(REASON_EFFECT) && c.IsLocation(LOCATION_MZONE) && c.IsFaceup() &&
+         c.IsControler(tp) && c.IsAttribute(ATTRIBUTE_FIRE);
 }
 
-static int count_of(const Call& call) {
-  return call.eg.FilterCount([tp = call.tp](Card c) { return counted(c, tp); });
-}
+// The operation runs once the resolving link is done, when the same effect may have moved the
+// cards on more than once and so made them forget where they were. So the condition, asked at each
+// destruction while the cards are still on the field, keeps the cards that it counted, and the
+// operation counts those of its own event: a later destruction of the same resolution must not
+// change what an earlier one loads.
+static Group noted(Effect e) { return e.HasLabelObject() ? e.GetLabelObject<Group>() : Group(); }
 
 static bool ctcon(const Call& call) {
-  int count = count_of(call);
-  return count >= 1 && call.Handler().IsCanAddCounter(kCounter, count);
+  Player tp = call.tp;
+  Group counting = call.eg.Filter([tp](Card c) { return counted(c, tp); });
+  int count = counting.size();
+  if (count < 1 || !call.Handler().IsCanAddCounter(kCounter, count)) return false;
+  call.e.SetLabelObject(noted(call.e).Clone().Sub(call.eg).Merge(counting));
+  return true;
 }
 
-static void ctop(const Call& call) { call.Handler().AddCounter(kCounter, count_of(call)); }
+static void ctop(const Call& call) {
+  Group kept = noted(call.e);
+  int count = call.eg.FilterCount([&kept](Card c) { return kept.IsContains(c); });
+  call.e.ClearLabelObject();
+  call.Handler().AddCounter(kCounter, count);
+}
 
 static bool damcon(const Call&) { return Duel::IsPhase(PHASE_STANDBY); }
 
