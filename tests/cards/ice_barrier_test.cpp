@@ -228,6 +228,19 @@ TEST(IceBarrier, TheBanisherAnswersAnOpponentsMonsterEffectFromTheSamePlaces) {
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 1) << "the watch has ended";
 }
 
+// The second copy adds no second answer even where one would find something left to banish.
+TEST(IceBarrier, TheBanishersSecondCopyInATurnAddsNoSecondAnswer) {
+  Board board;
+  board.Activate(board.Place(me, LOCATION_SZONE, kBanisher)).Resolve();
+  board.Activate(board.Place(me, LOCATION_SZONE, kBanisher)).Resolve();
+  Group hand = board.Fill(opponent, LOCATION_HAND, 3);
+  board.Activate(Banishing(board, opponent, board.Place(me, LOCATION_HAND)))
+      .By(me)
+      .Option(0)
+      .Resolve();
+  EXPECT_EQ(hand.FilterCount([](Card c) { return c.IsLocation(LOCATION_REMOVED); }), 1);
+}
+
 // Two banishments of one resolution are answered one by one, each from its own places: one that
 // the watch does not answer, or one from elsewhere, takes nothing from the answer to the first.
 TEST(IceBarrier, TheBanisherAnswersEachBanishmentOfAnEffectFromItsOwnPlaces) {
