@@ -225,6 +225,17 @@ TEST(PhaseUpkeep, TheAcolyteGainsNothingWithoutItsIdolOrInTheOpponentsTurn) {
   }
 }
 
+// Its growth ends when it is turned face-down, so it does not start on a face-down card.
+TEST(PhaseUpkeep, TheAcolyteTurnedFaceDownBeforeItsGrowthResolvesDoesNotGrow) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kAcolyte);
+  board.Place(opponent, LOCATION_MZONE, kIdol);
+  board.EndTurn().Resolve();
+  board.EndTurn().Meanwhile([&] { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); }).Resolve();
+  board.ChangePosition(me, c, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(c.GetAttack(), 1500 + 100);
+}
+
 TEST(PhaseUpkeep, TheRaiderPiercesAndIsAwayUntilItsControllersNextStandbyPhase) {
   Board board({.deck = 10});
   Card c = board.Place(me, LOCATION_MZONE, kRaider);

@@ -23,8 +23,9 @@ static bool condition(const Call& call) {
          partner_shown();
 }
 
+// A flag that its reset ends when the card is turned face-down is not put on a face-down card.
 static void operation(const Call& call) {
-  if (Card c = step::RelatedSelf(call))
+  if (Card c = step::FaceupSelf(call))
     c.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD_DISABLE);
 }
 
