@@ -83,6 +83,19 @@ TEST(TargetedRemoval, TheSpellMayGoBackToTheDeckOnlyAfterResolving) {
   }
 }
 
+// What the Spell noted as it left the field after resolving is no answer to a later trip from the
+// hand to the Graveyard.
+TEST(TargetedRemoval, TheSpellSentFromTheHandAfterAnEarlierResolutionStaysInTheGraveyard) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 16437822);
+  Card monster = board.Place(opponent, LOCATION_MZONE);
+  board.Equip(board.Place(me, LOCATION_SZONE, 75560629), monster);
+  board.Activate(spell).Decline(spell).Resolve();
+  board.SendToHand(me, spell).Resolve();
+  board.SendToGrave(me, spell).NeverOffering(spell).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(TargetedRemoval, BanishedCardsReturnOnlyInTradeForGraveyardCards) {
   for (bool targets_stay : {true, false}) {
     Board board;

@@ -20,7 +20,12 @@ static void note_leaving(const Call& call) {
   call.e.SetLabel(call.Handler().IsStatus(STATUS_LEAVE_CONFIRMED));
 }
 
-static bool tdcon(const Call& call) { return call.e.GetLabelObject<Effect>().GetLabel() == 1; }
+// The watcher notes each departure from the field; a card that came to the Graveyard from
+// elsewhere left no such note for this move.
+static bool tdcon(const Call& call) {
+  return call.Handler().IsPreviousLocation(LOCATION_ONFIELD) &&
+         call.e.GetLabelObject<Effect>().GetLabel() == 1;
+}
 
 static bool tdtg(const Call& call) {
   return call.IsProbe() ? call.Handler().IsAbleToDeck()
