@@ -51,33 +51,61 @@ function(duelwright_sources_around out folder)
 endfunction()
 
 # Nor may the checkout's path or a build folder's hold what the build files cannot write as it is:
-# a ';', which takes a path apart in CMake's lists, or a double quote, a '#', a '<', a '>' or a '|',
-# which a Makefile, the shell of a build step or CMake's own checks of the compiler read as their
-# own. Such a configure is refused by the first of them, before anything runs in such a folder, and
-# its cache is left alone: a later configure there is refused in the same way. A backslash never
-# comes this far: CMake takes it for a '/', and so another folder (tools/build refuses a checkout
-# whose path holds one).
-function(duelwright_unfit_in_path out path)
+# a ';', which takes a path apart in CMake's lists, or a double quote, a '#', a '<', a '>', a '|',
+# a line feed or a carriage return, which a Makefile, the shell of a build step or CMake's own
+# checks of the compiler read as their own; nor, in the checkout's path, a ':' or a tab, which a
+# Makefile reads as its own in the path of a source, where Ninja takes them. A line feed, a carriage
+# return and a tab are named as '\n', '\r' and '\t', so that the refusal is one line. Nor may a
+# build folder's path hold a lone '[' or ']', more of one than of the other: CMake keeps the folder
+# in the lists of its searches, where a list holds together what lies between a '[' and its ']',
+# and so finds no package. Such a configure is refused by the first of them, before anything runs
+# in such a folder, and its cache is left alone: a later configure there is refused in the same
+# way. A backslash never comes this far: CMake takes it for a '/', and so another folder
+# (tools/build refuses a checkout whose path holds one).
+function(duelwright_unfit_in_path out path unfit)
   set(found "")
-  if(path MATCHES "[;\"#<>|]")
+  if(path MATCHES "${unfit}")
     set(found "${CMAKE_MATCH_0}")
+    string(REPLACE "\n" "\\n" found "${found}")
+    string(REPLACE "\r" "\\r" found "${found}")
+    string(REPLACE "\t" "\\t" found "${found}")
+    set(found "a '${found}'")
+  elseif(path MATCHES "[][]")
+    string(REGEX REPLACE "[^[]" "" opening "${path}")
+    string(REGEX REPLACE "[^]]" "" closing "${path}")
+    string(LENGTH "${opening}" opening)
+    string(LENGTH "${closing}" closing)
+    if(opening GREATER closing)
+      set(found "a lone '['")
+    elseif(opening LESS closing)
+      set(found "a lone ']'")
+    endif()
   endif()
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
-duelwright_unfit_in_path(in_checkout "${CMAKE_CURRENT_SOURCE_DIR}")
-duelwright_unfit_in_path(in_build "${CMAKE_BINARY_DIR}")
+set(unfit "[;\"#<>|\n\r]")
+set(unfit_in_checkout "${unfit}")
+if(CMAKE_GENERATOR MATCHES "Makefiles")
+  set(unfit_in_checkout "[;\"#<>|\n\r:\t]")
+endif()
+duelwright_unfit_in_path(in_checkout "${CMAKE_CURRENT_SOURCE_DIR}" "${unfit_in_checkout}")
+if(in_checkout MATCHES "^a lone")
+  # The checkout's own brackets trouble no search; a build folder in it is checked below.
+  set(in_checkout "")
+endif()
+duelwright_unfit_in_path(in_build "${CMAKE_BINARY_DIR}" "${unfit}")
 if(in_build STREQUAL "")
-  duelwright_unfit_in_path(in_build "${CMAKE_CURRENT_BINARY_DIR}")
+  duelwright_unfit_in_path(in_build "${CMAKE_CURRENT_BINARY_DIR}" "${unfit}")
 endif()
 
 set(refusal "")
 set(cache_is_ours TRUE)
 set(own "")
 if(NOT in_checkout STREQUAL "")
-  set(refusal "The checkout's path holds a '${in_checkout}', which the build cannot take: move it.")
+  set(refusal "The checkout's path holds ${in_checkout}, which the build cannot take: move it.")
   set(cache_is_ours FALSE)
 elseif(NOT in_build STREQUAL "")
-  set(refusal "The build folder's path holds a '${in_build}', which the build cannot take.")
+  set(refusal "The build folder's path holds ${in_build}, which the build cannot take.")
   set(cache_is_ours FALSE)
 else()
   duelwright_sources_around(own "${CMAKE_CURRENT_BINARY_DIR}")

@@ -93,22 +93,22 @@ CASES
 )
 
 failed=0
-# refused FOLDER ARGUMENTS LINE: the configure, run in the folder, is refused with this line alone
-# and leaves no changes in the work tree.
+# refused FOLDER LINE ARGUMENT...: the configure, run in the folder, is refused with this line
+# alone and leaves no changes in the work tree.
 refused() {
-  local folder=$1 arguments=$2 line=$3 output status changes
-  # shellcheck disable=SC2086 # the arguments are split as written
-  output=$(cd "$folder" && timeout 60 cmake $arguments 2>&1)
+  local folder=$1 line=$2 output status changes
+  shift 2
+  output=$(cd "$folder" && timeout 60 cmake "$@" 2>&1)
   status=$?
   if [[ $status == 0 ]] || ! grep -qxF -- "  $line" <<<"$output" ||
     [[ $(grep -c '^CMake Error' <<<"$output") != 1 ]]; then
-    echo "'cmake $arguments' in $folder/ was not refused with this line alone: $line"
+    echo "'cmake $*' in $folder/ was not refused with this line alone: $line"
     echo "$output" | tail -n 15
     failed=1
   fi
   changes=$(git_here status --porcelain --untracked-files=all)
   if [[ -n $changes ]]; then
-    echo "'cmake $arguments' in $folder/ left changes in the work tree:"
+    echo "'cmake $*' in $folder/ left changes in the work tree:"
     echo "$changes" | head -n 15
     git_here reset -q --hard && git_here clean -qfd
     failed=1
@@ -118,7 +118,8 @@ refused() {
 # The folder to run in, the configure's arguments, and the line it must say.
 while IFS='|' read -r folder arguments line; do
   # shellcheck disable=SC2016 # the cases write $dir for the scratch folder
-  refused "$folder" "${arguments//'$dir'/$dir}" "$(line_of "$line")"
+  read -ra words <<<"${arguments//'$dir'/$dir}"
+  refused "$folder" "$(line_of "$line")" "${words[@]}"
 done <<<"$cases"
 
 # A checkout, here reached by a link, or a build folder whose path holds what the build files
@@ -128,10 +129,38 @@ number=0
 for character in ';' '"' '#' '<' '>' '|'; do
   number=$((number + 1))
   ln -s "$source" "$dir/a${character}b"
-  refused . "-S $dir/a${character}b -B $dir/away$number" \
-    "The checkout's path holds a '$character', which the build cannot take: move it."
-  refused . "-S . -B $dir/b${character}x" \
-    "The build folder's path holds a '$character', which the build cannot take."
+  refused . "The checkout's path holds a '$character', which the build cannot take: move it." \
+    -S "$dir/a${character}b" -B "$dir/away$number"
+  refused . "The build folder's path holds a '$character', which the build cannot take." \
+    -S . -B "$dir/b${character}x"
+  rm "$dir/a${character}b"
+done
+# A line feed or a carriage return, named as '\n' or '\r', so that the line is one.
+for character in $'\n' $'\r'; do
+  number=$((number + 1))
+  shown=${character/$'\n'/\\n}
+  shown=${shown/$'\r'/\\r}
+  ln -s "$source" "$dir/a${character}b"
+  refused . "The checkout's path holds a '$shown', which the build cannot take: move it." \
+    -S "$dir/a${character}b" -B "$dir/away$number"
+  refused . "The build folder's path holds a '$shown', which the build cannot take." \
+    -S . -B "$dir/b${character}x"
+  rm "$dir/a${character}b"
+done
+# A list holds together what lies between a '[' and its ']', ';' and all, and CMake keeps the
+# build folder in the lists of its searches: one whose path holds more '[' than ']', or fewer,
+# finds no package. Balanced, they are taken as they are (tests/tools/bracketed_checkout_test.sh).
+refused . "The build folder's path holds a lone '[', which the build cannot take." \
+  -S . -B "$dir/b[x"
+refused . "The build folder's path holds a lone ']', which the build cannot take." \
+  -S tests/outside -B "$dir/c]x"
+# A Makefile reads a ':' or a tab in a source's path as its own, where Ninja takes them.
+for character in ':' $'\t'; do
+  number=$((number + 1))
+  shown=${character/$'\t'/\\t}
+  ln -s "$source" "$dir/a${character}b"
+  refused . "The checkout's path holds a '$shown', which the build cannot take: move it." \
+    -S "$dir/a${character}b" -B "$dir/away$number" -G "Unix Makefiles"
   rm "$dir/a${character}b"
 done
 mkdir -p "$dir/a\\b/tools" && cp tools/build "$dir/a\\b/tools/"
