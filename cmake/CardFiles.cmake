@@ -23,6 +23,15 @@ math(EXPR most_data_file_bytes_and_one "${most_data_file_bytes} + 1")
 string(CONCAT unwritable_name "a family takes the name of its data file, and a family's name may "
               "not hold a double quote, a backslash, a '|', a line feed or a carriage return.")
 set(data_folder "${PROJECT_SOURCE_DIR}/data/cards/")
+# The folder itself first, as the programs read it: one that is missing, cannot be read or is no
+# folder stops the step at once, with the reason that reading it gives, rather than being found
+# empty, so that every script would be said to have no data row.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C ls -A -- "${data_folder}" OUTPUT_QUIET
+                ERROR_VARIABLE reason RESULT_VARIABLE unread)
+if(NOT unread EQUAL 0)
+  string(REGEX REPLACE "^.*: ([^\n]+)\n?$" "\\1" reason "${reason}")
+  message(FATAL_ERROR "data/cards: cannot be read: ${reason}")
+endif()
 duelwright_glob_folder(data_pattern "${data_folder}")
 file(GLOB unwritable "${data_pattern}*[\\\r\n]*.tsv")
 if(NOT unwritable STREQUAL "")

@@ -6,9 +6,10 @@
 # so is a file whose name the step or the build files cannot keep whole, or, if its family has
 # scripts, give to the family's target and files, and so is a folder or a link to nothing with a
 # data file's name, but for a folder of what a refused configure leaves, known by what it is and not
-# by its name alone; what else the folder holds is named as not read, and so is a data file that
-# cannot be read, with the reason. The checkout lies in a folder whose path holds '[1]', '*' and
-# '?', which its searches take as they are.
+# by its name alone; what else the folder holds is named as not read, and so is a data file, or
+# the data folder, that cannot be read, with the reason; a data folder that is missing or no folder
+# is refused too. The checkout lies in a folder whose path holds '[1]', '*' and '?', which its
+# searches take as they are.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -66,6 +67,8 @@ while IFS='|' read -r words outcome said; do
   fi
 done <<'CASES'
 true|ok|sorted: shoal = 2009101;5
+cd .. && rm -r cards|refused|data/cards: cannot be read: No such file or directory
+cd .. && rm -r cards && touch cards|refused|data/cards: cannot be read: Not a directory
 truncate -s 100G huge.tsv|refused|data/cards/huge.tsv: larger than 268435456 bytes, the most that a data file may hold
 truncate -s 268435457 huge.tsv|refused|data/cards/huge.tsv: larger than 268435456 bytes
 ln -s /dev/zero huge.tsv|ok|sorted: huge;shoal = 2009101;5
@@ -136,10 +139,10 @@ while IFS='|' read -r words file; do
   status=$?
   unread="$dir/d[1]w*?/source/data/cards/$file"
   if "${as[@]}" test -r "$unread"; then
-    echo "Skipped: $file, made unreadable, can still be read by this user, so it is not tried."
+    echo "Skipped: data/cards/$file, made unreadable, is still read by this user."
     continue
   fi
-  said="data/cards/$file: cannot be read: Permission denied"
+  said="data/cards${file:+/$file}: cannot be read: Permission denied"
   if [[ $status == 0 || $(grep -c "CMake Error" <<<"$output") != 1 ]] ||
     ! grep -qxF "  $said" <<<"$output"; then
     echo "With '$words': status $status, and not one error saying '$said':"
@@ -148,6 +151,7 @@ while IFS='|' read -r words file; do
   fi
 done <<'CASES'
 chmod 000 shoal.tsv|shoal.tsv
+chmod 000 .|
 printf '%s\n' "$header" "7$row" >../x && chmod 000 ../x && ln -s ../x link.tsv|link.tsv
 CASES
 as=()
