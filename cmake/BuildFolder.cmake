@@ -55,13 +55,15 @@ endfunction()
 # a line feed or a carriage return, which a Makefile, the shell of a build step or CMake's own
 # checks of the compiler read as their own; nor, in the checkout's path, a ':' or a tab, which a
 # Makefile reads as its own in the path of a source, where Ninja takes them. A line feed, a carriage
-# return and a tab are named as '\n', '\r' and '\t', so that the refusal is one line. Nor may a
-# build folder's path hold a lone '[' or ']', more of one than of the other: CMake keeps the folder
-# in the lists of its searches, where a list holds together what lies between a '[' and its ']',
-# and so finds no package. Such a configure is refused by the first of them, before anything runs
-# in such a folder, and its cache is left alone: a later configure there is refused in the same
-# way. A backslash never comes this far: CMake takes it for a '/', and so another folder
-# (tools/build refuses a checkout whose path holds one).
+# return and a tab are named as '\n', '\r' and '\t', so that the refusal is one line. Nor may
+# either hold a '$(', or a '${' or '$' and a '{' with only letters, digits and '_.+-' between them,
+# which CMake's own rule for configuring again or its checks of the compiler read as a reference to
+# a variable. Nor may a build folder's path hold a lone '[' or ']', more of one than of the other:
+# CMake keeps the folder in the lists of its searches, where a list holds together what lies
+# between a '[' and its ']', and so finds no package. Such a configure is refused by the first of
+# them, before anything runs in such a folder, and its cache is left alone: a later configure there
+# is refused in the same way. A backslash never comes this far: CMake takes it for a '/', and so
+# another folder (tools/build refuses a checkout whose path holds one).
 function(duelwright_unfit_in_path out path unfit)
   set(found "")
   if(path MATCHES "${unfit}")
@@ -70,6 +72,8 @@ function(duelwright_unfit_in_path out path unfit)
     string(REPLACE "\r" "\\r" found "${found}")
     string(REPLACE "\t" "\\t" found "${found}")
     set(found "a '${found}'")
+  elseif(path MATCHES "[$]([A-Za-z0-9_.+-]*{|[(])")
+    set(found "a '${CMAKE_MATCH_0}'")
   elseif(path MATCHES "[][]")
     string(REGEX REPLACE "[^[]" "" opening "${path}")
     string(REGEX REPLACE "[^]]" "" closing "${path}")

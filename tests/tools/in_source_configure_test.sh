@@ -147,6 +147,18 @@ for character in $'\n' $'\r'; do
     -S . -B "$dir/b${character}x"
   rm "$dir/a${character}b"
 done
+# What CMake's own rule for configuring again or its checks of the compiler read as a reference to
+# a variable.
+for words in '$(x)|$(' '${x}|${' '$ENV{HOME}|$ENV{'; do
+  number=$((number + 1))
+  IFS='|' read -r piece shown <<<"$words"
+  ln -s "$source" "$dir/a${piece}b"
+  refused . "The checkout's path holds a '$shown', which the build cannot take: move it." \
+    -S "$dir/a${piece}b" -B "$dir/away$number"
+  refused . "The build folder's path holds a '$shown', which the build cannot take." \
+    -S . -B "$dir/b${piece}x"
+  rm "$dir/a${piece}b"
+done
 # A list holds together what lies between a '[' and its ']', ';' and all, and CMake keeps the
 # build folder in the lists of its searches: one whose path holds more '[' than ']', or fewer,
 # finds no package. Balanced, they are taken as they are (tests/tools/bracketed_checkout_test.sh).
