@@ -1057,6 +1057,19 @@ TEST(Number, TheStripperDropsToAnOriginalAtkOfFifteenHundredToAttackDirectly) {
   EXPECT_EQ(xyz.GetBaseAttack(), 3300);
 }
 
+TEST(Number, TheStripperTurnedFaceDownBeforeItsDropResolvesGainsNoDirectAttack) {
+  Board board;
+  Card xyz = PlaceXyz(board, kStripper, 2);
+  board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Activate(xyz, 2)
+      .Choose(xyz.GetOverlayGroup().GetFirst())
+      .Meanwhile([&] { Duel::ChangePosition(xyz, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(xyz, POS_FACEUP_ATTACK);
+  EXPECT_EQ(xyz.GetBaseAttack(), 3300);
+  EXPECT_FALSE(xyz.IsHasEffect(EFFECT_DIRECT_ATTACK));
+}
+
 TEST(Number, TheRankerIsSummonedOnADarkXyzMonsterOfRankEightToTenWithTwoMaterials) {
   struct Case {
     Plain base;
