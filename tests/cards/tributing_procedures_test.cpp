@@ -238,6 +238,15 @@ TEST(TributingProcedures, TheTributedWarriorsPrintedAttackIsGainedOncePerTurn) {
   EXPECT_EQ(second.GetAttack(), 2000);
 }
 
+TEST(TributingProcedures, TheGainIsTheOriginalAttackTheWarriorHadOnTheField) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_HAND, 25449584);
+  Card warrior = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT, .attack = 1800});
+  board.Affect(warrior, EFFECT_SET_BASE_ATTACK, 1000).SetReset(RESET_EVENT | RESETS_STANDARD);
+  board.SpecialSummon(monster).Choose(warrior).Resolve();
+  EXPECT_EQ(monster.GetAttack(), 2000 + 1000);
+}
+
 TEST(TributingProcedures, ABanishedWarriorSendsAnEarthOrLightWarriorFromTheDeck) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 25449584);

@@ -12,10 +12,16 @@ static bool attfilter(Card c) {
   return c.IsRace(RACE_WARRIOR) && c.IsAttribute(ATTRIBUTE_EARTH | ATTRIBUTE_LIGHT);
 }
 
-static void gain(const Call& call, const Group& tributed) {
-  if (tributed.empty()) return;
-  int atk = tributed.GetFirst().GetBaseAttack();
-  if (atk > 0) ArrivalEffect(call.c, EFFECT_UPDATE_ATTACK).SetValue(atk).Register();
+// The original ATK is the one the Warrior had on the field, so it is read before the Tribute.
+static Price tribute() {
+  Price price = price::Tribute(attfilter);
+  price.pay = [release = price.pay](const Call& call, const Group& tributed) {
+    if (tributed.empty()) return;
+    int atk = tributed.GetFirst().GetBaseAttack();
+    if (atk > 0) ArrivalEffect(call.c, EFFECT_UPDATE_ATTACK).SetValue(atk).Register();
+    release(call, tributed);
+  };
+  return price;
 }
 
 static bool cfilter(Card c) {
@@ -23,7 +29,7 @@ static bool cfilter(Card c) {
 }
 
 static void initial_effect(Card c) {
-  PaidProcedure(c, LOCATION_HAND, price::Tribute(attfilter).Then(gain))
+  PaidProcedure(c, LOCATION_HAND, tribute())
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
       .Register();
 
