@@ -329,7 +329,20 @@ TEST(Number, TheCollectorDestroysAndBurnsHalfTheAtkOfAFaceUpMonsterOnly) {
                    : board.Place(opponent, LOCATION_MZONE, {.attack = 2500}, c.lying);
     board.Place(opponent, LOCATION_MZONE);
     board.Attach(xyz);
-    board.Activate(xyz, 2).ChooseAny().Choose(foe).Resolve();
+    board.Activate(xyz, 2)
+        .ChooseAny()
+        .Choose(foe)
+        .Inspect([&] {
+          ExpectDeclared(0, CATEGORY_DESTROY, foe, me);
+          std::optional<OperationInfo> damage = Duel::GetOperationInfo(0, CATEGORY_DAMAGE);
+          ASSERT_EQ(damage.has_value(), c.lp != 8000);
+          if (damage) {
+            EXPECT_EQ(damage->param, 1250);
+          }
+          EXPECT_EQ(Duel::GetPossibleOperationInfo(0, CATEGORY_DAMAGE).has_value(),
+                    c.type == TYPE_NONE && c.lp == 8000);
+        })
+        .Resolve();
     EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(Duel::GetLP(opponent), c.lp);
     EXPECT_FALSE(board.CanActivate(xyz, 2));
