@@ -43,6 +43,15 @@ make_in_project build PRESET=dev 'CMAKE_ARGS=; touch F' >/dev/null 2>&1
 ran build "CMAKE_ARGS=; touch F"
 make_in_project build PRESET='dev; touch F' >/dev/null 2>&1
 ran build "PRESET=dev; touch F"
+# A PRESET is a preset's name, never a path, so that no build folder is made outside build/.
+for preset in ../../away /tmp/away; do
+  if make_in_project build "PRESET=${preset/\/tmp/$dir}" >"$dir/log" 2>&1 ||
+    [[ -n $(find "$dir" -name away -print) ]]; then
+    echo "make build PRESET=$preset passes, or makes a folder outside build/:"
+    cat "$dir/log"
+    failed=1
+  fi
+done
 words=(build PRESET=dev "CMAKE_ARGS=-DSEEN=\"a b\" -DOTHER='\$\$(touch F)'")
 if ! make_in_project "${words[@]}" >"$dir/log" 2>&1; then
   echo "make ${words[*]} does not configure:"
