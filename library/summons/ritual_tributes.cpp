@@ -137,8 +137,10 @@ std::vector<Effect> Tributes::GrantsBehind(const Group& chosen) const {
 }
 
 // Whether the candidates left can make up the missing total within the bound: the highest values
-// that may join must reach it, and under RITPROC_EQUAL few enough of them must make it up exactly.
-bool Tributes::CanComplete(const Group& chosen, std::int64_t missing) const {
+// that may join must reach it, and few enough of them must make it up exactly under RITPROC_EQUAL,
+// or, otherwise, go past it by less than the least Tribute of the group, which the total must not
+// be able to do without.
+bool Tributes::CanComplete(const Group& chosen, std::int64_t missing, int least) const {
   std::int64_t room = most_ - static_cast<std::int64_t>(chosen.size());
   if (missing <= 0 || room <= 0) return false;
   bool equal = options_.lvtype == RITPROC_EQUAL;
@@ -155,41 +157,58 @@ bool Tributes::CanComplete(const Group& chosen, std::int64_t missing) const {
     ++taken;
   }
   if (highest < missing) return false;
-  if (!equal || missing > kMostExactTotal) return true;
-  // The fewest cards that make up each total up to the missing one.
+  std::int64_t widest = equal ? missing : missing + least - 1;
+  if ((!equal && least == INT_MAX) || widest > kMostExactTotal) return true;
+  // The fewest cards that make up each total up to the widest one.
   constexpr int kNone = INT_MAX;
-  std::vector<int> fewest(missing + 1, kNone);
+  std::vector<int> fewest(widest + 1, kNone);
   fewest[0] = 0;
   for (const Candidate& candidate : candidates_) {
-    if (!may_join(candidate)) continue;
-    for (std::int64_t total = missing; total >= candidate.value; --total) {
+    if (!may_join(candidate) || candidate.value > widest) continue;
+    for (std::int64_t total = widest; total >= candidate.value; --total) {
       int before = fewest[total - candidate.value];
       if (before != kNone) fewest[total] = std::min(fewest[total], before + 1);
     }
   }
-  return fewest[missing] <= room;
+  for (std::int64_t total = missing; total <= widest; ++total) {
+    if (fewest[total] <= room) return true;
+  }
+  return false;
 }
 
-// Whether the group, with every card from the field that may still join it, frees a zone. Where
-// the monster comes from the Extra Deck, a card that leaves may also take a zone away.
-bool Tributes::CanMakeRoom(const Group& chosen, std::int64_t missing) const {
+// Whether the group can still take cards from the field that free a zone, with a total that the
+// rest can make up. Where the cards that free none alone free none together either, every group
+// that frees one takes a card that does, so one of those must leave a total that can be made up.
+// Where the monster comes from the Extra Deck, a card that leaves may also take a zone away.
+bool Tributes::CanMakeRoom(const Group& chosen, std::int64_t missing, int least) const {
   if (monster_.IsLocation(LOCATION_EXTRA)) return true;
   if (missing <= 0 || most_ <= static_cast<int>(chosen.size())) return false;
-  Group leaving = chosen.Clone();
+  std::vector<const Candidate*> freeing;
+  Group others = chosen.Clone();
   for (const Candidate& candidate : candidates_) {
-    if (candidate.card.IsOnField() && candidate.value > 0 &&
-        (options_.lvtype != RITPROC_EQUAL || candidate.value <= missing) &&
-        !chosen.IsContains(candidate.card)) {
-      leaving.AddCard(candidate.card);
+    if (!candidate.card.IsOnField() || candidate.value <= 0 ||
+        (options_.lvtype == RITPROC_EQUAL && candidate.value > missing) ||
+        chosen.IsContains(candidate.card)) {
+      continue;
+    }
+    if (material::LeavesZone(chosen + candidate.card, monster_, call_.tp)) {
+      freeing.push_back(&candidate);
+    } else {
+      others.AddCard(candidate.card);
     }
   }
-  return material::LeavesZone(leaving, monster_, call_.tp);
+  if (material::LeavesZone(others, monster_, call_.tp)) return true;
+  return std::ranges::any_of(freeing, [&](const Candidate* candidate) {
+    std::int64_t left = missing - candidate->value;
+    return left <= 0 ||
+           CanComplete(chosen + candidate->card, left, std::min(least, candidate->value));
+  });
 }
 
 // Once the total is reached, every card added is one that it could do without, or one too many.
-Verdict Tributes::JudgeTotal(const Group& chosen, std::int64_t& missing) const {
+Verdict Tributes::JudgeTotal(const Group& chosen, std::int64_t& missing, int& least) const {
   std::int64_t sum = 0;
-  int least = INT_MAX;
+  least = INT_MAX;
   for (Card card : chosen) {
     const Candidate* candidate = Find(card);
     if (!candidate) return {false, true};
@@ -201,12 +220,13 @@ Verdict Tributes::JudgeTotal(const Group& chosen, std::int64_t& missing) const {
   bool too_much = options_.lvtype == RITPROC_EQUAL ? sum > needed_ : sum - least >= needed_;
   if (too_much || least == 0) return {false, true};
   if (sum >= needed_) return {true, true};
-  return {false, !CanComplete(chosen, missing)};
+  return {false, !CanComplete(chosen, missing, least)};
 }
 
 Verdict Tributes::Judge(const Group& chosen) const {
   std::int64_t missing = 0;
-  Verdict verdict = JudgeTotal(chosen, missing);
+  int least = INT_MAX;
+  Verdict verdict = JudgeTotal(chosen, missing, least);
   if (!verdict.ok && verdict.hopeless) return verdict;
   for (Effect grant : GrantsBehind(chosen)) {
     Callback allows = grant.GetOperation();
@@ -219,7 +239,9 @@ Verdict Tributes::Judge(const Group& chosen) const {
     verdict = verdict & options_.forcedselection(call_, chosen, monster_);
   }
   bool room = material::LeavesZone(chosen, monster_, call_.tp);
-  if (!room && !verdict.hopeless && !CanMakeRoom(chosen, missing)) verdict.hopeless = true;
+  if (!room && !verdict.hopeless && !CanMakeRoom(chosen, missing, least)) {
+    verdict.hopeless = true;
+  }
   return {verdict.ok && room, verdict.hopeless};
 }
 
@@ -236,7 +258,7 @@ Pick Tributes::MakePick() const {
 
 bool Tributes::IsPossible() const {
   bool whole = std::ranges::any_of(candidates_, &Candidate::whole);
-  return needed_ > 0 && most_ > 0 && (whole || CanComplete(Group(), needed_)) &&
+  return needed_ > 0 && most_ > 0 && (whole || CanComplete(Group(), needed_, INT_MAX)) &&
          material::LeavesZone(cards_, monster_, call_.tp) &&
          aux::CanSelectGroup(cards_, MakePick());
 }

@@ -333,6 +333,25 @@ TEST(RitualSummon, ALargePoolIsAnsweredWithoutTryingEveryGroup) {
                                           .most = [](const Call&) { return 5; }});
     EXPECT_EQ(board.CanActivate(spell), two);
   }
+  // A check of the card's own, which lets no alike Tributes be tried for all, over a full field
+  // whose one Tribute is a Level 1: with Level 2s it makes up no even Level that it is not one too
+  // many for, and a Level 3 completes it.
+  auto any = [](const Call&, const Group&, Card) { return Verdict(true); };
+  for (bool three : {false, true}) {
+    Board board;
+    Card ritual = PlaceRitual(board, 12);
+    Group twos = board.Fill(me, LOCATION_HAND, 30, {.level = 2});
+    Card one = board.Place(me, LOCATION_MZONE, Plain{.level = 1});
+    board.Fill(me, LOCATION_MZONE, 4, {.type = TYPE_LINK, .level = 1});
+    Card odd = three ? board.Place(me, LOCATION_HAND, Plain{.level = 3}) : Card();
+    Card spell = PlaceRitualSpell(board, {.forcedselection = any});
+    ASSERT_EQ(board.CanActivate(spell), three);
+    if (!three) continue;
+    Group chosen = one + odd;
+    for (int i = 0; i < 4; ++i) chosen.AddCard(twos[i]);
+    board.Activate(spell).Choose(ritual).Choose(chosen).Resolve();
+    EXPECT_TRUE(ritual.IsRitualSummoned() && odd.IsLocation(LOCATION_GRAVE));
+  }
 }
 
 TEST(RitualSummon, AWholeTributeServesAloneForItsOwnKind) {
