@@ -96,6 +96,17 @@ TEST(GoatBattleWatchers, TheCountersBurnWhoeverDestroyedTheirCard) {
   }
 }
 
+TEST(GoatBattleWatchers, TheCountersOfAnEarlierStayBurnNothingForADestructionInTheHand) {
+  Board board = Goat();
+  Card card = board.Place(me, LOCATION_MZONE, kCounting);
+  card.AddCounter(kCounter, 2);
+  Duel::SendtoHand(card, REASON_EFFECT);
+  board.Destroy(opponent, card).Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 TEST(GoatBattleWatchers, ACounterComesInEachOfItsControllersStandbyPhases) {
   Board board = Goat();
   Card card = board.Place(me, LOCATION_MZONE, kCounting);

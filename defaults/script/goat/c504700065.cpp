@@ -43,8 +43,11 @@ static bool battletg(const Call& call) {
   return step::AimAtPlayer(CATEGORY_DAMAGE, player, damage);
 }
 
+// The record holds the count of the card's last departure from the field; a card destroyed
+// elsewhere (in the hand, say) left no counters there, and reads none of an earlier stay.
 static bool otherwisecon(const Call& call) {
-  if (call.Handler().IsBattleDestroyed()) return false;
+  Card c = call.Handler();
+  if (c.IsBattleDestroyed() || !c.IsPreviousLocation(LOCATION_ONFIELD)) return false;
   int count = call.e.GetLabelObject<Effect>().GetLabel();
   call.e.SetLabel(count);
   return count > 0;
