@@ -299,4 +299,24 @@ TEST(BattleSummonsAfterARout, OneDefenderOrABanishedOneIsNoRout) {
   }
 }
 
+TEST(BattleSummonsAfterARout, ADefenderThatLeftAndCameBackIsNoLongerOneOfTheStart) {
+  Board board({.turn_player = opponent});
+  Card avenger = board.Place(me, LOCATION_HAND, kAvenger);
+  Group mine = board.Fill(me, LOCATION_MZONE, 2);
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 2, {.attack = 1800});
+  board.ToBattlePhase().Resolve();
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::Remove(mine[0], POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+            Duel::ReturnToField(mine[0]);
+          })
+      .Resolve();
+  ASSERT_TRUE(mine[0].IsLocation(LOCATION_MZONE));
+  board.Attack(theirs[0], mine[0]).NeverOffering(avenger).Resolve();
+  board.Attack(theirs[1], mine[1]).NeverOffering(avenger).Resolve();
+  EXPECT_FALSE(mine.IsExists(&Card::IsOnField));
+  EXPECT_TRUE(avenger.IsLocation(LOCATION_HAND));
+}
+
 }  // namespace

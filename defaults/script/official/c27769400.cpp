@@ -10,21 +10,45 @@ constexpr Passcode id = 27769400;
 constexpr EventCode kDefendersWipedOut = EVENT_CUSTOM + id;
 constexpr SummonType kByOwnEffect = SUMMON_TYPE_SPECIAL + 1;
 
-// The monsters of the defending player at the start of the Battle Phase.
+// The monsters of the defending player at the start of the Battle Phase. Each is known by the field
+// id that it had then; once it leaves the field, by whether it left from that very stay. One that
+// left otherwise, or came back first, is a new card to the rules and no longer one of them.
 struct Defenders {
+  static constexpr int kLeftFromItsStay = -1;
+  static constexpr int kNoLongerOne = -2;
   Group left;
+  std::vector<std::pair<Card, int>> ids;
   int at_start = 0;
+
+  int* IdOf(Card c) {
+    auto it = std::ranges::find(ids, c, &std::pair<Card, int>::first);
+    return it == ids.end() ? nullptr : &it->second;
+  }
 };
 
 static void record_defenders() {
   Group monsters = Duel::GetFieldGroup(Duel::GetTurnPlayer(), LOCATION_NONE, LOCATION_MZONE);
-  Duel::State<Defenders>() = {monsters, monsters.size()};
+  Defenders defenders{monsters, {}, monsters.size()};
+  for (Card c : monsters) defenders.ids.emplace_back(c, c.GetRealFieldID());
+  Duel::State<Defenders>() = std::move(defenders);
+}
+
+static void note_leaving(const Call& call) {
+  Defenders& defenders = Duel::State<Defenders>();
+  for (Card c : call.eg) {
+    int* id = defenders.IdOf(c);
+    if (!id) continue;
+    *id = *id == c.GetRealFieldID() ? Defenders::kLeftFromItsStay : Defenders::kNoLongerOne;
+  }
 }
 
 static void strike_off_defenders(const Call& call) {
-  const Defenders& defenders = Duel::State<Defenders>();
+  Defenders& defenders = Duel::State<Defenders>();
   if (defenders.at_start < 2 || defenders.left.empty()) return;
-  defenders.left.Sub(call.eg.Filter([](Card c) { return c.IsLocation(LOCATION_GRAVE); }));
+  defenders.left.Sub(call.eg.Filter([&defenders](Card c) {
+    int* id = defenders.IdOf(c);
+    return c.IsLocation(LOCATION_GRAVE) && id && *id == Defenders::kLeftFromItsStay;
+  }));
   if (defenders.left.empty()) {
     Duel::RaiseEvent({.code = kDefendersWipedOut, .ep = PLAYER_0, .re = call.e, .rp = PLAYER_0});
   }
@@ -69,6 +93,7 @@ static void initial_effect(Card c) {
 
   aux::GlobalCheck(id, [] {
     watch(EVENT_PHASE_START | PHASE_BATTLE_START, record_defenders);
+    watch(EVENT_LEAVE_FIELD_P, note_leaving);
     watch(EVENT_BATTLE_DESTROYED, strike_off_defenders);
   });
 }
