@@ -178,6 +178,22 @@ TEST(ChainSelfSummons, CounterFollowerMarkIsClearedByTheNextChain) {
   EXPECT_TRUE(c.IsLocation(LOCATION_HAND));
 }
 
+// Back in the hand only after the next chain has begun, the card is a new one: the mark of its
+// earlier stay there is not its own.
+TEST(ChainSelfSummons, CounterFollowerMarkStaysWithTheCardThatSawTheCounterTrap) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kCounterFollower);
+  board.Place(me, LOCATION_MZONE);
+  board.Activate(PlainCounterTrap(board, me)).Decline(c).Resolve();
+  Duel::SendtoDeck(c, SEQ_DECKTOP, REASON_EFFECT);
+  board
+      .Do(
+          me, [c](const Call&) { Duel::SendtoHand(c, REASON_EFFECT); }, TYPE_TRAP)
+      .NeverOffering(c)
+      .Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_HAND));
+}
+
 TEST(ChainSelfSummons, CounterFollowerTributesMakeRoomOnAFullField) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kCounterFollower);

@@ -9,17 +9,21 @@ namespace c20951752 {
 constexpr Passcode id = 20951752;
 constexpr Passcode kTributeQuestion = 59160188;
 
-// Effect 3 (the summon) carries the mark in its label; the watchers hold it as their label object.
-static void clear_mark(const Call& call) { call.e.GetLabelObject<Effect>().SetLabel(0); }
+// Effect 3 (the summon) carries the mark in its label, and beside it the field id of the card that
+// saw the Counter Trap resolve; the watchers hold it as their label object. A card that left the
+// hand since is a new one, which no link of the chain cleared the mark for.
+static void clear_mark(const Call& call) { call.e.GetLabelObject<Effect>().SetLabels({0, 0}); }
 
 static void mark(const Call& call) {
   if (call.rp == call.tp && call.re.IsHasType(EFFECT_TYPE_ACTIVATE) &&
       call.re.IsActiveType(TYPE_COUNTER)) {
-    call.e.GetLabelObject<Effect>().SetLabel(1);
+    call.e.GetLabelObject<Effect>().SetLabels({1, call.Handler().GetRealFieldID()});
   }
 }
 
-static bool spcon(const Call& call) { return call.e.GetLabel() == 1; }
+static bool spcon(const Call& call) {
+  return call.e.GetLabel(0) == 1 && call.e.GetLabel(1) == call.Handler().GetRealFieldID();
+}
 
 static bool in_main_zone(Player player, Card c) {
   return c.IsControler(player) && c.IsLocation(LOCATION_MZONE) && c.GetSequence() < 5;
