@@ -201,10 +201,10 @@ TEST(GoatVictors, EachVictoryCostsAttackAndThereIsNoDirectAttack) {
   EXPECT_FALSE(board.CanAttack(monster));
 }
 
-// Turned face-down before its change resolves, neither changes, and each has its own ATK once
-// flipped.
-TEST(GoatVictors, AVictorTurnedFaceDownFirstKeepsItsAttack) {
-  for (Passcode code : {504700061, 504700152}) {
+// The change is given with no face-up test: turned face-down before it resolves, each victor has
+// its change once flipped.
+TEST(GoatVictors, AVictorTurnedFaceDownFirstHasItsChangeOnceFlipped) {
+  for (auto [code, change] : {std::pair{504700061, 500}, std::pair{504700152, -200}}) {
     SCOPED_TRACE(code);
     Board board(kGoat);
     Card monster = board.Place(me, LOCATION_MZONE, code);
@@ -214,7 +214,7 @@ TEST(GoatVictors, AVictorTurnedFaceDownFirstKeepsItsAttack) {
         .Resolve();
     EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
     board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
-    EXPECT_EQ(monster.GetAttack(), monster.GetBaseAttack());
+    EXPECT_EQ(monster.GetAttack(), monster.GetBaseAttack() + change);
   }
 }
 

@@ -183,7 +183,8 @@ TEST(Kaiju, TheLockerLocksTheOpponentsSummonedMonsters) {
   EXPECT_FALSE(summoned.IsDisabled());
 }
 
-TEST(Kaiju, TheLockerLocksNoMonsterTurnedFaceDown) {
+// Every related monster is locked and negated without testing that it is still face-up.
+TEST(Kaiju, TheLockerLocksAMonsterTurnedFaceDownAllTheSame) {
   Board board({.turn_player = opponent});
   Card locker = board.Place(me, LOCATION_MZONE, kLocker);
   PlaceGatherer(board, me, 4);
@@ -193,7 +194,7 @@ TEST(Kaiju, TheLockerLocksNoMonsterTurnedFaceDown) {
       .Meanwhile([&] { Duel::ChangePosition(summoned, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   board.ChangePosition(opponent, summoned, POS_FACEUP_ATTACK).Resolve();
-  EXPECT_FALSE(summoned.IsDisabled() || summoned.IsHasEffect(EFFECT_CANNOT_ATTACK));
+  EXPECT_TRUE(summoned.IsDisabled() && summoned.IsHasEffect(EFFECT_CANNOT_ATTACK));
 }
 
 // Summoned in the same event as the opponent's monster, it does not answer.

@@ -1070,7 +1070,8 @@ TEST(Number, TheStripperDropsToAnOriginalAtkOfFifteenHundredToAttackDirectly) {
   EXPECT_EQ(xyz.GetBaseAttack(), 3300);
 }
 
-TEST(Number, TheStripperTurnedFaceDownBeforeItsDropResolvesGainsNoDirectAttack) {
+// Face-down as its effect resolves, it keeps its base ATK but may attack directly all the same.
+TEST(Number, TheStripperTurnedFaceDownBeforeItsDropResolvesStillAttacksDirectly) {
   Board board;
   Card xyz = PlaceXyz(board, kStripper, 2);
   board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
@@ -1080,7 +1081,7 @@ TEST(Number, TheStripperTurnedFaceDownBeforeItsDropResolvesGainsNoDirectAttack) 
       .Resolve();
   Duel::ChangePosition(xyz, POS_FACEUP_ATTACK);
   EXPECT_EQ(xyz.GetBaseAttack(), 3300);
-  EXPECT_FALSE(xyz.IsHasEffect(EFFECT_DIRECT_ATTACK));
+  EXPECT_TRUE(xyz.IsHasEffect(EFFECT_DIRECT_ATTACK));
 }
 
 TEST(Number, TheRankerIsSummonedOnADarkXyzMonsterOfRankEightToTenWithTwoMaterials) {

@@ -355,7 +355,8 @@ TEST(SkyStriker, TheHolderLocksAnAttackerAndGainsForSpells) {
   board.EndTurn().Resolve();
   EXPECT_FALSE(board.CanAttack(theirs));
 
-  // A target turned face-down before the lock resolves is not locked, flipped or not.
+  // Its face-up state is not asked again: a target turned face-down before the lock resolves is
+  // locked all the same, and stays locked once flipped.
   Board hidden;
   Card second = hidden.Place(me, LOCATION_EXTRA, kHolder);
   Card ace = hidden.Place(me, LOCATION_MZONE,
@@ -368,7 +369,7 @@ TEST(SkyStriker, TheHolderLocksAnAttackerAndGainsForSpells) {
       .Meanwhile([&] { Duel::ChangePosition(set, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   hidden.ChangePosition(opponent, set, POS_FACEUP_ATTACK).Resolve();
-  EXPECT_FALSE(set.IsHasEffect(EFFECT_CANNOT_ATTACK));
+  EXPECT_TRUE(set.IsHasEffect(EFFECT_CANNOT_ATTACK));
 
   Board lp;
   lp.Place(me, LOCATION_EMZONE, kHolder);

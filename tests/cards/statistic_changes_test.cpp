@@ -409,8 +409,9 @@ TEST(StatisticChanges, LifePointsBuyDoubleAttackForAMonsterThatHasNotAttackedDir
   EXPECT_FALSE(board.CanAttack(monsters[1]));
 }
 
-// A target turned face-down before the Spell resolves costs no Life Points and gains nothing.
-TEST(StatisticChanges, LifePointsBuyNothingForAMonsterTurnedFaceDown) {
+// A related target is acted on in any position: turned face-down before the Spell resolves, it
+// costs its ATK and has it doubled once flipped.
+TEST(StatisticChanges, LifePointsBuyDoubleAttackForAMonsterTurnedFaceDown) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 26773909);
   Group monsters = board.Fill(me, LOCATION_MZONE, 2);
@@ -418,9 +419,10 @@ TEST(StatisticChanges, LifePointsBuyNothingForAMonsterTurnedFaceDown) {
   board.Activate(spell)
       .Meanwhile([&] { Duel::ChangePosition(monsters[1], POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_EQ(Duel::GetLP(me), 7000);
   board.ChangePosition(me, monsters[1], POS_FACEUP_ATTACK).Resolve();
-  EXPECT_EQ(monsters[1].GetAttack(), 1000);
+  EXPECT_EQ(monsters[1].GetAttack(), 2000);
+  EXPECT_TRUE(monsters[1].IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK));
 }
 
 TEST(StatisticChanges, APaymentThatOutgrewTheLifePointsLeavesNoneAndLoses) {

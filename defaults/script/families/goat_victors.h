@@ -17,13 +17,12 @@ inline bool DestroyedDefender(const Call& call) {
   return destroyed && destroyed.IsPosition(POS_DEFENSE);
 }
 
-// An operation: this card's ATK changes for as long as it is face-up and not negated. Turned
-// face-down before it resolves, it would keep the change once flipped: it changes nothing.
+// An operation: this card's ATK changes for as long as it is face-up and not negated. The change is
+// given with no face-up or relation test.
 inline Callback ChangeOwnAttack(int amount) {
   return [amount](const Call& call) {
-    if (Card c = step::FaceupSelf(call)) {
-      step::Give(c, c, EFFECT_UPDATE_ATTACK, amount, RESET_EVENT | RESETS_STANDARD_DISABLE);
-    }
+    step::Give(call.Handler(), call.Handler(), EFFECT_UPDATE_ATTACK, amount,
+               RESET_EVENT | RESETS_STANDARD_DISABLE);
   };
 }
 

@@ -19,7 +19,8 @@ static bool locktg(const Call& call) {
 }
 
 static void lockop(const Call& call) {
-  Card tc = step::FaceupTarget(call);
+  // Its face-up state is not asked again.
+  Card tc = step::RelatedTarget(call);
   if (!tc) return;
   SingleEffect(call.Handler(), EFFECT_CANNOT_ATTACK)
       .SetDescription(aux::SystemString(3206))

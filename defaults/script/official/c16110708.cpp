@@ -44,10 +44,12 @@ static void matop(const Call& call) {
 static bool atkcon(const Call& call) { return !call.Handler().IsBaseAttack(1500); }
 
 static void atkop(const Call& call) {
-  // Both changes end when this card is turned face-down, so neither starts on it face-down.
   Card c = step::RelatedSelf(call);
-  if (!c || !c.IsFaceup()) return;
-  step::Give(c, c, EFFECT_SET_BASE_ATTACK, 1500, RESETS_STANDARD_DISABLE_PHASE_END);
+  if (!c) return;
+  if (c.IsFaceup()) {
+    step::Give(c, c, EFFECT_SET_BASE_ATTACK, 1500, RESETS_STANDARD_DISABLE_PHASE_END);
+  }
+  // Face-up or not, it may attack directly this turn.
   SingleEffect(c, EFFECT_DIRECT_ATTACK)
       .SetDescription(aux::SystemString(3205))
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_CLIENT_HINT)

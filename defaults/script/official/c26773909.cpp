@@ -23,7 +23,8 @@ static bool target(const Call& call) {
 }
 
 static void activate(const Call& call) {
-  Card tc = step::FaceupTarget(call);
+  // A related target pays and doubles in any position.
+  Card tc = step::RelatedTarget(call);
   if (!tc) return;
   Duel::SetLP(call.tp, Duel::GetLP(call.tp) - tc.GetAttack());
   statistic_changes::Change(call, tc, EFFECT_SET_ATTACK_FINAL, tc.GetAttack() * 2);

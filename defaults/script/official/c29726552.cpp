@@ -20,7 +20,8 @@ static bool distg(const Call& call) {
 
 static void disop(const Call& call) {
   Card c = call.Handler();
-  for (Card tc : Duel::GetTargetCards(call.e).Filter(&Card::IsFaceup)) {
+  // Every related monster is locked and negated, face-up or not.
+  for (Card tc : Duel::GetTargetCards(call.e)) {
     SingleEffect(c, EFFECT_CANNOT_ATTACK)
         .SetDescription(aux::SystemString(3206))
         .SetProperty(EFFECT_FLAG_CLIENT_HINT)
