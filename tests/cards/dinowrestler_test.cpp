@@ -35,8 +35,9 @@ TEST(Dinowrestler, TheSaverSparesTheDinowrestlerAndEndsTheBattlePhase) {
   EXPECT_FALSE(board.CanAttack(other));
 }
 
-// Turned face-down meanwhile, the Dinowrestler is not spared, but the Battle Phase still ends.
-TEST(Dinowrestler, TheSaverSparesNoDinowrestlerTurnedFaceDown) {
+// Sparing lasts only for the battle it is in, so a Dinowrestler turned face-down meanwhile and
+// still in the battle is spared, and the Battle Phase ends.
+TEST(Dinowrestler, TheSaverSparesADinowrestlerTurnedFaceDownInTheBattle) {
   Board board({.turn_player = opponent});
   Card saver = board.Place(me, LOCATION_HAND, kSaver);
   Card mine = board.Place(me, LOCATION_MZONE, Member(1000));
@@ -47,7 +48,7 @@ TEST(Dinowrestler, TheSaverSparesNoDinowrestlerTurnedFaceDown) {
       .RespondWhen([] { return Duel::IsDamageStep(); }, saver)
       .Meanwhile([&] { Duel::ChangePosition(mine, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  EXPECT_FALSE(mine.IsOnField());
+  EXPECT_TRUE(mine.IsOnField());
   EXPECT_NE(Duel::GetCurrentPhase(), PHASE_BATTLE_STEP);
   EXPECT_FALSE(board.CanAttack(other));
 }

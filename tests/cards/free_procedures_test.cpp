@@ -208,7 +208,9 @@ TEST(FreeProcedures, ItsDamageGrowsWithTheChainAndGuardsItForThatChain) {
   EXPECT_FALSE(monster.IsOnField());
 }
 
-TEST(FreeProcedures, ItsDamageGuardsItNotOnceTurnedFaceDown) {
+// The guard ends with the chain, so a monster turned face-down before its damage resolves is
+// guarded all the same.
+TEST(FreeProcedures, ItsDamageGuardsItTurnedFaceDownForThatChain) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 18861006);
   Card in_grave = board.Place(opponent, LOCATION_GRAVE);
@@ -220,7 +222,7 @@ TEST(FreeProcedures, ItsDamageGuardsItNotOnceTurnedFaceDown) {
       .Meanwhile([&] { Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7100);
-  EXPECT_FALSE(monster.IsOnField());
+  EXPECT_TRUE(monster.IsOnField() && monster.IsFacedown());
 }
 
 Card PlaceSynchroFor(Board& board, Card tuner) {

@@ -124,7 +124,9 @@ TEST(SynchroBattle, TheSecondAttackNeedsAMonsterAndThereIsNoThird) {
   }
 }
 
-TEST(SynchroBattle, TheSecondAttackIsNotForTheDragonTurnedFaceDown) {
+// A chain attack is no lasting change, and its ban on direct attacks ends with the Battle Phase:
+// the dragon still in the battle gets both, face-down or not.
+TEST(SynchroBattle, TheSecondAttackIsForTheDragonTurnedFaceDownAllTheSame) {
   Board board;
   Card dragon = board.Place(me, LOCATION_MZONE, 21435914);
   Group foes = board.Fill(opponent, LOCATION_MZONE, 3);
@@ -133,8 +135,7 @@ TEST(SynchroBattle, TheSecondAttackIsNotForTheDragonTurnedFaceDown) {
       .Meanwhile([&] { Duel::ChangePosition(dragon, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_GRAVE), 1);
-  board.ChangePosition(me, dragon, POS_FACEUP_ATTACK).Resolve();
-  EXPECT_FALSE(dragon.IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK));
+  EXPECT_TRUE(dragon.IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK));
 }
 
 TEST(SynchroBattle, TheDragonSurvivesBattleAndHalvesAMonsterInYourStandbyPhase) {

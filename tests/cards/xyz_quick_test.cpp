@@ -91,15 +91,15 @@ TEST(XyzQuick, TheShieldHoldsForTheTurnEvenIfThePositionDoesNotChange) {
   }
 }
 
-// Turned face-down before it resolves, the target is neither turned back face-up nor shielded.
-TEST(XyzQuick, TheShieldPassesOverATargetTurnedFaceDown) {
+// Turned face-down before it resolves, the target is changed to face-up Defense Position and then
+// shielded.
+TEST(XyzQuick, TheShieldTurnsATargetTurnedFaceDownFaceUpFirst) {
   Board board;
   Card xyz = PlaceXyz(board, 15914410);
   board.Activate(xyz).Meanwhile([&] { Duel::ChangePosition(xyz, POS_FACEDOWN_DEFENSE); }).Resolve();
-  EXPECT_TRUE(xyz.IsFacedown());
-  board.ChangePosition(me, xyz, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_TRUE(xyz.IsPosition(POS_FACEUP_DEFENSE));
   board.Destroy(opponent, xyz).Resolve();
-  EXPECT_FALSE(xyz.IsOnField());
+  EXPECT_TRUE(xyz.IsOnField());
 }
 
 TEST(XyzQuick, OneShieldATurn) {

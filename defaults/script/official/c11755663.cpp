@@ -41,7 +41,7 @@ static void end_battle_phase(const Call&) {
 
 static void saveop(const Call& call) {
   auto [own, other] = battlers(call.tp);
-  if (own && own.IsRelateToBattle() && own.IsFaceup() && !own.IsImmuneToEffect(call.e)) {
+  if (own && own.IsRelateToBattle() && !own.IsImmuneToEffect(call.e)) {
     Effect spared = SingleEffect(call.Handler(), EFFECT_INDESTRUCTABLE_BATTLE)
                         .SetValue(1)
                         .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_DAMAGE);

@@ -15,7 +15,8 @@ static bool target(const Call& call) {
 }
 
 static void operation(const Call& call) {
-  Card tc = step::FaceupTarget(call);
+  // A target turned face-down meanwhile is turned face-up here, before it is shielded.
+  Card tc = step::RelatedTarget(call);
   if (!tc) return;
   Duel::ChangePosition(tc, POS_FACEUP_DEFENSE);
   step::MakeIndestructible(call.Handler(), tc, aux::SystemString(3008), RESETS_STANDARD_PHASE_END,

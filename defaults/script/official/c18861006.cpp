@@ -33,7 +33,7 @@ static bool damtg(const Call& call) {
 }
 
 static void damop(const Call& call) {
-  if (!Duel::Damage(call.Opponent(), damage(), REASON_EFFECT) || !step::FaceupSelf(call)) return;
+  if (!Duel::Damage(call.Opponent(), damage(), REASON_EFFECT) || !step::RelatedSelf(call)) return;
   SingleEffect(call.Handler(), EFFECT_INDESTRUCTABLE_EFFECT)
       .SetDescription(aux::SystemString(3008))
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_CLIENT_HINT)

@@ -17,7 +17,7 @@ static bool atcon(const Call& call) {
 
 static void atop(const Call& call) {
   Card c = call.Handler();
-  if (!c.IsRelateToBattle() || !c.IsFaceup()) return;
+  if (!c.IsRelateToBattle()) return;
   Duel::ChainAttack();
   step::Give(c, c, EFFECT_CANNOT_DIRECT_ATTACK, {},
              RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_BATTLE,
