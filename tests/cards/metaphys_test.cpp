@@ -245,6 +245,29 @@ TEST(Metaphys, TheNextTurnBanishmentForgetsAMonsterThatLeft) {
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
+// A monster that one twin called comes back and is called again by another: the first twin's watch
+// knows its own mark alone, and the monster stays until the End Phase after the second call's turn.
+TEST(Metaphys, EachTwinBanishesOnlyTheMonsterThatItCalled) {
+  Board board;
+  Card first = Banished(board, kTwin);
+  Card second = board.Place(me, LOCATION_HAND, kTwin);
+  Card called = board.Place(me, LOCATION_HAND, kMetaphys);
+  board.EndTurn().Trigger(first).Choose({called}).Resolve();
+  ASSERT_TRUE(called.IsLocation(LOCATION_MZONE));
+  board.Banish(me, second).Resolve();
+  board.Place(me, LOCATION_HAND, kMetaphys);
+  board.EndTurn()
+      .Trigger(second)
+      .Meanwhile([&] { Duel::SendtoHand(called, REASON_EFFECT); })
+      .Choose({called})
+      .Resolve();
+  ASSERT_TRUE(called.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Metaphys, TheFieldSummonsAHighMetaphysWithoutTributes) {
   Board board;
   board.Place(me, LOCATION_FZONE, kField);

@@ -2,6 +2,8 @@
 // back, and the banishment, in the End Phase of the next turn, of the monsters they bring out.
 #pragma once
 
+#include <algorithm>
+
 #include "card_script.h"
 
 namespace metaphys {
@@ -15,9 +17,16 @@ inline bool InReturnWindow(const Call& call) {
 
 namespace detail {
 
-inline bool banish_due(const Call& call) {
+// The watch's own mark on its monster: the flag whose label is the field id that the monster had
+// as it was marked. Another copy's flag, or one given in the monster's next life, is not it.
+inline bool still_marked(const Call& call) {
   Card monster = call.e.GetLabelObject<Card>();
-  if (!monster.HasFlagEffect(call.e.GetLabel<Passcode>(1))) {
+  std::vector<int> marks = monster.GetFlagEffectLabels(call.e.GetLabel<Passcode>(1));
+  return std::ranges::find(marks, call.e.GetLabel(2)) != marks.end();
+}
+
+inline bool banish_due(const Call& call) {
+  if (!still_marked(call)) {
     call.e.Reset();
     return false;
   }
@@ -30,14 +39,21 @@ inline void banish(const Call& call) {
 
 }  // namespace detail
 
-// The monster, marked with the flag `flag`, is banished in the End Phase of the turn after this
-// one, unless it has left the field or been turned face-down meanwhile. `lapse` ends the watch at
-// the end of that turn at the latest.
+// Puts the flag `flag` on the monster, labelled with its field id of the moment, so that the watch
+// that BanishNextTurn then starts knows its own mark again.
+inline void Mark(Card monster, Passcode flag, ResetFlags reset, FlagOptions options = {}) {
+  options.label = monster.GetRealFieldID();
+  monster.RegisterFlagEffect(flag, reset, options);
+}
+
+// The monster, just given the flag `flag` by Mark, is banished in the End Phase of the turn after
+// this one, unless it has left the field or been turned face-down meanwhile. `lapse` ends the watch
+// at the end of that turn at the latest.
 inline void BanishNextTurn(Card source, Player tp, Card monster, Passcode flag, bool lapse) {
   Effect watch = DuelWatcher(source, EVENT_PHASE + PHASE_END)
                      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
                      .SetCountLimit(1)
-                     .SetLabel({Duel::GetTurnCount() + 1, flag})
+                     .SetLabel({Duel::GetTurnCount() + 1, flag, monster.GetRealFieldID()})
                      .SetLabelObject(monster)
                      .SetCondition(detail::banish_due)
                      .SetOperation(detail::banish);
@@ -47,7 +63,7 @@ inline void BanishNextTurn(Card source, Player tp, Card monster, Passcode flag, 
 
 // The flag and the banishment, for a monster that arrived.
 inline void MarkAndBanishNextTurn(Card source, Player tp, Card monster, Passcode flag) {
-  monster.RegisterFlagEffect(flag, RESET_EVENT | RESETS_STANDARD);
+  Mark(monster, flag, RESET_EVENT | RESETS_STANDARD);
   BanishNextTurn(source, tp, monster, flag, false);
 }
 

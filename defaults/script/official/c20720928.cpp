@@ -16,9 +16,8 @@ static bool sumcon(Effect, Card c, int min_tributes) {
 
 static void sumop(const Call& call) {
   Card monster = call.c;
-  monster.RegisterFlagEffect(
-      id, RESET_EVENT | (RESETS_STANDARD & ~RESET_TOFIELD),
-      {.property = EFFECT_FLAG_CLIENT_HINT, .description = aux::Stringid(id, 1)});
+  metaphys::Mark(monster, id, RESET_EVENT | (RESETS_STANDARD & ~RESET_TOFIELD),
+                 {.property = EFFECT_FLAG_CLIENT_HINT, .description = aux::Stringid(id, 1)});
   metaphys::BanishNextTurn(call.Handler(), call.tp, monster, id, true);
 }
 
