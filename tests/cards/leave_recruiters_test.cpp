@@ -235,6 +235,24 @@ TEST(LeaveRecruiters, ThePsychicForgetsWhatItBanishedInAnEarlierStay) {
   }
 }
 
+// A monster that one copy banished comes back and is banished again by another: only the copy that
+// banished it last can return it.
+TEST(LeaveRecruiters, ThePsychicReturnsNoMonsterThatAnotherCopyBanishedAgain) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kPsychic);
+  Card second = board.Place(me, LOCATION_MZONE, kPsychic);
+  Card banished = board.Place(me, LOCATION_GRAVE, {.race = RACE_PSYCHIC});
+  Group hand = board.Fill(me, LOCATION_HAND, 2);
+  board.Activate(first).Choose(hand[0]).Choose(banished).Resolve();
+  board.SendToGrave(opponent, banished).Resolve();
+  board.Activate(second).Choose(hand[1]).Choose(banished).Resolve();
+  ASSERT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+  board.Destroy(opponent, first).NeverOffering(first).Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+  board.Destroy(opponent, second).Forced(second).Offering({banished}).Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_MZONE));
+}
+
 TEST(LeaveRecruiters, ThePsychicNeedsACardInTheHandToDiscard) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kPsychic);

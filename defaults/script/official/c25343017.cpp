@@ -2,6 +2,8 @@
 // discard 1 card, then target 1 other Psychic monster in your Graveyard; banish it. If this card is
 // sent from the field to the Graveyard: Special Summon 1 of the monsters it banished while it was
 // on the field.
+#include <algorithm>
+
 #include "card_script.h"
 
 namespace c25343017 {
@@ -47,12 +49,16 @@ static void rmop(const Call& call) {
       !c.IsRelateToEffect(call.e)) {
     return;
   }
-  tc.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD, {.reset_count = 0});
+  // The monster's flag names this card's stay on the field, so that another copy's, or another
+  // stay's, banishment of it is not taken for this one.
+  const bool new_stay = c.GetFlagEffect(id) == 0;
+  const int stay = new_stay ? c.GetRealFieldID() : *c.GetFlagEffectLabel(id);
+  tc.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD, {.reset_count = 0, .label = stay});
   Effect back = call.e.GetLabelObject<Effect>();
   back.SetLabel(1);
   Group banished = back.GetLabelObject<Group>();
-  if (c.GetFlagEffect(id) == 0) {
-    c.RegisterFlagEffect(id, kStayReset, {.reset_count = 0});
+  if (new_stay) {
+    c.RegisterFlagEffect(id, kStayReset, {.reset_count = 0, .label = stay});
     banished.Clear();
   }
   banished.AddCard(tc);
@@ -69,9 +75,12 @@ static bool spcon(const Call& call) {
   return false;
 }
 
+// A monster still banished by this card in its last stay on the field, that can come back.
 static Filter returnable(const Call& call) {
-  return [e = call.e, tp = call.tp](Card c) {
-    return c.GetFlagEffect(id) > 0 && c.IsCanBeSpecialSummoned(e, tp);
+  const int stay = call.Handler().GetFlagEffectLabel(id).value_or(0);
+  return [e = call.e, tp = call.tp, stay](Card c) {
+    std::vector<int> stays = c.GetFlagEffectLabels(id);
+    return std::ranges::find(stays, stay) != stays.end() && c.IsCanBeSpecialSummoned(e, tp);
   };
 }
 
