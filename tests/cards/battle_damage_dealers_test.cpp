@@ -306,6 +306,22 @@ TEST(BattleDamageDealers, TheFiendFallsAsTheLinkThatTargetedItResolves) {
   }
 }
 
+// Returned to the hand and summoned again before the link resolves, it is a new card that the link
+// no longer targets.
+TEST(BattleDamageDealers, TheFiendSummonedAgainIsNotTheOneThatTheLinkTargeted) {
+  Board board;
+  Card fiend = board.Place(me, LOCATION_MZONE, kFragile);
+  Card trap = TargetingTrap(board, opponent);
+  board.Activate(trap)
+      .Choose({fiend})
+      .Meanwhile([fiend] {
+        Duel::SendtoHand(fiend, REASON_EFFECT);
+        Duel::SpecialSummon(fiend, me);
+      })
+      .Resolve();
+  EXPECT_TRUE(fiend.IsLocation(LOCATION_MZONE));
+}
+
 TEST(BattleDamageDealers, TargetedInTheDamageStepItFallsAfterDamageCalculation) {
   Board board;
   Card fiend = board.Place(me, LOCATION_MZONE, kFragile);  // 1200 ATK

@@ -227,6 +227,21 @@ TEST(GoatDamageTiming, TargetedOutsideTheDamageStepItIsDestroyedAsTheEffectResol
   EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
 }
 
+// Returned to the hand and summoned again before the effect resolves, it is a new card that the
+// effect no longer targets.
+TEST(GoatDamageTiming, SummonedAgainBeforeTheEffectResolvesItIsNotDestroyed) {
+  Board board(kGoat);
+  Card card = board.Place(me, LOCATION_MZONE, kTargetShy);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, TargetOnly());
+  board.Activate(trap)
+      .Meanwhile([card] {
+        Duel::SendtoHand(card, REASON_EFFECT);
+        Duel::SpecialSummon(card, me);
+      })
+      .Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
+}
+
 TEST(GoatDamageTiming, TargetedInTheDamageStepItWaitsUntilDamageIsCalculated) {
   for (auto moment : {BeforeCalculation, InCalculation}) {
     Board board(kGoat);

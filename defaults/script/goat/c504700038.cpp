@@ -28,13 +28,22 @@ static bool sdcon(Effect e) { return e.GetHandler().GetOwnerTargetCount() > 0; }
 
 static void register_target(const Call& call) {
   call.Handler().RegisterFlagEffect(id + 1, RESET_CHAIN, {.label = call.ev});
+  step::Keep(call.e, call.Handler(), call.ev);
 }
 
 static bool negated(Card c) { return c.IsHasEffect(EFFECT_DISABLE) || c.IsDisabled(); }
 
+// The target record keeps, for each link that targeted this monster, the field id it had then: a
+// monster that left and came back is a new one, which the link no longer targets.
+static bool still_targeted_by(const Call& call, Card c) {
+  return step::StillKept(call.e.GetLabelObject<Effect>(), call.ev) == c;
+}
+
 static void desop1(const Call& call) {
   Card c = call.Handler();
-  if (!Duel::GetChainInfo(call.ev).target_cards.IsContains(c)) return;
+  if (!Duel::GetChainInfo(call.ev).target_cards.IsContains(c) || !still_targeted_by(call, c)) {
+    return;
+  }
   for (int link : c.GetFlagEffectLabels(id + 1)) {
     if (link != call.ev) continue;
     if ((Duel::GetCurrentPhase() & (PHASE_DAMAGE | PHASE_DAMAGE_CAL)) &&
@@ -66,12 +75,15 @@ static void initial_effect(Card c) {
 
   SingleEffect(c, EFFECT_SELF_DESTROY).WhileIn(LOCATION_MZONE).SetCondition(sdcon).Register();
 
-  Watcher(c, LOCATION_MZONE, EVENT_CHAIN_SOLVED).SetOperation(desop1).Register();
-  Watcher(c, LOCATION_MZONE, EVENT_BATTLED).SetOperation(desop2).Register();
-  Watcher(c, LOCATION_MZONE, EVENT_BECOME_TARGET)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetOperation(register_target)
+  Effect record = Watcher(c, LOCATION_MZONE, EVENT_BECOME_TARGET)
+                      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
+                      .SetOperation(register_target);
+  Watcher(c, LOCATION_MZONE, EVENT_CHAIN_SOLVED)
+      .SetLabelObject(record)
+      .SetOperation(desop1)
       .Register();
+  Watcher(c, LOCATION_MZONE, EVENT_BATTLED).SetOperation(desop2).Register();
+  record.Register();
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

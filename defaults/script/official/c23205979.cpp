@@ -24,10 +24,16 @@ static bool bound(Effect e) { return e.GetHandler().GetOwnerTargetCount() > 0; }
 
 static bool negated(Card c) { return c.IsHasEffect(EFFECT_DISABLE) || c.IsDisabled(); }
 
+// The targeting watch keeps, for each link that targeted this card, the field id it had then: a
+// card that left and came back is a new one, which the link no longer targets.
+static bool still_targeted_by(const Call& call, Card c) {
+  return step::StillKept(call.e.GetLabelObject<Effect>(), call.ev) == c;
+}
+
 static void solvedop(const Call& call) {
   Card c = call.Handler();
   Group targets = Duel::GetChainInfo(call.ev).target_cards;
-  if (targets.empty() || !targets.IsContains(c)) return;
+  if (targets.empty() || !targets.IsContains(c) || !still_targeted_by(call, c)) return;
   for (int label : c.GetFlagEffectLabels(kTargeted)) {
     if (label != call.ev) continue;
     if ((Duel::GetCurrentPhase() & (PHASE_DAMAGE | PHASE_DAMAGE_CAL)) &&
@@ -47,6 +53,7 @@ static void battledop(const Call& call) {
 
 static void targetedop(const Call& call) {
   call.Handler().RegisterFlagEffect(kTargeted, RESET_CHAIN, {.label = call.ev});
+  step::Keep(call.e, call.Handler(), call.ev);
 }
 
 static void initial_effect(Card c) {
@@ -61,12 +68,15 @@ static void initial_effect(Card c) {
 
   SingleEffect(c, EFFECT_SELF_DESTROY).WhileIn(LOCATION_MZONE).SetCondition(bound).Register();
 
-  Watcher(c, LOCATION_MZONE, EVENT_CHAIN_SOLVED).SetOperation(solvedop).Register();
-  Watcher(c, LOCATION_MZONE, EVENT_BATTLED).SetOperation(battledop).Register();
-  Watcher(c, LOCATION_MZONE, EVENT_BECOME_TARGET)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetOperation(targetedop)
+  Effect targeted = Watcher(c, LOCATION_MZONE, EVENT_BECOME_TARGET)
+                        .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
+                        .SetOperation(targetedop);
+  Watcher(c, LOCATION_MZONE, EVENT_CHAIN_SOLVED)
+      .SetLabelObject(targeted)
+      .SetOperation(solvedop)
       .Register();
+  Watcher(c, LOCATION_MZONE, EVENT_BATTLED).SetOperation(battledop).Register();
+  targeted.Register();
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
