@@ -336,6 +336,34 @@ TEST(BattleDamageDealers, TargetedInTheDamageStepItFallsAfterDamageCalculation) 
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
 }
 
+// Targeted in the Damage Step of another battle, it owes its destruction until damage calculation;
+// returned to the hand and summoned again meanwhile, it is a new card that owes nothing.
+TEST(BattleDamageDealers, TheFiendSummonedAgainOwesNoDestructionFromTheDamageStep) {
+  for (bool summoned_again : {false, true}) {
+    SCOPED_TRACE(summoned_again);
+    Board board({.turn_player = opponent});
+    Card fiend = board.Place(me, LOCATION_MZONE, kFragile);
+    Card attacked = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Card trap = TargetingTrap(board, opponent);
+    Play play = board.Attack(theirs, attacked)
+                    .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
+                    .Choose({fiend});
+    if (summoned_again) {
+      auto again = [fiend](const Call&) {
+        Duel::SendtoHand(fiend, REASON_EFFECT);
+        Duel::SpecialSummon(fiend, me);
+      };
+      Card quick = board.PlaceQuick(me, TYPE_TRAP, {.operation = again}, EFFECT_FLAG_DAMAGE_STEP);
+      auto owed = [fiend] { return fiend.HasFlagEffect(kFragile) && !Duel::IsDamageCalculated(); };
+      (void)play.RespondWhen(owed, quick);
+    }
+    play.Resolve();
+    EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE)) << "the battle was fought";
+    EXPECT_EQ(fiend.IsLocation(LOCATION_MZONE), summoned_again);
+  }
+}
+
 TEST(BattleDamageDealers, TheFiendSurvivesBattleButNotALastingTarget) {
   Board board({.turn_player = opponent});
   Card fiend = board.Place(me, LOCATION_MZONE, kFragile);

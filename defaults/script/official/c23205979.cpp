@@ -24,21 +24,25 @@ static bool bound(Effect e) { return e.GetHandler().GetOwnerTargetCount() > 0; }
 
 static bool negated(Card c) { return c.IsHasEffect(EFFECT_DISABLE) || c.IsDisabled(); }
 
-// The targeting watch keeps, for each link that targeted this card, the field id it had then: a
-// card that left and came back is a new one, which the link no longer targets.
-static bool still_targeted_by(const Call& call, Card c) {
-  return step::StillKept(call.e.GetLabelObject<Effect>(), call.ev) == c;
+// The targeting watch keeps this card's field id as link n targeted it in label n, and as its
+// destruction was owed after damage calculation in label 0 (links count from 1): a card that left
+// and came back is a new one, which no link targets and which owes nothing.
+constexpr int kOwed = 0;
+
+static bool still_kept(const Call& call, Card c, int label) {
+  return step::StillKept(call.e.GetLabelObject<Effect>(), label) == c;
 }
 
 static void solvedop(const Call& call) {
   Card c = call.Handler();
   Group targets = Duel::GetChainInfo(call.ev).target_cards;
-  if (targets.empty() || !targets.IsContains(c) || !still_targeted_by(call, c)) return;
+  if (targets.empty() || !targets.IsContains(c) || !still_kept(call, c, call.ev)) return;
   for (int label : c.GetFlagEffectLabels(kTargeted)) {
     if (label != call.ev) continue;
     if ((Duel::GetCurrentPhase() & (PHASE_DAMAGE | PHASE_DAMAGE_CAL)) &&
         !Duel::IsDamageCalculated()) {
       c.RegisterFlagEffect(id, RESET_PHASE | PHASE_DAMAGE | RESETS_STANDARD);
+      step::Keep(call.e.GetLabelObject<Effect>(), c, kOwed);
     } else if (!negated(c)) {
       Duel::Destroy(c, REASON_EFFECT);
     }
@@ -48,7 +52,9 @@ static void solvedop(const Call& call) {
 
 static void battledop(const Call& call) {
   Card c = call.Handler();
-  if (c.HasFlagEffect(id) && !negated(c)) Duel::Destroy(c, REASON_EFFECT);
+  if (c.HasFlagEffect(id) && still_kept(call, c, kOwed) && !negated(c)) {
+    Duel::Destroy(c, REASON_EFFECT);
+  }
 }
 
 static void targetedop(const Call& call) {
@@ -75,7 +81,10 @@ static void initial_effect(Card c) {
       .SetLabelObject(targeted)
       .SetOperation(solvedop)
       .Register();
-  Watcher(c, LOCATION_MZONE, EVENT_BATTLED).SetOperation(battledop).Register();
+  Watcher(c, LOCATION_MZONE, EVENT_BATTLED)
+      .SetLabelObject(targeted)
+      .SetOperation(battledop)
+      .Register();
   targeted.Register();
 }
 
