@@ -373,6 +373,34 @@ TEST(Charmer, TheTrapLeavesOutTheAttributeOfAMonsterThatMovedOn) {
   EXPECT_TRUE(fire.IsLocation(LOCATION_DECK));
 }
 
+// A FIRE monster is destroyed, then, after a break, a WATER one: the trigger that answers the FIRE
+// one leaves out FIRE alone, and offers no Spellcaster of its own Attribute for the later WATER
+// one.
+TEST(Charmer, EachTrapTriggerLeavesOutTheAttributeOfItsOwnDestruction) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
+  Card fire_caster = board.Place(
+      me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .race = RACE_SPELLCASTER, .defense = 1500});
+  Card water_caster = board.Place(
+      me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .race = RACE_SPELLCASTER, .defense = 1500});
+  Card fire = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
+  Card water = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+  board
+      .Do(opponent,
+          [fire, water](const Call&) {
+            Duel::Destroy(fire, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Destroy(water, REASON_EFFECT);
+          })
+      .By(me)
+      .Trigger(trap)
+      .Offering({water_caster})
+      .Choose({water_caster})
+      .InPosition(POS_FACEUP_ATTACK)
+      .Resolve();
+  EXPECT_TRUE(water_caster.IsLocation(LOCATION_MZONE) && fire_caster.IsLocation(LOCATION_DECK));
+}
+
 TEST(Charmer, TheTrapSummonsNothingOnceItHasLeft) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});

@@ -23,21 +23,36 @@ static bool counts(Card c, Player tp) {
          c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousControler(tp);
 }
 
-static Attribute destroyed_attributes(const Group& cards, Player tp) {
-  Attribute destroyed = ATTRIBUTE_NONE;
-  for (Card c : cards) {
-    if (counts(c, tp)) destroyed |= c.GetOriginalAttribute();
-  }
-  return destroyed;
+// The monsters that counted when the condition saw their destruction: once they move on from the
+// Graveyard they no longer show where they were. A card seen again in a destruction where it does
+// not count is dropped.
+static Group counted(const Call& call) {
+  if (!call.e.HasLabelObject()) call.e.SetLabelObject(Group());
+  return call.e.GetLabelObject<Group>();
 }
 
-// Keeps the Attributes of the monsters that count in the second label: once they move on from the
-// Graveyard they no longer show where they were.
 static bool spcon(const Call& call) {
-  Attribute destroyed = destroyed_attributes(call.eg, call.tp);
-  if (destroyed == ATTRIBUTE_NONE) return false;
-  call.e.SetLabel({call.e.GetLabel(0), destroyed});
+  if (!call.eg.IsExists([tp = call.tp](Card c) { return counts(c, tp); })) return false;
+  Group kept = counted(call);
+  for (Card c : call.eg) {
+    if (counts(c, call.tp)) {
+      kept.AddCard(c);
+    } else {
+      kept.RemoveCard(c);
+    }
+  }
   return true;
+}
+
+// The printed Attributes of the monsters of this trigger's own destruction that count, as they do
+// now or as the condition saw them: a later destruction that the trap answers too adds nothing.
+static Attribute destroyed_attributes(const Call& call) {
+  Group kept = counted(call);
+  Attribute destroyed = ATTRIBUTE_NONE;
+  for (Card c : call.eg) {
+    if (counts(c, call.tp) || kept.IsContains(c)) destroyed |= c.GetOriginalAttribute();
+  }
+  return destroyed;
 }
 
 static Query summonable(const Call& call, Attribute wanted) {
@@ -49,15 +64,20 @@ static Query summonable(const Call& call, Attribute wanted) {
   });
 }
 
+static Attribute wanted_attributes(const Call& call) {
+  Attribute destroyed = destroyed_attributes(call);
+  bool single = std::popcount(static_cast<std::uint32_t>(destroyed)) == 1;
+  return single ? ~destroyed : ATTRIBUTE_ALL;
+}
+
+// The wanted set goes into the label as the trigger is activated: the probe of another waiting
+// trigger writes nothing that this one reads.
 static bool sptg(const Call& call) {
   if (call.IsProbe()) {
-    if (!step::HasRoom(call.tp)) return false;
-    Attribute destroyed = destroyed_attributes(call.eg, call.tp) | call.e.GetLabel<Attribute>(1);
-    bool single = std::popcount(static_cast<std::uint32_t>(destroyed)) == 1;
-    Attribute wanted = single ? ~destroyed : ATTRIBUTE_ALL;
-    call.e.SetLabel({wanted, destroyed});
-    return Duel::IsExistingMatchingCard(summonable(call, wanted));
+    return step::HasRoom(call.tp) &&
+           Duel::IsExistingMatchingCard(summonable(call, wanted_attributes(call)));
   }
+  call.e.SetLabel(wanted_attributes(call));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_DECK));
   return true;
 }
