@@ -316,6 +316,26 @@ TEST_F(ExactSix, ReturnsNothingWhenItReachesTheGraveyardLater) {
   board.SendToGrave(me, spell).NeverOffering(spell).Resolve();
 }
 
+// As the Tributes reach the Graveyard, one is banished and comes back at once, still in the chain.
+TEST_F(ExactSix, ATributeThatLeftTheGraveyardAndCameBackIsNoLongerOne) {
+  Card away = tributes[0];
+  DuelWatcher(board.Place(me, LOCATION_SZONE), EVENT_RELEASE)
+      .SetCountLimit(1)
+      .SetOperation([away](const Call&) {
+        Duel::Remove(away, POS_FACEUP, REASON_EFFECT);
+        Duel::SendtoGrave(away, REASON_EFFECT | REASON_RETURN);
+      })
+      .RegisterFor(me);
+  board.Activate(spell)
+      .Choose(tributes)
+      .Trigger(spell)
+      .Offering({tributes[1]})
+      .Choose(tributes[1])
+      .Resolve();
+  EXPECT_TRUE(away.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(tributes[1].IsLocation(LOCATION_HAND));
+}
+
 TEST_F(ExactSix, StillWorksAfterAnotherCardAppliedItsActivation) {
   Effect activation = spell.GetActivateEffect();
   auto apply = [&](const Call& call) {

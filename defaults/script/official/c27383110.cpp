@@ -38,11 +38,14 @@ static bool thcost(const Call& call) {
   return (!call.IsProbe() || call.Handler().IsLocation(LOCATION_GRAVE)) && Cost::SelfBanish(call);
 }
 
+// A Tribute is one still while its last move is its Tribute for the monster: one that has left
+// the Graveyard since, even to come back, is a new card.
 static Query tributes(const Call& call) {
   Card summoned = call.eg.GetFirst();
   Group materials = summoned ? summoned.GetMaterial() : Group();
-  return Own(call.tp, LOCATION_GRAVE).Where([materials, e = call.e](Card c) {
-    return materials.IsContains(c) && c.IsCanBeEffectTarget(e);
+  return Own(call.tp, LOCATION_GRAVE).Where([materials, summoned, e = call.e](Card c) {
+    return materials.IsContains(c) && c.IsReason(REASON_RITUAL) && c.IsReasonCard(summoned) &&
+           c.IsCanBeEffectTarget(e);
   });
 }
 
