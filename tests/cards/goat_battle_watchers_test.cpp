@@ -118,6 +118,19 @@ TEST(GoatBattleWatchers, ACounterComesInEachOfItsControllersStandbyPhases) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000) << "leaving without destruction burns nothing";
 }
 
+TEST(GoatBattleWatchers, ACounterDueToTheCardThatLeftGoesToNoLaterStay) {
+  Board board = Goat(opponent);
+  Card card = board.Place(me, LOCATION_MZONE, kCounting);
+  board.EndTurn()
+      .Meanwhile([card] {
+        Duel::SendtoHand(card, REASON_EFFECT);
+        Duel::SpecialSummon(card, me);
+      })
+      .Resolve();
+  ASSERT_TRUE(card.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(card.GetCounter(kCounter), 0);
+}
+
 TEST(GoatBattleWatchers, TheTypeWatchersGainOncePerEvent) {
   for (Passcode code : {kBeasts, kWingedBeasts}) {
     SCOPED_TRACE(code);
