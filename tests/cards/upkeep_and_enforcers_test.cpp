@@ -230,6 +230,24 @@ TEST(UpkeepAndEnforcers, TheBanishedCardReturnsOnlyIfBothStayed) {
   }
 }
 
+// Back in the Deck and banished again by a second copy, the card is that copy's to return alone.
+TEST(UpkeepAndEnforcers, TheBanishedCardBanishedAgainByAnotherCopyReturnsOnlyWithIt) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, 11961740);
+  Card second = board.Place(me, LOCATION_HAND, 11961740);
+  Card wanted = board.Place(me, LOCATION_DECK);
+  board.Activate(first).Choose({wanted}).Resolve();
+  ToMyNextTurn(board);
+  Duel::SendtoDeck(wanted, SEQ_DECKSHUFFLE, REASON_EFFECT);
+  board.Activate(second).Choose({wanted}).Resolve();
+  ToMyNextTurn(board);
+  EXPECT_FALSE(first.IsOnField());
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
+  ToMyNextTurn(board);
+  EXPECT_FALSE(second.IsOnField());
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+}
+
 TEST(UpkeepAndEnforcers, NothingIsBanishedOnceTheSpellHasLeft) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 11961740);

@@ -19,6 +19,10 @@ static bool target(const Call& call) {
   return true;
 }
 
+// Label 1 keeps the banished card's field id: one that moved and was banished again, by another
+// copy say, bears the same flag but is a new card.
+constexpr int kBanished = 1;
+
 // In the controller's first Standby Phase it counts one; in the second the card is destroyed and
 // the banished card, if it has not moved since, comes back to the hand.
 static void returnop(const Call& call) {
@@ -26,13 +30,13 @@ static void returnop(const Call& call) {
   int passed = call.e.GetLabel();
   c.SetTurnCounter(passed + 1);
   if (passed == 0) {
-    call.e.SetLabel(1);
+    call.e.SetLabel({1, call.e.GetLabel(kBanished)});
     return;
   }
   if (passed != 1) return;
   Duel::Destroy(c, REASON_RULE);
-  Card banished = call.e.GetLabelObject<Card>();
-  if (banished.HasFlagEffect(id)) Duel::SendtoHand(banished, REASON_EFFECT);
+  Card banished = step::StillKept(call.e, kBanished);
+  if (banished && banished.HasFlagEffect(id)) Duel::SendtoHand(banished, REASON_EFFECT);
 }
 
 static void activate(const Call& call) {
@@ -42,14 +46,15 @@ static void activate(const Call& call) {
   if (picked && Duel::Remove(picked, POS_FACEDOWN, REASON_EFFECT) > 0 &&
       call.e.IsHasType(EFFECT_TYPE_ACTIVATE)) {
     picked.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
-    Watcher(c, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)
-        .SetCountLimit(1)
-        .SetCondition(upkeep_and_enforcers::InControllersTurn)
-        .SetLabel(0)
-        .SetLabelObject(picked)
-        .SetOperation(returnop)
-        .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN, 2)
-        .Register();
+    Effect watch =
+        Watcher(c, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)
+            .SetCountLimit(1)
+            .SetCondition(upkeep_and_enforcers::InControllersTurn)
+            .SetLabel(0)
+            .SetOperation(returnop)
+            .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN,
+                      2);
+    step::Keep(watch, picked, kBanished).Register();
     return;
   }
   c.CancelToGrave(false);
