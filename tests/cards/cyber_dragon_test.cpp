@@ -610,6 +610,26 @@ TEST(CyberDragon, OverloadSparesAMonsterThatLeftAndCameBack) {
   EXPECT_TRUE(end.IsOnField());
 }
 
+// Back in the Extra Deck and brought out again by a second copy the next turn, the Fusion is that
+// copy's to destroy, in the End Phase of the turn after.
+TEST(CyberDragon, OverloadDestroysOnlyTheFusionThatItBroughtOut) {
+  Board board;
+  Card overload = board.Place(me, LOCATION_SZONE, kOverload);
+  Card copy = board.Place(me, LOCATION_SZONE, kOverload);
+  Card first_tribute = board.Place(me, LOCATION_MZONE, kCyberDragon);
+  Card second_tribute = board.Place(me, LOCATION_MZONE, kCyberDragon);
+  Card end = board.Place(me, LOCATION_EXTRA, kEnd);
+  board.Activate(overload).Choose({first_tribute}).Resolve();
+  board.EndTurn().Resolve();
+  Duel::SendtoDeck(end, SEQ_DECKSHUFFLE, REASON_EFFECT);
+  board.Activate(copy).Choose({second_tribute}).Resolve();
+  ASSERT_TRUE(end.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(end.IsOnField());
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(end.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(CyberDragon, OverloadNeedsACyberDragonAndALineFusion) {
   for (int variant = 0; variant < 2; ++variant) {
     Board board;

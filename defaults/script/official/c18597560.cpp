@@ -35,8 +35,13 @@ static bool target(const Call& call) {
   return step::Declare(call, CATEGORY_SPECIAL_SUMMON, CardsFrom(1, PLAYER_0, LOCATION_EXTRA));
 }
 
+// Label 1 keeps the monster's field id: one that left and was brought out again, by another copy
+// say, bears the same flag but is a new card.
+constexpr int kSummoned = 1;
+
 static bool descon(Effect e) {
-  return Duel::GetTurnCount() != e.GetLabel() && e.GetLabelObject<Card>().HasFlagEffect(id);
+  Card monster = step::StillKept(e, kSummoned);
+  return Duel::GetTurnCount() != e.GetLabel() && monster && monster.HasFlagEffect(id);
 }
 
 static void desop(Effect e) { Duel::Destroy(e.GetLabelObject<Card>(), REASON_EFFECT); }
@@ -51,15 +56,14 @@ static void activate(const Call& call) {
         .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_CLIENT_HINT)
         .SetReset(RESET_EVENT | RESETS_STANDARD)
         .RegisterOn(monster);
-    DuelWatcher(c, EVENT_PHASE | PHASE_END)
-        .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-        .SetCountLimit(1)
-        .SetLabel(Duel::GetTurnCount())
-        .SetLabelObject(monster)
-        .SetCondition(descon)
-        .SetOperation(desop)
-        .SetReset(RESET_PHASE | PHASE_END, 2)
-        .RegisterFor(call.tp);
+    Effect watch = DuelWatcher(c, EVENT_PHASE | PHASE_END)
+                       .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+                       .SetCountLimit(1)
+                       .SetLabel(Duel::GetTurnCount())
+                       .SetCondition(descon)
+                       .SetOperation(desop)
+                       .SetReset(RESET_PHASE | PHASE_END, 2);
+    step::Keep(watch, monster, kSummoned).RegisterFor(call.tp);
   }
   Duel::SpecialSummonComplete();
 }
