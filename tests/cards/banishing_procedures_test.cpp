@@ -94,6 +94,24 @@ TEST(BanishingProcedures, TheBanishedMonsterReturnsOnlyIfBothStayed) {
   }
 }
 
+// Back on the field and banished again to summon a second copy, the monster is that copy's to bring
+// back: once it has left, the first copy returns nothing.
+TEST(BanishingProcedures, TheBanishedMonsterPaidAgainForAnotherCopyIsNotTheFirstCopys) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, 16638212);
+  Card second = board.Place(me, LOCATION_HAND, 16638212);
+  Card paid = board.Fill(me, LOCATION_MZONE, 2)[1];
+  board.SpecialSummon(first).Choose(paid).Resolve();
+  board.Do(me, [&](const Call&) { Duel::ReturnToField(paid); }).Resolve();
+  ASSERT_TRUE(paid.IsOnField());
+  board.SpecialSummon(second).Choose(paid).Resolve();
+  ASSERT_TRUE(paid.IsLocation(LOCATION_REMOVED));
+  board.Destroy(opponent, second).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(first.IsOnField());
+  EXPECT_TRUE(paid.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(BanishingProcedures, AnOfferedSummonThatFreesNoZoneBanishesNothing) {
   Board board;
   Card monster = board.Place(me, LOCATION_HAND, 16638212);
