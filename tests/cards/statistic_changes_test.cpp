@@ -468,6 +468,29 @@ TEST(StatisticChanges, TheBoostedVictorDrawsForADragonAtTheBottomOfTheDeck) {
   }
 }
 
+// Back in the hand and summoned again, the monster is a new card: only a copy activated on it since
+// answers its battles.
+TEST(StatisticChanges, TheDrawingTrapAnswersOnlyTheMonsterThatItBoosted) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, 27753563);
+  Card second = board.Place(me, LOCATION_HAND, 27753563);
+  board.Fill(me, LOCATION_DECK, 3);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(first).Choose(mine).Resolve();
+  board
+      .Do(me,
+          [mine](const Call&) {
+            Duel::SendtoHand(mine, REASON_EFFECT);
+            Duel::SpecialSummon(mine, me);
+          })
+      .Resolve();
+  board.Activate(second).Choose(mine).Resolve();
+  board.Attack(mine, theirs).NeverOffering(first).Trigger(second).Option(1).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 6000);
+}
+
 TEST(StatisticChanges, ASynchroSummonedMonsterGainsForEachMaterial) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, 30123142);

@@ -3,6 +3,8 @@
 // reveal the bottom card of your Deck and put it on the top or bottom; if it is a Dragon, Dinosaur,
 // Sea Serpent or Wyrm, draw 1 card for every 1000 ATK it has, then gain 1000 Life Points for each
 // card drawn.
+#include <algorithm>
+
 #include "families/statistic_changes.h"
 
 namespace c27753563 {
@@ -10,10 +12,14 @@ namespace c27753563 {
 constexpr Passcode id = 27753563;
 constexpr ResetFlags kOpponentsEndPhase = RESET_PHASE | PHASE_END | RESET_OPPO_TURN;
 
+// The trigger's label and its flag's are the field id that the monster had when it was boosted: a
+// monster that was returned to the hand and summoned again, and boosted again by another copy,
+// bears the same flag but not this one's. The flag outlasts the monster's move to the Graveyard.
 static bool drcon(Effect e) {
   Card boosted = e.GetLabelObject<Card>();
+  std::vector<int> marks = boosted.GetFlagEffectLabels(id);
   return boosted.IsRelateToBattle() && boosted.IsStatus(STATUS_OPPO_BATTLE) &&
-         boosted.HasFlagEffect(id);
+         std::ranges::find(marks, e.GetLabel()) != marks.end();
 }
 
 static bool drtg(const Call& call) {
@@ -42,6 +48,7 @@ static void drop(const Call& call) {
 static void activate(const Call& call) {
   Card tc = step::FaceupTarget(call);
   if (!tc) return;
+  const int mark = tc.GetRealFieldID();
   step::Give(call.Handler(), tc, EFFECT_UPDATE_ATTACK, 1000,
              RESET_EVENT | RESETS_STANDARD | kOpponentsEndPhase);
   Effect::CreateEffect(call.Handler())
@@ -49,6 +56,7 @@ static void activate(const Call& call) {
       .SetCategory(CATEGORY_RECOVER | CATEGORY_DRAW)
       .SetType(EFFECT_TYPE_FIELD | EFFECT_TYPE_TRIGGER_O)
       .SetCode(EVENT_BATTLE_DESTROYING)
+      .SetLabel(mark)
       .SetLabelObject(tc)
       .SetCondition(drcon)
       .SetTarget(drtg)
@@ -56,7 +64,8 @@ static void activate(const Call& call) {
       .SetReset(kOpponentsEndPhase)
       .RegisterFor(call.tp);
   tc.RegisterFlagEffect(
-      id, RESET_EVENT | RESET_TOFIELD | RESET_TOHAND | RESET_TURN_SET | kOpponentsEndPhase);
+      id, RESET_EVENT | RESET_TOFIELD | RESET_TOHAND | RESET_TURN_SET | kOpponentsEndPhase,
+      {.label = mark});
 }
 
 static void initial_effect(Card c) {
