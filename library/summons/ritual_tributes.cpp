@@ -178,8 +178,10 @@ bool Tributes::CanComplete(const Group& chosen, std::int64_t missing, int least)
 
 // Whether the group can still take cards from the field that free a zone, with a total that the
 // rest can make up. Where the cards that free none alone free none together either, every group
-// that frees one takes a card that does, so one of those must leave a total that can be made up.
-// Where the monster comes from the Extra Deck, a card that leaves may also take a zone away.
+// that frees one takes a card that does, so one of those must leave a total that can be made up,
+// or reach the total without a Tribute that it could do without: past that, every card added
+// only makes one more. Where the monster comes from the Extra Deck, a card that leaves may also
+// take a zone away.
 bool Tributes::CanMakeRoom(const Group& chosen, std::int64_t missing, int least) const {
   if (monster_.IsLocation(LOCATION_EXTRA)) return true;
   if (missing <= 0 || most_ <= static_cast<int>(chosen.size())) return false;
@@ -200,8 +202,9 @@ bool Tributes::CanMakeRoom(const Group& chosen, std::int64_t missing, int least)
   if (material::LeavesZone(others, monster_, call_.tp)) return true;
   return std::ranges::any_of(freeing, [&](const Candidate* candidate) {
     std::int64_t left = missing - candidate->value;
-    return left <= 0 ||
-           CanComplete(chosen + candidate->card, left, std::min(least, candidate->value));
+    int lowest = std::min(least, candidate->value);
+    if (left <= 0) return options_.lvtype == RITPROC_EQUAL ? left == 0 : -left < lowest;
+    return CanComplete(chosen + candidate->card, left, lowest);
   });
 }
 

@@ -1,3 +1,6 @@
+#include <climits>
+#include <random>
+
 #include "board.h"
 
 namespace {
@@ -351,6 +354,129 @@ TEST(RitualSummon, ALargePoolIsAnsweredWithoutTryingEveryGroup) {
     for (int i = 0; i < 4; ++i) chosen.AddCard(twos[i]);
     board.Activate(spell).Choose(ritual).Choose(chosen).Resolve();
     EXPECT_TRUE(ritual.IsRitualSummoned() && odd.IsLocation(LOCATION_GRAVE));
+  }
+  // The same over a full field whose one Tribute is a Level 11, for a Level 7 and a Level 12, with
+  // a Graveyard of Level 1s and a Level 7 and a check that asks for a DARK Tribute: the Level 11
+  // with a Level 1, for the Level 7, or with two, for the Level 12, holds a Tribute that the total
+  // could do without, so a DARK Level 1 is the only Tribute that can join it.
+  auto dark = [](const Call&, const Group& chosen, Card) {
+    return Verdict(chosen.IsExists([](Card card) { return card.IsAttribute(ATTRIBUTE_DARK); }));
+  };
+  for (bool with_dark : {false, true}) {
+    Board board;
+    PlaceRitual(board, 7);
+    Card twelve = PlaceRitual(board, 12);
+    Card eleven = board.Place(me, LOCATION_MZONE, Plain{.level = 11});
+    board.Fill(me, LOCATION_MZONE, 4, {.type = TYPE_LINK, .level = 1});
+    board.Fill(me, LOCATION_GRAVE, 39, {.level = 1});
+    board.Place(me, LOCATION_GRAVE, Plain{.level = 7});
+    Card one = with_dark
+                   ? board.Place(me, LOCATION_GRAVE, Plain{.attribute = ATTRIBUTE_DARK, .level = 1})
+                   : Card();
+    Card spell = PlaceRitualSpell(board, {.extrafil = graveyard, .forcedselection = dark});
+    ASSERT_EQ(board.CanActivate(spell), with_dark);
+    if (!with_dark) continue;
+    board.Activate(spell).Choose(twelve).Offering({eleven, one}).Choose({eleven, one}).Resolve();
+    EXPECT_TRUE(twelve.IsRitualSummoned() && one.IsLocation(LOCATION_REMOVED));
+  }
+}
+
+// Small boards like the large ones above, many with a full field of Links and a few monsters,
+// some with a Graveyard opened to the Tribute and a check that asks for a DARK Tribute or for two
+// at most: the Ritual Monsters and the Tributes offered are those of the groups that trying every
+// one finds, and one of those groups summons.
+TEST(RitualSummon, TheSearchAgreesWithTryingEveryGroup) {
+  auto graveyard = [](const Call& call) { return Duel::GetFieldGroup(call.tp, LOCATION_GRAVE); };
+  auto is_dark = [](Card card) { return card.IsAttribute(ATTRIBUTE_DARK); };
+  enum Check { kNone, kDark, kTwo };
+  std::mt19937 random(7);
+  auto below = [&random](int n) { return static_cast<int>(random() % n); };
+  for (int round = 0; round < 300; ++round) {
+    const bool equal = below(2) == 0;
+    const bool opened = below(2) == 0;
+    const Check check = static_cast<Check>(below(3));
+    auto attribute = [&] { return below(4) == 0 ? ATTRIBUTE_DARK : ATTRIBUTE_EARTH; };
+    Board board;
+    Group rituals;
+    for (int i = below(2); i < 2; ++i) {
+      constexpr int kLevels[] = {4, 7, 8, 12};
+      Card ritual = PlaceRitual(board, kLevels[below(4)]);
+      rituals.AddCard(ritual);
+    }
+    const int field = below(3) == 0 ? below(6) : 5;
+    Group tributes;
+    for (int i = 0; i < field; ++i) {
+      if (below(3) == 0) {
+        tributes.AddCard(board.Place(me, LOCATION_MZONE,
+                                     Plain{.attribute = attribute(), .level = 1 + below(12)}));
+      } else {
+        board.Place(me, LOCATION_MZONE, Plain{.type = TYPE_LINK, .level = 1 + below(3)});
+      }
+    }
+    for (int i = below(4); i > 0; --i) {
+      tributes.AddCard(
+          board.Place(me, LOCATION_HAND, Plain{.attribute = attribute(), .level = 1 + below(6)}));
+    }
+    for (int i = below(6); i > 0; --i) {
+      Card card = board.Place(me, LOCATION_GRAVE,
+                              Plain{.attribute = attribute(), .level = below(4) == 0 ? 7 : 1});
+      if (opened) tributes.AddCard(card);
+    }
+    Ritual::Options options = {.lvtype = equal ? RITPROC_EQUAL : RITPROC_GREATER};
+    if (opened) options.extrafil = graveyard;
+    if (check == kDark) {
+      options.forcedselection = [is_dark](const Call&, const Group& chosen, Card) {
+        return Verdict(chosen.IsExists(is_dark));
+      };
+    } else if (check == kTwo) {
+      options.forcedselection = [](const Call&, const Group& chosen, Card) {
+        return Verdict(chosen.size() <= 2, chosen.size() > 2);
+      };
+    }
+    Card spell = PlaceRitualSpell(board, options);
+
+    // Every group of each monster's Tributes, by the rules alone.
+    auto passes = [&](Card ritual, const Group& chosen) {
+      int sum = 0;
+      int least = INT_MAX;
+      int freed = 0;
+      for (Card card : chosen) {
+        sum += card.GetLevel();
+        least = std::min(least, card.GetLevel());
+        freed += card.IsOnField();
+      }
+      bool total = equal ? sum == ritual.GetLevel()
+                         : sum >= ritual.GetLevel() && sum - least < ritual.GetLevel();
+      bool own = check == kNone || (check == kDark ? chosen.IsExists(is_dark) : chosen.size() <= 2);
+      return total && own && 5 - field + freed > 0;
+    };
+    // For the first monster that can be summoned, the Tributes of all its groups and one group.
+    Group summonable;
+    Group offered;
+    Group found;
+    for (Card ritual : rituals) {
+      Group pool = tributes + (rituals - ritual);
+      for (int bits = 1; bits < 1 << pool.size(); ++bits) {
+        Group chosen;
+        for (int i = 0; i < pool.size(); ++i) {
+          if (bits >> i & 1) chosen.AddCard(pool[i]);
+        }
+        if (!passes(ritual, chosen)) continue;
+        if (summonable.empty()) found = chosen;
+        summonable.AddCard(ritual);
+        if (ritual == summonable.GetFirst()) offered.Merge(chosen);
+      }
+    }
+    ASSERT_EQ(board.CanActivate(spell), !summonable.empty()) << round;
+    if (summonable.empty()) continue;
+    Card ritual = summonable.GetFirst();
+    board.Activate(spell)
+        .Offering(summonable)
+        .Choose(ritual)
+        .Offering(offered)
+        .Choose(found)
+        .Resolve();
+    EXPECT_TRUE(ritual.IsRitualSummoned()) << round;
   }
 }
 
