@@ -110,7 +110,9 @@ TEST(EquipTriggers, ASpecialSummonedFoeLosesTheBaseAttackForOneCalculation) {
   }
 }
 
-TEST(EquipTriggers, AFoeTurnedFaceDownLosesNothing) {
+// The loss ends with damage calculation, so a foe turned face-down and still in the battle loses it
+// all the same.
+TEST(EquipTriggers, AFoeTurnedFaceDownStillLosesForTheBattle) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, {}, {.summoned = SUMMON_TYPE_NORMAL});
   board.Affect(monster, EFFECT_UPDATE_ATTACK, 500);
@@ -120,7 +122,8 @@ TEST(EquipTriggers, AFoeTurnedFaceDownLosesNothing) {
   board.Attack(monster, foe)
       .Meanwhile([&] { Duel::ChangePosition(foe, POS_FACEDOWN_DEFENSE); })
       .Resolve();
-  EXPECT_EQ(Duel::GetLP(me), 6700);
+  EXPECT_EQ(Duel::GetLP(me), 7700);
+  EXPECT_EQ(foe.GetDefense(), 2800);
 }
 
 TEST(EquipTriggers, ANormalSummonedMonsterResistsOnlySpecialSummonedOpponents) {

@@ -273,7 +273,9 @@ TEST(Mikanko, TheFieldLetsAMikankoAttackAgainForAnEquip) {
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
 }
 
-TEST(Mikanko, TheFieldLetsNoMikankoTurnedFaceDownAttackAgain) {
+// A chain attack is no lasting change, and its ban on direct attacks ends with the Battle Phase:
+// the Mikanko still in the battle gets both, face-up or not.
+TEST(Mikanko, TheFieldLetsAMikankoTurnedFaceDownAttackAgainAllTheSame) {
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kField);
   Card monster = board.Place(me, LOCATION_MZONE,
@@ -287,8 +289,7 @@ TEST(Mikanko, TheFieldLetsNoMikankoTurnedFaceDownAttackAgain) {
       .Resolve();
   EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(second.IsOnField());
-  board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
-  EXPECT_FALSE(monster.IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK));
+  EXPECT_TRUE(monster.IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK));
 }
 
 TEST(Mikanko, TheGuardIsSparedDamageAloneAndSurvivesAndReflectsWhenEquipped) {

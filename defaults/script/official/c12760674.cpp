@@ -21,7 +21,7 @@ static bool atkcon(const Call& call) {
 static void atkop(const Call& call) {
   Card c = step::RelatedSelf(call);
   Card bc = equip_triggers::BattleTargetOfEquipped(call);
-  if (!c || !bc || !bc.IsRelateToBattle() || !bc.IsFaceup()) return;
+  if (!c || !bc || !bc.IsRelateToBattle()) return;
   int loss = c.GetEquipTarget().GetBaseAttack();
   step::Give(c, bc, EFFECT_UPDATE_ATTACK, -loss, equip_triggers::kUntilDamageIsCalculated);
   step::Give(c, bc, EFFECT_UPDATE_DEFENSE, -loss, equip_triggers::kUntilDamageIsCalculated);

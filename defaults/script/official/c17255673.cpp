@@ -32,7 +32,7 @@ static Query equips(const Call& call) {
 
 static void atkop(const Call&) {
   Card attacker = Duel::GetAttacker();
-  if (!attacker || !attacker.IsRelateToBattle() || !attacker.IsFaceup()) return;
+  if (!attacker || !attacker.IsRelateToBattle()) return;
   step::Give(attacker, attacker, EFFECT_CANNOT_DIRECT_ATTACK, {},
              RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_BATTLE | PHASE_DAMAGE_CAL,
              EFFECT_FLAG_CANNOT_DISABLE);
