@@ -124,8 +124,9 @@ TEST(GimmickPuppet, TheBurnerDiscardsOnlyAPuppetMonster) {
   }
 }
 
-// Turned face-down before it becomes Level 8, it keeps its own Level once flipped.
-TEST(GimmickPuppet, TheBurnerTurnedFaceDownFirstKeepsItsLevel) {
+// Its Level is changed with no face-up test: turned face-down before it becomes Level 8, it is
+// Level 8 once flipped.
+TEST(GimmickPuppet, TheBurnerTurnedFaceDownFirstIsLevelEightOnceFlipped) {
   Board board;
   Card burner = board.Place(me, LOCATION_MZONE, kBurner);
   board.Place(me, LOCATION_HAND, Puppet(3));
@@ -134,7 +135,17 @@ TEST(GimmickPuppet, TheBurnerTurnedFaceDownFirstKeepsItsLevel) {
       .Meanwhile([&] { Duel::ChangePosition(burner, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   board.ChangePosition(me, burner, POS_FACEUP_ATTACK).Resolve();
-  EXPECT_EQ(burner.GetLevel(), 4);
+  EXPECT_EQ(burner.GetLevel(), 8);
+
+  // Back in the hand, it is out of the effect's reach.
+  Board left;
+  Card returned = left.Place(me, LOCATION_MZONE, kBurner);
+  left.Place(me, LOCATION_HAND, Puppet(3));
+  left.Activate(returned)
+      .Option(1)
+      .Meanwhile([&] { Duel::SendtoHand(returned, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_FALSE(returned.IsHasEffect(EFFECT_CHANGE_LEVEL));
 }
 
 TEST(GimmickPuppet, TheMillerSendsAPuppetFromTheDeckWhenNormalSummoned) {

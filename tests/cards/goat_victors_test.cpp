@@ -215,6 +215,15 @@ TEST(GoatVictors, AVictorTurnedFaceDownFirstHasItsChangeOnceFlipped) {
     EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
     board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
     EXPECT_EQ(monster.GetAttack(), monster.GetBaseAttack() + change);
+
+    // Back in the hand, it is out of the change's reach.
+    Board left(kGoat);
+    Card returned = left.Place(me, LOCATION_MZONE, code);
+    Card other = left.Place(opponent, LOCATION_MZONE, {.race = RACE_INSECT}, kDefending);
+    left.Attack(returned, other)
+        .Meanwhile([&] { Duel::SendtoHand(returned, REASON_EFFECT); })
+        .Resolve();
+    EXPECT_FALSE(returned.IsHasEffect(EFFECT_UPDATE_ATTACK));
   }
 }
 

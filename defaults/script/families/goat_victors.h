@@ -18,11 +18,13 @@ inline bool DestroyedDefender(const Call& call) {
 }
 
 // An operation: this card's ATK changes for as long as it is face-up and not negated. The change is
-// given with no face-up or relation test.
+// given with no face-up or relation test; only a card that has left the field is out of its reach.
 inline Callback ChangeOwnAttack(int amount) {
   return [amount](const Call& call) {
-    step::Give(call.Handler(), call.Handler(), EFFECT_UPDATE_ATTACK, amount,
-               RESET_EVENT | RESETS_STANDARD_DISABLE);
+    Card c = call.Handler();
+    if (c.IsLocation(LOCATION_MZONE)) {
+      step::Give(c, c, EFFECT_UPDATE_ATTACK, amount, RESET_EVENT | RESETS_STANDARD_DISABLE);
+    }
   };
 }
 

@@ -29,9 +29,10 @@ static void operation(const Call& call) {
     Duel::Damage(call.Opponent(), 800, REASON_EFFECT);
     return;
   }
-  // Turned face-down before it resolves, it would keep the Level once flipped: it stays as it is.
-  Card c = step::FaceupSelf(call);
-  if (!c) return;
+  // Neither its face nor its relation is asked: only a card that has left the field is out of
+  // reach.
+  Card c = call.Handler();
+  if (!c.IsLocation(LOCATION_MZONE)) return;
   SingleEffect(c, EFFECT_CHANGE_LEVEL).SetValue(8).SetReset(RESETS_STANDARD_PHASE_END).Register();
 }
 
