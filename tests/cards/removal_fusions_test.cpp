@@ -130,6 +130,28 @@ TEST(RemovalFusions, OnlyThisChainsSummonsByAMonsterOfTheSameTypeAreCandidates) 
   EXPECT_TRUE(Duel::GetMatchingGroup(Both(LOCATION_MZONE)).Equal(fusion + rock));
 }
 
+// Summoned by a monster of its Type and then, in the same chain, returned to the hand and summoned
+// again by a Spell: the monster on the field is a new card, which no such effect summoned.
+TEST(RemovalFusions, ACandidateThatLeftAndCameBackIsNoLongerOne) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, 13735899);
+  Card fish = board.Place(me, LOCATION_GRAVE, kFish);
+  Card summoner = board.Place(me, LOCATION_MZONE, kFish);
+  Quick(summoner, LOCATION_MZONE)
+      .SetOperation([fish](const Call& call) { Duel::SpecialSummon(fish, call.tp); })
+      .Register();
+  board
+      .Do(me,
+          [fish](const Call& call) {
+            Duel::SendtoHand(fish, REASON_EFFECT);
+            Duel::SpecialSummon(fish, call.tp);
+          })
+      .Respond(summoner)
+      .NeverOffering(fusion)
+      .Resolve();
+  EXPECT_TRUE(fish.IsLocation(LOCATION_MZONE));
+}
+
 TEST(RemovalFusions, AsManyMaterialsAsPossibleComeBack) {
   struct Case {
     int buried, occupied;

@@ -12,10 +12,13 @@ static int atkval(Effect e) {
   return -100 * Duel::GetFieldGroupCount(e.GetHandlerPlayer(), LOCATION_REMOVED);
 }
 
+// A candidate that has left the field since it was summoned, even to come back, is a new card: only
+// those whose field id is still the one gathered count.
 static bool rmtg(const Call& call) {
-  Group candidates = call.e.GetLabelObject<Group>().Filter([e = call.e](Card c) {
+  std::vector<int> ids = call.e.GetLabels();
+  Group candidates = call.e.GetLabelObject<Group>().Filter([e = call.e, ids](Card c) {
     return c.IsLocation(LOCATION_MZONE) && c.IsFaceup() && c.IsAbleToRemove() &&
-           c.IsCanBeEffectTarget(e);
+           c.IsCanBeEffectTarget(e) && std::ranges::find(ids, c.GetRealFieldID()) != ids.end();
   });
   if (call.chkc) return candidates.IsContains(call.chkc);
   if (call.IsProbe()) return !candidates.empty();
@@ -35,7 +38,8 @@ static void rmop(const Call& call) {
   Duel::Remove(Duel::GetMatchingGroup(kin) + tc, POS_FACEUP, REASON_EFFECT);
 }
 
-// Gathers the trigger's candidates over one chain. The flag tells them from an earlier chain's.
+// Gathers the trigger's candidates over one chain, and their field ids as its labels. The flag
+// tells them from an earlier chain's.
 static void watch_summons(const Call& call) {
   if (call.eg.IsContains(call.Handler())) return;
   if (!call.re || !call.re.IsActivated() || !call.re.IsMonsterEffect()) return;
@@ -47,9 +51,16 @@ static void watch_summons(const Call& call) {
   });
   if (summoned.empty()) return;
   for (Card c : summoned) c.RegisterFlagEffect(id, RESET_CHAIN);
-  Group candidates = call.e.GetLabelObject<Effect>().GetLabelObject<Group>();
-  if (Duel::GetCurrentChain() == 0) candidates.Clear();
+  Effect banish = call.e.GetLabelObject<Effect>();
+  Group candidates = banish.GetLabelObject<Group>();
+  std::vector<int> ids = banish.GetLabels();
+  if (Duel::GetCurrentChain() == 0) {
+    candidates.Clear();
+    ids.clear();
+  }
   candidates.Merge(summoned).Match([](Card c) { return c.HasFlagEffect(id); });
+  for (Card c : summoned) ids.push_back(c.GetRealFieldID());
+  banish.SetLabels(ids);
   Duel::RaiseSingleEvent(call.Handler(),
                          {.code = EVENT_CUSTOM + id, .ep = call.tp, .re = call.e, .rp = call.tp});
 }
