@@ -359,6 +359,26 @@ TEST(LastingBattleAnswers, TheSearcherAnswersALossInTheMiddleOfAnEffect) {
   EXPECT_TRUE(copy.IsLocation(LOCATION_HAND));
 }
 
+// Destroyed, brought back and then banished by the same effect: the banished card is a new one,
+// which was not destroyed.
+TEST(LastingBattleAnswers, TheSearcherPassesOverALossThatCameBackAndLeftAgain) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSameName, kFaceup);
+  Card lost = board.Place(me, LOCATION_MZONE, {.code = 900001});
+  Card copy = board.Place(me, LOCATION_DECK, {.code = 900001});
+  board
+      .Do(opponent,
+          [lost](const Call&) {
+            Duel::Destroy(lost, REASON_EFFECT);
+            Duel::SpecialSummon(lost, opponent, {.to = me});
+            Duel::Remove(lost, POS_FACEUP, REASON_EFFECT);
+          })
+      .NeverOffering(spell)
+      .Resolve();
+  EXPECT_TRUE(lost.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(copy.IsLocation(LOCATION_DECK));
+}
+
 TEST(LastingBattleAnswers, TheSearcherFetchesNothingOnceItHasLeftTheField) {
   for (bool gone : {false, true}) {
     SCOPED_TRACE(gone);

@@ -36,9 +36,14 @@ static void activate(const Call& call) {
   if (!trap.empty()) Duel::SSet(tp, trap);
 }
 
+// A member that has moved since it was destroyed, even to come back, is a new card: only those
+// whose field id is still the one kept beside the pool count.
 static Group candidates(const Call& call) {
   Group pool = call.e.GetLabelObject<Group>();
-  return pool.Filter([e = call.e, tp = call.tp](Card c) { return candidate(c, e, tp); });
+  std::vector<int> ids = call.e.GetLabels();
+  return pool.Filter([e = call.e, tp = call.tp, ids](Card c) {
+    return candidate(c, e, tp) && std::ranges::find(ids, c.GetRealFieldID()) != ids.end();
+  });
 }
 
 static bool thtg(const Call& call) {
@@ -66,10 +71,15 @@ static void regop(const Call& call) {
   for (Card c : destroyed) c.RegisterFlagEffect(id, RESET_CHAIN);
   Effect search = call.e.GetLabelObject<Effect>();
   Group pool = search.GetLabelObject<Group>();
-  if (Duel::GetCurrentChain() == 0) pool.Clear();
+  std::vector<int> ids = search.GetLabels();
+  if (Duel::GetCurrentChain() == 0) {
+    pool.Clear();
+    ids.clear();
+  }
   pool.Merge(destroyed);
   pool.Remove([](Card c) { return !c.HasFlagEffect(id); });
-  search.SetLabelObject(pool);
+  for (Card c : destroyed) ids.push_back(c.GetRealFieldID());
+  search.SetLabelObject(pool).SetLabels(ids);
   Duel::RaiseSingleEvent(call.Handler(), {.code = EVENT_CUSTOM + id,
                                           .eg = call.Handler(),
                                           .ep = call.tp,
