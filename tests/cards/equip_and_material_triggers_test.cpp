@@ -60,6 +60,30 @@ TEST(EquipAndMaterialTriggers, TheCountdownRunAfterTheStandbyPhaseStillBringsItB
   EXPECT_TRUE(b.foe.IsLocation(LOCATION_MZONE));
 }
 
+// Back on the field and banished again by a second warden, the monster is that warden's to count:
+// the first one's count and return pass it over.
+TEST(EquipAndMaterialTriggers, AMonsterBanishedAgainByAnotherWardenKeepsOnlyThatOnesCount) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kWarden);
+  Card second = board.Place(me, LOCATION_HAND, kWarden);
+  Group allies = board.Fill(me, LOCATION_MZONE, 2);
+  Card foe = board.Place(opponent, LOCATION_MZONE);
+  board.SummonByEffect(first, {.ignore_conditions = true}).Choose(allies[0]).Resolve();
+  board.SummonByEffect(second, {.ignore_conditions = true}).Choose(allies[1]).Resolve();
+  board.Rig({2});
+  board.Attack(allies[0], foe).Trigger(first).Resolve();
+  board.Do(opponent, [foe](const Call&) { Duel::ReturnToField(foe); }).Resolve();
+  ASSERT_TRUE(foe.IsLocation(LOCATION_MZONE));
+  board.Rig({6});
+  board.Attack(allies[1], foe).Trigger(second).Resolve();
+  ASSERT_TRUE(foe.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().Resolve();
+  EXPECT_EQ(foe.GetTurnCounter(), 1);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(foe.GetTurnCounter(), 2);
+  EXPECT_TRUE(foe.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(EquipAndMaterialTriggers, TheWardenGoneBeforeItsBanishmentBanishesNothing) {
   Board board;
   Card warden = board.Place(me, LOCATION_HAND, kWarden);

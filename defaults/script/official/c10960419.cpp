@@ -32,17 +32,27 @@ static bool rmtg(const Call& call) {
   return true;
 }
 
+// Label 1 of the two phase effects keeps the banished monster's field id: one that left the
+// banishment and was banished again, by another copy say, bears the same mark and counts on the
+// same turn counter, but is a new card, whose count and return are not this banishment's.
+constexpr int kBanished = 1;
+
 static void count_step(Effect draw) {
-  Card b = draw.GetLabelObject<Card>();
+  Card b = step::StillKept(draw, kBanished);
+  if (!b) return;
   b.SetTurnCounter(b.GetTurnCounter() + 1);
   if (b.GetTurnCounter() > draw.GetLabel()) draw.Reset();
 }
 
-static bool marked(Effect e) { return e.GetLabelObject<Card>().GetFlagEffect(id) != 0; }
+static bool marked(Effect e) {
+  Card b = step::StillKept(e, kBanished);
+  return b && b.GetFlagEffect(id) != 0;
+}
 
 // A count that has passed the die, moved on after a Standby Phase, still brings the monster back.
 static bool may_return(Effect e) {
-  return e.GetLabelObject<Card>().GetTurnCounter() >= e.GetLabel();
+  Card b = step::StillKept(e, kBanished);
+  return b && b.GetTurnCounter() >= e.GetLabel();
 }
 
 static void hook(const Call& call) {
@@ -66,11 +76,10 @@ static void rmop(const Call& call) {
   Effect draw = DuelWatcher(c, EVENT_PHASE_START + PHASE_DRAW)
                     .SetCountLimit(1)
                     .SetLabel(d)
-                    .SetLabelObject(b)
                     .SetCondition(marked)
                     .SetOperation([](Effect e) { count_step(e); })
-                    .SetReset(RESET_PHASE | PHASE_STANDBY, d)
-                    .RegisterFor(call.tp);
+                    .SetReset(RESET_PHASE | PHASE_STANDBY, d);
+  step::Keep(draw, b, kBanished).RegisterFor(call.tp);
   draw.Clone()
       .SetCode(EVENT_PHASE + PHASE_STANDBY)
       .SetCondition(may_return)
