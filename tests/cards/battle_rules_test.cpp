@@ -281,4 +281,25 @@ TEST(BattleRules, BattledMonstersAreHeldUntilItChangesPosition) {
   EXPECT_TRUE(board.CanAttack(attackers[0]));
 }
 
+// A monster that left and came back is not held again by the copy it battled before, even when it
+// has battled another copy since.
+TEST(BattleRules, AMonsterThatCameBackIsHeldOnlyByTheCopyItBattledSince) {
+  Board board;
+  Card first = board.Place(opponent, LOCATION_MZONE, 27618634);
+  Card second = board.Place(opponent, LOCATION_MZONE, 27618634);
+  Card attacker = board.Place(me, LOCATION_MZONE);
+  board.Attack(attacker, first).Resolve();
+  board.Destroy(opponent, attacker).Resolve();
+  board.SummonByEffect(attacker).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Attack(attacker, second).Resolve();
+  board.Do(opponent, [&](const Call&) { Duel::ChangePosition(second, POS_FACEUP_DEFENSE); })
+      .Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanAttack(attacker));
+  EXPECT_TRUE(first.IsPosition(POS_FACEUP_ATTACK));
+}
+
 }  // namespace

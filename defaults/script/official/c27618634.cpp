@@ -1,6 +1,8 @@
 // Cannot be destroyed by battle while in face-up Attack Position. The opponent's monsters that
 // battled it in that position cannot attack or change their battle position for as long as it stays
 // so.
+#include <algorithm>
+
 #include "card_script.h"
 
 namespace c27618634 {
@@ -19,11 +21,16 @@ static void remember(const Call& call) {
     battled.Clear();
   }
   battled.AddCard(monster);
-  monster.RegisterFlagEffect(kBattled, RESET_EVENT | RESETS_STANDARD);
+  monster.RegisterFlagEffect(kBattled, RESET_EVENT | RESETS_STANDARD,
+                             {.label = c.GetRealFieldID()});
 }
 
+// The battled flag names the copy that the monster battled: one that left, came back and battled
+// another copy bears that copy's flag, and this one does not hold it again.
 static bool is_remembered(Effect e, Card monster) {
-  return e.GetLabelObject<Group>().IsContains(monster) && monster.HasFlagEffect(kBattled);
+  std::vector<int> battled = monster.GetFlagEffectLabels(kBattled);
+  return e.GetLabelObject<Group>().IsContains(monster) &&
+         std::ranges::find(battled, e.GetHandler().GetRealFieldID()) != battled.end();
 }
 
 static void forget(const Call& call) { call.Handler().ResetFlagEffect(kRemembering); }
