@@ -545,4 +545,32 @@ TEST(GraveyardArrivals, SummonedInTheOpponentsTurnTheZeroLastsToMyEndPhase) {
   Send(sent, me, plain).Resolve();  // not destroyed: not offered
 }
 
+// Back in the Deck and summoned again by a second copy in my End Phase, the monster is that copy's
+// to destroy, in my next End Phase.
+TEST(GraveyardArrivals, TheZeroCallerDestroysOnlyTheMonsterThatItCalled) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_MZONE, kZeroCaller);
+  Card second = board.Place(me, LOCATION_MZONE, kZeroCaller);
+  Card zero = board.Place(me, LOCATION_DECK, {.level = 1, .attack = 0, .defense = 0});
+  board.Destroy(opponent, first).By(me).Trigger(first).Resolve();
+  ASSERT_TRUE(zero.IsLocation(LOCATION_MZONE));
+  board
+      .Do(opponent, [zero](const Call&) { Duel::SendtoDeck(zero, SEQ_DECKSHUFFLE, REASON_EFFECT); })
+      .Resolve();
+  board.EndTurn().Resolve();
+  Card quick = board.PlaceQuick(me, TYPE_TRAP, {.operation = [second](const Call&) {
+                                  Duel::Destroy(second, REASON_EFFECT);
+                                }});
+  board.EndTurn()
+      .RespondWhen([] { return Duel::IsPhase(PHASE_END); }, quick)
+      .Trigger(second)
+      .Resolve();
+  ASSERT_TRUE(second.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(zero.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(zero.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(zero.IsLocation(LOCATION_GRAVE));
+}
+
 }  // namespace

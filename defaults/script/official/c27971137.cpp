@@ -28,9 +28,13 @@ static Query zeroes(const Call& call) {
 
 static bool sptg(const Call& call) { return step::FindToSummon(call, zeroes(call)); }
 
+// Label 1 of the watcher keeps the monster's field id: one that left and was summoned again, by
+// another copy say, bears the same flag but is a new card.
+constexpr int kSummoned = 1;
+
 static bool descon(const Call& call) {
-  Card monster = call.e.GetLabelObject<Card>();
-  return Duel::IsTurnPlayer(call.tp) && Duel::GetTurnCount() != call.e.GetLabel() &&
+  Card monster = step::StillKept(call.e, kSummoned);
+  return Duel::IsTurnPlayer(call.tp) && Duel::GetTurnCount() != call.e.GetLabel() && monster &&
          monster.GetFlagEffect(id) != 0;
 }
 
@@ -46,15 +50,14 @@ static void spop(const Call& call) {
   step::NegateMonster(c, monster);
   // Summoned in the player's own End Phase, it lasts until the next one.
   bool own_end_phase = Duel::IsTurnPlayer(tp) && Duel::IsPhase(PHASE_END);
-  DuelWatcher(c, EVENT_PHASE + PHASE_END)
-      .SetCountLimit(1)
-      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-      .SetLabelObject(monster)
-      .SetLabel(own_end_phase ? Duel::GetTurnCount() : 0)
-      .SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN, own_end_phase ? 2 : 1)
-      .SetCondition(descon)
-      .SetOperation(desop)
-      .RegisterFor(tp);
+  Effect watch = DuelWatcher(c, EVENT_PHASE + PHASE_END)
+                     .SetCountLimit(1)
+                     .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+                     .SetLabel(own_end_phase ? Duel::GetTurnCount() : 0)
+                     .SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN, own_end_phase ? 2 : 1)
+                     .SetCondition(descon)
+                     .SetOperation(desop);
+  step::Keep(watch, monster, kSummoned).RegisterFor(tp);
 }
 
 static void initial_effect(Card c) {
