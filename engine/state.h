@@ -150,6 +150,7 @@ struct CardState {
   int lost_target_as = 0;   // its real field id when its bond with a monster ended
   Card equip_target;
   Card previous_equip_target;
+  bool equip_ended_here = false;  // its last bond ended while it stayed where it is
   Cards equips;
   Card overlay_target;
   Card previous_overlay_target;

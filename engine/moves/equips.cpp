@@ -66,6 +66,8 @@ void Unequip(Card equip) {
   NoteEquipChange();
   equip->equip_target = {};
   equip->previous_equip_target = monster;
+  // One that moved away from its monster noted it as it left.
+  equip->equip_ended_here = !equip->keeps_ties;
   equip->lost_target_as = equip->real_field_id;
   equip.CancelCardTarget(monster);
 }

@@ -128,6 +128,18 @@ void DisposeOfMaterials(Card xyz) {
   RaiseArrivals(materials);
 }
 
+// The monster that a card was equipped to can be read until the card's next move after the bond
+// ended: from the moment that it leaves with its monster, or, when the monster went first, until
+// the card has made the move that the loss brought.
+void NotePreviousEquipTarget(Card card) {
+  if (card->equip_target) {
+    card->previous_equip_target = card->equip_target;
+  } else if (!card->equip_ended_here) {
+    card->previous_equip_target = {};
+  }
+  card->equip_ended_here = false;
+}
+
 }  // namespace
 
 bool StandsOnField(Card card) { return IsField(card->place.location) && !card->being_summoned; }
@@ -141,8 +153,7 @@ void NoteStateOnField(Card card) {
 void ChangePlace(Card card, Place to, Card host) {
   CutTies(card);
   NoteWriteTo(card);
-  // Known from the moment it leaves, as its equip bond stays readable until the move is over.
-  if (card->equip_target) card->previous_equip_target = card->equip_target;
+  if (!StaysInItsRow(card->place, to)) NotePreviousEquipTarget(card);
   card->previous = card->place;
   // A monster whose summon was negated never was on the field.
   if (card->being_summoned && !IsField(to.location)) card->previous.location = LOCATION_NONE;
@@ -161,10 +172,10 @@ void ChangePlace(Card card, Place to, Card host) {
 Cards CutTies(Card card) {
   if (!card->keeps_ties) return {};
   NoteWriteTo(card);
-  card->keeps_ties = false;
   Cards equips = card->equips;
   if (card->equip_target) Unequip(card);
   for (Card equip : equips) Unequip(equip);
+  card->keeps_ties = false;
   DropCountersAndTargets(card);
   return equips;
 }

@@ -128,6 +128,7 @@ void TurnFaceDown(Card card) {
     Unequip(card);
     NoteWriteTo(card);
     card->lost_target_as = 0;
+    card->equip_ended_here = false;  // a Set card has no monster to have lost
   }
   RenewTurnCountsOf(card);
   ResetByEvent(card, RESET_TURN_SET);

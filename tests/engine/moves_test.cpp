@@ -166,6 +166,45 @@ TEST(Moves, AnEquipCardKnowsItsFormerMonsterAsItLeaves) {
   EXPECT_FALSE(equip.GetEquipTarget());
 }
 
+// It knows that monster until its next move, as a monster knows its summon: a card that is back
+// on the field after a move of its own knows no monster from before.
+TEST(Moves, AnEquipCardForgetsItsFormerMonsterAtItsNextMove) {
+  struct Case {
+    const char* name;
+    void (*part)(Card equip, Card monster);  // ends with the equip card in the Graveyard
+    bool knows_it;
+  };
+  const Case cases[] = {
+      {"it leaves with its monster", [](Card equip, Card) { Duel::Destroy(equip, REASON_EFFECT); },
+       true},
+      {"its monster leaves first", [](Card, Card m) { Duel::Destroy(m, REASON_EFFECT); }, true},
+      {"it is banished for a while as its monster leaves",
+       [](Card equip, Card monster) {
+         Duel::Remove(equip, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+         Duel::Destroy(monster, REASON_EFFECT);
+         Duel::ReturnToField(equip);
+       },
+       false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE);
+    Card equip = EquipTo(board, monster);
+    std::vector<Card> seen;
+    Watch(equip, EVENT_TO_GRAVE, [&](const Call& call) {
+      if (call.eg.IsContains(equip)) seen.push_back(equip.GetPreviousEquipTarget());
+    });
+    Apply(board, [&] { row.part(equip, monster); });
+    ASSERT_TRUE(equip.IsLocation(LOCATION_GRAVE));
+    Card former = row.knows_it ? monster : Card();
+    EXPECT_EQ(seen, std::vector{former});
+    EXPECT_EQ(equip.GetPreviousEquipTarget(), former);
+    Apply(board, [&] { Duel::SendtoHand(equip, REASON_EFFECT); });
+    EXPECT_FALSE(equip.GetPreviousEquipTarget());
+  }
+}
+
 TEST(Moves, CardsThatMoveTogetherShareOneEvent) {
   Board board;
   Group monsters = board.Fill(opponent, LOCATION_MZONE, 2);
