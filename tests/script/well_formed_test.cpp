@@ -68,7 +68,7 @@ class Inspection : public engine::Observer {
   // How many effects the card made, once it has been inspected.
   std::size_t EffectCount() const { return effect_count_; }
   // How many pasts AfterALaterMove gives the effect's cards: one for each reason that its event
-  // may have alone.
+  // may have alone, and as many again for a field trigger whose card may stay apart from them.
   std::size_t VariantCount() const { return variant_count_; }
 
   Faults Of(const ScriptEntry& script) {
@@ -166,7 +166,8 @@ class Inspection : public engine::Observer {
   // it), the condition is asked, and then, before the trigger's window, they all move on to
   // `to`: where they stand on the field, first to the Graveyard (to banishment on the way to the
   // Graveyard), so that what the past told is forgotten. Its probes, cost, target and operation
-  // then run without a fault.
+  // then run without a fault. A field trigger whose card lies among those cards is also asked with
+  // its card staying where it lies, kept out of its event's cards and of their moves.
   Faults AfterALaterMove(const ScriptEntry& script, const Layout& layout, std::size_t only,
                          std::size_t variant, Location to, Player by) {
     if (!duel_.database.Find(script.code)) return {};
@@ -206,13 +207,23 @@ class Inspection : public engine::Observer {
       moved.AddCard(grave.GetFirst());
       materials.AddCard(grave.GetFirst());
     }
+    // A material's own event names the monster; each kind of summon names its own reason. A field
+    // trigger whose card lies among its event's cards is also asked with the card staying where it
+    // lies, apart from them, as a trigger that answers only other cards needs it.
+    const bool material = chosen->code == EVENT_BE_MATERIAL;
+    const std::size_t reasons = material ? std::size(kMaterialReasons) + 1 : 1;
+    const bool may_stay = !own && moved.IsContains(card);
+    variant_count_ = may_stay ? 2 * reasons : reasons;
+    const bool stays = variant >= reasons;
+    if (stays) {
+      moved.RemoveCard(card);
+      materials.RemoveCard(card);
+    }
     moved = moved - materials + materials;  // those that have left the field come last
     for (Card card_moved : moved) GiveAPast(card_moved, by, chosen, monster, materials);
     GiveAPast(monster, by, chosen, {}, materials);
-    // A material's own event names the monster; each kind of summon names its own reason.
-    const bool material = chosen->code == EVENT_BE_MATERIAL;
-    variant_count_ = material ? std::size(kMaterialReasons) + 1 : 1;
-    const Reason reason = variant == 0 ? kEveryReason : kMaterialReasons[variant - 1];
+    const std::size_t reason_variant = variant % reasons;
+    const Reason reason = reason_variant == 0 ? kEveryReason : kMaterialReasons[reason_variant - 1];
     const Call call = {.e = chosen,
                        .tp = PLAYER_0,
                        .eg = own && material ? Group(monster) : moved,
@@ -222,8 +233,8 @@ class Inspection : public engine::Observer {
                        .rp = by,
                        .c = card};
     subject_ = "effect " + std::to_string(only + 1) + " in order of creation, its cards moved to " +
-               std::string(PlaceName(to)) +
-               (variant == 0 ? "" : ", for reason " + std::to_string(+reason)) + ": ";
+               std::string(PlaceName(to)) + (stays ? ", but for the card itself" : "") +
+               (reason_variant == 0 ? "" : ", for reason " + std::to_string(+reason)) + ": ";
     if (!ConditionHolds(chosen, call)) return {};
     {
       const Effect mover = Effect::CreateEffect(monster).SetType(EFFECT_TYPE_ACTIVATE);
@@ -376,8 +387,8 @@ class Inspection : public engine::Observer {
     engine::NoteWriteTo(card);
     const bool on_field = card->place.location & LOCATION_ONFIELD;
     card->summon_type = kEverySummon;
-    card->summon_location =
-        LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE | LOCATION_REMOVED | LOCATION_EXTRA;
+    card->summon_location = LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE | LOCATION_REMOVED |
+                            LOCATION_EXTRA | LOCATION_SZONE | LOCATION_STZONE;
     card->summon_player = by;
     card->materials = (materials - card).cards();
     card->cause = {kEveryReason, by, effect, monster};
