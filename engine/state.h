@@ -77,7 +77,8 @@ struct CardState {
   int field_id = 0;
   int real_field_id = 0;
   int turn_id = 0;
-  int arrived_in = 0;  // the operation in which it reached its place
+  int arrived_in = 0;     // the operation in which it reached its place
+  int left_field_as = 0;  // its real field id on the field, when its latest move took it from there
   int turn_counter = 0;
 
   Effects effects;  // registered on it, in order
@@ -128,6 +129,8 @@ struct CardState {
     Card card;
     ResetFlags reset;
     Player reset_player;  // whose turns RESET_SELF_TURN means
+    int own_id = 0;       // the real field ids of the holder and of the card when it was made
+    int card_id = 0;
   };
   std::vector<CardRelation> card_relations;
   Cards card_targets;

@@ -46,6 +46,18 @@ void ResetByEvent(Card card, ResetFlags happened, int spare_after) {
                 [happened](auto& relation) { return relation.reset & happened; });
 }
 
+bool IsStillAsRelated(Card card, int real_field_id) {
+  return card->real_field_id == real_field_id || card->left_field_as == real_field_id;
+}
+
+void EndRelationsOfFormerPlaces(Card card) {
+  NoteWriteTo(card);
+  std::erase_if(card->card_relations, [card](const auto& relation) {
+    return !IsStillAsRelated(card, relation.own_id) ||
+           !IsStillAsRelated(relation.card, relation.card_id);
+  });
+}
+
 void ResetAtPhase(Phase phase) {
   RemoveIf(game().index.timed, [phase](Effect effect) {
     if (!CountsPhase(effect->reset, effect->reset_player, phase)) return false;

@@ -12,4 +12,10 @@ void ResetByEvent(Card card, ResetFlags happened, int spare_after = 0);
 void ResetAtPhase(Phase phase);
 void ResetAtChainEnd();
 
+// A relation made by CreateRelation lasts while both cards stay where they were when it was made;
+// one of them that left the field from there still counts until its next move, as its summon does.
+bool IsStillAsRelated(Card card, int real_field_id);
+// Ends the card's relations that one of the two cards has since left.
+void EndRelationsOfFormerPlaces(Card card);
+
 }  // namespace engine

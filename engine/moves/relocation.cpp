@@ -70,6 +70,7 @@ void ForgetSummon(Card card) {
 
 void ForgetFormerPlace(Card card) {
   NoteWriteTo(card);
+  card->left_field_as = IsField(card->previous.location) ? card->real_field_id : 0;
   card->real_field_id = card->field_id = game().NextFieldId();
   card->ids_read = false;
   card->turn_id = game().turn.count;
@@ -89,6 +90,7 @@ void ForgetFormerPlace(Card card) {
   ForgetSummon(card);
   RenewCountsOf(card);
   ResetByEvent(card, ResetsOfMove(card));
+  EndRelationsOfFormerPlaces(card);
 }
 
 void NoteMonsterArrival(Card card) {

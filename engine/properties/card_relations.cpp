@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "log.h"
+#include "resets.h"
 
 using namespace engine;
 
@@ -9,8 +10,11 @@ using namespace engine;
 
 bool Card::IsRelateToCard(Card card) const {
   const auto& relations = (*this)->card_relations;
-  return std::any_of(relations.begin(), relations.end(),
-                     [card](const auto& relation) { return relation.card == card; });
+  Card self = *this;
+  return std::any_of(relations.begin(), relations.end(), [self, card](const auto& relation) {
+    return relation.card == card && IsStillAsRelated(self, relation.own_id) &&
+           IsStillAsRelated(card, relation.card_id);
+  });
 }
 
 void Card::CreateRelation(Card card, ResetFlags reset) const {
@@ -18,7 +22,8 @@ void Card::CreateRelation(Card card, ResetFlags reset) const {
   if (!card) ThrowScriptError("a relation needs a card");
   ReleaseRelation(card);
   NoteWriteTo(*this);
-  (*this)->card_relations.push_back({card, reset, ActingPlayerOr(GetControler())});
+  (*this)->card_relations.push_back(
+      {card, reset, ActingPlayerOr(GetControler()), (*this)->real_field_id, card->real_field_id});
   Cards& timed = game().index.with_timed_relations;
   if ((reset & (RESET_PHASE | RESET_CHAIN)) && !Contains(timed, *this)) timed.push_back(*this);
 }

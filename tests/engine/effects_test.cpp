@@ -181,6 +181,59 @@ TEST(Resets, EachChangeToACardEndsWhatNamesItAndNothingElse) {
   }
 }
 
+// A relation holds while both cards stay where they were when it was made, whatever its reset; one
+// that left the field from there still counts until its next move.
+TEST(Resets, ARelationEndsWhenEitherCardHasLeftItsPlace) {
+  using Move = void (*)(Card);
+  Move destroy = [](Card c) { Duel::Destroy(c, REASON_EFFECT); };
+  Move banish = [](Card c) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); };
+  Move bounce = [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); };
+  Move bury = [](Card c) { Duel::SendtoGrave(c, REASON_EFFECT); };
+  Move shift = [](Card c) { Duel::MoveSequence(c, 4); };
+  Move set = [](Card c) { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); };
+  Move away = [](Card c) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY); };
+  Move back = [](Card c) { Duel::ReturnToField(c); };
+  struct Case {
+    const char* name;
+    bool holder_moves;  // or the card that it is related to
+    Location from;
+    std::vector<std::pair<Move, bool>> steps;  // each move, and whether the relation still holds
+  };
+  const Case cases[] = {
+      {"the card leaves the field, then moves on",
+       false,
+       LOCATION_MZONE,
+       {{destroy, true}, {banish, false}}},
+      {"the card leaves the field and comes back",
+       false,
+       LOCATION_MZONE,
+       {{away, true}, {back, false}}},
+      {"the card leaves the hand", false, LOCATION_HAND, {{bury, false}}},
+      {"the card changes zone and turns face-down",
+       false,
+       LOCATION_MZONE,
+       {{shift, true}, {set, true}}},
+      {"the holder leaves the field, then moves on",
+       true,
+       LOCATION_MZONE,
+       {{bury, true}, {bounce, false}}},
+      {"the holder leaves the Graveyard", true, LOCATION_GRAVE, {{bounce, false}}},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Board board;
+    Card holder = board.Place(me, row.holder_moves ? row.from : LOCATION_GRAVE);
+    Card card = board.Place(me, row.holder_moves ? LOCATION_GRAVE : row.from);
+    Let(board, [&] { holder.CreateRelation(card, RESET_EVENT); });
+    ASSERT_TRUE(holder.IsRelateToCard(card));
+    for (std::size_t step = 0; step < row.steps.size(); ++step) {
+      auto [move, holds] = row.steps[step];
+      Let(board, [&] { move(row.holder_moves ? holder : card); });
+      EXPECT_EQ(holder.IsRelateToCard(card), holds) << "after move " << step;
+    }
+  }
+}
+
 TEST(Resets, ACardCanEndItsEffectsOfOneCodeOrAsOnAnEvent) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kEffectMonster);
