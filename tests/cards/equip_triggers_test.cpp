@@ -155,6 +155,24 @@ TEST(EquipTriggers, TheSpellReturnsOnlyWhenItsMonsterIsTributed) {
   }
 }
 
+// Back in the hand after its monster was Tributed, and destroyed by the GOAT rules when its next
+// monster leaves before it resolves, it stays in the Graveyard: the Tribute was of its earlier
+// life.
+TEST(EquipTriggers, TheSpellReturnsOnlyForTheTributeOfItsOwnMonster) {
+  Board board({.mode = DUEL_MODE_GOAT});
+  Card monster = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
+  Card big = board.Place(me, LOCATION_HAND, {.level = 5});
+  Card spell = PlayOn(board, 17589298, monster);
+  board.Summon(big).Resolve();
+  ASSERT_TRUE(spell.IsLocation(LOCATION_HAND));
+  Card next = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
+  board.Activate(spell)
+      .Choose({next})
+      .Meanwhile([&] { Duel::SendtoHand(next, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE) && spell.IsReason(REASON_LOST_TARGET));
+}
+
 // Its return is forced, but its probe asks whether it can go to the hand: when it cannot, it does
 // not start. Once started, it returns the card only from the Graveyard.
 TEST(EquipTriggers, TheSpellOfATributedMonsterReturnsOnlyWhenItCan) {

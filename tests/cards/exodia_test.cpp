@@ -98,6 +98,36 @@ TEST(Exodia, TheGathererWinsWithFiveDifferentPiecesItSent) {
   EXPECT_EQ(board.Winner(), std::optional(me));
 }
 
+// Destroyed, banished in its stead and summoned again, it is a new card: the four pieces that it
+// sent before no longer count with the fifth.
+TEST(Exodia, TheGathererThatLeftAndCameBackStartsANewCount) {
+  Board board;
+  Card gatherer = board.Place(me, LOCATION_MZONE, kGatherer);
+  Group pieces = PlacePieces(board, LOCATION_HAND);
+  Duel::SetLP(opponent, 100000);
+  for (int i = 0; i < 5; ++i) {
+    if (i > 0) {
+      board.EndTurn().Resolve();
+      board.EndTurn().Resolve();
+    }
+    if (i == 4) {
+      board.Destroy(opponent, gatherer).Resolve();
+      ASSERT_TRUE(gatherer.IsLocation(LOCATION_REMOVED));
+      board
+          .Do(me,
+              [&](const Call&) {
+                Duel::SpecialSummon(gatherer, me,
+                                    {.ignore_conditions = true, .ignore_revive_limit = true});
+              })
+          .Resolve();
+      ASSERT_TRUE(gatherer.IsLocation(LOCATION_MZONE));
+    }
+    board.Attack(gatherer).Choose({pieces[i]}).Resolve();
+    ASSERT_TRUE(pieces[i].IsLocation(LOCATION_GRAVE));
+  }
+  EXPECT_FALSE(board.Winner().has_value());
+}
+
 TEST(Exodia, TheGathererDoesNotCountPiecesThatCameAnotherWay) {
   Board board;
   Card gatherer = board.Place(me, LOCATION_MZONE, kGatherer);

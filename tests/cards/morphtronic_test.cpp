@@ -265,6 +265,48 @@ TEST(Morphtronic, TheEquipBurnsBothPlayersWhenItsMonsterIsDestroyed) {
   EXPECT_EQ(Duel::GetLP(me), 6800);
 }
 
+// Its burn answers only the monster that it was equipped to in its present life. Under the GOAT
+// rules, back in the hand and activated on a monster that leaves before it resolves, it is
+// destroyed for want of one; under the others, banished for a while as its monster is destroyed, it
+// comes back alone and is destroyed. Neither time does the monster of its earlier life burn anyone
+// again.
+TEST(Morphtronic, TheEquipBurnsForNoMonsterOfAnEarlierLife) {
+  for (DuelFlag mode : {DUEL_MODE_GOAT, DUEL_MODE_MR5}) {
+    SCOPED_TRACE(mode == DUEL_MODE_GOAT ? "GOAT" : "MR5");
+    Board board({.mode = mode});
+    Card equip = board.Place(me, LOCATION_HAND, kEquip);
+    Card first = board.Place(opponent, LOCATION_MZONE, Morphtronic(4));
+    board.Activate(equip).Choose({first}).Resolve();
+    board.Destroy(me, first).Resolve();
+    ASSERT_EQ(Duel::GetLP(me), 8000 - first.GetBaseAttack());
+    ASSERT_EQ(Duel::GetLP(opponent), Duel::GetLP(me));
+    int lp = Duel::GetLP(me);
+    Card second = board.Place(opponent, LOCATION_MZONE, Morphtronic(4));
+    board.SendToHand(me, equip).Resolve();
+    if (mode == DUEL_MODE_GOAT) {
+      board.Activate(equip)
+          .Choose({second})
+          .Meanwhile([&] { Duel::SendtoHand(second, REASON_EFFECT); })
+          .Resolve();
+    } else {
+      board.Activate(equip).Choose({second}).Resolve();
+      ASSERT_EQ(equip.GetEquipTarget(), second);
+      board
+          .Do(opponent,
+              [&](const Call&) {
+                Duel::Remove(equip, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+                Duel::Destroy(second, REASON_EFFECT);
+                Duel::ReturnToField(equip);
+              })
+          .Resolve();
+    }
+    EXPECT_TRUE(equip.IsReason(REASON_LOST_TARGET));
+    EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(Duel::GetLP(me), lp);
+    EXPECT_EQ(Duel::GetLP(opponent), lp);
+  }
+}
+
 TEST(Morphtronic, TheFeederGains800ForEachMorphtronicSent) {
   Board board;
   Card feeder = board.Place(me, LOCATION_MZONE, kFeeder);
