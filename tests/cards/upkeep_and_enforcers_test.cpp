@@ -258,6 +258,7 @@ TEST(UpkeepAndEnforcers, NothingIsBanishedOnceTheSpellHasLeft) {
 
 TEST(UpkeepAndEnforcers, WithNothingToBanishTheSpellCannotBeActivated) {
   Board board({.deck = 0});
+  board.Place(opponent, LOCATION_DECK);  // the opponent's Deck is not the player's
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_HAND, 11961740)));
 }
 
