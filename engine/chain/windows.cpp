@@ -6,6 +6,7 @@
 #include "choices.h"
 #include "game.h"
 #include "offers.h"
+#include "resets.h"
 #include "triggers.h"
 
 namespace engine {
@@ -88,10 +89,13 @@ void AdmitRecentEvents() {
   events.recent.clear();
 }
 
+// A window closes only while no chain is open: what was to last for the chain and is still here was
+// set outside one, and what set it has now been answered.
 void CloseWindow() {
   game().events.in_window.clear();
   game().chain.link_limits.clear();
   game().chain.chain_limits.clear();
+  ResetAtChainEnd();
   BeginMoment();
 }
 

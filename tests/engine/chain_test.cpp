@@ -405,6 +405,39 @@ TEST(Chains, ALimitSetAsAChainEndsEndsWithAWindowThatHasNoChain) {
   EXPECT_EQ(table.resolved, "acd");
 }
 
+// What a watcher of a summon sets for the chain, while none is open, answers that summon: a trigger
+// in the window after it still sees it, and it ends with that trigger's chain, or with the window
+// when none is begun there, not at some later chain's end.
+TEST(Chains, WhatIsSetForTheChainOutsideOneEndsOnceItsEventIsAnswered) {
+  constexpr Passcode kMark = 777000;
+  for (bool chained : {false, true}) {
+    SCOPED_TRACE(chained ? "a chain follows" : "no chain follows");
+    Table table;
+    Card keeper = table.Monster(me);
+    Card summoned = table.Monster(me, LOCATION_HAND);
+    auto count = [=] {
+      return summoned.GetFlagEffect(kMark) + Duel::GetFlagEffect(me, kMark) +
+             std::ssize(Duel::GetPlayerEffect(me, kMark)) + summoned.IsRelateToCard(keeper);
+    };
+    DuelWatcher(keeper, EVENT_SUMMON_SUCCESS)
+        .SetOperation([=](const Call&) {
+          summoned.RegisterFlagEffect(kMark, RESET_CHAIN);
+          Duel::RegisterFlagEffect(me, kMark, RESET_CHAIN);
+          PlayerEffect(keeper, kMark, Side::You).SetReset(RESET_CHAIN).RegisterFor(me);
+          summoned.CreateRelation(keeper, RESET_CHAIN);
+        })
+        .RegisterFor(me);
+    std::vector<int> seen;
+    OptionalTrigger(keeper, LOCATION_MZONE, EVENT_SUMMON_SUCCESS)
+        .SetOperation([&seen, count](const Call&) { seen.push_back(count()); })
+        .Register();
+    Play summon = table.Summon(summoned);
+    (chained ? summon.Trigger(keeper) : summon.Decline(keeper)).Resolve();
+    EXPECT_EQ(seen, chained ? std::vector<int>{4} : std::vector<int>{});
+    EXPECT_EQ(count(), 0);
+  }
+}
+
 TEST(Chains, AContinuousCardNeedsToStayToResolve) {
   for (CardType type : {TYPE_SPELL, TYPE_SPELL | TYPE_CONTINUOUS}) {
     Table table;
