@@ -243,6 +243,25 @@ TEST(Cloudian, TheRevivalLetsThePlayerPickAmongThoseOfOneChain) {
   EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
 }
 
+// Let go as a Cloudian destroys itself outside a chain, the Trap answers the next one that does,
+// outside a chain or in one, and that one alone: the first is no longer of the current chain.
+TEST(Cloudian, TheRevivalLetGoAnswersTheNextSelfDestructionAlone) {
+  for (bool in_a_chain : {false, true}) {
+    SCOPED_TRACE(in_a_chain ? "the next in a chain" : "the next outside a chain");
+    Board board;
+    Card revival = board.Place(me, LOCATION_SZONE, kRevival);
+    Card first = board.Place(me, LOCATION_MZONE, kBreaker);
+    Card second = board.Place(me, LOCATION_MZONE, kSummoner);
+    board.Reposition(first).Decline(revival).Resolve();
+    ASSERT_TRUE(first.IsLocation(LOCATION_GRAVE));
+    Play next = in_a_chain ? board.ChangePosition(me, second, POS_FACEUP_DEFENSE)
+                           : board.Reposition(second);
+    next.Respond(revival).Resolve();
+    EXPECT_TRUE(second.IsLocation(LOCATION_MZONE) && second.IsPosition(POS_FACEUP_ATTACK));
+    EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  }
+}
+
 TEST(Cloudian, TheRevivalIsNotOfferedForOtherDestructions) {
   struct Case {
     Player owner;

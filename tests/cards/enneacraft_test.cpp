@@ -255,6 +255,22 @@ TEST(Enneacraft, TheFieldSpellAnswersNoFlippedMonsterThatLeftAndCameBack) {
   EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
 }
 
+// A monster flipped outside a chain and let go is not of the next chain: the next flip's monster is
+// the only one, taken without asking.
+TEST(Enneacraft, TheFieldSpellLetGoAfterAFlipOutsideAChainTakesTheNextChainsMonsterAlone) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card first = board.Place(me, LOCATION_MZONE, kGuard, kFacedown);
+  Card second = board.Place(me, LOCATION_MZONE, kGuard, kFacedown);
+  board.Reposition(first).Decline(field).Resolve();
+  board.ChangePosition(me, second, POS_FACEUP_ATTACK)
+      .Trigger(field)
+      .Option(aux::Stringid(kField, 4))
+      .Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && first.IsFaceup());
+}
+
 // Two of them flipped by one effect: the Field Spell's player picks which one it takes.
 TEST(Enneacraft, OfMonstersFlippedTogetherTheFieldSpellsPlayerPicksTheOneToReturn) {
   Board board;

@@ -168,6 +168,20 @@ TEST(FlipCycle, OnceFlippedItSummonsAMonsterSentInThisChain) {
   Send(board, hand[2]).NeverOffering(monster).Resolve();
 }
 
+// A monster let go as it was sent outside a chain, as the hand is cut down in the End Phase, is not
+// of the next chain: that chain's sending offers its own monster alone, taken without asking.
+TEST(FlipCycle, AMonsterLetGoOutsideAChainIsNotOfferedWithTheNextChains) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 11024707, kSet);
+  board.Reposition(monster).Resolve();
+  Group hand = board.Fill(me, LOCATION_HAND, 7);
+  board.EndTurn().Choose(hand[0]).Decline(monster).Resolve();
+  ASSERT_TRUE(hand[0].IsLocation(LOCATION_GRAVE));
+  Send(board, hand[1]).Trigger(monster).Resolve();
+  EXPECT_TRUE(hand[1].IsOnField() && hand[1].IsFacedown());
+  EXPECT_TRUE(hand[0].IsLocation(LOCATION_GRAVE));
+}
+
 TEST(FlipCycle, ItTargetsTheSentMonsterOnceTheEffectThatSentItIsOver) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 11024707, kSet);

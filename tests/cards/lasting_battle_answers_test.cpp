@@ -396,17 +396,28 @@ TEST(LastingBattleAnswers, TheSearcherFetchesNothingOnceItHasLeftTheField) {
   }
 }
 
+// Declined, it forgets the loss that it let go, whether that came in a chain or by battle outside
+// any chain.
 TEST(LastingBattleAnswers, TheSearcherIsDeclinedAndForgetsAnEarlierChainsLosses) {
-  Board board;
-  Card spell = board.Place(me, LOCATION_SZONE, kSameName, kFaceup);
-  Card first = board.Place(me, LOCATION_MZONE, {.code = 900001});
-  board.Place(me, LOCATION_DECK, {.code = 900001});
-  Card second = board.Place(me, LOCATION_MZONE, {.code = 900002});
-  Card copy2 = board.Place(me, LOCATION_DECK, {.code = 900002});
-  board.Destroy(opponent, first).Decline(spell).Resolve();
-  // One candidate is taken without a choice: the first one's loss belongs to an earlier chain.
-  board.Destroy(opponent, second).Trigger(spell).Resolve();
-  EXPECT_TRUE(copy2.IsLocation(LOCATION_HAND));
+  for (bool by_battle : {false, true}) {
+    SCOPED_TRACE(by_battle ? "first lost in battle" : "first lost to an effect");
+    Board board;
+    Card spell = board.Place(me, LOCATION_SZONE, kSameName, kFaceup);
+    Card first = board.Place(me, LOCATION_MZONE, {.code = 900001});
+    board.Place(me, LOCATION_DECK, {.code = 900001});
+    Card second = board.Place(me, LOCATION_MZONE, {.code = 900002});
+    Card copy2 = board.Place(me, LOCATION_DECK, {.code = 900002});
+    if (by_battle) {
+      Card stronger = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+      board.Attack(first, stronger).Decline(spell).Resolve();
+    } else {
+      board.Destroy(opponent, first).Decline(spell).Resolve();
+    }
+    ASSERT_TRUE(first.IsLocation(LOCATION_GRAVE));
+    // One candidate is taken without a choice: the first one's loss belongs to an earlier chain.
+    board.Destroy(opponent, second).Trigger(spell).Resolve();
+    EXPECT_TRUE(copy2.IsLocation(LOCATION_HAND));
+  }
 }
 
 TEST(LastingBattleAnswers, DamageFromTheOpponentDrawsOnePerThousand) {

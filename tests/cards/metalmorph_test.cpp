@@ -116,6 +116,21 @@ TEST(Metalmorph, TheRevivalAnswersNoMonsterThatMovedSinceItWasDestroyed) {
   EXPECT_TRUE(machine.IsLocation(LOCATION_GRAVE));
 }
 
+// Let go as its monster is destroyed by battle, outside any chain, it answers the next chain's
+// destruction with that chain's monster alone, taken without asking.
+TEST(Metalmorph, TheRevivalLetGoAfterABattleAnswersTheNextChainsMonsterAlone) {
+  Board board;
+  Card revival = board.Place(me, LOCATION_SZONE, kRevival);
+  Card attacker = board.Place(me, LOCATION_MZONE, Plain{.attack = 500});
+  Card defender = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 2000});
+  Card machine = board.Place(me, LOCATION_MZONE, kMachine);
+  board.Attack(attacker, defender).Decline(revival).Resolve();
+  ASSERT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+  board.Destroy(opponent, machine).By(me).Respond(revival).Resolve();
+  EXPECT_TRUE(machine.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+}
+
 // Destroyed by the player's own effect it does not count; by battle it counts whoever attacked;
 // of two destroyed in one chain, the player picks one.
 TEST(Metalmorph, TheRevivalAnswersBattleAndTheOpponentsEffects) {

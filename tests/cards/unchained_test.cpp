@@ -1,4 +1,5 @@
 #include "board.h"
+#include "summon_kinds.h"
 
 namespace {
 
@@ -157,6 +158,36 @@ TEST(Unchained, TheNegatorsPlayerPicksAmongMonstersSummonedTogether) {
   Card after = amid.Place(opponent, LOCATION_HAND);
   amid.SummonAmidEffect(summoned, after).Trigger(other).Choose({paid}).Resolve();
   EXPECT_TRUE(summoned.IsDisabled());
+}
+
+// A monster summoned outside a chain stays a candidate through a chain begun in the window after
+// its summon, beside that chain's; let go once that window has closed, it is of no later chain.
+TEST(Unchained, TheNegatorJoinsASummonOutsideAChainOnlyToTheChainOfItsWindow) {
+  for (bool in_its_window : {true, false}) {
+    SCOPED_TRACE(in_its_window ? "summoned in its window" : "summoned in a later chain");
+    Board board({.turn_player = opponent});
+    Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+    Card fiend = board.Place(me, LOCATION_MZONE, kFiend);
+    LaidSummon first = LaySummon(board, SummonKind::kOwnProcedure, {}, opponent);
+    Card second = board.Place(opponent, LOCATION_HAND, kEffectMonster);
+    Card caller = board.PlaceQuick(opponent, TYPE_TRAP, {.operation = [second](const Call& call) {
+                                     Duel::SpecialSummon(second, call.tp);
+                                   }});
+    if (in_its_window) {
+      first.play.Decline(negator)
+          .Respond(caller)
+          .Trigger(negator)
+          .Offering({first.monster, second})
+          .Choose(first.monster)
+          .Choose({fiend})
+          .Resolve();
+      EXPECT_TRUE(first.monster.IsDisabled() && !second.IsDisabled());
+    } else {
+      first.play.Decline(negator).Resolve();
+      board.Activate(caller).Trigger(negator).Choose({fiend}).Resolve();
+      EXPECT_TRUE(second.IsDisabled() && !first.monster.IsDisabled());
+    }
+  }
 }
 
 // Banished and brought back before the chain ends, the summoned monster is another card, which the
