@@ -105,6 +105,34 @@ TEST(EventWatchers, TheChainWatcherCountsOnlyTheChainThatIsEnding) {
   EXPECT_TRUE(watcher.IsOnField());
 }
 
+// Returned to the hand by a chain's Trap, it misses that chain's end, and a later chain of one link
+// that brings it back gives no damage. Brought back by the first link of the same chain, it stood
+// in the Monster Zone as the Trap was activated and as the chain ended, and that chain hurts.
+TEST(EventWatchers, TheChainWatcherCountsNoChainWhoseEndItMissed) {
+  for (bool same_chain : {true, false}) {
+    SCOPED_TRACE(same_chain ? "back in the same chain" : "back by a later chain of one link");
+    Board board;
+    Card watcher = board.Place(me, LOCATION_MZONE, kChainWatcher);
+    Card caller = board.PlaceQuick(me, TYPE_MONSTER, {.operation = [watcher](const Call& call) {
+                                     if (watcher.IsLocation(LOCATION_HAND)) {
+                                       Duel::SpecialSummon(watcher, call.tp);
+                                     }
+                                   }});
+    Card bounce = board.PlaceQuick(opponent, TYPE_TRAP, {.operation = [watcher](const Call&) {
+                                     Duel::SendtoHand(watcher, REASON_EFFECT);
+                                   }});
+    if (same_chain) {
+      board.Activate(caller).Respond(bounce).Resolve();
+    } else {
+      board.Activate(board.PlaceQuick(me, TYPE_MONSTER)).Respond(bounce).Resolve();
+      ASSERT_TRUE(watcher.IsLocation(LOCATION_HAND));
+      board.Activate(caller).Resolve();
+    }
+    EXPECT_TRUE(watcher.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(opponent), same_chain ? 7500 : 8000);
+  }
+}
+
 TEST(EventWatchers, TheStopperTurnsTheOpponentsAttackersOncePerTurn) {
   Board board({.turn_player = opponent});
   Card stopper = board.Place(me, LOCATION_MZONE, kStopper, {.position = POS_FACEUP_DEFENSE});

@@ -7,11 +7,14 @@ namespace c11685347 {
 constexpr Passcode id = 11685347;
 
 // Label 1 while the current chain holds, after its first link, the activation of a Spell or Trap.
+// The flag beside it ends with that chain wherever this card then is, so that a label that a card
+// gone from the Monster Zone before its chain ended could not clear counts for no later chain.
 static void chainop(const Call& call) {
   if (Duel::GetCurrentChain() == 1) {
     call.e.SetLabel(0);
   } else if (call.re.IsHasType(EFFECT_TYPE_ACTIVATE)) {
     call.e.SetLabel(1);
+    call.Handler().RegisterFlagEffect(id, RESET_CHAIN);
   }
 }
 
@@ -19,7 +22,7 @@ static bool damcon(const Call& call) {
   Effect watcher = call.e.GetLabelObject<Effect>();
   int seen = watcher.GetLabel();
   watcher.SetLabel(0);
-  return seen == 1;
+  return seen == 1 && call.Handler().HasFlagEffect(id);
 }
 
 static bool damtg(const Call& call) {
