@@ -156,6 +156,22 @@ TEST(XyzMaterials, OnlyTheOpponentsMonstersOfTheLastChainCanBeAttached) {
   EXPECT_TRUE(xyz.GetOverlayGroup().Equal(foes[2]));
 }
 
+// A monster Tributed outside a chain and let go is not of the next chain: that chain's monster is
+// the only one, taken without asking.
+TEST(XyzMaterials, AMonsterLetGoOutsideAChainIsNotOfTheNextChain) {
+  Board board({.turn_player = opponent});
+  Card xyz = PlaceXyz(board, 15415552, 0);
+  Card tribute = board.Place(opponent, LOCATION_MZONE);
+  Card later = board.Place(opponent, LOCATION_MZONE);
+  board.Summon(board.Place(opponent, LOCATION_HAND, {.level = 5}))
+      .Choose(tribute)
+      .Decline(xyz)
+      .Resolve();
+  ASSERT_TRUE(tribute.IsLocation(LOCATION_GRAVE));
+  board.SendToGrave(opponent, later).Trigger(xyz).Resolve();
+  EXPECT_TRUE(xyz.GetOverlayGroup().Equal(later));
+}
+
 TEST(XyzMaterials, AMonsterSentAmidAnEffectIsAttachedOnceTheEffectIsOver) {
   Board board;
   Card xyz = PlaceXyz(board, 15415552, 0);
