@@ -420,6 +420,22 @@ TEST(LastingBattleAnswers, TheSearcherIsDeclinedAndForgetsAnEarlierChainsLosses)
   }
 }
 
+// Destroyed by battle, outside any chain, and passed over: the loss is no loss of a later chain.
+TEST(LastingBattleAnswers, TheSearcherForgetsABattleLossOnceAChainDestroysAnother) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_SZONE, kSameName, kFaceup);
+  Card first = board.Place(me, LOCATION_MZONE, {.code = 900001, .attack = 1000});
+  board.Place(me, LOCATION_DECK, {.code = 900001});
+  Card second = board.Place(me, LOCATION_MZONE, {.code = 900002});
+  Card copy2 = board.Place(me, LOCATION_DECK, {.code = 900002});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, first).Decline(spell).Resolve();
+  ASSERT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  // One candidate is taken without a choice.
+  board.Destroy(opponent, second).Trigger(spell).Resolve();
+  EXPECT_TRUE(copy2.IsLocation(LOCATION_HAND));
+}
+
 TEST(LastingBattleAnswers, DamageFromTheOpponentDrawsOnePerThousand) {
   struct Case {
     Player by;
