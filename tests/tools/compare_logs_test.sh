@@ -35,14 +35,21 @@ stand_in "$dir/one/duel"
 stand_in "$dir/two [2]/duel"
 stand_in "$dir/one/other" "a line of its own"
 printf '#!/bin/sh\necho "duel: --cards needs a folder"\nexit 2\n' >"$dir/one/fails"
-chmod +x "$dir/one/fails"
+# Its last line is long enough that the lines of all its failed runs fill more than a pipe holds.
+printf '#!/bin/sh\nprintf "duel: %%05000d\\n" 0\nexit 2\n' >"$dir/one/says-much"
+echo 'not a program' >"$dir/one/plain"
+chmod +x "$dir/one/fails" "$dir/one/says-much"
 
 failed=0
 # before | after | the exit status | a line of the output
 while IFS='|' read -r before after status wanted; do
-  (cd / && JOBS=2 "$checkout/tools/compare-logs" "$dir/$before" "$dir/$after") >"$dir/log" 2>&1
+  # shellcheck disable=SC2016 # the cases write $dir for the scratch folder
+  wanted=${wanted//'$dir'/$dir}
+  (cd / && JOBS=2 timeout 120 "$checkout/tools/compare-logs" "$dir/$before" "$dir/$after") \
+    >"$dir/log" 2>&1
   given=$?
-  if [[ $given != "$status" ]] || ! grep -qxF -- "$wanted" "$dir/log"; then
+  if [[ $given != "$status" ]] || ! grep -qxF -- "$wanted" "$dir/log" ||
+    { [[ $status == 2 ]] && [[ $(wc -l <"$dir/log") != 1 ]]; }; then
     echo "Comparing $before and $after: status $given, not $status, or no line '$wanted':"
     tail -n 8 "$dir/log"
     failed=1
@@ -51,5 +58,9 @@ done <<'CASES'
 one/duel|two [2]/duel|0|the same logs: 18 files
 one/duel|one/other|1|> a line of its own
 one/fails|one/fails|1|36 runs failed, and a failed run compares as nothing:
+one/says-much|one/fails|1|36 runs failed, and a failed run compares as nothing:
+nowhere/duel|one/duel|2|$dir/nowhere/duel: no program that can be run
+one/duel|one/plain|2|$dir/one/plain: no program that can be run
+one/duel|one|2|$dir/one: no program that can be run
 CASES
 exit $failed
