@@ -43,15 +43,28 @@ make_in_project build PRESET=dev 'CMAKE_ARGS=; touch F' >/dev/null 2>&1
 ran build "CMAKE_ARGS=; touch F"
 make_in_project build PRESET='dev; touch F' >/dev/null 2>&1
 ran build "PRESET=dev; touch F"
-# A PRESET is a preset's name, never a path, so that no build folder is made outside build/.
-for preset in ../../away /tmp/away; do
-  if make_in_project build "PRESET=${preset/\/tmp/$dir}" >"$dir/log" 2>&1 ||
-    [[ -n $(find "$dir" -name away -print) ]]; then
-    echo "make build PRESET=$preset passes, or makes a folder outside build/:"
+# A PRESET is a preset's name, never a path, so that no build folder is made outside build/, nor
+# one in build/ for a name that is no preset's. JOBS is a number. Each is refused with one line.
+while IFS='|' read -r variable value; do
+  value=${value/\/tmp/$dir}
+  rm -rf "$project/build"
+  if make_in_project build PRESET=dev "$variable=$value" >"$dir/log" 2>&1 ||
+    [[ -n $(find "$dir" -name away -print) || -e $project/build ]] ||
+    [[ $(<"$dir/log") != *"$variable is "*", not '$value'."* ]]; then
+    echo "make build $variable=$value passes, makes a build folder or says no line of it:"
     cat "$dir/log"
     failed=1
   fi
-done
+done <<'CASES'
+PRESET|../../away
+PRESET|/tmp/away
+PRESET|-dev
+PRESET|nosuch
+PRESET|base
+JOBS|abc
+JOBS|0
+JOBS|2 -v
+CASES
 words=(build PRESET=dev "CMAKE_ARGS=-DSEEN=\"a b\" -DOTHER='\$\$(touch F)'")
 if ! make_in_project "${words[@]}" >"$dir/log" 2>&1; then
   echo "make ${words[*]} does not configure:"
