@@ -20,14 +20,23 @@
 # sanitize picks another build, and CMAKE_ARGS=... adds arguments to the configure step. ARGS and
 # CMAKE_ARGS are split into words as the shell would split them, with nothing expanded or run.
 
+# Each target's preset, unless PRESET is given on the command line.
+ifneq ($(firstword $(origin PRESET)),command)
 test sweep: PRESET = dev
 run build bench build-bench: PRESET = release
 sanitize: PRESET = sanitize
+endif
+
+# make would expand a value given on the command line or in the environment wherever it is used or
+# handed on, so that a '$(shell ...)' in it would run and a '$(x)' would vanish: each is taken
+# once as it was written, and is never expanded again.
+$(foreach name,PRESET FAMILY ONLY FILTER ARGS CMAKE_ARGS JOBS ALL ASAN_OPTIONS UBSAN_OPTIONS,\
+  $(if $(filter command environment,$(firstword $(origin $(name)))),\
+    $(eval override $(name) := $$(value $(name)))))
 
 # Every variable reaches the recipes as data, in the environment, and never in their command lines,
 # so that no value runs as a command: tools/build splits ARGS, CMAKE_ARGS and FAMILY into words.
-# JOBS, where it is given, is in the environment already.
-export PRESET FAMILY ONLY FILTER ARGS CMAKE_ARGS
+export PRESET FAMILY ONLY FILTER ARGS CMAKE_ARGS JOBS
 export ASAN_OPTIONS ?= detect_stack_use_after_return=1
 export UBSAN_OPTIONS ?= print_stacktrace=1
 

@@ -31,11 +31,13 @@ while IFS=$'\t' read -r arguments wanted; do
     failed=1
   fi
 done <<'CASES'
-sweep|FAMILY=$$(touch F)	selected_duel|sweep|--|$(touch|F)
+sweep|FAMILY=$(touch F)	selected_duel|sweep|--|$(touch|F)
 sweep|FAMILY=a "b c"|ARGS=--rounds 2; touch F	selected_duel|sweep|--rounds|2;|touch|F|--|a|b c
 run|PRESET=dev|ARGS=--quiet; touch F	duel|play|--quiet;|touch|F
 run|PRESET=dev|ARGS=--cards "my cards" x\ y '`touch F`'	duel|play|--cards|my cards|x y|`touch F`
-bench|PRESET=dev|ARGS=$$(touch F) '$$(touch F)'	duel_bench|$(touch|F)|$(touch F)
+bench|PRESET=dev|ARGS=$(touch F) '$(touch F)'	duel_bench|$(touch|F)|$(touch F)
+run|PRESET=dev|ARGS=$(shell touch F) ${F} $$	duel|play|$(shell|touch|F)|${F}|$$
+run|ARGS=$(PRESET) x|PRESET=dev	duel|play|$(PRESET)|x
 CASES
 
 # The configure step: a value that runs nothing, and words that reach the cache as they are.
@@ -65,7 +67,7 @@ JOBS|abc
 JOBS|0
 JOBS|2 -v
 CASES
-words=(build PRESET=dev "CMAKE_ARGS=-DSEEN=\"a b\" -DOTHER='\$\$(touch F)'")
+words=(build PRESET=dev "CMAKE_ARGS=-DSEEN=\"a b\" -DOTHER='\$(touch F)'")
 if ! make_in_project "${words[@]}" >"$dir/log" 2>&1; then
   echo "make ${words[*]} does not configure:"
   cat "$dir/log"
@@ -76,6 +78,19 @@ elif [[ $(<"$project/build/dev/configured") != $'a b\n$(touch F)' ]]; then
   failed=1
 fi
 ran "${words[@]}"
+
+# make expands no value that it is given, on its command line or in the environment, and so runs
+# none: each variable, given a '$(shell ...)', to each target that takes it.
+for variable in PRESET FAMILY ONLY FILTER ARGS CMAKE_ARGS JOBS ALL ASAN_OPTIONS UBSAN_OPTIONS; do
+  for target in test sweep format; do
+    make_in_project "$target" "$variable=\$(shell touch F)" >/dev/null 2>&1
+    ran "$target" "$variable=\$(shell touch F)"
+    environment=("$variable=\$(shell touch F)")
+    make_in_project "$target" >/dev/null 2>&1
+    ran "$target" "with $variable=\$(shell touch F) in the environment"
+    environment=()
+  done
+done
 
 # A quote that is not closed is refused, and nothing runs.
 rm -f "$project/words"
