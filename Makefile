@@ -17,8 +17,9 @@
 #   make clean
 #
 # JOBS=n limits the processes, and a sweep's threads unless ARGS gives --jobs; PRESET=dev|release|
-# sanitize picks another build, and CMAKE_ARGS=... adds arguments to the configure step. ARGS and
-# CMAKE_ARGS are split into words as the shell would split them, with nothing expanded or run.
+# sanitize picks another build, and CMAKE_ARGS=... adds arguments to the configure step. ARGS,
+# CMAKE_ARGS, FAMILY and ONLY are split into words as the shell would split them, with nothing
+# expanded or run.
 
 # Each target's preset, unless PRESET is given on the command line.
 ifneq ($(firstword $(origin PRESET)),command)
@@ -35,14 +36,12 @@ $(foreach name,PRESET FAMILY ONLY FILTER ARGS CMAKE_ARGS JOBS ALL ASAN_OPTIONS U
     $(eval override $(name) := $$(value $(name)))))
 
 # Every variable reaches the recipes as data, in the environment, and never in their command lines,
-# so that no value runs as a command: tools/build splits ARGS, CMAKE_ARGS and FAMILY into words.
+# so that no value runs as a command: tools/build splits ARGS, CMAKE_ARGS, FAMILY and ONLY into
+# words.
 export PRESET FAMILY ONLY FILTER ARGS CMAKE_ARGS JOBS
 export ASAN_OPTIONS ?= detect_stack_use_after_return=1
 export UBSAN_OPTIONS ?= print_stacktrace=1
 
-FAMILIES = $(patsubst data/cards/%.tsv,%,$(wildcard data/cards/*.tsv))
-export UNOWNED = $(filter-out $(FAMILIES:%=tests/cards/%_test.cpp),$(wildcard tests/cards/*_test.cpp))
-export UNTESTED = $(filter-out $(patsubst tests/cards/%_test.cpp,%,$(wildcard tests/cards/*_test.cpp)),$(FAMILY))
 SWEEPER = $(if $(FAMILY),selected_duel,duel)
 
 .PHONY: run build test sanitize sweep bench build-bench format check-format clean deps
@@ -56,17 +55,7 @@ build: deps
 	tools/build "$$PRESET" duel
 
 test sanitize: deps
-ifeq ($(strip $(FAMILY)$(ONLY)),)
-	tools/build "$$PRESET" all
-else
-	tools/build "$$PRESET" selected_tests
-	cat "build/$$PRESET/taken_in.txt"
-ifeq ($(strip $(ONLY)),)
-	echo "Not run with FAMILY: the tests of tests/{engine,library,runner,fixture,tools}, and those of tests/script but the check of the scripts, which no family owns (make test runs them)."
-	$(if $(UNOWNED),echo "Owned by no family and not run with FAMILY: $$UNOWNED. A card test file is named for its data/cards file; make test runs it.")
-	$(if $(UNTESTED),echo "These families have no test file: $$UNTESTED.")
-endif
-endif
+	tools/build "$$PRESET" tests
 	tools/build --test "$$PRESET"
 
 sweep: deps

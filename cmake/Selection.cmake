@@ -1,10 +1,11 @@
 # selected_tests and selected_duel: programs that hold only some families and test files. They link
 # the same objects as the full programs.
 
-set(DUELWRIGHT_FAMILY "" CACHE STRING "Families in the selected programs, separated by spaces")
+# Each is a list, which tools/build makes of the words of FAMILY and ONLY as it splits them.
+set(DUELWRIGHT_FAMILY "" CACHE STRING "Families in the selected programs, a list")
 set(DUELWRIGHT_ONLY "" CACHE STRING "Test files in selected_tests, in place of the families' own")
-separate_arguments(selected_families UNIX_COMMAND "${DUELWRIGHT_FAMILY}")
-separate_arguments(selected_files UNIX_COMMAND "${DUELWRIGHT_ONLY}")
+set(selected_families "${DUELWRIGHT_FAMILY}")
+set(selected_files "${DUELWRIGHT_ONLY}")
 if(NOT selected_families AND NOT selected_files)
   file(REMOVE "${PROJECT_BINARY_DIR}/taken_in.txt")
   return()

@@ -3,7 +3,9 @@
 # project with the repository's Makefile, tools/build, tools/install-deps and presets, whose duel,
 # selected_duel and duel_bench record the words that they are given, and whose selected_tests is a
 # test program with the one test Kept.Passes, which ctest runs too. Its configure records the cache
-# values SEEN and OTHER. make_words MAKE_ARGUMENT ... runs make in it, with the variables of the
+# values SEEN and OTHER in build/PRESET/configured, and the families of DUELWRIGHT_FAMILY, one a
+# line, in build/PRESET/families; its programs write their words to words, one a line, and to
+# words0, each followed by a NUL. make_words MAKE_ARGUMENT ... runs make in it, with the variables of the
 # array environment (NAME=VALUE) set, and prints, one a line, the name of the program that it ran
 # and the words it gave it, or fails with make's output.
 
@@ -18,6 +20,10 @@ project(Variables LANGUAGES CXX)
 set(DUELWRIGHT_FAMILY "" CACHE STRING "")
 set(DUELWRIGHT_ONLY "" CACHE STRING "")
 file(WRITE "${PROJECT_BINARY_DIR}/configured" "${SEEN}\n${OTHER}\n")
+file(WRITE "${PROJECT_BINARY_DIR}/families" "")
+foreach(family IN LISTS DUELWRIGHT_FAMILY)
+  file(APPEND "${PROJECT_BINARY_DIR}/families" "${family}\n")
+endforeach()
 file(WRITE "${PROJECT_BINARY_DIR}/taken_in.txt" "")
 foreach(program duel selected_duel duel_bench)
   add_custom_target(${program} COMMAND cp "${PROJECT_SOURCE_DIR}/record" ${program})
@@ -37,6 +43,7 @@ CPP
   cat >"$project/record" <<'SH'
 #!/bin/sh
 printf '%s\n' "${0##*/}" "$@" >"$(dirname "$0")/../../words"
+printf '%s\0' "${0##*/}" "$@" >"$(dirname "$0")/../../words0"
 SH
   chmod +x "$project/record"
 }
@@ -46,12 +53,12 @@ environment=()
 # Runs make in the project with the Makefile's variables from the enclosing build unset.
 make_in_project() {
   (cd "$project" && env -u JOBS -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u GTEST_FILTER -u PRESET \
-    -u FAMILY -u ONLY -u FILTER -u ARGS -u CMAKE_ARGS -u UNOWNED -u UNTESTED "${environment[@]}" \
+    -u FAMILY -u ONLY -u FILTER -u ARGS -u CMAKE_ARGS "${environment[@]}" \
     make "$@")
 }
 
 make_words() {
-  rm -f "$project/words"
+  rm -f "$project/words" "$project/words0"
   if ! make_in_project "$@" >"$project/make.log" 2>&1 || [[ ! -f $project/words ]]; then
     echo "make $*: ran no program:"
     cat "$project/make.log"

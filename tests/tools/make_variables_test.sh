@@ -92,6 +92,53 @@ for variable in PRESET FAMILY ONLY FILTER ARGS CMAKE_ARGS JOBS ALL ASAN_OPTIONS 
   done
 done
 
+# Words are split as the shell splits them, backslashes and quotes as it takes them, a line feed
+# inside quotes and a backslash before a line feed among them. ARGS | the words that the program is
+# given, with a | after each.
+cases=(
+  "\"a\\\"b\" \"a\\\\b\" 'c'\\''d' e\\ f \"\$x\\\`\\q\" z\\"
+  'duel|play|a"b|a\b|c'\''d|e f|$x`\q|z\|'
+  $'"a\nb" \'c\nd\' e\\\nf \\\n g'
+  $'duel|play|a\nb|c\nd|ef|g|'
+)
+for ((i = 0; i < ${#cases[@]}; i += 2)); do
+  make_words run PRESET=dev "ARGS=${cases[i]}" >/dev/null
+  given=$(tr '\0' '|' <"$project/words0")
+  if [[ $given != "${cases[i + 1]}" ]]; then
+    echo "make run ARGS=${cases[i]}: runs $given, not ${cases[i + 1]}"
+    failed=1
+  fi
+done
+
+# FAMILY is split by the same rule for the configure step, for the sweep and for what make test
+# says of the families: each of its words, quoted or not, names one family. A word that can name
+# none is refused.
+mkdir -p "$project/data/cards" "$project/tests/cards"
+touch "$project/data/cards/"{aesir,blackwing,'a b'}.tsv "$project/tests/cards/"{aesir,blackwing}_test.cpp
+# FAMILY, the families configured, apart by |, and a line that make test says, or, after a !, a
+# piece of a line that it does not, apart by tabs
+while IFS=$'\t' read -r family configured said; do
+  make_in_project test "FAMILY=$family" >"$dir/log" 2>&1
+  given=$(paste -sd '|' "$project/build/dev/families")
+  if [[ $given != "$configured" ]] || { [[ $said == !* ]] && grep -qF -- "${said#!}" "$dir/log"; } ||
+    { [[ $said != !* ]] && ! grep -qxF -- "$said" "$dir/log"; }; then
+    echo "make test FAMILY=$family: configures $given, not $configured, or not as '$said':"
+    cat "$dir/log"
+    failed=1
+  fi
+done <<'CASES'
+aesir "blackwing"	aesir|blackwing	!no test file
+'a b' aesir	a b|aesir	These families have no test file: a b.
+CASES
+for family in '""' "aesir ''" 'aesir;blackwing' "'a;b'"; do
+  if make_in_project test "FAMILY=$family" >"$dir/log" 2>&1 ||
+    [[ $(<"$dir/log") != *"FAMILY holds '"*"', which names no family."* ]]; then
+    echo "make test FAMILY=$family passes, or fails without saying so:"
+    cat "$dir/log"
+    failed=1
+  fi
+done
+
 # A quote that is not closed is refused, and nothing runs.
 rm -f "$project/words"
 if make_in_project sweep 'ARGS=--rounds "2; touch F' >"$dir/log" 2>&1 || [[ -e $project/words ]] ||
