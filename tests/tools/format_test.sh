@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Usage: format_test.sh REPOSITORY
 # The formatter takes the sources and leaves out every build folder, whose files are generated:
-# build/, and any folder that holds a cache as CMake writes it, wherever it lies. In a scratch
-# checkout of the repository's formatter and its settings, with badly formatted files in such
-# folders, the check passes, and neither the formatting of all files nor that of the changed ones
-# touches them; a badly formatted source, also one beside a file of the user's own named as a
-# cache, fails the check and is formatted.
+# build/, CMakeFiles/, and any folder outside the folders of the sources that holds a cache as CMake
+# writes it, wherever it lies. In a scratch checkout of the repository's formatter and its
+# settings, with badly formatted files in such folders, the check passes, and neither the
+# formatting of all files nor that of the changed ones touches them; a badly formatted source, also
+# one beside a file of the user's own named as a cache, or in a folder of the sources where a
+# refused configure left its cache, fails the check and is formatted.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cd "$dir" || exit 1
 
-mkdir tools engine
+mkdir tools engine cmake
 cp "$repository/tools/format" tools/
+cp "$repository/cmake/BuildFolder.cmake" cmake/
 cp "$repository/.clang-format" "$repository/.gitignore" .
 echo 'int ok = 1;' >engine/ok.cpp
 git_here() { git -c user.name=test -c user.email=test@example.com "$@"; }
@@ -29,14 +31,16 @@ cache() {
 }
 cache mybuild
 cache tests/outside/build
-mkdir -p mybuild/generated tests/outside/build/CMakeFiles/3.25.1 build/dev/generated
+mkdir -p mybuild/generated tests/outside/build/CMakeFiles/3.25.1 build/dev/generated \
+  CMakeFiles/3.25.1
 for file in mybuild/generated/unit.cpp mybuild/generated/table.h \
-  tests/outside/build/CMakeFiles/3.25.1/id.cpp build/dev/generated/unit.cpp; do
+  tests/outside/build/CMakeFiles/3.25.1/id.cpp build/dev/generated/unit.cpp \
+  CMakeFiles/3.25.1/id.cpp; do
   echo "$badly" >"$file"
 done
 # What the files of the build folders hold.
 held() {
-  find mybuild tests build -type f \( -name '*.cpp' -o -name '*.h' \) -exec md5sum {} + | sort
+  find mybuild tests build CMakeFiles -type f \( -name '*.cpp' -o -name '*.h' \) -exec md5sum {} + | sort
 }
 generated=$(held)
 
@@ -54,10 +58,13 @@ for mode in all changed; do
   fi
 done
 
-# Sources: a file added, one changed and one beside a CMakeCache.txt that is no cache.
-mkdir -p library/mine
+# Sources: a file added, one changed, one beside a CMakeCache.txt that is no cache, and the files
+# of folders of the sources where `cmake -B engine` and `cmake -B library/deep` were refused.
+mkdir -p library/mine library/deep
 echo '# not a cache' >library/mine/CMakeCache.txt
-for file in engine/ok.cpp engine/new.cpp library/mine/own.h; do
+cache engine
+cache library/deep
+for file in engine/ok.cpp engine/new.cpp library/mine/own.h library/deep/deep.cpp; do
   echo "$badly" >"$file"
   if tools/format check >/dev/null 2>&1; then
     echo "The check of the formatting passed over $file, badly formatted."
