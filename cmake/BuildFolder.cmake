@@ -145,3 +145,26 @@ if(refusal)
   endif()
   message(FATAL_ERROR "${refusal}")
 endif()
+
+# A folder of the sources that cannot be read, or not searched, is found empty by every search of
+# its files, so that the configure would go on without its cards, its tests or a layer's sources.
+# The first one, above those that it holds, stops the step with one line that names it and says
+# why, as the data folder does.
+set(present_folders "")
+foreach(folder IN LISTS source_folders)
+  if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
+    list(APPEND present_folders "${folder}")
+  endif()
+endforeach()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C find -H ${present_folders} -type d
+                        "(" "!" -readable -o "!" -executable ")" -print -quit
+                WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE unread ERROR_QUIET)
+if(NOT unread STREQUAL "")
+  string(REGEX REPLACE "\n.*$" "" unread "${unread}")
+  # Reading what it holds, by a path through it, gives the reason.
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C ls -A -- "${unread}/."
+                  WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_QUIET
+                  ERROR_VARIABLE reason)
+  string(REGEX REPLACE "^.*: ([^\n]+)\n?$" "\\1" reason "${reason}")
+  message(FATAL_ERROR "${unread}: cannot be read: ${reason}")
+endif()

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Usage: unreadable_sources_test.sh REPOSITORY
+# A folder of the sources that cannot be read, or not searched, stops the configure at once with
+# one line that names it and says why, rather than being found empty, so that the build would go on
+# without its cards, its tests or a layer's sources. In a scratch copy of the repository's tracked
+# files, configured by a user that may read it but for the folder of each case; the copy configures
+# once every folder can be read again.
+set -uo pipefail
+repository=$(realpath "$1")
+dir=$(mktemp -d)
+trap 'chmod -R u+rwx "$dir"; rm -rf "$dir"' EXIT
+source=$dir/source
+
+mkdir "$source"
+(cd "$repository" && git ls-files -z | tar --null -T - -cf -) | tar -xf - -C "$source" ||
+  { echo "The tracked files could not be copied."; exit 1; }
+
+# Root reads every folder, so that as root the cases run as a user of no account of its own.
+as=()
+uid=$EUID
+if ((EUID == 0)); then
+  uid=65534
+  chmod 755 "$dir"
+  as=(setpriv "--reuid=$uid" "--regid=$uid" --clear-groups env HOME=/nonexistent)
+fi
+# configure: prints what the step said, with its status last.
+configure() {
+  rm -rf "$dir/build"
+  mkdir "$dir/build"
+  chown "$uid" "$dir/build"
+  "${as[@]}" timeout 120 cmake -S "$source" -B "$dir/build" -G Ninja 2>&1
+  echo "status $?"
+}
+
+failed=0
+# The folder made unreadable, and its mode.
+while read -r folder mode; do
+  chmod "$mode" "$source/$folder"
+  if "${as[@]}" test -r "$source/$folder" -a -x "$source/$folder"; then
+    echo "Skipped: $folder, made unreadable, is still read by this user."
+    chmod 755 "$source/$folder"
+    continue
+  fi
+  output=$(configure)
+  chmod 755 "$source/$folder"
+  line="  $folder: cannot be read: Permission denied"
+  if [[ $output == *"status 0" ]] || ! grep -qxF -- "$line" <<<"$output" ||
+    [[ $(grep -c '^CMake Error' <<<"$output") != 1 ]]; then
+    echo "With $folder at mode $mode, the configure did not stop with this line alone:$line"
+    tail -n 15 <<<"$output"
+    failed=1
+  fi
+done <<'CASES'
+defaults/script/official 000
+defaults/script/goat 000
+defaults/script/families 000
+tests/cards 000
+library 000
+engine 000
+engine/zones 000
+api 444
+tests 111
+CASES
+
+output=$(configure)
+if [[ $output != *"status 0" ]]; then
+  echo "Once every folder can be read, the copy does not configure:"
+  tail -n 15 <<<"$output"
+  failed=1
+fi
+exit $failed
