@@ -58,9 +58,13 @@ endfunction()
 # return and a tab are named as '\n', '\r' and '\t', so that the refusal is one line. Nor may
 # either hold a '$(', or a '${' or '$' and a '{' with only letters, digits and '_.+-' between them,
 # which CMake's own rule for configuring again or its checks of the compiler read as a reference to
-# a variable. Nor may a build folder's path hold a lone '[' or ']', more of one than of the other:
-# CMake keeps the folder in the lists of its searches, where a list holds together what lies
-# between a '[' and its ']', and so finds no package. Such a configure is refused by the first of
+# a variable. Nor may either hold a '?' or a '[', which the shell of a build step reads as a
+# pattern of paths: CMake quotes a path in a compiler's command only where it holds some other
+# character that the shell reads, so that the include folders and the precompiled header of a
+# checkout in a?b would name every folder that the pattern matches, such as axb, and those of one in
+# k[a]z the folder kaz, another checkout's. Nor may a build folder's path hold a lone ']', with
+# fewer '[' before it: CMake keeps the folder in the lists of its searches, where a list holds
+# together what lies between a '[' and its ']', and so finds no package. Such a configure is refused by the first of
 # them, before anything runs in such a folder, and its cache is left alone: a later configure there
 # is refused in the same way. A backslash never comes this far: CMake takes it for a '/', and so
 # another folder (tools/build refuses a checkout whose path holds one).
@@ -74,27 +78,19 @@ function(duelwright_unfit_in_path out path unfit)
     set(found "a '${found}'")
   elseif(path MATCHES "[$]([A-Za-z0-9_.+-]*{|[(])")
     set(found "a '${CMAKE_MATCH_0}'")
-  elseif(path MATCHES "[][]")
-    string(REGEX REPLACE "[^[]" "" opening "${path}")
-    string(REGEX REPLACE "[^]]" "" closing "${path}")
-    string(LENGTH "${opening}" opening)
-    string(LENGTH "${closing}" closing)
-    if(opening GREATER closing)
-      set(found "a lone '['")
-    elseif(opening LESS closing)
-      set(found "a lone ']'")
-    endif()
+  elseif(path MATCHES "[]]")
+    set(found "a lone ']'")
   endif()
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
-set(unfit "[;\"#<>|\n\r]")
+set(unfit "[;\"#<>|\n\r?[]")
 set(unfit_in_checkout "${unfit}")
 if(CMAKE_GENERATOR MATCHES "Makefiles")
-  set(unfit_in_checkout "[;\"#<>|\n\r:\t]")
+  set(unfit_in_checkout "[;\"#<>|\n\r?[:\t]")
 endif()
 duelwright_unfit_in_path(in_checkout "${CMAKE_CURRENT_SOURCE_DIR}" "${unfit_in_checkout}")
 if(in_checkout MATCHES "^a lone")
-  # The checkout's own brackets trouble no search; a build folder in it is checked below.
+  # The checkout's own ']' troubles no search; a build folder in it is checked below.
   set(in_checkout "")
 endif()
 duelwright_unfit_in_path(in_build "${CMAKE_BINARY_DIR}" "${unfit}")

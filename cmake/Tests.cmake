@@ -154,8 +154,8 @@ add_test(NAME in_source_configure_refused
 add_test(NAME unreadable_sources_refused
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/unreadable_sources_test.sh" "${PROJECT_SOURCE_DIR}")
 # A checkout whose path holds what a search would read as a pattern finds its files.
-add_test(NAME bracketed_checkout_finds_files
-         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/bracketed_checkout_test.sh" "${PROJECT_SOURCE_DIR}")
+add_test(NAME patterned_checkout_finds_files
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/patterned_checkout_test.sh" "${PROJECT_SOURCE_DIR}")
 # The formatter leaves out every build folder, wherever it lies.
 add_test(NAME format_leaves_out_build_folders
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/format_test.sh" "${PROJECT_SOURCE_DIR}")

@@ -126,7 +126,7 @@ done <<<"$cases"
 # cannot write is refused with a line that names the character. CMake takes a backslash for a '/',
 # so the build of the Makefile's commands refuses a checkout whose path holds one.
 number=0
-for character in ';' '"' '#' '<' '>' '|'; do
+for character in ';' '"' '#' '<' '>' '|' '?' '['; do
   number=$((number + 1))
   ln -s "$source" "$dir/a${character}b"
   refused . "The checkout's path holds a '$character', which the build cannot take: move it." \
@@ -160,10 +160,8 @@ for words in '$(x)|$(' '${x}|${' '$ENV{HOME}|$ENV{'; do
   rm "$dir/a${piece}b"
 done
 # A list holds together what lies between a '[' and its ']', ';' and all, and CMake keeps the
-# build folder in the lists of its searches: one whose path holds more '[' than ']', or fewer,
-# finds no package. Balanced, they are taken as they are (tests/tools/bracketed_checkout_test.sh).
-refused . "The build folder's path holds a lone '[', which the build cannot take." \
-  -S . -B "$dir/b[x"
+# build folder in the lists of its searches: one whose path holds a ']' without its '[' finds no
+# package.
 refused . "The build folder's path holds a lone ']', which the build cannot take." \
   -S tests/outside -B "$dir/c]x"
 # A Makefile reads a ':' or a tab in a source's path as its own, where Ninja takes them.

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Usage: bracketed_checkout_test.sh REPOSITORY
-# A copy of the repository's tracked files in a folder whose path holds '[1]', '*' and '?', which a
-# search would read as a pattern, and '$x', which the compiler cache would read as a variable,
-# configures and builds as the checkout does anywhere: its script table holds every card file, the
-# digest of its data files, taken at configure and before a build, is that of the same files
-# elsewhere, a layer compiles, and the check of the engine's headers finds them. A project that adds
+# Usage: patterned_checkout_test.sh REPOSITORY
+# A copy of the repository's tracked files in a folder whose path holds a '*', which a search would
+# read as a pattern, and '$x', which the compiler cache would read as a variable, configures and
+# builds as the checkout does anywhere: its script table holds every card file, the digest of its
+# data files, taken at configure and before a build, is that of the same files elsewhere, a layer
+# compiles, and the check of the engine's headers finds them. A project that adds
 # it with a build folder in its docs/ is refused, and docs/ keeps its files.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-source="$dir/d[1]w*?\$x/source"
+source="$dir/d*w\$x/source"
 build=$source/build/dev
 
 mkdir -p "$source"
@@ -62,7 +62,7 @@ mkdir "$dir/adds"
 cat >"$dir/adds/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.25)
 project(AddsIt LANGUAGES NONE)
-add_subdirectory("../d[1]w*?$x/source" "${CMAKE_CURRENT_SOURCE_DIR}/../d[1]w*?$x/source/docs")
+add_subdirectory("../d*w$x/source" "${CMAKE_CURRENT_SOURCE_DIR}/../d*w$x/source/docs")
 CMAKE
 # CMake leaves its CMakeFiles/ there, as it does in any build folder.
 files() { find docs -path docs/CMakeFiles -prune -o -print | sort; }
