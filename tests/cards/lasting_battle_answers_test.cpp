@@ -436,6 +436,30 @@ TEST(LastingBattleAnswers, TheSearcherForgetsABattleLossOnceAChainDestroysAnothe
   EXPECT_TRUE(copy2.IsLocation(LOCATION_HAND));
 }
 
+// A loss by battle is still of the chain begun in the window that answers it: a card that chain
+// destroys joins it, and the searcher offers both.
+TEST(LastingBattleAnswers, TheSearcherJoinsABattleLossToTheChainOfItsWindow) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_SZONE, kSameName, kFaceup);
+  Card first = board.Place(me, LOCATION_MZONE, {.code = 900001, .attack = 1000});
+  Card copy1 = board.Place(me, LOCATION_DECK, {.code = 900001});
+  Card second = board.Place(me, LOCATION_MZONE, {.code = 900002});
+  board.Place(me, LOCATION_DECK, {.code = 900002});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card destroyer = board.PlaceQuick(
+      opponent, TYPE_TRAP,
+      {.operation = [second](const Call&) { Duel::Destroy(second, REASON_EFFECT); }},
+      EFFECT_FLAG_DAMAGE_STEP);
+  board.Attack(attacker, first)
+      .Decline(spell)
+      .Respond(destroyer)
+      .Trigger(spell)
+      .Offering({first, second})
+      .Choose(first)
+      .Resolve();
+  EXPECT_TRUE(copy1.IsLocation(LOCATION_HAND));
+}
+
 TEST(LastingBattleAnswers, DamageFromTheOpponentDrawsOnePerThousand) {
   struct Case {
     Player by;

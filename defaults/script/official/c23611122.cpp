@@ -72,15 +72,10 @@ static void regop(const Call& call) {
   Effect search = call.e.GetLabelObject<Effect>();
   Group pool = search.GetLabelObject<Group>();
   std::vector<int> ids = search.GetLabels();
-  // A destruction outside any chain starts the pool afresh. Its flags, which only a chain's end
-  // takes away, would outlast it: the watcher's label says that the pool holds such a loss, which
-  // the next chain's destruction then forgets too.
-  const bool outside_chain = Duel::GetCurrentChain() == 0;
-  if (outside_chain || call.e.GetLabel() == 1) {
+  if (Duel::GetCurrentChain() == 0) {
     pool.Clear();
     ids.clear();
   }
-  call.e.SetLabel(outside_chain ? 1 : 0);
   pool.Merge(destroyed);
   pool.Remove([](Card c) { return !c.HasFlagEffect(id); });
   for (Card c : destroyed) ids.push_back(c.GetRealFieldID());
