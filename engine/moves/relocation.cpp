@@ -60,8 +60,7 @@ void ForgetSummon(Card card) {
                 (place.location == LOCATION_EXTRA && place.position & POS_FACEDOWN);
   if (hidden) card->status &= ~STATUS_PROC_COMPLETE;
   if (place.location != LOCATION_MZONE) card->being_summoned = false;
-  bool returns = place.location == LOCATION_MZONE && card->previous.location == LOCATION_REMOVED;
-  if (returns || card->previous.location == LOCATION_MZONE) return;
+  if (card->previous.location == LOCATION_MZONE) return;
   card->summon_type = SUMMON_TYPE_NONE;
   card->summon_location = LOCATION_NONE;
   card->summon_player = PLAYER_NONE;

@@ -166,6 +166,34 @@ TEST(Moves, AnEquipCardKnowsItsFormerMonsterAsItLeaves) {
   EXPECT_FALSE(equip.GetEquipTarget());
 }
 
+// A monster knows how it was summoned until its next move after leaving the field; one that a
+// temporary banishment brings back is a new card to the rules and was summoned no way at all.
+TEST(Moves, AMonsterForgetsItsSummonAtItsNextMoveAfterLeaving) {
+  struct Case {
+    const char* name;
+    void (*leave)(Card);
+    void (*next)(Card);
+  };
+  const Case cases[] = {
+      {"to the Graveyard, then the hand", [](Card c) { Duel::Destroy(c, REASON_EFFECT); },
+       [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }},
+      {"banished for a while, then back",
+       [](Card c) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY); },
+       [](Card c) { Duel::ReturnToField(c); }},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Board board;
+    Card monster =
+        board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO}, {.summoned = SUMMON_TYPE_SYNCHRO});
+    Apply(board, [&] { row.leave(monster); });
+    EXPECT_TRUE(monster.IsSummonType(SUMMON_TYPE_SYNCHRO));
+    Apply(board, [&] { row.next(monster); });
+    EXPECT_EQ(monster.GetSummonType(), SUMMON_TYPE_NONE);
+    EXPECT_FALSE(monster.GetSummonPlayer().IsReal());
+  }
+}
+
 // It knows that monster until its next move, as a monster knows its summon: a card that is back
 // on the field after a move of its own knows no monster from before.
 TEST(Moves, AnEquipCardForgetsItsFormerMonsterAtItsNextMove) {
