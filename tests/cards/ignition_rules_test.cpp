@@ -21,8 +21,9 @@ TEST(IgnitionRules, ADirectAttackIsGrantedOnceAndBeforeBattle) {
   }
 }
 
-// Turned face-down before the grant resolves, it has none once flipped, and may pay for it again.
-TEST(IgnitionRules, TheDirectAttackerTurnedFaceDownFirstGetsNoGrant) {
+// The grant asks nothing again of this card: turned face-down before it resolves, it has the grant
+// once flipped and attacks directly; returned to the hand, it is out of the grant's reach.
+TEST(IgnitionRules, TheDirectAttackerTurnedFaceDownFirstHasItsGrantOnceFlipped) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE, 30190809);
   board.Place(opponent, LOCATION_MZONE);
@@ -31,8 +32,14 @@ TEST(IgnitionRules, TheDirectAttackerTurnedFaceDownFirstGetsNoGrant) {
       .Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7200);
   board.ChangePosition(me, monster, POS_FACEUP_ATTACK).Resolve();
-  EXPECT_FALSE(monster.IsHasEffect(EFFECT_DIRECT_ATTACK));
-  EXPECT_TRUE(board.CanActivate(monster));
+  EXPECT_FALSE(board.CanActivate(monster));
+  board.Attack(monster).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - monster.GetAttack());
+
+  Board left;
+  Card returned = left.Place(me, LOCATION_MZONE, 30190809);
+  left.Activate(returned).Meanwhile([&] { Duel::SendtoHand(returned, REASON_EFFECT); }).Resolve();
+  EXPECT_FALSE(returned.IsHasEffect(EFFECT_DIRECT_ATTACK));
 }
 
 TEST(IgnitionRules, TheOthersCannotAttackEvenIfTheDirectAttackerLeft) {

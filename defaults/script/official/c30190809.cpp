@@ -10,9 +10,10 @@ static bool condition(const Call& call) {
 }
 
 static void operation(const Call& call) {
-  // Turned face-down before it resolves, it would keep the grant once flipped: it gets none.
-  Card c = step::FaceupSelf(call);
-  if (!c) return;
+  // The grant is given with no re-check of this card, face-up or not; only a card that has left
+  // the field is out of its reach.
+  Card c = call.Handler();
+  if (!c.IsLocation(LOCATION_MZONE)) return;
   step::Give(c, c, EFFECT_DIRECT_ATTACK, {}, RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
 }
 
