@@ -221,15 +221,22 @@ TEST(Blackwing, TheGuardSwapsItsStatisticsForTheTurn) {
   EXPECT_EQ(card.GetAttack(), card.GetTextAttack());
 }
 
-TEST(Blackwing, TheGuardTurnedFaceDownBeforeItsSwapKeepsItsStatistics) {
+// The swap is always registered: turned face-down before it resolves, the guard has it once
+// flipped; returned to the hand, it is out of the swap's reach.
+TEST(Blackwing, TheGuardTurnedFaceDownBeforeItsSwapHasItOnceFlipped) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, 26775203);
   board.Activate(card)
       .Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   board.ChangePosition(me, card, POS_FACEUP_ATTACK).Resolve();
-  EXPECT_EQ(card.GetAttack(), card.GetTextAttack());
-  EXPECT_EQ(card.GetDefense(), card.GetTextDefense());
+  EXPECT_EQ(card.GetAttack(), card.GetTextDefense());
+  EXPECT_EQ(card.GetDefense(), card.GetTextAttack());
+
+  Board left;
+  Card returned = left.Place(me, LOCATION_MZONE, 26775203);
+  left.Activate(returned).Meanwhile([&] { Duel::SendtoHand(returned, REASON_EFFECT); }).Resolve();
+  EXPECT_FALSE(returned.IsHasEffect(EFFECT_SWAP_BASE_AD));
 }
 
 TEST(Blackwing, BattleProtectionIsCountedAndDoesNotStopEffects) {

@@ -11,9 +11,10 @@ static bool spcon(const Call& call) {
 }
 
 static void swapop(const Call& call) {
-  // Turned face-down before it resolves, it would keep the swap once flipped: it swaps nothing.
-  Card c = step::FaceupSelf(call);
-  if (!c) return;
+  // The swap is always registered, face-up or not; only a card that has left the field is out of
+  // its reach.
+  Card c = call.Handler();
+  if (!c.IsLocation(LOCATION_MZONE)) return;
   step::Give(c, c, EFFECT_SWAP_BASE_AD, {}, RESETS_STANDARD_DISABLE_PHASE_END);
 }
 
