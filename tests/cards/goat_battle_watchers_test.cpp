@@ -230,17 +230,22 @@ TEST(GoatBattleWatchers, TheFlipGainsWhenFlippedUp) {
   EXPECT_EQ(flip.GetDefense(), 1700);
 }
 
-// Turned face-down before its gain resolves, it gains nothing: flipped again, it has that flip's
-// gain alone.
-TEST(GoatBattleWatchers, TheFlipGainsNothingTurnedFaceDownFirst) {
+// The gain is given with no further test: turned face-down before it resolves, the card keeps it
+// and adds the next flip's gain; returned to the hand, it is out of the gain's reach.
+TEST(GoatBattleWatchers, TheFlipGainsTurnedFaceDownFirstAndAgainWhenFlippedAgain) {
   Board board = Goat();
   Card flip = board.Place(me, LOCATION_MZONE, kFlip, {.position = POS_FACEDOWN_DEFENSE});
   board.Reposition(flip)
       .Meanwhile([&] { Duel::ChangePosition(flip, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   board.ChangePosition(opponent, flip, POS_FACEUP_ATTACK).Resolve();
-  EXPECT_EQ(flip.GetAttack(), 1500);
-  EXPECT_EQ(flip.GetDefense(), 1700);
+  EXPECT_EQ(flip.GetAttack(), 2000);
+  EXPECT_EQ(flip.GetDefense(), 2200);
+
+  Board left = Goat();
+  Card returned = left.Place(me, LOCATION_MZONE, kFlip, {.position = POS_FACEDOWN_DEFENSE});
+  left.Reposition(returned).Meanwhile([&] { Duel::SendtoHand(returned, REASON_EFFECT); }).Resolve();
+  EXPECT_FALSE(returned.IsHasEffect(EFFECT_UPDATE_ATTACK));
 }
 
 TEST(GoatBattleWatchers, TheBurningCardBurnsThePlayerWhoDestroyedIt) {

@@ -12,9 +12,11 @@ static void Change(Card source, Card monster, int amount) {
   step::Give(source, monster, EFFECT_UPDATE_DEFENSE, amount, kReset, EFFECT_FLAG_CANNOT_DISABLE);
 }
 
-// Turned face-down before it resolves, it would keep the gain once flipped again: it gains nothing.
+// The gain is given with no further test, face-up or not; only a card that has left the field is
+// out of its reach.
 static void flipop(const Call& call) {
-  if (Card c = step::FaceupSelf(call)) Change(c, c, 500);
+  Card c = call.Handler();
+  if (c.IsLocation(LOCATION_MZONE)) Change(c, c, 500);
 }
 
 static bool weakcon(const Call& call) { return call.Handler().IsBattleDestroyed(); }
