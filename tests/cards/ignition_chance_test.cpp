@@ -50,6 +50,32 @@ TEST(IgnitionChance, TheTripleTurnedFaceDownFirstOnlyDraws) {
   EXPECT_FALSE(monster.IsOnField());
 }
 
+// Whether it is still on the field is not asked: one that left and came back face-up before the
+// dice are rolled gains all the same, one back in the hand only draws.
+TEST(IgnitionChance, TheTripleThatLeftAndCameBackGainsAllTheSame) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, 15744417);
+  board.Place(opponent, LOCATION_MZONE);
+  board.Rig({6, 6, 6});
+  board.Activate(monster)
+      .Meanwhile([&] {
+        Duel::SendtoHand(monster, REASON_EFFECT);
+        Duel::SpecialSummon(monster, me);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 2);
+  EXPECT_EQ(monster.GetAttack(), monster.GetTextAttack() + 1800);
+  EXPECT_TRUE(monster.GetAttackableTarget().direct);
+
+  Board left;
+  Card returned = left.Place(me, LOCATION_MZONE, 15744417);
+  left.Rig({6, 6, 6});
+  left.Activate(returned).Meanwhile([&] { Duel::SendtoHand(returned, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 3);
+  EXPECT_FALSE(returned.IsHasEffect(EFFECT_UPDATE_ATTACK) ||
+               returned.IsHasEffect(EFFECT_DIRECT_ATTACK));
+}
+
 // Its own player throws, as declared, and as many dice or coins as declared.
 TEST(IgnitionChance, ItsOwnPlayerThrows) {
   struct Case {

@@ -23,10 +23,12 @@ static void operation(const Call& call) {
     return shown(face) >= 2 || shown(other_face) >= 2 || shown(dice[0]) == 3;
   };
 
-  // Turned face-down before it resolves, it would keep what it gains once flipped: it gains none of
-  // it, and only the draw is left.
-  Card c = step::FaceupSelf(call);
-  if (c) {
+  // Whether this card is still on the field is not asked: one that left and came back gains all the
+  // same, one that is off the field is out of reach. Turned face-down before it resolves, it would
+  // keep what it gains once flipped: it gains none of it, and only the draw is left.
+  Card c = call.Handler();
+  bool gains = c.IsLocation(LOCATION_MZONE) && c.IsFaceup();
+  if (gains) {
     for (EffectCode code : {EFFECT_UPDATE_ATTACK, EFFECT_UPDATE_DEFENSE}) {
       SingleEffect(c, code)
           .SetValue(100 * (dice[0] + dice[1] + dice[2]))
@@ -34,7 +36,7 @@ static void operation(const Call& call) {
           .Register();
     }
   }
-  if (c && earns(1, 2)) {
+  if (gains && earns(1, 2)) {
     for (EffectCode code : {EFFECT_INDESTRUCTABLE_BATTLE, EFFECT_INDESTRUCTABLE_EFFECT}) {
       SingleEffect(c, code)
           .SetDescription(kIndestructibleText)
@@ -45,7 +47,7 @@ static void operation(const Call& call) {
     }
   }
   if (earns(3, 4)) Duel::Draw(call.tp, 2, REASON_EFFECT);
-  if (c && earns(5, 6)) {
+  if (gains && earns(5, 6)) {
     SingleEffect(c, EFFECT_DIRECT_ATTACK)
         .SetDescription(kDirectAttackText)
         .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_CLIENT_HINT)
