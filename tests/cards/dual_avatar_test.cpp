@@ -304,6 +304,27 @@ TEST(DualAvatar, TheFusionWithOtherMaterialsGainsNothing) {
   EXPECT_EQ(fusion.GetFlagEffect(kFusion), 0);
 }
 
+// A Fusion Summon by an effect brings no materials, and what those of its earlier life gave is
+// not the new card's.
+TEST(DualAvatar, TheFusionSummonedAgainWithoutMaterialsGainsNothingFromItsEarlierLife) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
+  Card strong = board.Place(me, LOCATION_HAND, kStrong);
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Fusion::RegisterSummonEff(spell);
+  board.Activate(spell).Choose(fusion).Choose({strong, guardian}).Resolve();
+  ASSERT_EQ(fusion.GetFlagEffect(kFusion), 2);
+  board.Do(me, [fusion](const Call&) { Duel::SendtoDeck(fusion, SEQ_DECKTOP, REASON_EFFECT); })
+      .Resolve();
+  board.SummonByEffect(fusion, {.type = SUMMON_TYPE_FUSION, .ignore_revive_limit = true}).Resolve();
+  ASSERT_TRUE(fusion.IsFusionSummoned());
+  EXPECT_EQ(fusion.GetFlagEffect(kFusion), 0);
+  board.EndTurn().Resolve();
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  EXPECT_FALSE(board.CanActivate(fusion));
+}
+
 TEST(DualAvatar, TheDestroyedFusionLeavesOneOfEachBehindUnbreakableThisTurn) {
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, kFusion);

@@ -25,7 +25,12 @@ static void note_materials(Effect e, Card c) {
   e.GetLabelObject<Effect>().SetLabel(bits);
 }
 
-static bool fusion_summoned(const Call& call) { return call.Handler().IsFusionSummoned(); }
+// The bits are those of the last summon that had materials: a Fusion Summon without any, by an
+// effect say, leaves those of an earlier life in place and gains nothing.
+static bool fusion_summoned(const Call& call) {
+  Card c = call.Handler();
+  return c.IsFusionSummoned() && c.GetMaterialCount() > 0;
+}
 
 static bool in_calculation(Effect) { return Duel::IsPhase(PHASE_DAMAGE_CAL); }
 
