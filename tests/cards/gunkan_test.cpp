@@ -62,6 +62,24 @@ TEST(Gunkan, TheShipOnlyAnswersAnXyzSummonOncePerTurn) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
 }
 
+// An Xyz Summon by an effect brings no materials, and the rice of the ship's earlier life is not
+// the new card's.
+TEST(Gunkan, TheShipXyzSummonedAgainWithoutMaterialsAnswersNothing) {
+  Board board;
+  Card ship = board.Place(me, LOCATION_EXTRA, kShip);
+  Card shari = board.Place(me, LOCATION_MZONE, CARD_SUSHIP_SHARI);
+  Card other = board.Place(me, LOCATION_MZONE);
+  board.Fill(me, LOCATION_DECK, 3);
+  board.SpecialSummon(ship).Choose({shari, other}).Decline(ship).Resolve();
+  board.Do(me, [ship](const Call&) { Duel::SendtoDeck(ship, SEQ_DECKTOP, REASON_EFFECT); })
+      .Resolve();
+  board.SummonByEffect(ship, {.type = SUMMON_TYPE_XYZ, .ignore_revive_limit = true})
+      .NeverOffering(ship)
+      .Resolve();
+  EXPECT_TRUE(ship.IsXyzSummoned());
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+}
+
 TEST(Gunkan, TheFieldZoneGuardsAndRaisesGunkanFromTheExtraDeck) {
   struct Case {
     bool field, face_up;

@@ -24,8 +24,11 @@ static bool stfilter(Card c) {
   return c.IsSetCard(SET_GUNKAN) && c.IsSpellTrap() && c.IsAbleToHand();
 }
 
+// The bits are those of the last summon that had materials: one without any, an Xyz Summon by
+// an effect say, leaves those of an earlier life in place.
 static bool matcon(const Call& call) {
-  return call.Handler().IsXyzSummoned() && call.e.GetLabel() > 0;
+  Card c = call.Handler();
+  return c.IsXyzSummoned() && c.GetMaterialCount() > 0 && call.e.GetLabel() > 0;
 }
 
 static bool mattg(const Call& call) {
