@@ -199,7 +199,7 @@ TEST(Moves, AMonsterForgetsItsSummonAtItsNextMoveAfterLeaving) {
 TEST(Moves, AnEquipCardForgetsItsFormerMonsterAtItsNextMove) {
   struct Case {
     const char* name;
-    void (*part)(Card equip, Card monster);  // ends with the equip card in the Graveyard
+    void (*moves)(Card equip, Card monster);  // ends with the equip card in the Graveyard
     bool knows_it;
   };
   const Case cases[] = {
@@ -223,7 +223,7 @@ TEST(Moves, AnEquipCardForgetsItsFormerMonsterAtItsNextMove) {
     Watch(equip, EVENT_TO_GRAVE, [&](const Call& call) {
       if (call.eg.IsContains(equip)) seen.push_back(equip.GetPreviousEquipTarget());
     });
-    Apply(board, [&] { row.part(equip, monster); });
+    Apply(board, [&] { row.moves(equip, monster); });
     ASSERT_TRUE(equip.IsLocation(LOCATION_GRAVE));
     Card former = row.knows_it ? monster : Card();
     EXPECT_EQ(seen, std::vector{former});
