@@ -578,17 +578,21 @@ bool TargetToSummonAndEquipSelf(const Call& call, const Query& monsters) {
   return DeclareSelf(call, CATEGORY_EQUIP, PLAYER_0);
 }
 
-void DestroyTargetAfterLeaving(Card c, Filter also) {
-  // A card that has left the field is no longer negated, so that is noted beforehand.
+void DestroyTargetAfterLeaving(Card c, DoomedTest also) {
+  // A card that has left the field is no longer negated and has a new field id, so both are noted
+  // beforehand.
   Effect record =
       Watcher(c, EVENT_LEAVE_FIELD_P)
           .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-          .SetOperation([](const Call& call) { call.e.SetLabel(call.Handler().IsDisabled()); })
+          .SetOperation([](const Call& call) {
+            call.e.SetLabels({call.Handler().IsDisabled(), call.Handler().GetRealFieldID()});
+          })
           .Register();
   auto destroy = [also](const Call& call) {
-    if (call.e.GetLabelObject<Effect>().GetLabel() != 0) return;
+    Effect left = call.e.GetLabelObject<Effect>();
+    if (left.GetLabel(0) != 0) return;
     Card monster = call.Handler().GetFirstCardTarget();
-    if (monster && monster.IsLocation(LOCATION_MZONE) && also(monster))
+    if (monster && monster.IsLocation(LOCATION_MZONE) && (!also || also(monster, left.GetLabel(1))))
       Duel::Destroy(monster, REASON_EFFECT);
   };
   Watcher(c, EVENT_LEAVE_FIELD).SetOperation(destroy).SetLabelObject(record).Register();

@@ -234,8 +234,11 @@ Effect LimitEquipTo(Card equip, Card monster);
 bool TargetToSummonAndEquipSelf(const Call& call, const Query& monsters);
 // "When this card leaves the field, destroy that monster": once this card has left the field, the
 // monster that it holds as its card target is destroyed if it is in a Monster Zone and passes the
-// filter, unless this card was negated as it left.
-void DestroyTargetAfterLeaving(Card c, Filter also = {});
+// filter, unless this card was negated as it left. The filter is also given the field id that
+// this card had as it left (`GetRealFieldID`), by which a monster marked in this card's life on
+// the field is told from one that another copy, or an earlier life of this card, marked.
+using DoomedTest = std::function<bool(Card monster, int field_id)>;
+void DestroyTargetAfterLeaving(Card c, DoomedTest also = {});
 
 // ---- Cards that an effect keeps to act on later
 // Keeps `card` as the label object of `keeper`, and its field id as label `index`, by which

@@ -130,6 +130,26 @@ TEST(EquipProtections, TheRevivingSpellMovesOnToASynchroMonsterThatItDoesNotDoom
   }
 }
 
+// The monster is doomed by the life of the Spell that revived it: neither that Spell's next life
+// nor another copy, equipped to it from the Graveyard, destroys it as it leaves.
+TEST(EquipProtections, ASpellMovedOnToARevivedSynchroDoesNotDoomIt) {
+  for (bool same_spell : {true, false}) {
+    Board board;
+    Card synchro = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SYNCHRO, .level = 2});
+    Card reviver = PlayOn(board, 10204849, synchro);
+    Card mover = reviver;
+    if (same_spell) {
+      board.Affect(reviver, EFFECT_DISABLE).SetReset(RESET_EVENT | RESETS_STANDARD);
+    } else {
+      mover = board.Place(me, LOCATION_SZONE, 10204849);
+    }
+    board.Destroy(opponent, mover).Trigger(mover).Resolve();
+    ASSERT_EQ(mover.GetEquipTarget(), synchro);
+    board.Destroy(opponent, mover).Resolve();
+    EXPECT_TRUE(synchro.IsOnField());
+  }
+}
+
 TEST(EquipProtections, TheRevivingSpellDestroyedAmidAnEffectStillMovesOn) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, kBigDragon);

@@ -21,7 +21,7 @@ static void spop(const Call& call) {
   step::LimitEquipTo(c, tc);
   step::NegateMonster(c, tc);
   Duel::SpecialSummonComplete();
-  tc.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
+  tc.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD, {.label = c.GetRealFieldID()});
 }
 
 static bool eqcon(const Call& call) {
@@ -62,9 +62,10 @@ static void initial_effect(Card c) {
       .SetOperation(spop)
       .Register();
 
-  // Only the monster that the activation summoned is destroyed, not one that the card was
-  // equipped to from the Graveyard.
-  step::DestroyTargetAfterLeaving(c, [](Card monster) { return monster.HasFlagEffect(id); });
+  // Only the monster that the activation summoned in this card's life on the field is destroyed,
+  // not one that the card was equipped to from the Graveyard, nor one that another copy summoned.
+  step::DestroyTargetAfterLeaving(
+      c, [](Card monster, int field_id) { return monster.GetFlagEffectLabel(id) == field_id; });
 
   EquipEffect(c, EFFECT_UPDATE_ATTACK).SetValue(700).Register();
 
