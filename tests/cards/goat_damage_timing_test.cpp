@@ -143,6 +143,29 @@ TEST(GoatDamageTiming, TheOpponentsAttackersAreHalvedFromTheirAttackOn) {
   EXPECT_EQ(first.GetAttack(), 2000) << "no longer recorded once it was turned face-down";
 }
 
+// A monster that one copy recorded, and that another recorded again in a later life, is halved by
+// the second alone, even once the first may act again, and no longer once the second has gone.
+TEST(GoatDamageTiming, ACopyHalvesOnlyTheLifeOfTheAttackerThatItRecorded) {
+  Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
+  Card first = board.Place(me, LOCATION_SZONE, kHalver, {.position = POS_FACEUP});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Affect(attacker, EFFECT_EXTRA_ATTACK).SetValue(1);
+  Card wall = board.Place(me, LOCATION_MZONE, {.attack = 0, .defense = 1000},
+                          {.position = POS_FACEUP_DEFENSE});
+  board.Attack(attacker, wall).Resolve();
+  ASSERT_EQ(attacker.GetAttack(), 1000);
+  Duel::ChangePosition(attacker, POS_FACEDOWN_DEFENSE);
+  Duel::ChangePosition(attacker, POS_FACEUP_ATTACK);
+  Effect negation = board.Affect(first, EFFECT_DISABLE);
+  Card second = board.Place(me, LOCATION_SZONE, kHalver, {.position = POS_FACEUP});
+  board.Attack(attacker, wall).Resolve();
+  EXPECT_EQ(attacker.GetAttack(), 1000);
+  negation.Reset();
+  EXPECT_EQ(attacker.GetAttack(), 1000);
+  board.Destroy(me, second).Resolve();
+  EXPECT_EQ(attacker.GetAttack(), 2000);
+}
+
 TEST(GoatDamageTiming, YourOwnAttackersAreNeverHalved) {
   Board board(kGoat);
   Card card = board.Place(me, LOCATION_SZONE, kHalver, {.position = POS_FACEUP});

@@ -44,6 +44,29 @@ TEST(UpkeepAndEnforcers, AnAttackerOfTheOpponentsKeepsHalfItsAttack) {
   EXPECT_EQ(attacker.GetAttack(), 2001);
 }
 
+// A monster that one copy took in, and that another took in again in a later life, is halved by
+// the second alone, even once the first may act again, and no longer once the second has gone.
+TEST(UpkeepAndEnforcers, ACopyHalvesOnlyTheLifeOfTheAttackerThatItTookIn) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_SZONE, 22359980, kFaceup);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Affect(attacker, EFFECT_EXTRA_ATTACK).SetValue(1);
+  Card wall = board.Place(me, LOCATION_MZONE, {.attack = 0, .defense = 1000},
+                          {.position = POS_FACEUP_DEFENSE});
+  board.Attack(attacker, wall).Resolve();
+  ASSERT_EQ(attacker.GetAttack(), 1000);
+  Duel::ChangePosition(attacker, POS_FACEDOWN_DEFENSE);
+  Duel::ChangePosition(attacker, POS_FACEUP_ATTACK);
+  Effect negation = board.Affect(first, EFFECT_DISABLE);
+  Card second = board.Place(me, LOCATION_SZONE, 22359980, kFaceup);
+  board.Attack(attacker, wall).Resolve();
+  EXPECT_EQ(attacker.GetAttack(), 1000);
+  negation.Reset();
+  EXPECT_EQ(attacker.GetAttack(), 1000);
+  board.Destroy(me, second).Resolve();
+  EXPECT_EQ(attacker.GetAttack(), 2000);
+}
+
 TEST(UpkeepAndEnforcers, AnAttackBeforeTheTrapWasFaceupIsNotCovered) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, 22359980);

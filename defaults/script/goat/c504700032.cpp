@@ -27,17 +27,26 @@ static bool target(const Call& call) {
   return true;
 }
 
+// Whether this copy, in its life on the field, flagged the monster in the monster's present life:
+// the flag holds the field id of the copy that gave it.
+static bool flagged_by(Card monster, Card c) {
+  std::vector<int> copies = monster.GetFlagEffectLabels(id);
+  return std::ranges::find(copies, c.GetRealFieldID()) != copies.end();
+}
+
 // Records the attacking monster of the opponent's.
 static void operation(const Call& call) {
   Card attacker = recordable(call);
   if (!attacker) return;
   call.e.GetLabelObject<Group>().AddCard(attacker);
-  if (attacker.GetFlagEffect(id) == 0)
-    attacker.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
+  if (!flagged_by(attacker, call.Handler())) {
+    attacker.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD,
+                                {.label = call.Handler().GetRealFieldID()});
+  }
 }
 
 static bool atktg(Effect e, Card c) {
-  return c.GetFlagEffect(id) > 0 && e.GetLabelObject<Group>().IsContains(c);
+  return flagged_by(c, e.GetHandler()) && e.GetLabelObject<Group>().IsContains(c);
 }
 
 static int atkval(Effect, Card c) { return Half(c.GetAttack()); }

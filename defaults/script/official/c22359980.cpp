@@ -24,17 +24,27 @@ static bool target(const Call& call) {
   return true;
 }
 
+// Whether this copy, in its life on the field, flagged the monster in the monster's present life:
+// the flag holds the field id of the copy that gave it.
+static bool flagged_by(Card monster, Card c) {
+  std::vector<int> copies = monster.GetFlagEffectLabels(id);
+  return std::ranges::find(copies, c.GetRealFieldID()) != copies.end();
+}
+
 // Takes in the attacker, when it is the opponent's face-up monster.
 static void mark(const Call& call) {
   Group taken = opposing_attacker(call.Handler());
   if (taken.empty()) return;
   Card attacker = taken.GetFirst();
   call.e.GetLabelObject<Group>().AddCard(attacker);
-  if (!attacker.HasFlagEffect(id)) attacker.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
+  if (!flagged_by(attacker, call.Handler())) {
+    attacker.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD,
+                                {.label = call.Handler().GetRealFieldID()});
+  }
 }
 
 static bool covered(Effect e, Card monster) {
-  return monster.HasFlagEffect(id) && e.GetLabelObject<Group>().IsContains(monster);
+  return flagged_by(monster, e.GetHandler()) && e.GetLabelObject<Group>().IsContains(monster);
 }
 
 static int halved(Effect, Card monster) { return Half(monster.GetAttack()); }
