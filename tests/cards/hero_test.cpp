@@ -325,6 +325,23 @@ TEST(Hero, TheHalverTributesThreeIncludingADestinyHero) {
   board.EndTurn().Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 4000);
 
+  // Banished for a while and back, it is no longer the monster that its procedure summoned.
+  Board returned;
+  Card back = returned.Place(me, LOCATION_HAND, kHalver);
+  Group three = returned.Fill(me, LOCATION_MZONE, 2);
+  three.AddCard(returned.Place(me, LOCATION_MZONE, kDestiny));
+  returned.SpecialSummon(back).Choose(three).Resolve();
+  returned
+      .Do(me,
+          [&](const Call&) {
+            Duel::Remove(back, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+            Duel::ReturnToField(back);
+          })
+      .Resolve();
+  ASSERT_TRUE(back.IsLocation(LOCATION_MZONE));
+  returned.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+
   Board other;
   Card summoned = other.Place(me, LOCATION_HAND, kHalver);
   other.SummonByEffect(summoned, {.ignore_conditions = true}).Resolve();

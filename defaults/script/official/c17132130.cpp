@@ -11,10 +11,11 @@ static Verdict has_destiny_hero(const Group& tributes) {
   return tributes.IsExists([](Card c) { return c.IsSetCard(SET_DESTINY_HERO); });
 }
 
+// The mark is made before the monster arrives, so its arrival does not end it; a banishment does,
+// even one for a while, for the monster that comes back was not summoned this way.
 static void mark(const Call& call, const Group&) {
-  call.c.RegisterFlagEffect(
-      id, RESET_EVENT | (RESETS_STANDARD & ~(RESET_TOFIELD | RESET_TEMP_REMOVE | RESET_LEAVE)) |
-              RESET_PHASE | PHASE_STANDBY);
+  call.c.RegisterFlagEffect(id, RESET_EVENT | (RESETS_STANDARD & ~(RESET_TOFIELD | RESET_LEAVE)) |
+                                    RESET_PHASE | PHASE_STANDBY);
 }
 
 static bool halvecon(const Call& call) {
