@@ -156,6 +156,29 @@ TEST(Maliss, TheLinksEffectResistsNegationWhilePointingToAMonster) {
   }
 }
 
+// Banished for a while and back in its zone before the negation resolves, it is a new card, and
+// the effect of the one that left is negated, whatever the new one points to.
+TEST(Maliss, TheEffectOfALinkThatLeftAndCameBackCanBeNegated) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink, {.sequence = 1});
+  board.Place(me, LOCATION_MZONE, {}, {.sequence = 2});
+  Card recycled = board.Place(me, LOCATION_REMOVED, kMaliss);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card trap = Negator(board);
+  board.Activate(link, 0)
+      .Choose({recycled})
+      .By(opponent)
+      .Respond(trap)
+      .Meanwhile([&] {
+        Duel::Remove(link, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+        Duel::ReturnToField(link, POS_FACEUP_ATTACK, 1 << 1);
+      })
+      .Resolve();
+  ASSERT_TRUE(link.IsLocation(LOCATION_MZONE) && link.GetLinkedGroupCount() > 0);
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(recycled.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Maliss, TheBanishedLinkComesBackWithDoubleAttack) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, kLink);

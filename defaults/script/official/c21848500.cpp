@@ -44,10 +44,13 @@ static void rmop(const Call& call) {
   Duel::Remove(card, POS_FACEUP, REASON_EFFECT);
 }
 
+// The card that activated the effect points to a monster: the same card, not one that it became
+// after leaving the field and coming back.
 static bool guarded(Effect, int link) {
   Effect activated = Duel::GetChainInfo(link).triggering_effect;
-  return activated && activated.GetLabel() == static_cast<int>(id) &&
-         activated.GetHandler().GetLinkedGroupCount() > 0;
+  if (!activated || activated.GetLabel() != static_cast<int>(id)) return false;
+  Card c = activated.GetHandler();
+  return c.IsRelateToEffect(activated) && c.GetLinkedGroupCount() > 0;
 }
 
 static bool sptg(const Call& call) {
