@@ -318,6 +318,32 @@ TEST(SummonDestroyers, TheDoubledMonsterFallsInTheNextEndPhaseUnlessTurnedFaceDo
   }
 }
 
+// Bounced, summoned again and doubled by a second copy in the next turn, the monster is that copy's
+// to destroy, a turn later than the first copy would have.
+TEST(SummonDestroyers, TheDoublerDestroysOnlyTheMonsterThatItDoubled) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, 12527118);
+  Card second = board.Place(me, LOCATION_HAND, 12527118);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Summon(first).Trigger(first).Resolve();
+  board.EndTurn().Resolve();
+  board
+      .Do(opponent,
+          [target](const Call&) {
+            Duel::SendtoHand(target, REASON_EFFECT);
+            Duel::SpecialSummon(target, opponent, {.position = POS_FACEUP_ATTACK});
+          })
+      .Resolve();
+  board.Do(me, [second](const Call&) { Duel::Summon(me, second); }).Trigger(second).Resolve();
+  EXPECT_EQ(target.GetAttack(), 2000);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(target.IsOnField());
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 500);
+}
+
 TEST(SummonDestroyers, ATargetTurnedFaceDownIsNeitherDoubledNorMarked) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, 12527118);

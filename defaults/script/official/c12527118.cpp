@@ -13,14 +13,18 @@ static bool atktg(const Call& call) {
                                 Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup));
 }
 
+// Label 1 of the End Phase effect keeps the target's field id: one that left and came back, and was
+// doubled by another copy say, bears the same flag but is a new card.
+constexpr int kDoomed = 1;
+
 static bool descon(const Call& call) {
-  Card tc = call.e.GetLabelObject<Card>();
-  return tc.GetFlagEffect(id) > 0 && Duel::GetTurnCount() != call.e.GetLabel();
+  Card tc = step::StillKept(call.e, kDoomed);
+  return tc && tc.GetFlagEffect(id) > 0 && Duel::GetTurnCount() != call.e.GetLabel();
 }
 
 static void desop(const Call& call) {
-  Card tc = call.e.GetLabelObject<Card>();
-  if (Duel::Destroy(tc, REASON_EFFECT) == 0) return;
+  Card tc = step::StillKept(call.e, kDoomed);
+  if (!tc || Duel::Destroy(tc, REASON_EFFECT) == 0) return;
   int base = tc.GetBaseAttack();
   if (base > 0) Duel::Damage(call.Opponent(), Half(base), REASON_EFFECT);
 }
@@ -33,15 +37,14 @@ static void atkop(const Call& call) {
   tc.RegisterFlagEffect(
       id, RESETS_STANDARD_PHASE_END,
       {.property = EFFECT_FLAG_CLIENT_HINT, .reset_count = 2, .description = aux::Stringid(id, 2)});
-  DuelWatcher(c, EVENT_PHASE + PHASE_END)
-      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-      .SetCountLimit(1)
-      .SetLabel(Duel::GetTurnCount())
-      .SetLabelObject(tc)
-      .SetCondition(descon)
-      .SetOperation(desop)
-      .SetReset(RESET_PHASE | PHASE_END, 2)
-      .RegisterFor(call.tp);
+  Effect watch = DuelWatcher(c, EVENT_PHASE + PHASE_END)
+                     .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+                     .SetCountLimit(1)
+                     .SetLabel(Duel::GetTurnCount())
+                     .SetCondition(descon)
+                     .SetOperation(desop)
+                     .SetReset(RESET_PHASE | PHASE_END, 2);
+  step::Keep(watch, tc, kDoomed).RegisterFor(call.tp);
 }
 
 static bool lockcon(const Call& call) { return Duel::IsTurnPlayer(call.Opponent()); }
