@@ -362,6 +362,24 @@ TEST(AttackAnswers, FromTheGraveyardTheRebornBringsBackTheDivineMonsterForOneTur
   }
 }
 
+// Sent back and brought back again by a second copy, the divine monster is that copy's to send
+// away in the End Phase.
+TEST(AttackAnswers, TheThiefSendsAwayOnlyTheDivineMonsterThatItBroughtBack) {
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, kSpellThief);
+  Card second = board.Place(me, LOCATION_GRAVE, kSpellThief);
+  Card reborn = board.Place(me, LOCATION_HAND, CARD_MONSTER_REBORN);
+  board.Place(me, LOCATION_HAND, CARD_MONSTER_REBORN);
+  Card ra = board.Place(me, LOCATION_GRAVE, CARD_RA);
+  board.Activate(first).Choose(reborn).Resolve();
+  board.Do(opponent, [ra](const Call&) { Duel::SendtoGrave(ra, REASON_EFFECT); }).Resolve();
+  board.Activate(second).Resolve();
+  ASSERT_TRUE(ra.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  ASSERT_TRUE(ra.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(ra.GetReasonEffect().GetHandler(), second);
+}
+
 TEST(AttackAnswers, AFaceupRebornDoesNotPay) {
   Board board;
   Card thief = board.Place(me, LOCATION_GRAVE, kSpellThief);

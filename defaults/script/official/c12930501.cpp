@@ -57,9 +57,11 @@ static bool sptg(const Call& call) {
   return true;
 }
 
+// The End Phase send-off keeps the summoned monster with its field id: one that went back and was
+// summoned again, by another copy say, bears the same flag but is a new card.
 static void sendoff(const Call& call) {
-  Card monster = call.e.GetLabelObject<Card>();
-  if (monster.HasFlagEffect(id)) Duel::SendtoGrave(monster, REASON_EFFECT);
+  Card monster = step::StillKept(call.e);
+  if (monster && monster.HasFlagEffect(id)) Duel::SendtoGrave(monster, REASON_EFFECT);
 }
 
 static bool togravefilter(Card c) { return c.IsAbleToGrave(); }
@@ -71,13 +73,12 @@ static void spop(const Call& call) {
   ra.RegisterFlagEffect(
       id, RESETS_STANDARD_PHASE_END,
       {.property = EFFECT_FLAG_CLIENT_HINT, .reset_count = 1, .description = aux::Stringid(id, 3)});
-  DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_END)
-      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-      .SetCountLimit(1)
-      .SetLabelObject(ra)
-      .SetOperation(sendoff)
-      .SetReset(RESET_PHASE | PHASE_END)
-      .RegisterFor(call.tp);
+  Effect watch = DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_END)
+                     .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+                     .SetCountLimit(1)
+                     .SetOperation(sendoff)
+                     .SetReset(RESET_PHASE | PHASE_END);
+  step::Keep(watch, ra).RegisterFor(call.tp);
   Query theirs = Opposing(call.tp, LOCATION_MZONE).Where(togravefilter);
   if (!Duel::IsExistingMatchingCard(theirs) || !Duel::SelectYesNo(call.tp, aux::Stringid(id, 2))) {
     return;
