@@ -173,6 +173,11 @@ void CheckNothingIsOpen() {
   if (!duel.chain.links.empty() || duel.chain.resolving) throw Broken{"a chain was left open"};
   if (!duel.summons.steps.empty()) throw Broken{"a summon was left open"};
   if (!duel.equip_steps.empty()) throw Broken{"an equip step was left open"};
+  // What was set for a chain ends with it, or, set while none was open, once its window closed.
+  const auto for_the_chain = [](Effect effect) { return (effect->reset & RESET_CHAIN) != 0; };
+  if (std::ranges::any_of(duel.index.timed, for_the_chain)) {
+    throw Broken{"an effect set for a chain outlived it"};
+  }
 }
 
 }  // namespace

@@ -141,6 +141,19 @@ TEST(Invariants, ACardOutOfPlaceInAZoneIsFoundAndNamed) {
   }
 }
 
+// A flag set for a chain while none is open ends as the window that follows closes: one still there
+// in an open state outlived what set it.
+TEST(Invariants, AFlagSetForAChainIsFoundUntilItsWindowCloses) {
+  Board board;
+  const Card card = board.Place(me, LOCATION_MZONE);
+  ASSERT_EQ(runner::BrokenInvariant(), std::nullopt);
+  card.RegisterFlagEffect(700, RESET_CHAIN);
+  EXPECT_EQ(runner::BrokenInvariant(), "an effect set for a chain outlived it");
+  board.Summon(board.Place(me, LOCATION_HAND)).Resolve();
+  EXPECT_FALSE(card.HasFlagEffect(700));
+  EXPECT_EQ(runner::BrokenInvariant(), std::nullopt);
+}
+
 // The cards that name a place are counted as they come and go, so a token that leaves the field
 // for nowhere and a card made during the duel leave the check whole, and a card that then drops out
 // of its pile is still missed.
