@@ -7,6 +7,7 @@
 #include "chain_links.h"
 #include "data_dir.h"
 #include "game.h"
+#include "invariants.h"
 #include "pool_states.h"
 #include "random_player.h"
 #include "turn/turn.h"
@@ -56,6 +57,43 @@ constexpr EffectType kTriggers = EFFECT_TYPE_TRIGGER_O | EFFECT_TYPE_TRIGGER_F;
 constexpr EffectType kQuick = EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F;
 constexpr EffectType kReaches =
     EFFECT_TYPE_SINGLE | EFFECT_TYPE_FIELD | EFFECT_TYPE_EQUIP | EFFECT_TYPE_TARGET;
+
+// Choices at will, but for a card that is favoured wherever it is offered, and, where effects are
+// offered to activate, those of a favoured card before any other and others after passing.
+class Favouring : public runner::RandomPlayer {
+ public:
+  using RandomPlayer::RandomPlayer;
+
+  Card card;
+  Card effects_of;
+
+ protected:
+  static constexpr int kFavoured = 1'000'000;
+
+  int Weight(const engine::Question& question, const engine::Option& option) override {
+    if (card && option.card == card) return kFavoured;
+    if (effects_of && Offers(question)) {
+      return option.effect && option.effect.GetHandler() == effects_of ? kFavoured : 1;
+    }
+    return RandomPlayer::Weight(question, option);
+  }
+
+  int WeightOfPassing(const engine::Question& question) override {
+    if (effects_of && Offers(question)) return kFavoured / 1000;
+    return RandomPlayer::WeightOfPassing(question);
+  }
+
+ private:
+  static bool Offers(const engine::Question& question) {
+    return question.kind == engine::Question::Kind::Response ||
+           question.kind == engine::Question::Kind::Trigger;
+  }
+};
+
+// A small board with room on the field for two copies of the card.
+constexpr Layout kTwinBoard = {2, 2, 8, true, false, true, false, 4, 9};
+// The turns that the two copies' duel goes on for: to the player's second Standby Phase from now.
+constexpr int kTwinTurns = 4;
 
 class Inspection : public engine::Observer {
  public:
@@ -278,6 +316,78 @@ class Inspection : public engine::Observer {
     return faults_;
   }
 
+  // Two copies of the card's activated effect `only` (in order of creation), where the first copy's
+  // run marks a card with a flag and leaves an effect of its own for later: the marked card leaves
+  // and comes back (or, by `found`, goes back where the first copy found it), the second copy's
+  // run marks it again, the second copy's own later effects are ended, and the turns go on to the
+  // player's second turn from now. The new card is not the one the first copy marked, so that
+  // copy's later effects neither move it nor change it.
+  Faults OfTwoCopies(const ScriptEntry& script, std::size_t only, bool found) {
+    if (!duel_.database.Find(script.code)) return {};
+    engine::StartInMainPhase(PLAYER_0, 3);
+    const std::size_t first_effect = duel_.effects.size();
+    const Card first = duel_.NewCard(PLAYER_0, script.code);
+    const std::size_t second_effect = duel_.effects.size();
+    effect_count_ = second_effect - first_effect;
+    if (only >= effect_count_) return {};
+    const Effect chosen(&duel_.effects[first_effect + only]);
+    if (chosen->id == 0 || chosen->is_flag || !(chosen->type & engine::kActivatedTypes)) return {};
+    const Card second = duel_.NewCard(PLAYER_0, script.code);
+    const Effect twin = TwinOf(chosen, first_effect, second_effect, duel_.effects.size());
+    if (!twin) return {};
+    LayPoolAround(first, kTwinBoard);
+    duel_.LayOut(first, PlaceFor(first, chosen));
+    duel_.LayOut(second, PlaceFor(second, twin));
+    engine::RefreshNegationAndGrants();
+    subject_ = "effect " + std::to_string(only + 1) + " in order of creation, of two copies" +
+               (found ? ", its mark back where it was found: " : ", its mark back in place: ");
+    twins_ = true;
+    const std::size_t first_run = duel_.effects.size();
+    if (!RunTwin(first, chosen, {})) return Quiet();
+    const std::size_t second_run = duel_.effects.size();
+    const Effect mark = MarkAmong(first_run, second_run, Group(first) + second);
+    bool waits = false;
+    for (std::size_t i = first_run; i < second_run; ++i) waits = waits || IsLater(i, first);
+    if (!mark || !waits) return Quiet();
+    const Card marked = mark->bearer;
+    if (!ComeBack(marked, found)) return Quiet();
+    engine::RefreshNegationAndGrants();
+    // A count shared by the card's name lets the second copy act only in the player's next turn.
+    if (chosen->count.max > 0 && chosen->count.code != CountCode()) {
+      twins_ = false;
+      GoOn(2, first);
+      twins_ = true;
+      if (duel_.ended) return Quiet();
+    }
+    players_.card = marked;
+    const std::size_t second_start = duel_.effects.size();
+    const bool ran = RunTwin(second, twin, marked);
+    players_.card = {};
+    const std::size_t second_end = duel_.effects.size();
+    const Effect again = MarkAmong(second_start, second_end, {});
+    if (!ran || !again || again->bearer != marked || again->code != mark->code) return Quiet();
+    for (std::size_t i = second_start; i < second_end; ++i) {
+      if (IsLater(i, second)) Effect(&duel_.effects[i]).Reset();
+    }
+    twins_ = false;
+    const int real_id = marked->real_field_id;
+    const std::size_t advance = duel_.effects.size();
+    GoOn(kTwinTurns, first);
+    const Effect cause = marked->cause.effect;
+    if (marked->real_field_id != real_id && cause && cause->owner == first) {
+      faults_.push_back(subject_ + "the first copy's effect moved the card that the second marked");
+    }
+    for (std::size_t i = advance; i < duel_.effects.size(); ++i) {
+      const Effect made(&duel_.effects[i]);
+      if (made->id != 0 && !made->deleted && made->bearer == marked && made->owner == first) {
+        faults_.push_back(subject_ + "the first copy's effect changed the card that the second " +
+                          "marked");
+        break;
+      }
+    }
+    return faults_;
+  }
+
  private:
   static constexpr SummonType kEverySummon =
       SUMMON_TYPE_TRIBUTE | SUMMON_TYPE_FUSION | SUMMON_TYPE_RITUAL | SUMMON_TYPE_SYNCHRO |
@@ -302,6 +412,135 @@ class Inspection : public engine::Observer {
       default:
         return "the field";
     }
+  }
+
+  // The second copy's effect that matches the first copy's `chosen`: the one as many effects of its
+  // kind into the second copy's creation.
+  Effect TwinOf(Effect chosen, std::size_t first, std::size_t second, std::size_t end) {
+    const auto alike = [chosen](const engine::EffectState& other) {
+      return other.type == chosen->type && other.code == chosen->code &&
+             other.description == chosen->description && other.range == chosen->range;
+    };
+    std::size_t before = 0;
+    for (std::size_t i = first; Effect(&duel_.effects[i]) != chosen; ++i) {
+      before += alike(duel_.effects[i]);
+    }
+    for (std::size_t i = second; i < end; ++i) {
+      if (alike(duel_.effects[i]) && before-- == 0) return Effect(&duel_.effects[i]);
+    }
+    return {};
+  }
+
+  // Where the copy uses the effect: where its own trigger's event leaves it, or in the effect's
+  // range, in a free zone of the field, or else in the hand.
+  engine::Place PlaceFor(Card card, Effect effect) const {
+    const bool own =
+        effect->type & (EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP) && effect->type & kTriggers;
+    engine::Place place = own ? PlaceAfter(card, effect->code) : PlaceInRange(card, effect);
+    const Location location = place.location;
+    if (!(location & LOCATION_ONFIELD) ||
+        !Duel::GetFieldCard(place.controler, location, place.sequence)) {
+      return place;
+    }
+    if (place.pendulum_zone) {
+      place.sequence = engine::PendulumSequence(1);
+      return place;
+    }
+    const int free = place.sequence == engine::kFieldZone ? -1 : Sequence(PLAYER_0, location);
+    if (free >= 0) {
+      place.sequence = free;
+      return place;
+    }
+    return {PLAYER_0, LOCATION_HAND, engine::kOnTop, POS_FACEDOWN_DEFENSE};
+  }
+
+  // The copy's effect, where its probes pass, as an answer to an event of the cards on the field
+  // and in the Graveyards, which are also its targets where its own target chose none: `favoured`
+  // first among them.
+  bool RunTwin(Card card, Effect effect, Card favoured) {
+    const Location places = LOCATION_MZONE | LOCATION_GRAVE;
+    Group cards = Duel::GetFieldGroup(PLAYER_0, places, places) + card;
+    if (favoured) cards = Group(favoured) + cards;
+    const Call call = {.e = effect,
+                       .tp = PLAYER_0,
+                       .eg = cards,
+                       .ep = PLAYER_1,
+                       .ev = 1000,
+                       .re = effect,
+                       .r = REASON_EFFECT | REASON_DESTROY,
+                       .rp = PLAYER_1,
+                       .c = card};
+    for (const Callback* probe : {&effect->cost, &effect->target}) {
+      if (probe->IsFunction() && !engine::PassesPresent(*probe, call.AsProbe())) return false;
+    }
+    RunOverPool(call, cards);
+    return true;
+  }
+
+  // The first flag made from `begin` on that a card still bears, other than `apart`.
+  Effect MarkAmong(std::size_t begin, std::size_t end, const Group& apart) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const Effect made(&duel_.effects[i]);
+      if (made->is_flag && !made->deleted && made->bearer && !apart.IsContains(made->bearer) &&
+          std::ranges::find(made->bearer->flags, made) != made->bearer->flags.end()) {
+        return made;
+      }
+    }
+    return {};
+  }
+
+  // Whether the effect made at `i` is one that the copy left to act later: one of its own, still
+  // registered, on the copy or for a player, that answers an event.
+  bool IsLater(std::size_t i, Card copy) {
+    const Effect made(&duel_.effects[i]);
+    return !made->is_flag && made->id != 0 && !made->deleted && made->owner == copy &&
+           (!made->bearer || made->bearer == copy) &&
+           made->type & (EFFECT_TYPE_CONTINUOUS | kTriggers);
+  }
+
+  // The card leaves its place and comes back to it, or by `found` goes back where it last came
+  // from, moved by the opponent: a new card to the rules.
+  bool ComeBack(Card card, bool found) {
+    const Effect mover = Effect::CreateEffect(card).SetType(EFFECT_TYPE_ACTIVATE);
+    engine::Acting acting(mover, PLAYER_1);
+    const int id = card->real_field_id;
+    const Location now = card->place.location;
+    Location to = now;
+    if (found) {
+      to = card->previous.location & LOCATION_EXTRA ? LOCATION_DECK : card->previous.location;
+      constexpr Location kPlaces = LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE |
+                                   LOCATION_REMOVED | LOCATION_MZONE | LOCATION_SZONE;
+      if (!(to & kPlaces) || to == now) return false;
+      MoveTo(card, to, PLAYER_1);
+    } else {
+      MoveOnceMore(card, to, PLAYER_1);
+    }
+    return card->real_field_id != id && card.IsLocation(to);
+  }
+
+  // The turns go on for that many, with only the copy's effects activated where they are offered,
+  // and each open state that they reach is sound: nothing left open, nothing set for a chain left
+  // over.
+  void GoOn(int turns, Card copy) {
+    players_.effects_of = copy;
+    for (int turn = 0; turn < turns && !duel_.ended; ++turn) {
+      const std::vector<engine::Option> commands = engine::LegalCommands();
+      const auto end =
+          std::ranges::find(commands, engine::Command::EndTurn, &engine::Option::command);
+      if (end == commands.end()) break;
+      engine::Execute(*end);
+      if (const auto broken = runner::BrokenInvariant(); broken && !duel_.ended) {
+        faults_.push_back(subject_ + "in turn " + std::to_string(Duel::GetTurnCount()) + ", " +
+                          *broken);
+        break;
+      }
+    }
+    players_.effects_of = {};
+  }
+
+  Faults Quiet() {
+    twins_ = false;
+    return {};
   }
 
   // The condition, asked at the event; an absent one holds.
@@ -766,6 +1005,7 @@ class Inspection : public engine::Observer {
   // test asked here, on a board that holds nothing, only the answer made without looking at the
   // card is a fault: any other is a question that this board cannot put.
   void Faulted(const engine::Fault& fault) override {
+    if (twins_) return;
     if (later_) {
       faults_.push_back(subject_ + fault.Text());
     } else if (pooled_) {
@@ -872,13 +1112,14 @@ class Inspection : public engine::Observer {
     if (effect->range == LOCATION_FZONE) Expect(card & TYPE_FIELD, "its row is no Field Spell's");
   }
 
-  runner::RandomPlayer players_;
+  Favouring players_;
   Faults faults_;
   std::string subject_;
   bool asking_ = false;
   bool running_ = false;
   bool pooled_ = false;
   bool later_ = false;
+  bool twins_ = false;  // while the two copies run, in a use that their conditions may not allow
   bool own_scale_ = false;
   std::size_t effect_count_ = 0;
   std::size_t variant_count_ = 1;  // the card itself is one of the Pendulum Scales
@@ -969,6 +1210,28 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WellFormed, LaterMoves, testing::ValuesIn(kLaterMoves));
+
+// Two copies of every activated effect that marks a card for an effect of its own to come, acting
+// on one card, the second after that card left and came back, or went back where the first found
+// it.
+class TwoCopies : public testing::TestWithParam<bool> {};
+
+TEST_P(TwoCopies, EveryLaterEffectActsOnlyOnTheCardThatItsOwnCopyMarked) {
+  const auto database =
+      engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
+  for (const ScriptEntry& script : BundledScripts()) {
+    std::size_t effects = 1;
+    for (std::size_t only = 0; only < effects; ++only) {
+      Inspection inspection(database, StandardScripts(), kTwinBoard.seed);
+      for (const std::string& fault : inspection.OfTwoCopies(script, only, GetParam())) {
+        ADD_FAILURE() << "c" << script.code << ": " << fault;
+      }
+      effects = inspection.EffectCount();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WellFormed, TwoCopies, testing::Bool());
 
 // The selections that need a state of their own, each run over its board once that is laid.
 TEST(WellFormed, EverySelectionThatNeedsAStateAnswersALargePool) {
