@@ -320,8 +320,9 @@ class Inspection : public engine::Observer {
   // run marks a card with a flag and leaves an effect of its own for later: the marked card leaves
   // and comes back (or, by `found`, goes back where the first copy found it), the second copy's
   // run marks it again, the second copy's own later effects are ended, and the turns go on to the
-  // player's second turn from now. The new card is not the one the first copy marked, so that
-  // copy's later effects neither move it nor change it.
+  // player's second turn from there; where a count shared by the card's name allows the second
+  // copy no more that turn, the move and the second run come in a later turn. The new card is not
+  // the one the first copy marked, so that copy's later effects neither move it nor change it.
   Faults OfTwoCopies(const ScriptEntry& script, std::size_t only, bool found) {
     if (!duel_.database.Find(script.code)) return {};
     engine::StartInMainPhase(PLAYER_0, 3);
@@ -350,15 +351,16 @@ class Inspection : public engine::Observer {
     for (std::size_t i = first_run; i < second_run; ++i) waits = waits || IsLater(i, first);
     if (!mark || !waits) return Quiet();
     const Card marked = mark->bearer;
-    if (!ComeBack(marked, found)) return Quiet();
-    engine::RefreshNegationAndGrants();
-    // A count shared by the card's name lets the second copy act only in the player's next turn.
+    // A count shared by the card's name lets the second copy act only in a later turn: the next,
+    // or the player's next for an effect that the player uses only in their own turn.
     if (chosen->count.max > 0 && chosen->count.code != CountCode()) {
       twins_ = false;
-      GoOn(2, first);
+      GoOn(InOwnTurnOnly(chosen, first) ? 2 : 1, first);
       twins_ = true;
       if (duel_.ended) return Quiet();
     }
+    if (!ComeBack(marked, found)) return Quiet();
+    engine::RefreshNegationAndGrants();
     players_.card = marked;
     const std::size_t second_start = duel_.effects.size();
     const bool ran = RunTwin(second, twin, marked);
@@ -536,6 +538,13 @@ class Inspection : public engine::Observer {
       }
     }
     players_.effects_of = {};
+  }
+
+  // An ignition effect, or the activation of a Spell that is no Quick-Play Spell.
+  static bool InOwnTurnOnly(Effect effect, Card card) {
+    if (effect->type & EFFECT_TYPE_IGNITION) return true;
+    const CardType type = card->printed.type;
+    return effect->type & EFFECT_TYPE_ACTIVATE && type & TYPE_SPELL && !(type & TYPE_QUICKPLAY);
   }
 
   Faults Quiet() {
