@@ -246,9 +246,11 @@ TEST(StatisticChanges, TheXyzMonsterReturnsOnlyAfterARiseAndWhenFreeToLeave) {
   }
 }
 
-TEST(StatisticChanges, ATunerPassesOnItsLevelOnlyIfBothTargetsStay) {
-  enum Leaving { kNeither, kTuner, kMonster };
-  for (Leaving leaving : {kNeither, kTuner, kMonster}) {
+// The monster takes the Level with no further test of its face: turned face-down, it keeps the
+// Level and the Tuner type once it is flipped face-up again.
+TEST(StatisticChanges, ATunerPassesOnItsLevelOnlyIfBothTargetsStayFaceUpOrNot) {
+  enum Moving { kNeither, kTuner, kMonster, kMonsterFaceDown };
+  for (Moving moving : {kNeither, kTuner, kMonster, kMonsterFaceDown}) {
     Board board;
     Card spell = board.Place(me, LOCATION_HAND, 12743620);
     Card copy = board.Place(me, LOCATION_HAND, 12743620);
@@ -256,15 +258,23 @@ TEST(StatisticChanges, ATunerPassesOnItsLevelOnlyIfBothTargetsStay) {
     Card monster = board.Place(opponent, LOCATION_MZONE);
     EXPECT_FALSE(board.CanActivate(spell));
     board.Place(me, LOCATION_MZONE);
-    const Card taken[] = {Card(), tuners[0], monster};
+    const Card taken[] = {Card(), tuners[0], monster, Card()};
     board.Activate(spell)
         .Choose(tuners[0])
         .Choose(monster)
-        .Meanwhile([&] { Duel::SendtoHand(taken[leaving], REASON_EFFECT); })
+        .Meanwhile([&] {
+          if (moving == kMonsterFaceDown) {
+            Duel::ChangePosition(monster, POS_FACEDOWN_DEFENSE);
+          } else {
+            Duel::SendtoHand(taken[moving], REASON_EFFECT);
+          }
+        })
         .Resolve();
-    EXPECT_EQ(tuners[0].IsLocation(LOCATION_REMOVED), leaving != kTuner);
-    EXPECT_EQ(monster.GetLevel(), leaving == kNeither ? 2 : 4);
-    EXPECT_EQ(monster.IsType(TYPE_TUNER), leaving == kNeither);
+    if (moving == kMonsterFaceDown) Duel::ChangePosition(monster, POS_FACEUP_ATTACK);
+    bool passed = moving == kNeither || moving == kMonsterFaceDown;
+    EXPECT_EQ(tuners[0].IsLocation(LOCATION_REMOVED), moving != kTuner);
+    EXPECT_EQ(monster.GetLevel(), passed ? 2 : 4);
+    EXPECT_EQ(monster.IsType(TYPE_TUNER), passed);
     EXPECT_FALSE(board.CanActivate(copy));
   }
 }

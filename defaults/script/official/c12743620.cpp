@@ -30,8 +30,10 @@ static void activate(const Call& call) {
   Card tuner = call.e.GetLabelObject<Card>();
   if (!tuner || !tuner.IsRelateToEffect(call.e)) return;
   if (Duel::Remove(tuner, POS_FACEUP, REASON_EFFECT) == 0) return;
-  Card tc = (Duel::GetTargetCards(call.e) - tuner).Find(&Card::IsFaceup);
-  if (!tc) return;
+  // The monster is not asked again whether it is face-up; one that has left the field is out of
+  // the change's reach.
+  Card tc = (Duel::GetTargetCards(call.e) - tuner).GetFirst();
+  if (!tc || !tc.IsLocation(LOCATION_MZONE)) return;
   Duel::BreakEffect();
   statistic_changes::Change(call, tc, EFFECT_CHANGE_LEVEL_FINAL, tuner.GetLevel());
   statistic_changes::Change(call, tc, EFFECT_ADD_TYPE, TYPE_TUNER);
