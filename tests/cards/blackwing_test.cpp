@@ -315,6 +315,23 @@ TEST(Blackwing, AMemberAmongItsMaterialsMakesATunerOfThatSummonOnly) {
   }
 }
 
+// An effect that only treats it as Synchro Summoned brings no materials, and the member of an
+// earlier life is not the new card's.
+TEST(Blackwing, ASynchroSummonWithoutMaterialsMakesNoTuner) {
+  for (Passcode code : {16051717, 17994645, 23338098}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card synchro = board.Place(me, LOCATION_EXTRA, code);
+    SynchroSummon(board, synchro, /*with_member=*/true).Resolve();
+    ASSERT_TRUE(synchro.IsType(TYPE_TUNER));
+    board.Do(me, [&](const Call&) { Duel::SendtoDeck(synchro, SEQ_DECKTOP, REASON_EFFECT); })
+        .Resolve();
+    board.SummonByEffect(synchro, {.type = SUMMON_TYPE_SYNCHRO, .ignore_revive_limit = true})
+        .Resolve();
+    EXPECT_TRUE(synchro.IsSynchroSummoned() && !synchro.IsType(TYPE_TUNER));
+  }
+}
+
 TEST(Blackwing, OneNormalSummonClimbsThroughTwoSynchroMonsters) {
   Board board;
   Card starter = board.Place(me, LOCATION_HAND, 16516630);

@@ -39,8 +39,12 @@ inline void AddTunerByMaterial(Card c) {
   Effect become_tuner =
       Watcher(c, EVENT_SPSUMMON_SUCCESS)
           .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-          .SetCondition(
-              [](Effect e) { return e.GetHandler().IsSynchroSummoned() && e.GetLabel() == 1; })
+          // A summon without materials, one only treated as a Synchro Summon say, runs no
+          // material check and leaves the label of an earlier life.
+          .SetCondition([](Effect e) {
+            Card c = e.GetHandler();
+            return c.IsSynchroSummoned() && c.GetMaterialCount() > 0 && e.GetLabel() == 1;
+          })
           .SetOperation([](Effect e) {
             step::Give(e.GetHandler(), e.GetHandler(), EFFECT_ADD_TYPE, TYPE_TUNER,
                        RESET_EVENT | RESETS_STANDARD, EFFECT_FLAG_CANNOT_DISABLE);
