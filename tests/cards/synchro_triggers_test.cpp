@@ -458,6 +458,23 @@ TEST(SynchroTriggers, TheLevelMovesByThatOfTheMonsterUsedAsTuner) {
   }
 }
 
+// An effect that only treats it as Synchro Summoned brings no Tuner, and the Level recorded for an
+// earlier life is not the new card's.
+TEST(SynchroTriggers, TheLevelStaysForASynchroSummonWithoutMaterials) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_EXTRA, 21915012);
+  Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+  Card other = board.Place(me, LOCATION_MZONE, {.level = 4});
+  board.SpecialSummon(synchro).Choose({tuner, other}).Option(0).Resolve();
+  ASSERT_EQ(synchro.GetLevel(), 8);
+  board.Do(me, [&](const Call&) { Duel::SendtoDeck(synchro, SEQ_DECKTOP, REASON_EFFECT); })
+      .Resolve();
+  board.SummonByEffect(synchro, {.type = SUMMON_TYPE_SYNCHRO, .ignore_revive_limit = true})
+      .Resolve();
+  EXPECT_TRUE(synchro.IsSynchroSummoned());
+  EXPECT_EQ(synchro.GetLevel(), 6);
+}
+
 TEST(SynchroTriggers, LevelsChangeOnlyOnAFaceupCard) {
   {
     Board board;

@@ -45,8 +45,11 @@ static void choose_tuner(Effect e, Card synchro) {
   e.SetLabel(level_used(tuner, synchro));
 }
 
+// A summon without materials, one only treated as a Synchro Summon say, runs no material check
+// and leaves the Level of an earlier life's Tuner.
 static void lvop(const Call& call) {
-  int levels = call.e.GetLabelObject<Effect>().GetLabel();
+  bool had_materials = call.Handler().GetMaterialCount() > 0;
+  int levels = had_materials ? call.e.GetLabelObject<Effect>().GetLabel() : 0;
   Card c = step::FaceupSelf(call);
   if (levels == 0 || !c) return;
   bool raise = Duel::SelectOption(call.tp, {aux::Stringid(id, 2), aux::Stringid(id, 3)}) == 0;
