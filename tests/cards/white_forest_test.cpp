@@ -41,6 +41,23 @@ TEST(WhiteForest, TheSynchroRecoversAfterATunerSynchroMaterial) {
   }
 }
 
+// An effect that only treats it as Synchro Summoned brings no materials, and the Tuner Synchro of
+// an earlier life is not the new card's.
+TEST(WhiteForest, TheSynchroSummonedWithoutMaterialsRecoversNothing) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_EXTRA, kSynchro);
+  Card tuner = board.Place(me, LOCATION_MZONE, kTunerSynchro);
+  Card other = board.Place(me, LOCATION_MZONE, Plain{});
+  board.Place(me, LOCATION_GRAVE, kTrap);
+  board.SpecialSummon(synchro).Choose({tuner, other}).Decline(synchro).Resolve();
+  board.Do(me, [&](const Call&) { Duel::SendtoDeck(synchro, SEQ_DECKTOP, REASON_EFFECT); })
+      .Resolve();
+  board.SummonByEffect(synchro, {.type = SUMMON_TYPE_SYNCHRO, .ignore_revive_limit = true})
+      .NeverOffering(synchro)
+      .Resolve();
+  EXPECT_TRUE(synchro.IsSynchroSummoned());
+}
+
 // It answers the opponent's activation by paying with a Spell or Trap and summoning a Tuner
 // Synchro Monster of Level 7 or lower.
 TEST(WhiteForest, TheSynchroAnswersTheOpponentWithATunerSynchro) {

@@ -17,8 +17,11 @@ static void matcheck(Effect e, Card c) {
   e.GetLabelObject<Effect>().SetLabel(tuner_synchro ? 1 : 0);
 }
 
+// A summon without materials, one only treated as a Synchro Summon say, runs no material check
+// and leaves the label of an earlier life.
 static bool thcon(const Call& call) {
-  return call.Handler().IsSynchroSummoned() && call.e.GetLabel() == 1;
+  Card c = call.Handler();
+  return c.IsSynchroSummoned() && c.GetMaterialCount() > 0 && call.e.GetLabel() == 1;
 }
 
 static bool thtg(const Call& call) {
