@@ -183,6 +183,23 @@ TEST(Lightsworn, TheSynchroSendsAsManyTypesAsItHadLightswornMaterials) {
   EXPECT_TRUE(dragon.IsLocation(LOCATION_DECK));
 }
 
+// An effect that only treats it as Synchro Summoned brings no materials, and the count of an
+// earlier life is not the new card's.
+TEST(Lightsworn, TheSynchroSummonedWithoutMaterialsSendsNothing) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_EXTRA, kSynchro);
+  Card tuner = board.Place(me, LOCATION_MZONE, kLightswornTuner);
+  Card other = board.Place(me, LOCATION_MZONE, kLightsworn);
+  board.Place(me, LOCATION_DECK, kAngel);
+  board.SpecialSummon(synchro).Choose({tuner, other}).Decline(synchro).Resolve();
+  board.Do(me, [&](const Call&) { Duel::SendtoDeck(synchro, SEQ_DECKTOP, REASON_EFFECT); })
+      .Resolve();
+  board.SummonByEffect(synchro, {.type = SUMMON_TYPE_SYNCHRO, .ignore_revive_limit = true})
+      .NeverOffering(synchro)
+      .Resolve();
+  EXPECT_TRUE(synchro.IsSynchroSummoned());
+}
+
 // Five Lightsworn materials and a Deck of 40 Lightsworn monsters of three Types: one of each Type
 // is sent, three of the five that the materials allow.
 TEST(Lightsworn, TheSynchroSendsOneOfEachTypeFromAFullDeck) {

@@ -21,7 +21,12 @@ static void matcheck(Effect e, Card c) {
   e.GetLabelObject<Effect>().SetLabel(count);
 }
 
-static bool tgcon(const Call& call) { return call.Handler().IsSynchroSummoned(); }
+// A summon without materials, one only treated as a Synchro Summon say, runs no material check
+// and leaves the count of an earlier life.
+static bool tgcon(const Call& call) {
+  Card c = call.Handler();
+  return c.IsSynchroSummoned() && c.GetMaterialCount() > 0;
+}
 
 static Query sent(const Call& call) {
   return Own(call.tp, LOCATION_DECK).Where([](Card c) {
