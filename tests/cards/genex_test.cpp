@@ -239,6 +239,23 @@ TEST(Genex, TheSynchroGainsEffectsByItsNonTunersAttributes) {
   }
 }
 
+// An effect that only treats it as Synchro Summoned brings no materials, and the Attributes of an
+// earlier life are not the new card's.
+TEST(Genex, TheSynchroSummonedWithoutMaterialsGainsNothing) {
+  SynchroBoard s({ATTRIBUTE_WATER, ATTRIBUTE_DARK});
+  ASSERT_EQ(s.synchro.GetFlagEffect(0), 2);
+  Board& board = s.board;
+  Card synchro = s.synchro;
+  board.Do(me, [&](const Call&) { Duel::SendtoDeck(synchro, SEQ_DECKTOP, REASON_EFFECT); })
+      .Resolve();
+  board.SummonByEffect(synchro, {.type = SUMMON_TYPE_SYNCHRO, .ignore_revive_limit = true})
+      .Resolve();
+  EXPECT_TRUE(synchro.IsSynchroSummoned());
+  s.Prepare();
+  EXPECT_EQ(s.Granted(), std::vector<int>{});
+  EXPECT_EQ(synchro.GetFlagEffect(0), 0);
+}
+
 TEST(Genex, TheSynchroNeedsTheNamedTuner) {
   Board board;
   Card synchro = board.Place(me, LOCATION_EXTRA, kSynchro);

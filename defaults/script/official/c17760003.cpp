@@ -24,8 +24,11 @@ static Attribute recorded(const Call& call) {
   return call.e.GetLabelObject<Effect>().GetLabel<Attribute>();
 }
 
+// A summon without materials, one only treated as a Synchro Summon say, runs no material check
+// and leaves the Attributes of an earlier life.
 static bool grantcon(const Call& call) {
-  return call.Handler().IsSynchroSummoned() && recorded(call) != ATTRIBUTE_NONE;
+  Card c = call.Handler();
+  return c.IsSynchroSummoned() && c.GetMaterialCount() > 0 && recorded(call) != ATTRIBUTE_NONE;
 }
 
 static bool tgtg(const Call& call) {
