@@ -169,6 +169,22 @@ TEST(YangZing, TheSynchroWithoutYangZingMaterialLocksNothing) {
   EXPECT_TRUE(Quick(wind, LOCATION_MZONE).Register().IsActivatable(opponent));
 }
 
+// An effect that only treats it as Synchro Summoned brings no materials, and the attributes of an
+// earlier life are not the new card's.
+TEST(YangZing, TheSynchroSummonedWithoutMaterialsLocksNothing) {
+  Board board;
+  Card synchro = SummonedSynchro(board, ATTRIBUTE_WIND);
+  ASSERT_EQ(synchro.GetFlagEffect(0), 1);
+  board.Do(me, [&](const Call&) { Duel::SendtoDeck(synchro, SEQ_DECKTOP, REASON_EFFECT); })
+      .Resolve();
+  board.SummonByEffect(synchro, {.type = SUMMON_TYPE_SYNCHRO, .ignore_revive_limit = true})
+      .Resolve();
+  EXPECT_TRUE(synchro.IsSynchroSummoned());
+  EXPECT_EQ(synchro.GetFlagEffect(0), 0);
+  Card wind = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WIND});
+  EXPECT_TRUE(Quick(wind, LOCATION_MZONE).Register().IsActivatable(opponent));
+}
+
 TEST(YangZing, TheSynchroSearchesATunerWhenDestroyed) {
   Board board;
   Card synchro = SummonedSynchro(board, ATTRIBUTE_WIND);

@@ -24,6 +24,13 @@ static bool lockval(Effect e, Effect re, Player) {
          (re.GetHandler().GetOriginalAttribute() & check.GetLabel<Attribute>()) != ATTRIBUTE_NONE;
 }
 
+// A summon without materials, one only treated as a Synchro Summon say, runs no material check
+// and leaves the attributes of an earlier life.
+static bool lockcon(const Call& call) {
+  Card c = call.Handler();
+  return c.IsSynchroSummoned() && c.GetMaterialCount() > 0;
+}
+
 static void lockop(const Call& call) {
   Card c = call.Handler();
   Effect check = call.e.GetLabelObject<Effect>();
@@ -103,7 +110,7 @@ static void initial_effect(Card c) {
 
   Watcher(c, EVENT_SPSUMMON_SUCCESS)
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetCondition([](const Call& call) { return call.Handler().IsSynchroSummoned(); })
+      .SetCondition(lockcon)
       .SetLabelObject(check)
       .SetOperation(lockop)
       .Register();
