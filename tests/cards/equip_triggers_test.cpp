@@ -277,6 +277,27 @@ TEST(EquipTriggers, AMonsterLostInBattleCostsItsAttackInTheGraveyard) {
   }
 }
 
+// Back in the hand after its monster fell in battle, and destroyed by the GOAT rules when its next
+// monster leaves before it resolves, it costs nothing more: the monster in the Graveyard was of its
+// earlier life.
+TEST(EquipTriggers, TheBattleLossCostsNothingForTheMonsterOfAnEarlierLife) {
+  Board board({.mode = DUEL_MODE_GOAT});
+  Card monster = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1300}, kDefending);
+  Card spell = PlayOn(board, 23842445, foe);
+  board.Attack(monster, foe).Resolve();
+  ASSERT_EQ(Duel::GetLP(opponent), 6700);
+  board.ToMainPhase2().Resolve();
+  board.SendToHand(me, spell).Resolve();
+  Card next = board.Place(opponent, LOCATION_MZONE, {.attack = 1300});
+  board.Activate(spell)
+      .Choose({next})
+      .Meanwhile([&] { Duel::SendtoHand(next, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE) && spell.IsReason(REASON_LOST_TARGET));
+  EXPECT_EQ(Duel::GetLP(opponent), 6700);
+}
+
 TEST(EquipTriggers, TheAttackerSurvivesAndWeakensItsTargetForTheTurn) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE);

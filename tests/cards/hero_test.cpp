@@ -3225,6 +3225,30 @@ TEST(HeroSpells, TheBlastEquipBurnsForEachSpellAndTrap) {
   }
 }
 
+// Back in the hand after its monster was destroyed by an effect, and destroyed by the GOAT rules
+// when its next wearer leaves before it resolves, it destroys nothing: the monster in the Graveyard
+// was of its earlier life.
+TEST(HeroSpells, TheBlastEquipAnswersNoWearerOfAnEarlierLife) {
+  Board board({.mode = DUEL_MODE_GOAT});
+  Card wearer = board.Place(me, LOCATION_MZONE, kWearer);
+  Card equip = board.Place(me, LOCATION_HAND, kBlastEquip);
+  board.Activate(equip).Choose({wearer}).Resolve();
+  ASSERT_EQ(equip.GetEquipTarget(), wearer);
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  board.Destroy(opponent, wearer).Forced(equip).Resolve();
+  ASSERT_EQ(Duel::GetLP(opponent), 7900);
+  board.SendToHand(me, equip).Resolve();
+  Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+  Card next = board.Place(me, LOCATION_MZONE, kWearer);
+  board.Activate(equip)
+      .Choose({next})
+      .Meanwhile([&] { Duel::SendtoHand(next, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE) && equip.IsReason(REASON_LOST_TARGET));
+  EXPECT_TRUE(trap.IsOnField());
+  EXPECT_EQ(Duel::GetLP(opponent), 7900);
+}
+
 // What the Modes' recovery may take from the Graveyard is declared for no player: here the Spell
 // is the opponent's.
 TEST(HeroSpells, TheModesRecoveryIsDeclaredForNoPlayer) {
