@@ -314,7 +314,7 @@ TEST(SummonDestroyers, TheDoubledMonsterFallsInTheNextEndPhaseUnlessTurnedFaceDo
     if (turned) Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE);
     board.EndTurn().Resolve();
     EXPECT_EQ(target.IsLocation(LOCATION_GRAVE), !turned);
-    EXPECT_EQ(Duel::GetLP(opponent), turned ? 8000 : 8000 - 626);  // half, rounded up
+    EXPECT_EQ(Duel::GetLP(opponent), turned ? 8000 : 8000 - 625);  // half, rounded down
   }
 }
 

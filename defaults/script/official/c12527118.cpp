@@ -1,7 +1,8 @@
 // If this card is Normal Summoned: you can target 1 face-up monster the opponent controls; double
 // its ATK, and in the End Phase of the next turn destroy it, and the opponent takes damage equal to
-// half its original ATK. At the start of the Battle Phase of the opponent's turn, if this card was
-// Normal Summoned: you can Tribute it; the opponent's monsters cannot attack directly this turn.
+// half its original ATK, rounded down. At the start of the Battle Phase of the opponent's turn, if
+// this card was Normal Summoned: you can Tribute it; the opponent's monsters cannot attack directly
+// this turn.
 #include "card_script.h"
 
 namespace c12527118 {
@@ -26,7 +27,8 @@ static void desop(const Call& call) {
   Card tc = step::StillKept(call.e, kDoomed);
   if (!tc || Duel::Destroy(tc, REASON_EFFECT) == 0) return;
   int base = tc.GetBaseAttack();
-  if (base > 0) Duel::Damage(call.Opponent(), Half(base), REASON_EFFECT);
+  // This half is rounded down, not up as most halves are.
+  if (base > 0) Duel::Damage(call.Opponent(), base / 2, REASON_EFFECT);
 }
 
 static void atkop(const Call& call) {
