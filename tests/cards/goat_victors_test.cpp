@@ -68,11 +68,12 @@ TEST(GoatVictors, APaidSummonNeedsTheNamedCardAndForbidsThatTurnsAttack) {
 }
 
 TEST(GoatVictors, OnlyADestroyedDefenderGivesHalfItsBaseStatisticAsDamage) {
-  for (auto [code, damage] : {std::pair{504700021, 900}, {504700083, 500}}) {
+  for (auto [code, damage] : {std::pair{504700021, 901}, {504700083, 501}}) {
     Board board(kGoat);
     Card first = board.Place(me, LOCATION_MZONE, code);
     Card second = board.Place(me, LOCATION_MZONE, code);
-    Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1800}, kDefending);
+    Card defender =
+        board.Place(opponent, LOCATION_MZONE, {.attack = 1801, .defense = 1001}, kDefending);
     board.Affect(defender, EFFECT_UPDATE_ATTACK, 200);
     board.Affect(defender, EFFECT_UPDATE_DEFENSE, 200);
     Card equal =

@@ -570,7 +570,7 @@ TEST(Rokket, TheTakerReturnsByDestroyingAMonster) {
 
 // Synchro Summoned, it equips a Link monster: counters for its rating, half its printed ATK.
 TEST(Rokket, TheSynchroEquipsALinkForCountersAndAttack) {
-  for (auto [attack, gained] : {std::pair(2500, 1250), {-2, 0}}) {
+  for (auto [attack, gained] : {std::pair(2501, 1251), {-2, 0}}) {
     Board board;
     Card synchro = board.Place(me, LOCATION_EXTRA, kSynchro);
     Card tuner = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_TUNER, .level = 4});

@@ -96,7 +96,7 @@ inline void AddPaidMonsterEffects(Card c, Passcode id, Callback condition, Measu
       .SetCondition(condition)
       .SetTarget([statistic](const Call& call) {
         if (call.IsProbe()) return true;
-        int half = static_cast<int>(statistic(call.Handler().GetBattleTarget())) / 2;
+        int half = Half(static_cast<int>(statistic(call.Handler().GetBattleTarget())));
         return step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), std::max(half, 0));
       })
       .SetOperation(step::DamageTargetPlayer)

@@ -37,7 +37,7 @@ static bool eqval(Card ec, Card, Player tp) {
 static void equipop(Card c, Effect e, Player tp, Card tc) {
   if (!c.EquipByEffectAndLimitRegister(e, tp, tc, id, true)) return;
   int rating = tc.GetLink();
-  int half = std::max(tc.GetTextAttack() / 2, 0);
+  int half = Half(std::max(tc.GetTextAttack(), 0));
   if (rating > 0) c.AddCounter(kCounter, rating);
   if (half > 0) {
     EquipEffect(c, EFFECT_UPDATE_ATTACK)
