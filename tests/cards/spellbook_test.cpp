@@ -298,6 +298,31 @@ TEST(Spellbook, ThePowerSearchesOnEachBattleDestruction) {
   EXPECT_EQ(caster.GetAttack(), 1500);
 }
 
+// The opponent's copy powered up their Spellcaster; sent to the Graveyard and summoned to this
+// side, it is a new card: only the copy activated on it since answers its battles.
+TEST(Spellbook, ThePowerAnswersOnlyTheMonsterThatItPoweredUp) {
+  Board board;
+  Card first = board.Place(opponent, LOCATION_SZONE, kPower);
+  Card second = board.Place(me, LOCATION_HAND, kPower);
+  board.Fill(me, LOCATION_DECK, 2, kBook);
+  board.Fill(opponent, LOCATION_DECK, 2, kBook);
+  Card caster = board.Place(opponent, LOCATION_MZONE, {.race = RACE_SPELLCASTER, .attack = 1500});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(first).Choose({caster}).Resolve();
+  board
+      .Do(me,
+          [caster](const Call&) {
+            Duel::SendtoGrave(caster, REASON_EFFECT);
+            Duel::SpecialSummon(caster, me);
+          })
+      .Resolve();
+  board.Activate(second).Choose({caster}).Resolve();
+  int hand = Duel::GetFieldGroupCount(opponent, LOCATION_HAND);
+  board.Attack(caster, theirs).NeverOffering(first).Trigger(second).ChooseAny().Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), hand);
+}
+
 // If the first Spellbook Spell on top cannot go to the hand, both go to the Graveyard.
 TEST(Spellbook, TheDiggerSendsBothAwayWhenTheFirstCannotBeTaken) {
   Board board;
