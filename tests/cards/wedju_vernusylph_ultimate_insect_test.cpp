@@ -64,6 +64,26 @@ TEST(Wedju, TheEquipBurnsWhenTheEquippedMonsterIsDestroyed) {
   }
 }
 
+// Back in the hand after its monster was destroyed, and destroyed by the GOAT rules when its next
+// monster leaves before it resolves, it offers no burn: the destroyed monster was of its earlier
+// life.
+TEST(Wedju, TheEquipBurnsForNoMonsterOfAnEarlierLife) {
+  Board board({.mode = DUEL_MODE_GOAT});
+  Card monster = board.Place(opponent, LOCATION_MZONE);
+  Card wedju = board.Equip(board.Place(me, LOCATION_SZONE, kWedju), monster);
+  board.Destroy(me, monster).Trigger(wedju).Resolve();
+  ASSERT_EQ(Duel::GetLP(opponent), 7500);
+  board.SendToHand(me, wedju).Resolve();
+  Card next = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(wedju)
+      .Choose({next})
+      .Meanwhile([&] { Duel::SendtoHand(next, REASON_EFFECT); })
+      .NeverOffering(wedju)
+      .Resolve();
+  EXPECT_TRUE(wedju.IsLocation(LOCATION_GRAVE) && wedju.IsReason(REASON_LOST_TARGET));
+  EXPECT_EQ(Duel::GetLP(opponent), 7500);
+}
+
 TEST(Vernusylph, EarthMonstersIControlAreVernusylph) {
   Board board;
   board.Place(me, LOCATION_SZONE, kSylph, {.position = POS_FACEUP});
