@@ -764,6 +764,30 @@ TEST(Rokket, TheReviverRevivesARokketUntilTheEndPhase) {
   none.EndTurn().NeverOffering(other).Resolve();
 }
 
+// The first copy's watch outlasts an End Phase at which its Rokket held: once that Rokket has left
+// and another copy has revived it, the watch is not the new one's, and the new one's destruction
+// alone meets a monster that survives one destruction a turn.
+TEST(Rokket, TheReviversWatchDestroysOnlyTheRokketThatItRevived) {
+  Board board;
+  Card first = board.Place(me, LOCATION_SZONE, kReviver, {.position = POS_FACEUP});
+  Card second = board.Place(me, LOCATION_SZONE, kReviver, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_MZONE, kBorrelLink);
+  Card rokket = board.Place(me, LOCATION_GRAVE, Rokket());
+  board.EndTurn().Trigger(first).Choose({rokket}).Resolve();
+  step::Give(rokket, rokket, EFFECT_INDESTRUCTABLE_EFFECT, 1, RESETS_STANDARD_PHASE_END);
+  // Back in the Graveyard as the next turn begins, and revived by the other copy.
+  DuelWatcher(rokket, EVENT_PHASE_START + PHASE_DRAW)
+      .SetOperation([rokket, next = Duel::GetTurnCount() + 1] {
+        if (Duel::GetTurnCount() == next) Duel::SendtoGrave(rokket, REASON_EFFECT);
+      })
+      .RegisterFor(me);
+  board.EndTurn().Trigger(second).Choose({rokket}).Resolve();
+  ASSERT_TRUE(rokket.IsLocation(LOCATION_MZONE));
+  step::Give(rokket, rokket, EFFECT_INDESTRUCTABLE_COUNT, 1, RESETS_STANDARD_PHASE_END);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(rokket.IsLocation(LOCATION_MZONE));
+}
+
 // The activation names its Damage Step hint once, as the one mask read in both turns.
 TEST(Rokket, TheBorrelBoostGivesItsDamageStepHintAsOneMask) {
   Board board;
