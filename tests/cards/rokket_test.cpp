@@ -178,6 +178,26 @@ TEST(Rokket, TheHostLinkSummonsIntoALinkedZoneUntilTheEndPhase) {
   EXPECT_TRUE(rokket.IsLocation(LOCATION_GRAVE));
 }
 
+// A Rokket that held through two End Phases, went back to the hand and was summoned again by the
+// same host is a new card: only the new watch destroys it, and one destruction a turn spares it.
+TEST(Rokket, TheHostLinksWatchDestroysOnlyTheRokketThatItSummoned) {
+  Board board;
+  Card host_link = board.Place(me, LOCATION_MZONE, kHostLink, {.sequence = 4});
+  Card other = board.Place(me, LOCATION_EMZONE, kBooster, {.sequence = 0});
+  Card rokket = board.Place(me, LOCATION_HAND, Rokket());
+  board.Activate(host_link).Choose({other}).Choose({rokket}).Resolve();
+  step::Give(rokket, rokket, EFFECT_INDESTRUCTABLE_EFFECT, 1, RESET_EVENT | RESETS_STANDARD);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  ASSERT_TRUE(rokket.IsLocation(LOCATION_MZONE));
+  board.Do(me, [rokket](const Call&) { Duel::SendtoHand(rokket, REASON_EFFECT); }).Resolve();
+  board.Activate(host_link).Choose({other}).Choose({rokket}).Resolve();
+  ASSERT_TRUE(rokket.IsLocation(LOCATION_MZONE));
+  step::Give(rokket, rokket, EFFECT_INDESTRUCTABLE_COUNT, 1, RESETS_STANDARD_PHASE_END);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(rokket.IsLocation(LOCATION_MZONE));
+}
+
 // Once per turn, though another host still points to a free zone and a Rokket waits in the hand.
 TEST(Rokket, TheHostLinkSummonsOncePerTurn) {
   Board board;
