@@ -651,6 +651,7 @@ TEST(Lightsworn, TheEquipEquipsItselfOnlyFromTheDeck) {
       .Choose({monster})
       .Resolve();
   EXPECT_EQ(equip.GetEquipTarget(), monster);
+  EXPECT_TRUE(equip.IsControler(me) && equip.IsLocation(LOCATION_SZONE));
   EXPECT_EQ(monster.GetAttack(), attack + 700);
 
   Card from_hand = board.Place(me, LOCATION_HAND, kEquip);
