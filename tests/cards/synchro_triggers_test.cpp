@@ -321,7 +321,12 @@ TEST(SynchroTriggers, TheSetCardNeedsANormalMonsterOnlyUntilItIsActivated) {
   Card spell = board.Place(me, LOCATION_GRAVE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
   Activation(spell).Register();
   Effect later = Ignition(spell, LOCATION_SZONE).Does(action::Recover(100)).Register();
+  int targeted = 0;
+  Watcher(spell, EVENT_BECOME_TARGET)
+      .SetOperation([&targeted](const Call&) { ++targeted; })
+      .Register();
   board.Destroy(opponent, synchro).Trigger(synchro).Resolve();
+  EXPECT_EQ(targeted, 1);
   EXPECT_TRUE(spell.IsOnField() && spell.IsFacedown());
   EXPECT_FALSE(board.CanActivate(spell));
   Card normal = board.Place(me, LOCATION_MZONE);
