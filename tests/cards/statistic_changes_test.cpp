@@ -246,11 +246,13 @@ TEST(StatisticChanges, TheXyzMonsterReturnsOnlyAfterARiseAndWhenFreeToLeave) {
   }
 }
 
-// The monster takes the Level with no further test of its face: turned face-down, it keeps the
-// Level and the Tuner type once it is flipped face-up again.
+// The monster takes the Level with no further test of its place or face: turned face-down, it
+// keeps the Level and the Tuner type once it is flipped face-up again, and one that left and came
+// back takes them too; one left in the hand is out of reach.
 TEST(StatisticChanges, ATunerPassesOnItsLevelOnlyIfBothTargetsStayFaceUpOrNot) {
-  enum Moving { kNeither, kTuner, kMonster, kMonsterFaceDown };
-  for (Moving moving : {kNeither, kTuner, kMonster, kMonsterFaceDown}) {
+  enum Moving { kNeither, kTuner, kMonster, kMonsterFaceDown, kMonsterBack };
+  for (Moving moving : {kNeither, kTuner, kMonster, kMonsterFaceDown, kMonsterBack}) {
+    SCOPED_TRACE(moving);
     Board board;
     Card spell = board.Place(me, LOCATION_HAND, 12743620);
     Card copy = board.Place(me, LOCATION_HAND, 12743620);
@@ -258,7 +260,7 @@ TEST(StatisticChanges, ATunerPassesOnItsLevelOnlyIfBothTargetsStayFaceUpOrNot) {
     Card monster = board.Place(opponent, LOCATION_MZONE);
     EXPECT_FALSE(board.CanActivate(spell));
     board.Place(me, LOCATION_MZONE);
-    const Card taken[] = {Card(), tuners[0], monster, Card()};
+    const Card taken[] = {Card(), tuners[0], monster, Card(), monster};
     board.Activate(spell)
         .Choose(tuners[0])
         .Choose(monster)
@@ -268,10 +270,11 @@ TEST(StatisticChanges, ATunerPassesOnItsLevelOnlyIfBothTargetsStayFaceUpOrNot) {
           } else {
             Duel::SendtoHand(taken[moving], REASON_EFFECT);
           }
+          if (moving == kMonsterBack) Duel::SpecialSummon(monster, opponent);
         })
         .Resolve();
     if (moving == kMonsterFaceDown) Duel::ChangePosition(monster, POS_FACEUP_ATTACK);
-    bool passed = moving == kNeither || moving == kMonsterFaceDown;
+    bool passed = moving == kNeither || moving == kMonsterFaceDown || moving == kMonsterBack;
     EXPECT_EQ(tuners[0].IsLocation(LOCATION_REMOVED), moving != kTuner);
     EXPECT_EQ(monster.GetLevel(), passed ? 2 : 4);
     EXPECT_EQ(monster.IsType(TYPE_TUNER), passed);

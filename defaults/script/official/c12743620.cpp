@@ -30,9 +30,10 @@ static void activate(const Call& call) {
   Card tuner = call.e.GetLabelObject<Card>();
   if (!tuner || !tuner.IsRelateToEffect(call.e)) return;
   if (Duel::Remove(tuner, POS_FACEUP, REASON_EFFECT) == 0) return;
-  // The monster is not asked again whether it is face-up; one that has left the field is out of
-  // the change's reach.
-  Card tc = (Duel::GetTargetCards(call.e) - tuner).GetFirst();
+  // The monster is the link's other target, related or not, with no further test of its place or
+  // face: one that left and came back takes the change too, one that is off the field is out of
+  // its reach.
+  Card tc = (Duel::GetChainInfo(0).target_cards - tuner).GetFirst();
   if (!tc || !tc.IsLocation(LOCATION_MZONE)) return;
   Duel::BreakEffect();
   statistic_changes::Change(call, tc, EFFECT_CHANGE_LEVEL_FINAL, tuner.GetLevel());
