@@ -208,6 +208,31 @@ TEST(Alien, TheHunterTakesTheMarkedMonstersItDestroyedWhileAttacking) {
   EXPECT_TRUE(other.IsOnField());
 }
 
+// The monster that the first hunter destroyed came back and fell to a second one: it is the second
+// one's to take, and the first, whose group still holds it, takes nothing.
+TEST(Alien, TheHunterTakesOnlyAMonsterThatItDestroyedItself) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kHunter);
+  Card second = board.Place(me, LOCATION_MZONE, kHunter);
+  Card marked = Marked(board, opponent, 1, {.attack = 500});
+  board.Attack(first, marked).Resolve();
+  ASSERT_TRUE(marked.IsLocation(LOCATION_GRAVE));
+  board
+      .Do(
+          opponent,
+          [marked](const Call&) {
+            Duel::SpecialSummon(marked, opponent);
+            marked.AddCounter(COUNTER_A, 1);
+          },
+          TYPE_TRAP)
+      .Resolve();
+  board.Attack(second, marked).Resolve();
+  board.ToMainPhase2().NeverOffering(first).Resolve();
+  EXPECT_TRUE(marked.IsLocation(LOCATION_MZONE) && marked.IsControler(me));
+  board.Destroy(opponent, first).Resolve();
+  EXPECT_TRUE(marked.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Alien, UnderTheSpiritTheHunterTakesOneAtATime) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kHunter);

@@ -1,6 +1,8 @@
 // At the end of the Battle Phase, Special Summon to your field the monsters with A-Counters that
 // this card destroyed by battle while attacking, and sent to the Graveyard, this Battle Phase. When
 // this card leaves the field, destroy the monsters it took this way.
+#include <algorithm>
+
 #include "families/alien.h"
 
 namespace c24104865 {
@@ -25,7 +27,10 @@ static void destroyingop(const Call& call) {
   }
   if (!aux::bdgcon(call)) return;
   taken.AddCard(bc);
-  bc.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_BATTLE);
+  // The flag bears this card's field id: a monster that came back and fell to another copy bears
+  // the same flag, but is not this one's to take.
+  bc.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_BATTLE,
+                        {.label = c.GetFieldID()});
 }
 
 static Group taken_of(Effect e) {
@@ -37,7 +42,9 @@ static bool spcon(const Call& call) {
 }
 
 static bool spfilter(Card c, const Call& call) {
-  return c.HasFlagEffect(id) && c.IsCanBeSpecialSummoned(call.e, call.tp);
+  std::vector<int> marks = c.GetFlagEffectLabels(id);
+  return std::ranges::find(marks, call.Handler().GetFieldID()) != marks.end() &&
+         c.IsCanBeSpecialSummoned(call.e, call.tp);
 }
 
 static bool sptg(const Call& call) {
