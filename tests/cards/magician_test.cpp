@@ -375,6 +375,24 @@ TEST(Magician, TheProtectorNegatesAnEffectThatTargetsADarkSpellcaster) {
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
 
+// A Spellcaster that left and came back before the link resolves is a new card, which the link no
+// longer targets: nothing is offered, and the link resolves.
+TEST(Magician, TheProtectorLetsPassALinkWhoseSpellcasterCameBackAsANewCard) {
+  Board board({.turn_player = opponent});
+  Card protector = board.Place(me, LOCATION_PZONE, kProtector);
+  Card caster = board.Place(me, LOCATION_MZONE, kDarkCaster);
+  Card targeter = Targeter(board, opponent);
+  auto again = [caster](const Call&) {
+    Duel::SendtoHand(caster, REASON_EFFECT);
+    Duel::SpecialSummon(caster, me);
+  };
+  Card quick = board.PlaceQuick(me, TYPE_TRAP, {.operation = again});
+  board.Activate(targeter).Choose({caster}).Respond(quick).Resolve();
+  ASSERT_TRUE(caster.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+  EXPECT_TRUE(protector.IsLocation(LOCATION_PZONE));
+}
+
 TEST(Magician, TheProtectorIsBanishedAsMaterialOnlyAfterAPendulumSummon) {
   for (auto [summoned, where] :
        {std::pair(SUMMON_TYPE_PENDULUM, LOCATION_REMOVED), {SUMMON_TYPE_SPECIAL, LOCATION_EXTRA}}) {

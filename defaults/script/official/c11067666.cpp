@@ -11,10 +11,11 @@ static bool negcon(const Call& call) {
   if (call.Handler().HasFlagEffect(id) || !call.re.IsHasProperty(EFFECT_FLAG_CARD_TARGET)) {
     return false;
   }
+  // A target that left and came back is a new card, which the link no longer targets.
   Group targets = Duel::GetChainInfo(call.ev).target_cards;
-  return !targets.empty() && targets.IsExists([tp = call.tp](Card m) {
-    return m.IsFaceup() && m.IsLocation(LOCATION_MZONE) && m.IsControler(tp) &&
-           m.IsRace(RACE_SPELLCASTER) && m.IsAttribute(ATTRIBUTE_DARK);
+  return !targets.empty() && targets.IsExists([tp = call.tp, re = call.re](Card m) {
+    return m.IsRelateToEffect(re) && m.IsFaceup() && m.IsLocation(LOCATION_MZONE) &&
+           m.IsControler(tp) && m.IsRace(RACE_SPELLCASTER) && m.IsAttribute(ATTRIBUTE_DARK);
   }) && Duel::IsChainDisablable(call.ev);
 }
 
