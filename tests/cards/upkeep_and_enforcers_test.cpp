@@ -197,7 +197,16 @@ TEST(UpkeepAndEnforcers, TheOpponentsMonstersAreSetAndStaySo) {
   Card trap = board.Place(me, LOCATION_SZONE, 12923641);
   Card theirs = board.Place(opponent, LOCATION_MZONE);
   Card mine = board.Place(me, LOCATION_MZONE);
-  board.Activate(trap).Resolve();
+  board.Activate(trap)
+      .Inspect([&] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_POSITION);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(theirs));
+        EXPECT_EQ(info->count, 1);
+        EXPECT_EQ(info->player, PLAYER_0);
+        EXPECT_EQ(info->param, POS_FACEDOWN_DEFENSE);
+      })
+      .Resolve();
   EXPECT_TRUE(theirs.IsPosition(POS_FACEDOWN_DEFENSE));
   EXPECT_TRUE(mine.IsPosition(POS_FACEUP_ATTACK));
   EXPECT_TRUE(board.CanReposition(mine));
