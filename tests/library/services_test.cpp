@@ -690,6 +690,39 @@ TEST(Steps, AKeptCardIsKnownAgainOnlyUntilItLeavesItsPlace) {
       .Resolve();
 }
 
+// As a card leaves the field, its target is destroyed when the test passes, and the test is given
+// the field id that the card had on the field, not the one that it has once it has left; a card
+// negated as it leaves destroys nothing.
+TEST(Steps, ALeavingCardDestroysItsTargetByTheFieldIdItLeftWith) {
+  struct Case {
+    bool passes;
+    bool negated;
+    bool destroyed;
+  };
+  for (Case row : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL});
+    Card monster = board.Place(me, LOCATION_MZONE);
+    Card given;
+    int given_id = 0;
+    step::DestroyTargetAfterLeaving(spell, [&](Card target, int field_id) {
+      given = target;
+      given_id = field_id;
+      return row.passes;
+    });
+    board.Do(me, [&](const Call&) { spell.SetCardTarget(monster); }).Resolve();
+    if (row.negated) board.Affect(spell, EFFECT_DISABLE).SetReset(RESET_EVENT | RESETS_STANDARD);
+    const int on_field = spell.GetRealFieldID();
+    board.Destroy(opponent, spell).Resolve();
+    ASSERT_NE(spell.GetRealFieldID(), on_field);
+    EXPECT_EQ(monster.IsLocation(LOCATION_GRAVE), row.destroyed);
+    if (!row.negated) {
+      EXPECT_EQ(given, monster);
+      EXPECT_EQ(given_id, on_field);
+    }
+  }
+}
+
 TEST(CardRules, AnArchetypeGivenByRuleCountsAsPrinted) {
   Board board;
   Card by_rule = board.Place(me, LOCATION_DECK);
