@@ -31,6 +31,15 @@ bool CountsPhase(ResetFlags reset, Player player, Phase phase) {
   return !turns || (turns & (own_turn ? RESET_SELF_TURN : RESET_OPPO_TURN));
 }
 
+// An effect that waits for a phase's own event, or that makes the Battle Phase be played twice, is
+// there for a phase that is played: one that is skipped, or lies in a skipped turn, does not use it
+// up. The skips themselves, and what lasts until a phase ends, still count every phase.
+bool WaitsForPlayedPhase(Effect effect, Phase phase) {
+  if (game().turn.played & phase) return false;
+  if (effect->code.value == EVENT_PHASE + phase) return true;
+  return phase == PHASE_BATTLE && effect->code == EFFECT_BP_TWICE;
+}
+
 }  // namespace
 
 void ResetByEvent(Card card, ResetFlags happened, int spare_after) {
@@ -61,6 +70,7 @@ void EndRelationsOfFormerPlaces(Card card) {
 void ResetAtPhase(Phase phase) {
   RemoveIf(game().index.timed, [phase](Effect effect) {
     if (!CountsPhase(effect->reset, effect->reset_player, phase)) return false;
+    if (WaitsForPlayedPhase(effect, phase)) return false;
     NoteWriteOf(effect);
     return --effect->reset_count <= 0;
   });

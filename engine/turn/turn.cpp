@@ -33,6 +33,7 @@ void SetPhase(Phase phase) {
 
 void StartPhase(Phase phase) {
   SetPhase(phase);
+  turn().played |= phase;
   Log(phase);
   Adjust();
   if (!HasEnded()) Announce(EVENT_PHASE_START + phase);
@@ -53,7 +54,9 @@ void PlayDrawPhase() {
     Announce(EVENT_PREDRAW);
     if (HasEnded()) return;
   }
-  if (!IsSkipped(PHASE_DRAW)) {
+  if (IsSkipped(PHASE_DRAW)) {
+    turn().played &= ~PHASE_DRAW;  // skipped once it had begun, before its effects had their turn
+  } else {
     if (const int count = Duel::GetDrawCount(turn().player); count > 0) {
       Duel::Draw(turn().player, count, REASON_RULE);
       Adjust();
@@ -117,6 +120,7 @@ void EnterBattlePhase() {
   EndPhase(PHASE_BATTLE_START);
   if (HasEnded()) return;
   turn().phase = PHASE_BATTLE_STEP;
+  turn().played |= PHASE_BATTLE_STEP;
   Announce(EVENT_PHASE_START + PHASE_BATTLE_STEP);
   if (HasEnded()) return;
   if (!game().index[EVENT_PHASE + PHASE_BATTLE_STEP].empty()) OpenPhaseWindow(PHASE_BATTLE_STEP);
@@ -130,6 +134,7 @@ bool IsEndStepSkipped() {
 // True when a second Battle Phase follows.
 bool CloseBattlePhase() {
   turn().phase = PHASE_BATTLE;
+  turn().played |= PHASE_BATTLE;  // a Battle Phase that was entered was played, even cut short
   if (!IsEndStepSkipped()) {
     Announce(EVENT_PHASE_START + PHASE_BATTLE);
     if (HasEnded()) return false;
@@ -150,6 +155,7 @@ void SetTurn(Player player, int count) {
   turn().count = count;
   ++turn().turns_of[player];
   turn().battle_phases = 0;
+  turn().played = PHASE_NONE;
   SetPhase(PHASE_DRAW);
   for (Card card : FieldCards()) {
     NoteWriteTo(card);
@@ -257,6 +263,7 @@ void StartInMainPhase(Player player, int count) {
   turn().player = player;
   turn().count = count;
   turn().phase = PHASE_MAIN1;
+  turn().played = PHASE_DRAW | PHASE_STANDBY | PHASE_MAIN1;
   turn().turns_of[player] = (count + 1) / 2;
   turn().turns_of[player.Opponent()] = count / 2;
 }

@@ -11,8 +11,9 @@ struct TurnState {
   Player player = PLAYER_0;
   Phase phase = PHASE_NONE;
   PerPlayer<int> turns_of;
-  int battle_phases = 0;  // entered this turn
-  bool acted = false;     // something has been done in this phase
+  int battle_phases = 0;      // entered this turn
+  Phase played = PHASE_NONE;  // the phases of this turn that were played, not skipped
+  bool acted = false;         // something has been done in this phase
 };
 
 // Shuffles, draws the opening hands and plays to the first open state.

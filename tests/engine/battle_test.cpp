@@ -655,6 +655,61 @@ TEST(Turn, SkipsAreUsedUpByWhatTheySkip) {
   EXPECT_EQ(Duel::GetTurnPlayer(), opponent);
 }
 
+// A watcher of a phase waits through the phases that are not played, a skipped turn's among them,
+// and acts in the next one that is; what only lasts until that phase ends is over all the same.
+TEST(Turn, APhaseThatIsNotPlayedDoesNotUseUpAWatcherOfIt) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND);
+  std::vector<int> seen;
+  auto watch = [&](Phase phase, Player in_turn_of) {
+    return DuelWatcher(card, EVENT_PHASE + phase)
+        .SetCondition([in_turn_of](const Call&) { return Duel::IsTurnPlayer(in_turn_of); })
+        .SetOperation([&seen](const Call&) { seen.push_back(Duel::GetTurnCount()); })
+        .SetReset(RESET_PHASE | phase | (in_turn_of == me ? RESET_SELF_TURN : RESET_OPPO_TURN))
+        .RegisterFor(me);
+  };
+  Effect standby = watch(PHASE_STANDBY, me);
+  Effect lasting = board.Affect(me, EFFECT_CANNOT_BP);
+  lasting.SetReset(RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN);
+  Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(lasting.IsDeleted());
+  EXPECT_FALSE(standby.IsDeleted());
+  EXPECT_TRUE(seen.empty());
+
+  Effect end = watch(PHASE_END, opponent);
+  PlayerEffect(card, EFFECT_SKIP_TURN, Side::You)
+      .SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN)
+      .RegisterFor(opponent);
+  board.EndTurn().Resolve();  // on to the turn after the opponent's
+  EXPECT_EQ(Duel::GetTurnCount(), 7);
+  EXPECT_EQ(seen, std::vector<int>({7}));
+  EXPECT_TRUE(standby.IsDeleted());
+  EXPECT_FALSE(end.IsDeleted());
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_EQ(seen, std::vector<int>({7, 8}));
+  EXPECT_TRUE(end.IsDeleted());
+}
+
+// The second Battle Phase waits for a Battle Phase that is played: one that is skipped does not
+// use it up.
+TEST(Turn, ASkippedBattlePhaseDoesNotUseUpTheSecondOne) {
+  Board board;
+  Card attacker = Monster(board, me, 1000);
+  board.Affect(me, EFFECT_BP_TWICE).SetReset(RESET_PHASE | PHASE_BATTLE | RESET_SELF_TURN);
+  Duel::SkipPhase(me, PHASE_BATTLE, RESET_PHASE | PHASE_END);
+  EXPECT_FALSE(board.CanEnterBattlePhase());
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  for (int phase = 0; phase < 2; ++phase) {
+    board.Attack(attacker).Resolve();
+    board.ToMainPhase2().Resolve();
+  }
+  EXPECT_EQ(Duel::GetLP(opponent), 6000);
+}
+
 TEST(Turn, TheOpponentMayActBeforeAPhaseEnds) {
   Board board;
   Card trap =
