@@ -7,16 +7,21 @@
 namespace {
 
 // The marks of a delayed operation, which end when their cards move or the wait is over.
-std::vector<Effect> MarkForLater(const Group& cards, const aux::Delay& delay, ResetFlags reset) {
+std::vector<Effect> MarkForLater(const Group& cards, const aux::Delay& delay) {
   std::vector<Effect> marks;
   for (Card card : cards) {
     marks.push_back(card.RegisterFlagEffect(
-        delay.flag, RESET_EVENT | RESETS_STANDARD | reset,
+        delay.flag, RESET_EVENT | RESETS_STANDARD,
         {.property = delay.hint != STRING_NONE ? EFFECT_FLAG_CLIENT_HINT : EFFECT_FLAG_NONE,
-         .reset_count = delay.reset_count,
          .description = delay.hint}));
   }
   return marks;
+}
+
+// Whether a phase of this turn counts for a wait of the player's with that reset.
+bool CountsForWait(ResetFlags reset, Player player) {
+  ResetFlags turns = reset & (RESET_SELF_TURN | RESET_OPPO_TURN);
+  return !turns || (turns & (Duel::IsTurnPlayer(player) ? RESET_SELF_TURN : RESET_OPPO_TURN));
 }
 
 }  // namespace
@@ -25,34 +30,52 @@ namespace aux {
 
 Effect DelayedOperation(const Group& cards, const Call& call, const Delay& delay) {
   ResetFlags reset = delay.reset != RESET_NONE ? delay.reset : RESET_PHASE | delay.phase;
-  std::vector<Effect> marks = MarkForLater(cards, delay, reset);
+  std::vector<Effect> marks = MarkForLater(cards, delay);
   auto marked = [marks] {
     Group staying;
     for (Effect mark : marks) staying.AddCard(mark.IsDeleted() ? Card() : mark.GetHandler());
     return staying;
   };
-  // The engine asks again after each other effect of the phase, and a condition may count phases.
-  auto refused_in_turn = std::make_shared<int>(0);
-  auto is_due = [=, condition = delay.condition](const Call& due) {
-    if (*refused_in_turn == Duel::GetTurnCount() || marked().empty()) return false;
+  auto end = [marks](Effect watcher) {
+    for (Effect mark : marks) mark.Reset();
+    watcher.Reset();
+  };
+  // The wait is counted here, in the phases in which the watcher is asked, and so only in those
+  // that are played: the engine's reset would count a skipped one too. The engine asks again
+  // after each other effect of the phase, and a condition may count phases.
+  struct Wait {
+    int refused_in_turn = 0;
+    int phases = 0;
+  };
+  auto wait = std::make_shared<Wait>();
+  auto is_due = [=, condition = delay.condition, player = call.tp,
+                 most = delay.reset_count](const Call& due) {
+    if (wait->refused_in_turn == Duel::GetTurnCount()) return false;
+    if (marked().empty()) {
+      end(due.e);
+      return false;
+    }
     if (!condition || condition(marked(), due)) return true;
-    *refused_in_turn = Duel::GetTurnCount();
+    wait->refused_in_turn = Duel::GetTurnCount();
+    if (CountsForWait(reset, player) && ++wait->phases >= most) end(due.e);
     return false;
   };
   return DuelWatcher(call.Handler(), EVENT_PHASE + delay.phase)
       .SetDescription(delay.description)
       .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
       .SetCountLimit(1)
-      .SetReset(reset, delay.reset_count)
       .SetLabelObject(cards.Clone())
       .SetCondition(is_due)
-      .SetOperation([marked, marks, operation = delay.operation](const Call& due) {
+      .SetOperation([marked, end, operation = delay.operation](const Call& due) {
         Group staying = marked();
-        for (Effect mark : marks) mark.Reset();
-        due.e.Reset();
+        end(due.e);
         if (operation) operation(staying, due);
       })
       .RegisterFor(call.tp);
+}
+
+std::function<bool(const Group&, const Call&)> InNextTurn(int turn) {
+  return [turn](const Group&, const Call&) { return Duel::GetTurnCount() > turn; };
 }
 
 namespace {

@@ -12,13 +12,20 @@ struct Delay {
   std::function<void(const Group& cards, const Call& call)> operation = {};
   // Asked once in each such phase. The labels of `call.e` are free for it to use.
   std::function<bool(const Group& cards, const Call& call)> condition = {};
-  ResetFlags reset = RESET_NONE;  // RESET_PHASE with the phase, when not given
-  int reset_count = 1;            // how many such phases it waits through at most
-  StringId hint = STRING_NONE;    // shown on the cards
+  // RESET_PHASE with the phase, when not given. Only the phases that are played count: one that is
+  // skipped, or lies in a skipped turn, neither uses the wait up nor wears out the marks.
+  ResetFlags reset = RESET_NONE;
+  int reset_count = 1;          // how many such phases it waits through at most
+  StringId hint = STRING_NONE;  // shown on the cards
   StringId description = STRING_NONE;
 };
 // Marks the cards, and runs the operation once, in a later phase, for the call's player.
 Effect DelayedOperation(const Group& cards, const Call& call, const Delay& delay);
+
+// The condition of a delay "in that phase of the next turn", for a wait kept in turn `turn`: it
+// holds in any later turn, so that a next turn that is skipped whole hands the phase on to the
+// first turn after it that plays one.
+std::function<bool(const Group& cards, const Call& call)> InNextTurn(int turn);
 
 // A delay with no reset, for cards that the caller has marked with the flag `flag` and the label
 // `mark`: in each End Phase, once a turn, the operation runs for the player on those of them that

@@ -37,6 +37,32 @@ TEST(DelayedOperation, RunsInTheFirstPhaseThatSuitsItWhileItsCountLasts) {
   }
 }
 
+// Only the phases that are played count: "in the End Phase of the next turn" comes in the turn
+// after a next turn that is skipped whole, and a wait for the next Standby Phase outlasts one that
+// is skipped; the cards stay marked meanwhile.
+TEST(DelayedOperation, WaitsThroughThePhasesThatAreNotPlayed) {
+  for (bool whole_turn : {true, false}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE);
+    aux::Delay delay = {.flag = 1000, .operation = BanishThem, .reset_count = 2};
+    if (whole_turn) {
+      delay.condition = aux::InNextTurn(Duel::GetTurnCount());
+      board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+    } else {
+      delay.phase = PHASE_STANDBY;
+      delay.reset_count = 1;
+      Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    }
+    board.Do(me, [&](const Call& call) { aux::DelayedOperation(monster, call, delay); }).Resolve();
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(monster.IsOnField()) << whole_turn;
+    EXPECT_TRUE(monster.HasFlagEffect(1000)) << whole_turn;
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED)) << whole_turn;
+    EXPECT_FALSE(monster.HasFlagEffect(1000)) << whole_turn;
+  }
+}
+
 TEST(DelayedOperation, AConditionCanCountPhasesAmidOtherEffects) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE);
