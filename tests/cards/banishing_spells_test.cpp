@@ -106,17 +106,26 @@ TEST(BanishingSpells, OnlyThePlainTrapReachesAShieldedGraveyard) {
   EXPECT_TRUE(Banished(monster));
 }
 
+// It comes back in the End Phase of the next turn, or, when that turn is skipped whole, in that of
+// the turn after it.
 TEST(BanishingSpells, TheStrongMonsterReturnsAfterTheNextTurn) {
-  Board board;
-  Card trap = board.Place(me, LOCATION_SZONE, 24662957);
-  board.Place(me, LOCATION_DECK, 50078509);
-  board.Place(opponent, LOCATION_MZONE, {.attack = 1999});
-  Card monster = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
-  board.Activate(trap).Resolve();
-  board.EndTurn().Resolve();
-  EXPECT_TRUE(Banished(monster));
-  board.EndTurn().Resolve();
-  EXPECT_TRUE(monster.IsOnField());
+  for (bool skipped : {false, true}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, 24662957);
+    board.Place(me, LOCATION_DECK, 50078509);
+    board.Place(opponent, LOCATION_MZONE, {.attack = 1999});
+    Card monster = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    if (skipped) {
+      board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+    }
+    board.Activate(trap).Resolve();
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(Banished(monster)) << skipped;
+    EXPECT_EQ(Duel::IsTurnPlayer(me), skipped);
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(monster.IsOnField()) << skipped;
+    EXPECT_TRUE(monster.IsControler(opponent)) << skipped;
+  }
 }
 
 TEST(BanishingSpells, TheDragonCountsAtActivationForTheSet) {

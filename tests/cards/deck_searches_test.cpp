@@ -220,6 +220,21 @@ TEST(DeckSearches, TheBorrowedMonsterIsBanishedAtTheEndOfTheNextTurn) {
   EXPECT_TRUE(illusion.IsLocation(LOCATION_GRAVE));
 }
 
+// With the next turn skipped whole, the End Phase of the turn after it is the one.
+TEST(DeckSearches, TheBorrowedMonsterOutlastsASkippedNextTurn) {
+  Board board;
+  Card spent = board.Place(me, LOCATION_GRAVE, 25224340);
+  Card borrowed = board.Place(opponent, LOCATION_GRAVE);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_ILLUSION, .level = 5});
+  board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+  board.Activate(spent).Choose(borrowed).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(me));
+  EXPECT_TRUE(borrowed.IsLocation(LOCATION_MZONE) && borrowed.IsControler(me));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(borrowed.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(DeckSearches, ThePyroSearchNeedsACardInTheOpponentsFieldZone) {
   for (Player side : {me, opponent}) {
     Board board;

@@ -147,20 +147,27 @@ TEST(K9, TheXyzNegatesMonsterEffectsFromTheHandOrGraveyard) {
 
 // Summoned from the hand, the K9 monster may go under a K9 Xyz Monster of any Rank, which is
 // destroyed in the End Phase of the next turn, not of this one.
+// The Xyz Monster goes in the End Phase of the next turn, or of the turn after it when the next
+// one is skipped whole.
 TEST(K9, TheCallerStacksAK9AndDestroysTheXyzAfterANextTurn) {
-  Board board;
-  Card spell = board.Place(me, LOCATION_SZONE, kCaller);
-  Card hound = board.Place(me, LOCATION_HAND, kHound);
-  Plain rank_three = kK9Xyz;
-  rank_three.level = 3;
-  Card xyz = board.Place(me, LOCATION_EXTRA, rank_three);
-  board.Activate(spell).Yes().Resolve();
-  EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE) && xyz.IsSummonType(SUMMON_TYPE_XYZ));
-  EXPECT_TRUE(hound.IsLocation(LOCATION_OVERLAY));
-  board.EndTurn().Resolve();
-  EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE));
-  board.EndTurn().Resolve();
-  EXPECT_TRUE(xyz.IsLocation(LOCATION_GRAVE));
+  for (bool skipped : {false, true}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_SZONE, kCaller);
+    Card hound = board.Place(me, LOCATION_HAND, kHound);
+    Plain rank_three = kK9Xyz;
+    rank_three.level = 3;
+    Card xyz = board.Place(me, LOCATION_EXTRA, rank_three);
+    if (skipped) {
+      board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+    }
+    board.Activate(spell).Yes().Resolve();
+    EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE) && xyz.IsSummonType(SUMMON_TYPE_XYZ));
+    EXPECT_TRUE(hound.IsLocation(LOCATION_OVERLAY));
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE)) << skipped;
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(xyz.IsLocation(LOCATION_GRAVE)) << skipped;
+  }
 }
 
 // Declined, the first summon stays; a monster the player must use as Xyz Material elsewhere keeps

@@ -37,15 +37,13 @@ static void summon_namesake(const Call& call, Card tc) {
   Card copy = step::SelectOne(call.tp, HINTMSG_SPSUMMON, namesakes(call, tc.GetCode()));
   if (copy && Duel::SpecialSummonStep(copy, call.tp) && copy.IsFaceup()) {
     int turn = Duel::GetTurnCount();
-    aux::DelayedOperation(
-        copy, call,
-        {.phase = PHASE_END,
-         .flag = id,
-         .operation = tdop,
-         .condition = [turn](const Group&,
-                             const Call&) { return Duel::GetTurnCount() == turn + 1; },
-         .reset_count = 2,
-         .hint = aux::Stringid(id, 1)});
+    aux::DelayedOperation(copy, call,
+                          {.phase = PHASE_END,
+                           .flag = id,
+                           .operation = tdop,
+                           .condition = aux::InNextTurn(turn),
+                           .reset_count = 2,
+                           .hint = aux::Stringid(id, 1)});
   }
   Duel::SpecialSummonComplete();
 }

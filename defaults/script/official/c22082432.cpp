@@ -48,15 +48,13 @@ static void spop(const Call& call) {
     give(call.Handler(), tc, EFFECT_SET_ATTACK, 4000);
     give(call.Handler(), tc, EFFECT_SET_DEFENSE, 4000);
     give(call.Handler(), tc, EFFECT_CANNOT_ATTACK);
-    aux::DelayedOperation(
-        tc, call,
-        {.phase = PHASE_END,
-         .flag = id,
-         .operation = thop,
-         .condition = [turn](const Group&,
-                             const Call&) { return Duel::GetTurnCount() == turn + 1; },
-         .reset_count = 2,
-         .hint = aux::Stringid(id, 2)});
+    aux::DelayedOperation(tc, call,
+                          {.phase = PHASE_END,
+                           .flag = id,
+                           .operation = thop,
+                           .condition = aux::InNextTurn(turn),
+                           .reset_count = 2,
+                           .hint = aux::Stringid(id, 2)});
   }
   Duel::SpecialSummonComplete();
 }

@@ -56,14 +56,13 @@ static void activate(const Call& call) {
   if (Duel::SpecialSummon(fusion, call.tp, kFusionSummon) == 0) return;
   fusion.CompleteProcedure();
   int turn = Duel::GetTurnCount();
-  aux::DelayedOperation(
-      fusion, call,
-      {.phase = PHASE_END,
-       .flag = id,
-       .operation = rmop,
-       .condition = [turn](const Group&, const Call&) { return Duel::GetTurnCount() == turn + 1; },
-       .reset_count = 2,
-       .hint = aux::Stringid(id, 1)});
+  aux::DelayedOperation(fusion, call,
+                        {.phase = PHASE_END,
+                         .flag = id,
+                         .operation = rmop,
+                         .condition = aux::InNextTurn(turn),
+                         .reset_count = 2,
+                         .hint = aux::Stringid(id, 1)});
 }
 
 static void initial_effect(Card c) {

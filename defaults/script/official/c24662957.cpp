@@ -29,10 +29,10 @@ static bool target(const Call& call) {
 static void activate(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (!tc) return;
-  auto next_turn = [turn = Duel::GetTurnCount()](const Group&, const Call&) {
-    return Duel::GetTurnCount() == turn + 1;
-  };
-  aux::Delay delay = {.phase = PHASE_END, .flag = id, .condition = next_turn, .reset_count = 2};
+  aux::Delay delay = {.phase = PHASE_END,
+                      .flag = id,
+                      .condition = aux::InNextTurn(Duel::GetTurnCount()),
+                      .reset_count = 2};
   if (!aux::RemoveUntil(tc, REASON_EFFECT, call, delay) || call.e.GetLabel() == 0) return;
 
   Query traps =

@@ -29,14 +29,11 @@ static void banish(const Group& cards, const Call&) {
 
 static void spop(const Call& call) {
   if (!step::SummonTarget(call)) return;
-  auto is_next_turn = [turn = Duel::GetTurnCount()](const Group&, const Call&) {
-    return Duel::GetTurnCount() == turn + 1;
-  };
   aux::DelayedOperation(Duel::GetFirstTarget(), call,
                         {.phase = PHASE_END,
                          .flag = id,
                          .operation = banish,
-                         .condition = is_next_turn,
+                         .condition = aux::InNextTurn(Duel::GetTurnCount()),
                          .reset_count = 2,
                          .hint = aux::Stringid(id, 2)});
 }

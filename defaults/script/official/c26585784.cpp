@@ -23,10 +23,6 @@ static bool target(const Call& call) {
 
 static void destroy_later(const Group& cards, const Call&) { Duel::Destroy(cards, REASON_EFFECT); }
 
-static bool next_turn(const Group&, const Call& call) {
-  return Duel::GetTurnCount() == call.e.GetLabel() + 1;
-}
-
 static void activate(const Call& call) {
   Card monster = step::SummonOne(call, step::GraveGuarded(call, summoned(call)));
   if (!monster || !Xyz::MayBeSoleMaterial(call.tp, monster)) return;
@@ -43,10 +39,9 @@ static void activate(const Call& call) {
                         {.phase = PHASE_END,
                          .flag = id,
                          .operation = destroy_later,
-                         .condition = next_turn,
+                         .condition = aux::InNextTurn(turn),
                          .reset_count = 2,
-                         .hint = aux::Stringid(id, 3)})
-      .SetLabel(turn);
+                         .hint = aux::Stringid(id, 3)});
 }
 
 static Query spells(const Call& call) {
