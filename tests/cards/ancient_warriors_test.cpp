@@ -118,6 +118,22 @@ TEST(AncientWarriors, TheCampLeavesInYourSecondStandbyPhaseAndCallsAMember) {
   }
 }
 
+// A Standby Phase of the player's that is skipped is not one of the two.
+TEST(AncientWarriors, TheCampOutlastsASkippedStandbyPhase) {
+  Board board;
+  Card camp = board.Place(me, LOCATION_SZONE, kCamp);
+  Card skip = board.Place(me, LOCATION_SZONE, 23471572);
+  Card member = board.Place(me, LOCATION_HAND, Member());
+  board.Activate(camp).Resolve();
+  board.Activate(skip).Resolve();
+  for (int turn = 3; turn < 8; ++turn) board.EndTurn().Resolve();
+  EXPECT_TRUE(camp.IsLocation(LOCATION_SZONE));
+  EXPECT_EQ(camp.GetTurnCounter(), 1);
+  board.EndTurn().Trigger(camp).Resolve();
+  EXPECT_TRUE(camp.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(member.IsLocation(LOCATION_MZONE));
+}
+
 TEST(AncientWarriors, TheCampCallsOncePerTurnAndAlsoInTheDamageStep) {
   Board board;
   Card camp = board.Place(me, LOCATION_SZONE, kCamp, kFaceup);

@@ -88,6 +88,20 @@ TEST(BattleSpells, TheNextBattlePhaseToBeginIsDoubled) {
   }
 }
 
+// A Battle Phase that is skipped is not the next one to begin.
+TEST(BattleSpells, ASkippedBattlePhaseLeavesTheDoublingForTheNext) {
+  Board board;
+  Card card = board.Place(me, LOCATION_SZONE, kOwnDoubleBattle);
+  Card attacker = board.Place(me, LOCATION_MZONE);
+  board.Destroy(opponent, board.Place(me, LOCATION_MZONE)).Resolve();
+  board.Activate(card).Resolve();
+  Duel::SkipPhase(me, PHASE_BATTLE, RESET_PHASE | PHASE_END);
+  EXPECT_FALSE(board.CanEnterBattlePhase());
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_EQ(AttacksThisTurn(board, attacker), 2);
+}
+
 TEST(BattleSpells, OnlySomeLossesEarnTheSecondBattlePhase) {
   struct Case {
     Player by;

@@ -6,6 +6,7 @@ constexpr BoardOptions kGoat = {.mode = DUEL_MODE_GOAT};
 constexpr Lying kFaceUp = {.position = POS_FACEUP};
 constexpr Passcode kSwap = 504700014;
 constexpr Passcode kTurnDown = 504700018;
+constexpr Passcode kNoStandby = 23471572;
 constexpr Passcode kFieldBreaker = 504700043;
 constexpr Passcode kTwoSummons = 504700066;
 constexpr Passcode kShield = 504700153;
@@ -71,6 +72,23 @@ TEST(GoatFieldRules, TheOpponentsMonstersAreTurnedDownAndHeldUntilTheSecondStand
   EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE));
   board.EndTurn().Resolve();
   EXPECT_FALSE(board.CanReposition(token));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE) && trap.IsReason(REASON_RULE));
+}
+
+// A Standby Phase of the player's that is skipped is not one of the two: the hold lasts to the
+// second that is played.
+TEST(GoatFieldRules, TheHoldOutlastsASkippedStandbyPhase) {
+  Board board(kGoat);
+  Card trap = board.Place(me, LOCATION_SZONE, kTurnDown);
+  Card skip = board.Place(me, LOCATION_SZONE, kNoStandby);
+  Card monster = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(trap).Resolve();
+  board.Activate(skip).Resolve();
+  for (int turn = 3; turn < 8; ++turn) board.EndTurn().Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE));
+  EXPECT_EQ(trap.GetTurnCounter(), 1);
+  EXPECT_FALSE(board.CanReposition(monster));
   board.EndTurn().Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE) && trap.IsReason(REASON_RULE));
 }

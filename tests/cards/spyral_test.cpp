@@ -154,6 +154,25 @@ TEST(Spyral, TheLastingCardLastsThreeOwnEndPhases) {
   }
 }
 
+// Only the End Phases of its player's turns that are played count: with the second own turn
+// skipped whole, it goes in the End Phase of the fourth.
+TEST(Spyral, TheLastingCardCountsOnlyEndPhasesThatArePlayed) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kSpell);
+  board.Activate(spell).Resolve();
+  board.EndTurn().Resolve();  // the first
+  board.Affect(me, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetTurnCount(), 6);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();  // the second
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE));
+  EXPECT_EQ(spell.GetTurnCounter(), 2);
+  board.EndTurn().Resolve();  // the third
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+}
+
 // A Spyral monster of its player's that destroys by battle or by its effect draws 1 card; the
 // opponent's battle does not, nor a monster of another family.
 TEST(Spyral, TheLastingCardDrawsWhenASpyralMonsterDestroys) {

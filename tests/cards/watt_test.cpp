@@ -185,4 +185,17 @@ TEST(Watt, TheBanishSynchroTakesACardBackTwoStandbyPhasesLater) {
   EXPECT_TRUE(lost.IsLocation(LOCATION_REMOVED));
 }
 
+// A Standby Phase of the player's that is skipped is not one of the two.
+TEST(Watt, TheBanishSynchrosCardOutlastsASkippedStandbyPhase) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, kBanishSynchro, {.summoned = SUMMON_TYPE_SYNCHRO});
+  Card banished = board.Place(me, LOCATION_DECK, Plain{});
+  board.Attack(synchro).Choose({banished}).Resolve();
+  Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+  for (int turn = 3; turn < 8; ++turn) board.EndTurn().Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(banished.IsLocation(LOCATION_HAND));
+}
+
 }  // namespace
