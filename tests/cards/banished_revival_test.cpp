@@ -369,6 +369,20 @@ TEST(BanishedRevival, TheLaterRevivalComesAtYourNextStandbyPhase) {
   EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE) && theirs.IsControler(me));
 }
 
+// With that Standby Phase skipped, it comes in the next one of the player's that is played.
+TEST(BanishedRevival, TheLaterRevivalOutlastsASkippedStandbyPhase) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kLaterRevival);
+  Card skip = board.Place(me, LOCATION_SZONE, 23471572);
+  Card mine = board.Place(me, LOCATION_GRAVE);
+  board.Activate(trap).Resolve();
+  board.Activate(skip).Resolve();
+  for (int turn = 3; turn < 6; ++turn) board.EndTurn().Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+}
+
 TEST(BanishedRevival, TheLaterRevivalAsksASummoningConditionAboutYourField) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kLaterRevival);

@@ -241,6 +241,20 @@ TEST(DivineBeasts, TheSphereGoesToTheOpponentsFieldAndComesBack) {
   EXPECT_TRUE(sphere.IsControler(me));
 }
 
+// With the next turn skipped whole, it comes back in the End Phase of the turn after it.
+TEST(DivineBeasts, TheSphereComesBackAfterASkippedNextTurn) {
+  Board board;
+  Card sphere = board.Place(me, LOCATION_HAND, kSphere);
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 3);
+  board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+  board.Summon(sphere).Choose(theirs).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(me));
+  EXPECT_TRUE(sphere.IsControler(opponent));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(sphere.IsControler(me));
+}
+
 TEST(DivineBeasts, TheSphereTributesItselfForRaAtFourThousand) {
   Board board;
   Card sphere = board.Place(me, LOCATION_MZONE, kSphere);

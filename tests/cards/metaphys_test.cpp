@@ -153,6 +153,21 @@ TEST(Metaphys, TheBanisherCallsAHighMetaphysThatLeavesTheNextTurn) {
   EXPECT_TRUE(twin.IsLocation(LOCATION_REMOVED));
 }
 
+// With the next turn skipped whole, it leaves in the End Phase of the turn after it.
+TEST(Metaphys, TheHighMetaphysOutlastsASkippedNextTurn) {
+  Board board;
+  Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+  Card twin = board.Place(me, LOCATION_DECK, kTwin);
+  board.Place(me, LOCATION_DECK, kMetaphys);
+  board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+  board.Attack(banisher).Trigger(banisher).Offering({twin}).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(me));
+  EXPECT_TRUE(twin.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Decline(twin).Resolve();
+  EXPECT_TRUE(twin.IsLocation(LOCATION_REMOVED));
+}
+
 // Brought out another way, it has neither the immunity nor the second attack.
 TEST(Metaphys, TheTwinIsGrantedOnlyByAMetaphysMonsterEffect) {
   Board board;

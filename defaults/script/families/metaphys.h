@@ -30,7 +30,7 @@ inline bool banish_due(const Call& call) {
     call.e.Reset();
     return false;
   }
-  return Duel::GetTurnCount() == call.e.GetLabel(0);
+  return Duel::GetTurnCount() >= call.e.GetLabel(0);  // a next turn skipped whole hands it on
 }
 
 inline void banish(const Call& call) {
@@ -47,8 +47,8 @@ inline void Mark(Card monster, Passcode flag, ResetFlags reset, FlagOptions opti
 }
 
 // The monster, just given the flag `flag` by Mark, is banished in the End Phase of the turn after
-// this one, unless it has left the field or been turned face-down meanwhile. `lapse` ends the watch
-// at the end of that turn at the latest.
+// this one, or of the first turn after it that is played, unless it has left the field or been
+// turned face-down meanwhile. `lapse` ends the watch at the end of that turn at the latest.
 inline void BanishNextTurn(Card source, Player tp, Card monster, Passcode flag, bool lapse) {
   Effect watch = DuelWatcher(source, EVENT_PHASE + PHASE_END)
                      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)

@@ -42,12 +42,15 @@ static void otop(const Call& call) {
   Duel::Release(tributes, REASON_SUMMON | REASON_MATERIAL);
 }
 
+// From the turn after the summon on: a next turn skipped whole hands the return on to the End
+// Phase of the turn after it.
 static bool retcon(Effect e) {
-  return Duel::GetTurnCount() == e.GetLabel() && e.GetHandler().HasFlagEffect(id);
+  return Duel::GetTurnCount() >= e.GetLabel() && e.GetHandler().HasFlagEffect(id);
 }
 
 static void retop(const Call& call) {
   Card c = call.Handler();
+  c.ResetFlagEffect(id);
   c.ResetEffect(EFFECT_SET_CONTROL, RESET_CODE);
   SingleEffect(c, EFFECT_SET_CONTROL)
       .SetValue(c.GetOwner())
@@ -58,7 +61,8 @@ static void retop(const Call& call) {
 
 static void sumop(const Call& call) {
   Card c = call.Handler();
-  c.RegisterFlagEffect(id, RESETS_STANDARD_PHASE_END & ~RESET_TURN_SET, {.reset_count = 2});
+  // The window ends with the return, as a skipped turn would wear out a count of End Phases.
+  c.RegisterFlagEffect(id, RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET));
   DuelWatcher(c, EVENT_PHASE + PHASE_END)
       .AddProperty(EFFECT_FLAG_IGNORE_IMMUNE)
       .SetLabel(Duel::GetTurnCount() + 1)

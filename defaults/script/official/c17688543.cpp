@@ -31,8 +31,10 @@ static bool target(const Call& call) {
   return true;
 }
 
+// From the turn named on: when that turn, or its Standby Phase, is skipped, the summon comes in
+// the player's next Standby Phase that is played.
 static bool spcon(const Call& call) {
-  return Duel::GetTurnCount() == call.e.GetLabel() && Duel::IsTurnPlayer(call.tp);
+  return Duel::GetTurnCount() >= call.e.GetLabel() && Duel::IsTurnPlayer(call.tp);
 }
 
 static void spop(const Call& call) {
