@@ -597,6 +597,21 @@ TEST(CyberDragon, OverloadBringsOutALineFusionUntilTheNextEndPhase) {
   EXPECT_TRUE(end.IsLocation(LOCATION_GRAVE));
 }
 
+// With the next turn skipped whole, the End Phase of the turn after it is the one.
+TEST(CyberDragon, OverloadsFusionOutlastsASkippedNextTurn) {
+  Board board;
+  Card overload = board.Place(me, LOCATION_SZONE, kOverload);
+  board.Place(me, LOCATION_MZONE, kCyberDragon);
+  Card end = board.Place(me, LOCATION_EXTRA, kEnd);
+  board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+  board.Activate(overload).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(me));
+  EXPECT_TRUE(end.IsOnField());
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(end.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(CyberDragon, OverloadSparesAMonsterThatLeftAndCameBack) {
   Board board;
   Card overload = board.Place(me, LOCATION_SZONE, kOverload);

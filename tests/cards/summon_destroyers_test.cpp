@@ -344,6 +344,22 @@ TEST(SummonDestroyers, TheDoublerDestroysOnlyTheMonsterThatItDoubled) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 500);
 }
 
+// With the next turn skipped whole, it falls in the End Phase of the turn after it, and its mark
+// lasts until then.
+TEST(SummonDestroyers, TheDoubledMonsterOutlastsASkippedNextTurn) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 12527118);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1251});
+  board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+  board.Summon(c).Trigger(c).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(me));
+  EXPECT_TRUE(target.IsOnField() && target.GetFlagEffect(12527118) > 0);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 625);
+}
+
 TEST(SummonDestroyers, ATargetTurnedFaceDownIsNeitherDoubledNorMarked) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, 12527118);

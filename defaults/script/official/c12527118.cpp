@@ -36,15 +36,20 @@ static void atkop(const Call& call) {
   if (!tc || tc.IsImmuneToEffect(call.e)) return;
   Card c = call.Handler();
   step::Give(c, tc, EFFECT_UPDATE_ATTACK, tc.GetBaseAttack());
-  tc.RegisterFlagEffect(
-      id, RESETS_STANDARD_PHASE_END,
-      {.property = EFFECT_FLAG_CLIENT_HINT, .reset_count = 2, .description = aux::Stringid(id, 2)});
+  // The mark ends with the destruction, as a next turn skipped whole would wear out a count of End
+  // Phases while the watch, which counts only those that are played, waits on.
+  Effect mark = tc.RegisterFlagEffect(
+      id, RESET_EVENT | RESETS_STANDARD,
+      {.property = EFFECT_FLAG_CLIENT_HINT, .description = aux::Stringid(id, 2)});
   Effect watch = DuelWatcher(c, EVENT_PHASE + PHASE_END)
                      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
                      .SetCountLimit(1)
                      .SetLabel(Duel::GetTurnCount())
                      .SetCondition(descon)
-                     .SetOperation(desop)
+                     .SetOperation([mark](const Call& due) {
+                       mark.Reset();
+                       desop(due);
+                     })
                      .SetReset(RESET_PHASE | PHASE_END, 2);
   step::Keep(watch, tc, kDoomed).RegisterFor(call.tp);
 }

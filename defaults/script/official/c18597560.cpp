@@ -50,7 +50,9 @@ static void activate(const Call& call) {
   Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, summonable(call, {}));
   if (monster && Duel::SpecialSummonStep(monster, call.tp)) {
     Card c = call.Handler();
-    monster.RegisterFlagEffect(id, RESETS_STANDARD_PHASE_END, {.reset_count = 2});
+    // It ends with the destruction, as a next turn skipped whole would wear out a count of End
+    // Phases while the watcher, which counts only those that are played, waits on.
+    Effect mark = monster.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
     SingleEffect(c, EFFECT_CANNOT_DIRECT_ATTACK)
         .SetDescription(aux::SystemString(3207))
         .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_CLIENT_HINT)
@@ -61,7 +63,10 @@ static void activate(const Call& call) {
                        .SetCountLimit(1)
                        .SetLabel(Duel::GetTurnCount())
                        .SetCondition(descon)
-                       .SetOperation(desop)
+                       .SetOperation([mark](Effect e) {
+                         mark.Reset();
+                         desop(e);
+                       })
                        .SetReset(RESET_PHASE | PHASE_END, 2);
     step::Keep(watch, monster, kSummoned).RegisterFor(call.tp);
   }
