@@ -315,6 +315,22 @@ TEST(SynchroTriggers, EachNormalMonsterInTheGraveyardAllowsAnotherTarget) {
   EXPECT_EQ(traps.FilterCount(&Card::IsOnField), 1);
 }
 
+// Each of the two effects is used once a turn for all copies, and using one leaves the other.
+TEST(SynchroTriggers, TheSpellAndTrapSynchrosEffectsAreEachUsedOnceATurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_GRAVE, 10515412);
+  Card second = board.Place(me, LOCATION_GRAVE, 10515412);
+  Group traps = board.Fill(opponent, LOCATION_SZONE, 2, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+  Group spells = board.Fill(me, LOCATION_GRAVE, 2, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.SummonByEffect(first).Trigger(first).Choose(traps[0]).Resolve();
+  EXPECT_TRUE(traps[0].IsLocation(LOCATION_GRAVE));
+  board.SummonByEffect(second).NeverOffering(second).Resolve();
+  board.Destroy(opponent, first).Trigger(first).Choose(spells[0]).Resolve();
+  EXPECT_TRUE(spells[0].IsOnField());
+  board.Destroy(opponent, second).NeverOffering(second).Resolve();
+  EXPECT_TRUE(spells[1].IsLocation(LOCATION_GRAVE) && traps[1].IsOnField());
+}
+
 TEST(SynchroTriggers, TheSetCardNeedsANormalMonsterOnlyUntilItIsActivated) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, 10515412);
