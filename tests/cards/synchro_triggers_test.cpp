@@ -311,7 +311,14 @@ TEST(SynchroTriggers, EachNormalMonsterInTheGraveyardAllowsAnotherTarget) {
   Board board;
   Ready s(board, 10515412);
   Group traps = board.Fill(opponent, LOCATION_SZONE, 3, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+  int targeted = 0;
+  for (Card trap : traps) {
+    Watcher(trap, EVENT_BECOME_TARGET)
+        .SetOperation([&targeted](const Call&) { ++targeted; })
+        .Register();
+  }
   s.Summon().Trigger(s.card).ChooseAny(2).Resolve();
+  EXPECT_EQ(targeted, 2);
   EXPECT_EQ(traps.FilterCount(&Card::IsOnField), 1);
 }
 
@@ -341,7 +348,10 @@ TEST(SynchroTriggers, TheSetCardNeedsANormalMonsterOnlyUntilItIsActivated) {
   Watcher(spell, EVENT_BECOME_TARGET)
       .SetOperation([&targeted](const Call&) { ++targeted; })
       .Register();
-  board.Destroy(opponent, synchro).Trigger(synchro).Resolve();
+  // Destroyed amid an effect that goes on after it, it still Sets the Spell.
+  board.DestroyAmidEffect(opponent, synchro, board.Place(opponent, LOCATION_HAND))
+      .Trigger(synchro)
+      .Resolve();
   EXPECT_EQ(targeted, 1);
   EXPECT_TRUE(spell.IsOnField() && spell.IsFacedown());
   EXPECT_FALSE(board.CanActivate(spell));
