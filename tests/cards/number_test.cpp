@@ -151,6 +151,7 @@ TEST(Number, TheTwoWaySearchesAPartnerOfAnotherGraveyardMonster) {
   board.Activate(xyz)
       .Choose(detached)
       .Option(aux::Stringid(kTwoWay, 1))
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_TOHAND, 1, me, LOCATION_DECK); })
       .Offering({dead})
       .Choose(dead)
       .Resolve();
@@ -170,20 +171,28 @@ TEST(Number, TheTwoWayNeedsAPartnerOfAnotherName) {
   EXPECT_TRUE(board.CanActivate(xyz));
 }
 
+// The player picks the target; it is attached only while it and the Xyz Monster are both still
+// there.
 TEST(Number, TheTwoWayAttachesATargetAndChecksItAtResolution) {
-  for (bool taken_away : {false, true}) {
+  enum class Gone { Nothing, Target, Xyz };
+  for (Gone gone : {Gone::Nothing, Gone::Target, Gone::Xyz}) {
     Board board;
     Card xyz = PlaceXyz(board, kTwoWay, 1);
     Card foe = board.Place(opponent, LOCATION_MZONE);
+    Card other = board.Place(opponent, LOCATION_MZONE);
     Card watcher = board.PlaceTargetWatcher(opponent);
     board.Activate(xyz)
+        .Choose(foe)
         .Respond(watcher)
         .Meanwhile([&] {
-          if (taken_away) Duel::SendtoHand(foe, REASON_EFFECT);
+          if (gone == Gone::Target) Duel::SendtoHand(foe, REASON_EFFECT);
+          if (gone == Gone::Xyz) Duel::SendtoHand(xyz, REASON_EFFECT);
         })
         .Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), 8100);
-    EXPECT_EQ(foe.GetOverlayTarget() == xyz, !taken_away);
+    EXPECT_EQ(foe.IsLocation(LOCATION_OVERLAY), gone == Gone::Nothing);
+    EXPECT_EQ(foe.IsOnField(), gone == Gone::Xyz);
+    EXPECT_TRUE(other.IsOnField());
   }
 }
 
