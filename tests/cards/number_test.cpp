@@ -1002,6 +1002,31 @@ TEST(Number, TheSuccessorCallerBecomesTheMaterialOfItsSuccessorWhenDestroyedBare
   EXPECT_TRUE(successor.GetOverlayGroup().Equal(xyz));
 }
 
+// Its player picks the successor, and only a material that its own player must use stops it.
+TEST(Number, TheSuccessorCallerAnswersToItsOwnPlayer) {
+  for (Player bound : {opponent, me}) {
+    Board board;
+    Card xyz = PlaceXyz(board, kSuccessorCaller, 0);
+    board.Place(me, LOCATION_EXTRA, kSuccessor);
+    Card chosen = board.Place(me, LOCATION_EXTRA, kSuccessor);
+    PlayerEffect(board.Place(bound, LOCATION_MZONE), LOCATION_MZONE, EFFECT_MUST_BE_MATERIAL,
+                 Side::You)
+        .SetValue(REASON_XYZ)
+        .Register();
+    if (bound == me) {
+      board.Destroy(opponent, xyz).Resolve();
+      EXPECT_TRUE(xyz.IsLocation(LOCATION_GRAVE) && chosen.IsLocation(LOCATION_EXTRA));
+      continue;
+    }
+    board.Destroy(opponent, xyz)
+        .Forced(xyz)
+        .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_EXTRA); })
+        .Choose(chosen)
+        .Resolve();
+    EXPECT_TRUE(chosen.IsOnField() && chosen.GetOverlayGroup().Equal(xyz));
+  }
+}
+
 TEST(Number, TheSuccessorCallerCallsNothingOnceItLeftTheGraveyard) {
   Board board;
   Card xyz = PlaceXyz(board, kSuccessorCaller, 0);
