@@ -795,10 +795,13 @@ TEST(Number, TheRandomCallerXyzSummonsThePickedNumberAndBanishesItInTheEndPhase)
   Card caller = PlaceXyz(board, kRandomCaller, 2);
   Card picked = board.Place(me, LOCATION_EXTRA, kDrawer);
   Card later = board.Place(me, LOCATION_HAND);
-  board.Activate(caller).Choose(caller.GetOverlayGroup().GetFirst()).Resolve();
+  board.Activate(caller)
+      .Choose(caller.GetOverlayGroup().GetFirst())
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_EXTRA); })
+      .Resolve();
   EXPECT_TRUE(board.WasShown(picked, opponent));
   ASSERT_TRUE(picked.IsOnField());
-  EXPECT_TRUE(picked.IsXyzSummoned());
+  EXPECT_TRUE(picked.IsXyzSummoned() && picked.IsControler(me));
   EXPECT_TRUE(picked.GetOverlayGroup().IsContains(caller));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, later));
   board.EndTurn().Resolve();
@@ -811,6 +814,7 @@ TEST(Number, TheRandomCallerSummonsOnlyNumbersFromOneToNinetyNineButLocksInAnyCa
     bool summoned;
   };
   for (Case c : {Case{kRandomCaller, true},
+                 {kCollector, true},
                  {kTwoWay, false},
                  {kDifference, false},
                  {kMarkedWinner, false},
@@ -829,6 +833,38 @@ TEST(Number, TheRandomCallerSummonsOnlyNumbersFromOneToNinetyNineButLocksInAnyCa
     if (c.summoned) continue;
     board.Attach(caller);
     EXPECT_FALSE(board.CanActivate(caller));
+  }
+}
+
+// Monsters that its player must use as Xyz Material: at most one to activate it, and for the summon
+// none but the caller itself. The opponent's duties are not its player's.
+TEST(Number, TheRandomCallerHeedsWhatItsPlayerMustUseAsMaterial) {
+  enum class Must { Caller, Other, Two, Theirs };
+  struct Case {
+    Must must;
+    bool activated, summoned;
+  };
+  for (Case c : {Case{Must::Caller, true, true},
+                 {Must::Other, true, false},
+                 {Must::Two, false, false},
+                 {Must::Theirs, true, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.must));
+    Board board;
+    Card caller = PlaceXyz(board, kRandomCaller, 1);
+    Card picked = board.Place(me, LOCATION_EXTRA, kDrawer);
+    auto must_use = [](Card source) {
+      PlayerEffect(source, LOCATION_MZONE, EFFECT_MUST_BE_MATERIAL, Side::You)
+          .SetValue(REASON_XYZ)
+          .Register();
+    };
+    if (c.must == Must::Caller) must_use(caller);
+    if (c.must == Must::Other || c.must == Must::Two) must_use(board.Place(me, LOCATION_MZONE));
+    if (c.must == Must::Two) must_use(board.Place(me, LOCATION_MZONE));
+    if (c.must == Must::Theirs) must_use(board.Place(opponent, LOCATION_MZONE));
+    ASSERT_EQ(board.CanActivate(caller), c.activated);
+    if (!c.activated) continue;
+    board.Activate(caller).Resolve();
+    EXPECT_EQ(picked.IsOnField(), c.summoned);
   }
 }
 
