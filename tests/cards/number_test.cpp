@@ -1028,6 +1028,19 @@ TEST(Number, TheSuccessorCallerGainsTheAttackersOriginalAtkOnceATurn) {
   EXPECT_EQ(xyz.GetAttack(), 1000);
 }
 
+TEST(Number, TheSuccessorCallerTurnedFaceDownGainsNothing) {
+  Board board({.turn_player = opponent});
+  Card xyz = PlaceXyz(board, kSuccessorCaller, 0);
+  board.Affect(xyz, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+  board.Attack(foe, xyz)
+      .Forced(xyz)
+      .Meanwhile([&] { Duel::ChangePosition(xyz, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(xyz, POS_FACEUP_ATTACK);
+  EXPECT_EQ(xyz.GetAttack(), 1000);
+}
+
 TEST(Number, TheSuccessorCallerBecomesTheMaterialOfItsSuccessorWhenDestroyedBareByAnEffect) {
   Board board;
   Card xyz = PlaceXyz(board, kSuccessorCaller, 0);
