@@ -60,8 +60,9 @@ Callback FieldSummonProcTg(Filter filter) {
 
 void sumreg(const Call& call) {
   Passcode code = call.e.GetLabel();
-  // The card keeps the flag while it is banished for a time.
-  ResetFlags reset = RESETS_STANDARD_PHASE_END & ~(RESET_TEMP_REMOVE | RESET_LEAVE | RESET_TOFIELD);
+  // The flag is the summoned card's own: a move ends it, a return from a banishment for a while
+  // included, since the card that comes back was not summoned.
+  ResetFlags reset = RESETS_STANDARD_PHASE_END;
   for (Card summoned : call.eg) {
     if (summoned.IsOriginalCode(code)) summoned.RegisterFlagEffect(code, reset);
   }

@@ -159,6 +159,24 @@ TEST(PaidProcedures, OtherwiseSummonedItRecoversNothingAndSummonsOnlyThatTurn) {
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
+// Banished for a while and back, it is a card that was not summoned this turn.
+TEST(PaidProcedures, BackFromABanishmentForAWhileItSummonsNothingMore) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_GRAVE, 13224603);
+  board.Place(me, LOCATION_HAND);
+  board.SummonByEffect(monster).Resolve();
+  ASSERT_TRUE(board.CanActivate(monster));
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::Remove(monster, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+            Duel::ReturnToField(monster);
+          })
+      .Resolve();
+  ASSERT_TRUE(monster.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanActivate(monster));
+}
+
 TEST(PaidProcedures, TwoSpellsOrTrapsPayAndTheDestructionCostsTheAttack) {
   Board board;
   Card monster = board.Place(me, LOCATION_HAND, 13250922);

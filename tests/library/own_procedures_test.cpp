@@ -45,4 +45,34 @@ TEST(OwnProcedures, AMonsterThatMustBeSpecialSummonedIsOnlyKeptFromTheNormalSumm
   EXPECT_TRUE(monster.IsCanBeSpecialSummoned({}, me));
 }
 
+// The summon watcher marks a summoned card of its passcode for the turn, and the mark is that
+// card's own: the card that comes back from a banishment for a while, or moves on, was not
+// summoned, and a turn face-down ends it too.
+TEST(OwnProcedures, TheSummonMarkEndsWithTheLifeOfTheSummonedCard) {
+  Board board;
+  Card summoned = board.Place(me, LOCATION_GRAVE, {.level = 4});
+  Passcode code = summoned.GetOriginalCode();
+  DuelWatcher(summoned, EVENT_SPSUMMON_SUCCESS)
+      .SetLabel(code)
+      .SetOperation(aux::sumreg)
+      .RegisterFor(PLAYER_0);
+  board.SummonByEffect(summoned).Resolve();
+  ASSERT_TRUE(summoned.HasFlagEffect(code));
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::Remove(summoned, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+            Duel::ReturnToField(summoned);
+          })
+      .Resolve();
+  ASSERT_TRUE(summoned.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(summoned.HasFlagEffect(code));
+
+  board.SendToGrave(me, summoned).Resolve();
+  board.SummonByEffect(summoned).Resolve();
+  ASSERT_TRUE(summoned.HasFlagEffect(code));
+  board.ChangePosition(me, summoned, POS_FACEDOWN_DEFENSE).Resolve();
+  EXPECT_FALSE(summoned.HasFlagEffect(code));
+}
+
 }  // namespace
