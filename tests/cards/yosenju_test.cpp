@@ -74,6 +74,23 @@ TEST(Yosenju, ThePendulumSummonedByPendulumReturnsAtTheEndPhase) {
   EXPECT_TRUE(pendulum.IsLocation(LOCATION_HAND));
 }
 
+// Banished for a time and put back, it is a new card that was not Special Summoned that turn.
+TEST(Yosenju, ThePendulumBanishedForATimeAfterItsSummonStaysAtTheEndPhase) {
+  Board board;
+  Card pendulum = board.Place(me, LOCATION_HAND, kPendulum);
+  board.SummonByEffect(pendulum, {.type = SUMMON_TYPE_PENDULUM}).Resolve();
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::Remove(pendulum, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+            Duel::ReturnToField(pendulum);
+          })
+      .Resolve();
+  ASSERT_TRUE(pendulum.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(pendulum.IsLocation(LOCATION_MZONE));
+}
+
 // A card that my effect returns from the field raises the family by 500; the opponent's effect
 // or a card from the Graveyard does not.
 TEST(Yosenju, ThePendulumRaisesTheFamilyWhenMyEffectReturnsACard) {
