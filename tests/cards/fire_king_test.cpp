@@ -117,6 +117,19 @@ TEST(FireKing, ThePhoenixReturnsAtTheNextStandbyPhaseAndClearsTheField) {
   EXPECT_TRUE(phoenix.IsLocation(LOCATION_MZONE));
 }
 
+// A Standby Phase that is skipped never starts: it returns at the next one that does.
+TEST(FireKing, ThePhoenixWaitsOutASkippedStandbyPhase) {
+  Board board;
+  Card phoenix = board.Place(me, LOCATION_MZONE, kPhoenix);
+  Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+  board.Destroy(opponent, phoenix).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(opponent));
+  EXPECT_TRUE(phoenix.IsLocation(LOCATION_GRAVE));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(phoenix.IsLocation(LOCATION_MZONE));
+}
+
 TEST(FireKing, ThePhoenixGoneFromTheGraveyardByItsStandbyPhaseStaysGone) {
   Board board;
   Card phoenix = board.Place(me, LOCATION_MZONE, kPhoenix);

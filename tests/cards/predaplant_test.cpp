@@ -264,6 +264,18 @@ TEST(Predaplant, TheBanisherSearchesInTheStandbyPhaseAfterItWasSent) {
   EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
   standby.EndTurn().Trigger(sent).Resolve();
   EXPECT_TRUE(later.IsLocation(LOCATION_HAND));
+
+  // A Standby Phase that is skipped never starts: the search waits for the next one that does.
+  Board skipped;
+  Card waiting = skipped.Place(me, LOCATION_MZONE, kBanisher);
+  Card spell = skipped.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_FUSION}});
+  skipped.Place(me, LOCATION_DECK, Plain{});
+  Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+  skipped.Destroy(opponent, waiting).Resolve();
+  skipped.EndTurn().NeverOffering(waiting).Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(opponent));
+  skipped.EndTurn().Trigger(waiting).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
 }
 
 // Special Summoned by any means it negates a monster, zeroes its ATK and turns it DARK; it Fusion
