@@ -191,20 +191,28 @@ TEST(ExtraDeckSummoningSpells, TheSpellBearsItsSecondNameEverywhere) {
   }
 }
 
+// It leaves in the End Phase of the next turn, or of the turn after it when the next one is
+// skipped whole.
 TEST(ExtraDeckSummoningSpells, TheNamesakeComesFromTheExtraDeckAndLeavesNextTurn) {
-  Board board;
-  Card spell = board.Place(me, LOCATION_HAND, kNamesake);
-  Plain named = {.code = 710, .type = TYPE_EFFECT | TYPE_FUSION, .level = 6};
-  board.Place(opponent, LOCATION_MZONE, named);
-  Card copy = board.Fill(me, LOCATION_EXTRA, 2, named)[1];
-  Card from_deck = board.Place(me, LOCATION_DECK);
-  board.Activate(spell).Choose(copy).Resolve();
-  ASSERT_TRUE(copy.IsOnField() && copy.IsControler(me));
-  EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, from_deck));
-  board.EndTurn().Resolve();
-  EXPECT_TRUE(copy.IsOnField());
-  board.EndTurn().Resolve();
-  EXPECT_TRUE(copy.IsLocation(LOCATION_EXTRA));
+  for (bool skipped : {false, true}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kNamesake);
+    Plain named = {.code = 710, .type = TYPE_EFFECT | TYPE_FUSION, .level = 6};
+    board.Place(opponent, LOCATION_MZONE, named);
+    Card copy = board.Fill(me, LOCATION_EXTRA, 2, named)[1];
+    Card from_deck = board.Place(me, LOCATION_DECK);
+    if (skipped) {
+      board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+    }
+    board.Activate(spell).Choose(copy).Resolve();
+    ASSERT_TRUE(copy.IsOnField() && copy.IsControler(me));
+    EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, from_deck));
+    board.EndTurn().Resolve();
+    EXPECT_EQ(Duel::IsTurnPlayer(me), skipped);
+    EXPECT_TRUE(copy.IsOnField()) << skipped;
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(copy.IsLocation(LOCATION_EXTRA)) << skipped;
+  }
 }
 
 TEST(ExtraDeckSummoningSpells, WithoutRoomTheNamesakeAndTheLockAreSkipped) {
@@ -229,9 +237,15 @@ TEST(ExtraDeckSummoningSpells, AFaceDownTargetBringsNoNamesakeButTheLockHolds) {
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, copy));
 }
 
+// The Fusion Monster is banished in the End Phase of the next turn, or of the turn after it when
+// the next one is skipped whole.
 TEST(ExtraDeckSummoningSpells, TheMagicianAloneMakesTheFusionWhichIsBanishedNextTurn) {
-  for (Location where : {LOCATION_GRAVE, LOCATION_MZONE}) {
+  for (auto [where, skipped] : {std::pair{LOCATION_GRAVE, false}, std::pair{LOCATION_MZONE, false},
+                                std::pair{LOCATION_GRAVE, true}}) {
     Board board;
+    if (skipped) {
+      board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+    }
     Card spell = board.Place(me, LOCATION_HAND, kMagicianFusion);
     Card magician =
         board.Place(me, where, {.code = CARD_DARK_MAGICIAN_GIRL, .race = RACE_SPELLCASTER});
@@ -241,9 +255,10 @@ TEST(ExtraDeckSummoningSpells, TheMagicianAloneMakesTheFusionWhichIsBanishedNext
     ASSERT_TRUE(fusion.IsFusionSummoned()) << where;
     EXPECT_EQ(fusion.GetMaterial().GetFirst(), magician);
     board.EndTurn().Resolve();
-    EXPECT_TRUE(fusion.IsOnField());
+    EXPECT_EQ(Duel::IsTurnPlayer(me), skipped);
+    EXPECT_TRUE(fusion.IsOnField()) << skipped;
     board.EndTurn().Resolve();
-    EXPECT_TRUE(fusion.IsLocation(LOCATION_REMOVED) && fusion.IsFaceup());
+    EXPECT_TRUE(fusion.IsLocation(LOCATION_REMOVED) && fusion.IsFaceup()) << skipped;
   }
 }
 

@@ -94,27 +94,35 @@ TEST(PaidSummoningSpells, TheNamedMonsterIgnoresItsConditionsAndIsProperlySummon
   EXPECT_TRUE(summoned.IsStatus(STATUS_PROC_COMPLETE));
 }
 
+// It goes back to the hand in the End Phase of the next turn, or of the turn after it when the
+// next one is skipped whole.
 TEST(PaidSummoningSpells, TheDivineMonsterComesBackAtFourThousandAndReturnsNextTurn) {
-  Board board;
-  Card first = board.Place(me, LOCATION_SZONE, kDivine);
-  Card second = board.Place(me, LOCATION_SZONE, kDivine);
-  Card divine = board.Place(me, LOCATION_REMOVED, CARD_RA);
-  divine.AddCannotBeSpecialSummoned();
-  board.Place(me, LOCATION_REMOVED, CARD_RA);
-  Card paid = board.Place(me, LOCATION_MZONE);
-  board.Place(me, LOCATION_MZONE);
-  board.Activate(first).Choose(paid).Choose(divine).Resolve();
-  EXPECT_EQ(Duel::GetLP(me), 4000);
-  ASSERT_TRUE(divine.IsOnField());
-  EXPECT_EQ(divine.GetAttack(), 4000);
-  EXPECT_EQ(divine.GetDefense(), 4000);
-  EXPECT_FALSE(board.CanAttack(divine));
-  board.ToMainPhase2().Resolve();
-  EXPECT_FALSE(board.CanActivate(second));
-  board.EndTurn().Resolve();
-  EXPECT_TRUE(divine.IsOnField());
-  board.EndTurn().Resolve();
-  EXPECT_TRUE(divine.IsLocation(LOCATION_HAND));
+  for (bool skipped : {false, true}) {
+    Board board;
+    Card first = board.Place(me, LOCATION_SZONE, kDivine);
+    Card second = board.Place(me, LOCATION_SZONE, kDivine);
+    Card divine = board.Place(me, LOCATION_REMOVED, CARD_RA);
+    divine.AddCannotBeSpecialSummoned();
+    board.Place(me, LOCATION_REMOVED, CARD_RA);
+    Card paid = board.Place(me, LOCATION_MZONE);
+    board.Place(me, LOCATION_MZONE);
+    if (skipped) {
+      board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+    }
+    board.Activate(first).Choose(paid).Choose(divine).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 4000);
+    ASSERT_TRUE(divine.IsOnField());
+    EXPECT_EQ(divine.GetAttack(), 4000);
+    EXPECT_EQ(divine.GetDefense(), 4000);
+    EXPECT_FALSE(board.CanAttack(divine));
+    board.ToMainPhase2().Resolve();
+    EXPECT_FALSE(board.CanActivate(second));
+    board.EndTurn().Resolve();
+    EXPECT_EQ(Duel::IsTurnPlayer(me), skipped);
+    EXPECT_TRUE(divine.IsOnField()) << skipped;
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(divine.IsLocation(LOCATION_HAND)) << skipped;
+  }
 }
 
 TEST(PaidSummoningSpells, LeavingTheFieldTheTrapClearsEveryMonsterButTheDivineOne) {
