@@ -63,6 +63,22 @@ TEST(EvilEye, ADutyTakenInAStandbyPhaseWaitsForTheNextTurn) {
   EXPECT_TRUE(neighbour.IsLocation(LOCATION_GRAVE));
 }
 
+// A Standby Phase that is skipped never starts: the duty falls to the next one that does.
+TEST(EvilEye, ADutyWaitsOutASkippedStandbyPhase) {
+  Board board;
+  Card watcher = board.Place(me, LOCATION_MZONE, kWatcher);
+  Card neighbour = board.Place(me, LOCATION_MZONE, {});
+  EquipMirror(board, watcher);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Activate(watcher).Choose(theirs).Resolve();
+  Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(opponent));
+  EXPECT_TRUE(neighbour.IsLocation(LOCATION_MZONE));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(neighbour.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(EvilEye, TheWatchersDutyLapsesWhenItIsGoneBeforeItResolves) {
   Board board;
   Card watcher = board.Place(me, LOCATION_MZONE, kWatcher);

@@ -52,6 +52,21 @@ TEST(GoatRevivals, ADestructionInTheOwnStandbyPhaseWaitsForTheNextOne) {
   EXPECT_TRUE(sweeper.IsLocation(LOCATION_MZONE));
 }
 
+// A Standby Phase of the owner's that is skipped never starts: the card comes back at the next one.
+TEST(GoatRevivals, ASkippedOwnStandbyPhaseHandsTheRevivalOn) {
+  Board board(kGoat);
+  Card avenger = board.Place(me, LOCATION_MZONE, kAvenger);
+  board.Destroy(opponent, avenger).Resolve();
+  Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(me));
+  EXPECT_TRUE(avenger.IsLocation(LOCATION_GRAVE));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(avenger.IsLocation(LOCATION_MZONE));
+}
+
 TEST(GoatRevivals, TheRevivedSweeperDestroysEverySpellAndTrapButOnlyThen) {
   Board board(kGoat);
   Card sweeper = board.Place(me, LOCATION_MZONE, kSweeper);
