@@ -72,6 +72,20 @@ TEST(TheWeather, PaidForALentEffectItReturnsInTheNextStandbyPhase) {
   board.EndTurn().NeverOffering(restorer).Resolve();
 }
 
+// With the next turn skipped whole, the next turn is the one after it.
+TEST(TheWeather, ASkippedNextTurnHandsTheReturnOn) {
+  Board board;
+  PlaceLender(board, kBounce, 1);
+  Card placer = board.Place(me, LOCATION_MZONE, kPlacer, {.sequence = 1});
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+  board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+  board.Activate(placer).ChooseAny().Resolve();
+  ASSERT_TRUE(placer.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().Trigger(placer).Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(me));  // the opponent's turn went by unplayed
+  EXPECT_TRUE(placer.IsLocation(LOCATION_MZONE));
+}
+
 TEST(TheWeather, BanishedOtherwiseItDoesNotReturn) {
   Board board;
   Card paid = board.Place(me, LOCATION_MZONE, kPlacer);

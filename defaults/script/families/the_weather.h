@@ -49,7 +49,8 @@ inline void LendToColumns(Card c, Effect lent) {
 }
 
 // "If this card is banished to pay for the effect of a Weather card: you can Special Summon it
-// during the Standby Phase of the next turn."
+// during the Standby Phase of the next turn." The next turn is the next one that is played: the
+// flag lasts until the End Phase of that turn, which a turn skipped whole does not bring.
 inline void AddStandbyReturn(Card c, Passcode id) {
   Effect marker = Watcher(c, EVENT_REMOVE)
                       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
@@ -57,8 +58,22 @@ inline void AddStandbyReturn(Card c, Passcode id) {
                         if (!call.re) return;
                         Card self = call.Handler();
                         if (!self.IsReason(REASON_COST) || !Is(call.re.GetHandler())) return;
-                        call.e.SetLabel(Duel::GetTurnCount() + 1);
-                        self.RegisterFlagEffect(id, RESETS_STANDARD_PHASE_END, {.reset_count = 2});
+                        const int next = Duel::GetTurnCount() + 1;
+                        call.e.SetLabel(next);
+                        self.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
+                        DuelWatcher(self, EVENT_PHASE + PHASE_END)
+                            .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_IGNORE_IMMUNE)
+                            .SetReset(RESET_PHASE | PHASE_END, 2)
+                            .SetLabel(next)
+                            .SetLabelObject(call.e)
+                            .SetOperation([id](const Call& end) {
+                              if (Duel::GetTurnCount() < end.e.GetLabel()) return;
+                              end.e.Reset();
+                              if (end.e.GetLabelObject<Effect>().GetLabel() == end.e.GetLabel()) {
+                                end.Handler().ResetFlagEffect(id);
+                              }
+                            })
+                            .RegisterFor(call.tp);
                       })
                       .Register();
   OptionalTrigger(c, LOCATION_REMOVED, EVENT_PHASE + PHASE_STANDBY)
@@ -66,8 +81,8 @@ inline void AddStandbyReturn(Card c, Passcode id) {
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetLabelObject(marker)
       .SetCondition([id](const Call& call) {
-        return call.e.GetLabelObject<Effect>().GetLabel() == Duel::GetTurnCount() &&
-               call.Handler().HasFlagEffect(id);
+        const int next = call.e.GetLabelObject<Effect>().GetLabel();
+        return next != 0 && next <= Duel::GetTurnCount() && call.Handler().HasFlagEffect(id);
       })
       .SetTarget([id](const Call& call) {
         Card self = call.Handler();
