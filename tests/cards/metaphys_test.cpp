@@ -84,6 +84,24 @@ TEST(Metaphys, TheScaleReturnsOnlyInTheStandbyPhaseOfTheNextTurn) {
   EXPECT_TRUE(scale.IsLocation(LOCATION_REMOVED));
 }
 
+// With the next turn skipped whole, the turn after its banishment is the one after that; a next
+// turn that is played without its Standby Phase takes the return away.
+TEST(Metaphys, TheScalesNextTurnIsTheNextOneThatIsPlayed) {
+  {
+    Board board;
+    Card scale = Banished(board, kScale);
+    board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+    board.EndTurn().Trigger(scale).Resolve();
+    EXPECT_TRUE(Duel::IsTurnPlayer(me) && scale.IsLocation(LOCATION_MZONE));
+  }
+  Board board;
+  Card scale = Banished(board, kScale);
+  Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+  board.EndTurn().Resolve();
+  board.EndTurn().NeverOffering(scale).Resolve();
+  EXPECT_TRUE(scale.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Metaphys, TheBanisherGainsForEachMetaphysItBanishes) {
   Board board({.deck = 0});
   Card banisher = board.Place(me, LOCATION_HAND, kBanisher);

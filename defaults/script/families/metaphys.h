@@ -10,9 +10,23 @@ namespace metaphys {
 
 inline bool Is(Card c) { return c.IsSetCard(SET_METAPHYS); }
 
-// The card came to banishment in the turn before this one.
+// The card came to banishment in the turn before this one, or, when the turns after that one were
+// skipped whole, in the last turn that was played: the turn after its banishment is the next one
+// that is played. The effect asking it holds as its label object the watch that WatchPlayedTurns
+// registers.
 inline bool InReturnWindow(const Call& call) {
-  return Duel::GetTurnCount() == call.Handler().GetTurnID() + 1;
+  const int banished = call.Handler().GetTurnID();
+  const int last_played = call.e.GetLabelObject<Effect>().GetLabel();
+  return Duel::GetTurnCount() > banished && last_played <= banished;
+}
+
+// Notes, while the card is banished, the last turn that was played: only a played turn has an End
+// Phase of its own.
+inline Effect WatchPlayedTurns(Card c) {
+  return Watcher(c, LOCATION_REMOVED, EVENT_PHASE + PHASE_END)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
+      .SetOperation([](const Call& call) { call.e.SetLabel(Duel::GetTurnCount()); })
+      .Register();
 }
 
 namespace detail {

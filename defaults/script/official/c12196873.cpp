@@ -57,10 +57,12 @@ static void initial_effect(Card c) {
                           .Register();
   from_scale.Clone().SetRange(LOCATION_MZONE).SetCountLimit(1, {id, 1}).Register();
 
+  Effect played = metaphys::WatchPlayedTurns(c);
   OptionalTrigger(c, LOCATION_REMOVED, EVENT_PHASE + PHASE_STANDBY)
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1, id + 2)
       .SetCondition(metaphys::InReturnWindow)
+      .SetLabelObject(played)
       .Does(action::SummonSelf())
       .Register();
 }

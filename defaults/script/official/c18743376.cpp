@@ -68,11 +68,13 @@ static void initial_effect(Card c) {
       .SetOperation(grantop)
       .Register();
 
+  Effect played = metaphys::WatchPlayedTurns(c);
   OptionalTrigger(c, LOCATION_REMOVED, EVENT_PHASE + PHASE_STANDBY)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1)
       .SetCondition(metaphys::InReturnWindow)
+      .SetLabelObject(played)
       .SetCost(Cost::SelfToDeck)
       .SetTarget(sptg)
       .SetOperation(spop)
