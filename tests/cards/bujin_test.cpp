@@ -364,6 +364,27 @@ TEST(Bujin, InTheOpponentsTurnTheBanisherLocksUntilMySecondTurn) {
   EXPECT_EQ(xyz.GetOverlayCount(), 0);
 }
 
+// With my next turn skipped whole the lock ends with it, as a lasting effect does, and the monster
+// comes back in the End Phase of the first turn of mine that is played.
+TEST(Bujin, WithMyNextTurnSkippedTheBanishedMonsterComesBackInMyTurnAfterIt) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kBanisher);
+  Card xyz = board.Place(me, LOCATION_MZONE, kBujinXyz);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {});
+  board.Activate(trap).Resolve();
+  board.EndTurn().Resolve();
+  board.Affect(me, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetTurnCount(), 6);
+  EXPECT_TRUE(board.CanSummon(theirs));
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetTurnCount(), 7);
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().Forced(trap).Resolve();
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Bujin, WithItsTargetGoneTheBanisherStillLocksButReturnsNothing) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kBanisher);

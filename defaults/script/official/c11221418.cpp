@@ -28,9 +28,10 @@ static bool target(const Call& call) {
   return true;
 }
 
-// The player's own turn in whose End Phase the lock ends and the monster returns.
+// The player's own turn in whose End Phase the lock ends and the monster returns, or, when that
+// turn was skipped whole, the first turn of the player's after it that is played.
 static bool spresetcon(const Call& call) {
-  return Duel::IsTurnPlayer(call.tp) && call.e.GetLabel() == Duel::GetTurnCount(call.tp);
+  return Duel::IsTurnPlayer(call.tp) && Duel::GetTurnCount(call.tp) >= call.e.GetLabel();
 }
 
 static bool sptg(const Call& call) {
