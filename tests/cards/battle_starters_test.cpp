@@ -37,6 +37,19 @@ TEST(BattleStarters, TheEscapeReturnsAtMyStandbyPhaseAndBurns) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
+// A Standby Phase of mine that is skipped is not the one: it comes back in the next that is played.
+TEST(BattleStarters, TheEscapeOutlastsASkippedStandbyPhase) {
+  Attacked a(kEscapeAndBurn, POS_FACEUP_ATTACK);
+  a.board.Attack(a.attacker, a.mine).Trigger(a.mine).By(opponent).No().Resolve();
+  Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+  a.board.EndTurn().Resolve();
+  EXPECT_TRUE(a.mine.IsLocation(LOCATION_REMOVED));
+  a.board.EndTurn().Resolve();
+  a.board.EndTurn().Resolve();
+  EXPECT_TRUE(a.mine.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
 TEST(BattleStarters, TheEscapeIsOptionalAndNeedsToBeBanishable) {
   for (bool can_banish : {true, false}) {
     Attacked a(kEscapeAndBurn, POS_FACEUP_ATTACK);

@@ -15,8 +15,9 @@ static bool rmtg(const Call& call) {
 static void rmop(const Call& call) {
   Card c = step::RelatedSelf(call);
   if (!c || Duel::Remove(c, POS_FACEUP, REASON_EFFECT) == 0) return;
-  c.RegisterFlagEffect(
-      id, RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN);
+  // The return uses the flag up. It lasts until then, as a Standby Phase of the player's that is
+  // skipped would otherwise end it while the return waits for the next one that is played.
+  c.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
 }
 
 static bool spcon(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
