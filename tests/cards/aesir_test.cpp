@@ -41,6 +41,19 @@ TEST(Aesir, TheShieldGuardsItsMonsterUntilYourSecondStandbyPhase) {
   EXPECT_TRUE(Targetable(board, opponent, aesir));
 }
 
+// A Standby Phase of mine that is skipped is not one of the two.
+TEST(Aesir, TheShieldOutlastsASkippedStandbyPhase) {
+  Board board;
+  Card shield = board.Place(me, LOCATION_SZONE, kShield);
+  Card aesir = board.Place(me, LOCATION_MZONE, kAesir);
+  board.Activate(shield).Choose({aesir}).Resolve();
+  Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+  for (int turn = 0; turn < 5; ++turn) board.EndTurn().Resolve();
+  EXPECT_TRUE(shield.IsLocation(LOCATION_SZONE));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(shield.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Aesir, TheShieldNeedsAFaceupAesirOfYourOwn) {
   Board board;
   Card shield = board.Place(me, LOCATION_SZONE, kShield);
