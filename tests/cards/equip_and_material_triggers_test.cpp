@@ -49,15 +49,18 @@ TEST(EquipAndMaterialTriggers, TheCountdownRunInTheDrawPhaseBringsTheReturnATurn
   EXPECT_TRUE(b.foe.IsLocation(LOCATION_MZONE));
 }
 
-// The count passes the die before a Standby Phase can see it equal: it still comes back.
-TEST(EquipAndMaterialTriggers, TheCountdownRunAfterTheStandbyPhaseStillBringsItBack) {
+// The count passes the die before a Standby Phase can see it equal: the return ends, and the
+// monster stays banished.
+TEST(EquipAndMaterialTriggers, TheCountdownRunAfterTheStandbyPhaseEndsTheReturn) {
   Banished b;
   b.board.EndTurn().Resolve();
   b.board.Do(opponent, [&](const Call&) { Advance(b.warden); }).Resolve();
   EXPECT_EQ(b.foe.GetTurnCounter(), 2);
   EXPECT_TRUE(b.foe.IsLocation(LOCATION_REMOVED));
   b.board.EndTurn().Resolve();
-  EXPECT_TRUE(b.foe.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(b.foe.GetTurnCounter(), 3);
+  b.board.EndTurn().Resolve();
+  EXPECT_TRUE(b.foe.IsLocation(LOCATION_REMOVED));
 }
 
 // Back on the field and banished again by a second warden, the monster is that warden's to count:

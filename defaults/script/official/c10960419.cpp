@@ -49,10 +49,15 @@ static bool marked(Effect e) {
   return b && b.GetFlagEffect(id) != 0;
 }
 
-// A count that has passed the die, moved on after a Standby Phase, still brings the monster back.
-static bool may_return(Effect e) {
-  Card b = step::StillKept(e, kBanished);
-  return b && b.GetTurnCounter() >= e.GetLabel();
+// The monster comes back when the count equals the die. A count that has passed it, moved on after
+// a Standby Phase, ends the return instead, and the effect that moved it with it.
+static bool may_return(const Call& call) {
+  Card b = step::StillKept(call.e, kBanished);
+  if (!b || b.GetTurnCounter() < call.e.GetLabel()) return false;
+  if (b.GetTurnCounter() == call.e.GetLabel()) return true;
+  call.e.Reset();
+  if (call.re) call.re.Reset();
+  return false;
 }
 
 static void hook(const Call& call) {
