@@ -193,6 +193,8 @@ TEST(Rokket, TheHostLinksWatchDestroysOnlyTheRokketThatItSummoned) {
   board.Do(me, [rokket](const Call&) { Duel::SendtoHand(rokket, REASON_EFFECT); }).Resolve();
   board.Activate(host_link).Choose({other}).Choose({rokket}).Resolve();
   ASSERT_TRUE(rokket.IsLocation(LOCATION_MZONE));
+  // Both watches read the host's field id in the flag; only the stay on the field tells them apart.
+  EXPECT_EQ(rokket.GetFlagEffectLabel(kHostLink), host_link.GetFieldID());
   step::Give(rokket, rokket, EFFECT_INDESTRUCTABLE_COUNT, 1, RESETS_STANDARD_PHASE_END);
   board.EndTurn().Resolve();
   EXPECT_TRUE(rokket.IsLocation(LOCATION_MZONE));

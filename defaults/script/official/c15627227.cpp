@@ -49,11 +49,9 @@ static void spop(const Call& call) {
                          .SetValue(1)
                          .SetReset(RESET_EVENT | RESETS_STANDARD);
     tc.RegisterEffect(no_link, /*forced=*/true);
-    // The flag and the watch bear the field id that the monster had when it was summoned: one that
-    // held, left and was summoned again by this card is not this watch's.
-    const int mark = tc.GetRealFieldID();
-    tc.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD, {.label = mark});
-    rokket::DestroyInEndPhase(c, call.tp, tc, id, mark);
+    int field_id = c.GetFieldID();
+    tc.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD, {.label = field_id});
+    rokket::DestroyInEndPhase(c, call.tp, tc, id, field_id);
   }
   Duel::SpecialSummonComplete();
 }

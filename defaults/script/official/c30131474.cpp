@@ -17,11 +17,8 @@ static void spop(const Call& call) {
   if (!step::RelatedSelf(call)) return;
   Card tc = step::RelatedTarget(call);
   if (!tc || Duel::SpecialSummon(tc, call.tp) == 0) return;
-  // The flag and the watch bear the field id that the monster had when it was revived: one that
-  // left and was revived again, by this copy or another, is not this watch's.
-  const int mark = tc.GetRealFieldID();
-  tc.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD, {.label = mark});
-  rokket::DestroyInEndPhase(call.Handler(), call.tp, tc, id, mark);
+  tc.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
+  rokket::DestroyInEndPhase(call.Handler(), call.tp, tc, id);
 }
 
 static void initial_effect(Card c) {
