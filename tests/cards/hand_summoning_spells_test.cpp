@@ -346,6 +346,35 @@ TEST(HandSummoningSpells, TheDesperateSummonLocksMeShieldsThemAndReturnsInTheirE
   }
 }
 
+// The monster goes in the opponent's next End Phase that is played: after a next turn of theirs
+// skipped whole, in that of their turn after it; summoned in their End Phase, in their next one.
+TEST(HandSummoningSpells, TheDesperateMonsterWaitsForTheOpponentsNextPlayedEndPhase) {
+  for (bool in_their_end_phase : {false, true}) {
+    Board board({.turn_player = in_their_end_phase ? opponent : me});
+    Card trap = board.Place(me, LOCATION_SZONE, kDesperate);
+    board.Place(opponent, LOCATION_MZONE);
+    Card monster = board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT | TYPE_SPSUMMON});
+    board.Fill(me, LOCATION_DECK, 5);
+    if (in_their_end_phase) {
+      board.EndTurn()
+          .RespondWhen([] { return Duel::IsPhase(PHASE_END); }, trap)
+          .Choose(monster)
+          .Resolve();
+    } else {
+      board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+      board.Activate(trap).Choose(monster).Resolve();
+      board.EndTurn().Resolve();
+    }
+    for (Player turn_player : {me, opponent}) {
+      EXPECT_TRUE(Duel::IsTurnPlayer(turn_player)) << in_their_end_phase;
+      EXPECT_TRUE(monster.IsOnField() && monster.IsControler(me)) << in_their_end_phase;
+      board.EndTurn().Resolve();
+    }
+    EXPECT_TRUE(monster.IsLocation(LOCATION_DECK | LOCATION_HAND))
+        << in_their_end_phase;  // or drawn
+  }
+}
+
 TEST(HandSummoningSpells, TheDesperateMonsterIsStillOpenToTheOpponent) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kDesperate);

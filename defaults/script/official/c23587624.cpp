@@ -44,15 +44,21 @@ static void summon(const Call& call) {
     tc.RegisterEffect(immunity, /*forced=*/true);
     Player opponent = call.Opponent();
     bool own_turn_or_end = Duel::IsTurnPlayer(call.tp) || Duel::IsPhase(PHASE_END);
-    aux::DelayedOperation(
-        tc, call,
-        {.phase = PHASE_END,
-         .flag = id,
-         .operation = tdop,
-         .condition = [opponent](const Group&,
-                                 const Call&) { return Duel::IsTurnPlayer(opponent); },
-         .reset_count = own_turn_or_end ? 2 : 1,
-         .hint = aux::Stringid(id, 1)});
+    // Only the opponent's End Phases count, so that a next turn of theirs that is skipped hands the
+    // return on to their turn after it; summoned in an End Phase, the monster stays through it.
+    int summoned_in_end = Duel::IsPhase(PHASE_END) ? Duel::GetTurnCount() : 0;
+    aux::DelayedOperation(tc, call,
+                          {.phase = PHASE_END,
+                           .flag = id,
+                           .operation = tdop,
+                           .condition =
+                               [opponent, summoned_in_end](const Group&, const Call&) {
+                                 return Duel::IsTurnPlayer(opponent) &&
+                                        Duel::GetTurnCount() != summoned_in_end;
+                               },
+                           .reset = RESET_PHASE | PHASE_END | RESET_OPPO_TURN,
+                           .reset_count = own_turn_or_end ? 2 : 1,
+                           .hint = aux::Stringid(id, 1)});
   }
   Duel::SpecialSummonComplete();
 }
