@@ -151,6 +151,40 @@ TEST(DarkMagician, TheLuciusNegatesWhatItDestroysAndLevelsUpInItsNextStandbyPhas
   }
 }
 
+// A Standby Phase of its player's that is skipped, or a turn of theirs skipped whole, hands the
+// level up on to their next Standby Phase.
+TEST(DarkMagician, TheLuciusLevelsUpInTheNextStandbyPhaseThatIsPlayed) {
+  for (bool whole_turn : {false, true}) {
+    Board board;
+    Card lucius = board.Place(me, LOCATION_MZONE, kLucius);
+    lucius.RegisterFlagEffect(kPreviousLucius, RESET_EVENT | RESETS_STANDARD);
+    Card next = board.Place(me, LOCATION_DECK, kNextLucius);
+    board.Fill(me, LOCATION_DECK, 3, {.type = TYPE_SPELL});  // drawn before it
+    board.Attack(lucius, board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT})).Resolve();
+    if (!whole_turn) Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    board.EndTurn().Resolve();
+    if (whole_turn) {
+      board.Affect(me, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+    }
+    board.EndTurn().NeverOffering(lucius).Resolve();
+    if (!whole_turn) board.EndTurn().Resolve();
+    EXPECT_TRUE(Duel::IsTurnPlayer(opponent)) << whole_turn;
+    board.EndTurn().Trigger(lucius).Resolve();
+    EXPECT_TRUE(next.IsOnField() && lucius.IsLocation(LOCATION_GRAVE)) << whole_turn;
+  }
+  // Played, that Standby Phase is the only one.
+  Board board;
+  Card lucius = board.Place(me, LOCATION_MZONE, kLucius);
+  lucius.RegisterFlagEffect(kPreviousLucius, RESET_EVENT | RESETS_STANDARD);
+  board.Place(me, LOCATION_DECK, kNextLucius);
+  board.Fill(me, LOCATION_DECK, 3, {.type = TYPE_SPELL});
+  board.Attack(lucius, board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT})).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Decline(lucius).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().NeverOffering(lucius).Resolve();
+}
+
 TEST(DarkMagician, TheLuciusCountsItsOwnZoneAsFreeAndMayDecline) {
   for (bool taken : {true, false}) {
     Board board;
