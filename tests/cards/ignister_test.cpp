@@ -469,6 +469,30 @@ TEST(Ignister, BurnLinkReturnsInTheNextStandbyPhase) {
   EXPECT_TRUE(link.IsLocation(LOCATION_MZONE));
 }
 
+// The next turn is the next one that is played; when that turn is played without its Standby
+// Phase, the return is gone.
+TEST(Ignister, BurnLinkReturnsInTheStandbyPhaseOfTheNextTurnThatIsPlayed) {
+  for (bool whole_turn : {true, false}) {
+    Board board;
+    Card link = board.Place(me, LOCATION_MZONE, kBurnLink, {.summoned = SUMMON_TYPE_LINK});
+    if (whole_turn) {
+      board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+    } else {
+      Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    }
+    board.Destroy(opponent, link).Resolve();
+    ASSERT_TRUE(link.IsLocation(LOCATION_GRAVE));
+    if (whole_turn) {
+      board.EndTurn().Trigger(link).Resolve();
+      EXPECT_TRUE(Duel::IsTurnPlayer(me) && link.IsLocation(LOCATION_MZONE));
+    } else {
+      board.EndTurn().NeverOffering(link).Resolve();
+      board.EndTurn().NeverOffering(link).Resolve();
+      EXPECT_TRUE(link.IsLocation(LOCATION_GRAVE));
+    }
+  }
+}
+
 TEST(Ignister, BurnLinkReturnsOnlyOnceATurnByName) {
   Board board;
   Card first = board.Place(me, LOCATION_MZONE, kBurnLink, {.summoned = SUMMON_TYPE_LINK});
