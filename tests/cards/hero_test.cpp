@@ -349,6 +349,32 @@ TEST(Hero, TheHalverTributesThreeIncludingADestinyHero) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
+// With the opponent's next turn skipped whole, or only its Standby Phase, the halving comes in
+// their next Standby Phase that is played, once.
+TEST(Hero, TheHalverWaitsForTheOpponentsNextStandbyPhaseThatIsPlayed) {
+  for (bool whole_turn : {true, false}) {
+    Board board;
+    Card halver = board.Place(me, LOCATION_HAND, kHalver);
+    Group three = board.Fill(me, LOCATION_MZONE, 2);
+    three.AddCard(board.Place(me, LOCATION_MZONE, kDestiny));
+    board.SpecialSummon(halver).Choose(three).Resolve();
+    if (whole_turn) {
+      board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+    } else {
+      Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+      board.EndTurn().Resolve();
+    }
+    board.EndTurn().Resolve();  // my own Standby Phase does not count
+    EXPECT_EQ(Duel::GetTurnCount(), 5);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000) << whole_turn;
+    board.EndTurn().Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 4000) << whole_turn;
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 4000) << whole_turn;
+  }
+}
+
 // It comes out of the hand for another HERO monster discarded, and on summon places a Vision HERO
 // of another name from the Deck as a Continuous Trap, binding its player to HEROes from the Extra
 // Deck.

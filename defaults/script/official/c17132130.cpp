@@ -12,10 +12,11 @@ static Verdict has_destiny_hero(const Group& tributes) {
 }
 
 // The mark is made before the monster arrives, so its arrival does not end it; a banishment does,
-// even one for a while, for the monster that comes back was not summoned this way.
+// even one for a while, for the monster that comes back was not summoned this way. The halving
+// uses it up: it lasts until then, as an opponent's Standby Phase that is skipped, or a turn of
+// theirs skipped whole before one of mine, would otherwise end it before the halving could come.
 static void mark(const Call& call, const Group&) {
-  call.c.RegisterFlagEffect(id, RESET_EVENT | (RESETS_STANDARD & ~(RESET_TOFIELD | RESET_LEAVE)) |
-                                    RESET_PHASE | PHASE_STANDBY);
+  call.c.RegisterFlagEffect(id, RESET_EVENT | (RESETS_STANDARD & ~(RESET_TOFIELD | RESET_LEAVE)));
 }
 
 static bool halvecon(const Call& call) {
@@ -23,6 +24,7 @@ static bool halvecon(const Call& call) {
 }
 
 static void halveop(const Call& call) {
+  call.Handler().ResetFlagEffect(id);
   Duel::SetLP(call.Opponent(), Half(Duel::GetLP(call.Opponent())));
 }
 
