@@ -235,6 +235,22 @@ TEST(MekkKnight, BanishedInTheStandbyPhaseItWaitsForTheNextOne) {
   EXPECT_TRUE(banisher.IsLocation(LOCATION_MZONE));
 }
 
+// A Standby Phase of mine that is skipped is not the next one: it comes back in the next that is
+// played.
+TEST(MekkKnight, TheBanishedCardOutlastsASkippedStandbyPhase) {
+  Board board;
+  Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+  board.Fill(me, LOCATION_DECK, 2, kKnight);
+  board.Activate(banisher).Choose({banisher}).ChooseAny().Resolve();
+  Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(banisher.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(banisher.IsLocation(LOCATION_MZONE));
+}
+
 TEST(MekkKnight, TheBanisherActsOncePerTurnByName) {
   Board board;
   Card first = board.Place(me, LOCATION_MZONE, kBanisher);

@@ -404,6 +404,24 @@ TEST(PhaseUpkeep, TheDiggerSearchesAPendulumThisEndPhaseAndPaysItselfForEarthNex
   EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
 }
 
+// With my next turn skipped whole, the Tribute search is offered in the End Phase of my turn after
+// it, the next that is played.
+TEST(PhaseUpkeep, TheDiggersTributeSearchOutlastsASkippedTurn) {
+  Board board({.deck = 10});
+  Card c = board.Place(me, LOCATION_HAND, kDigger);
+  Card earth = board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_WIND});  // drawn
+  board.Summon(c).Resolve();
+  board.EndTurn().NeverOffering(c).Resolve();
+  board.Affect(me, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+  board.EndTurn().NeverOffering(c).Resolve();
+  EXPECT_EQ(Duel::GetTurnCount(), 6);
+  board.EndTurn().Resolve();
+  board.EndTurn().Trigger(c, 1).Choose({earth}).Resolve();
+  EXPECT_TRUE(earth.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+}
+
 // The Pendulum search needs the card still there; the Tribute search has paid with it.
 TEST(PhaseUpkeep, TheDiggerGoneBeforeItsPendulumSearchResolvesSearchesNothing) {
   Board board;
