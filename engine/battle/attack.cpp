@@ -5,6 +5,7 @@
 #include "choices.h"
 #include "locks.h"
 #include "log.h"
+#include "resets.h"
 
 namespace engine {
 namespace {
@@ -191,6 +192,13 @@ void Attack(Card attacker) {
 }
 
 void EndBattle() {
+  // What was to last until this battle's damage calculation ends with the battle that never had
+  // one: a stopped attack or a battle cut short in the Damage Step leaves nothing of it for a later
+  // battle.
+  if (CurrentBattle().declared && !CurrentBattle().calculation_over) {
+    CurrentBattle().calculation_over = true;
+    ResetAtPhase(PHASE_DAMAGE_CAL);
+  }
   for (Card card : {CurrentBattle().attacker.card, CurrentBattle().target.card}) {
     if (!card) continue;
     NoteWriteTo(card);

@@ -36,6 +36,7 @@ struct Battle {
   bool target_flipped = false;
   std::optional<PerPlayer<int>> damage;  // once it is fixed
   bool calculated = false;
+  bool calculation_over = false;  // its PHASE_DAMAGE_CAL resets have been counted
   std::vector<Fighter> destroyed;
 };
 

@@ -200,6 +200,7 @@ void Calculate() {
 
 void EndCalculation() {
   ResetAtPhase(PHASE_DAMAGE_CAL);
+  CurrentBattle().calculation_over = true;
   game().turn.phase = PHASE_DAMAGE;
 }
 

@@ -371,6 +371,39 @@ TEST(Battle, AnAttackEndsWhenItIsNegatedOrItsAttackerIsStopped) {
   }
 }
 
+// What lasts until a battle's damage calculation ends with that battle when it has none: an
+// attack negated in the Battle Step, or one whose attacker leaves in the Damage Step. It does not
+// wait for a later battle's calculation, and a battle that is calculated ends it there as before.
+TEST(Battle, WhatLastsUntilTheDamageCalculationEndsWithABattleThatHadNone) {
+  enum class Course { kNegated, kLeftInTheDamageStep, kCalculated };
+  for (Course course : {Course::kNegated, Course::kLeftInTheDamageStep, Course::kCalculated}) {
+    Board board;
+    Card attacker = Monster(board, me, 1500);
+    Card target = Monster(board, opponent, 1000, POS_FACEUP_DEFENSE);
+    Card bearer = Monster(board, me, 500);
+    bearer.RegisterFlagEffect(CARD_BLUEEYES_SPIRIT, RESET_PHASE | PHASE_DAMAGE_CAL);
+    bool seen_at_calculation = false;
+    Watcher(bearer, LOCATION_MZONE, EVENT_PRE_DAMAGE_CALCULATE)
+        .SetOperation([&seen_at_calculation](const Call& call) {
+          seen_at_calculation = call.Handler().HasFlagEffect(CARD_BLUEEYES_SPIRIT);
+        })
+        .Register();
+    Play play = board.Attack(attacker, target);
+    if (course == Course::kNegated) {
+      (void)play.Respond(Answer(board, [] { Duel::NegateAttack(); }));
+    } else if (course == Course::kLeftInTheDamageStep) {
+      Action send_attacker = {
+          .operation = [](const Call&) { Duel::SendtoGrave(Duel::GetAttacker(), REASON_EFFECT); }};
+      Card trap = board.PlaceQuick(opponent, TYPE_TRAP, send_attacker, EFFECT_FLAG_DAMAGE_STEP);
+      (void)play.RespondWhen([] { return Duel::IsDamageStep(); }, trap);
+    }
+    play.Resolve();
+    EXPECT_EQ(target.IsLocation(LOCATION_GRAVE), course == Course::kCalculated);
+    EXPECT_EQ(seen_at_calculation, course == Course::kCalculated);
+    EXPECT_FALSE(bearer.HasFlagEffect(CARD_BLUEEYES_SPIRIT)) << static_cast<int>(course);
+  }
+}
+
 TEST(Battle, ALostTargetBringsAReplay) {
   struct Case {
     DuelFlag mode;
