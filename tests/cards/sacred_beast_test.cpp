@@ -273,6 +273,28 @@ TEST(SacredBeast, TheMarkerLeavesAFaceDownBattlerAlone) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
+// A battle that ends before damage calculation ends the marker's once-a-battle bar with it: the
+// next battle may use its ATK effect again.
+TEST(SacredBeast, TheMarkerServesTheNextBattleAfterOneThatEndedEarly) {
+  Board board;
+  Card marker = board.Place(me, LOCATION_SZONE, kMarker, {.position = POS_FACEUP});
+  Card first = board.Place(me, LOCATION_MZONE, kBattler);
+  Card second = board.Place(me, LOCATION_MZONE, kBattler);
+  Card sent_first = board.Place(me, LOCATION_DECK, kTrap);
+  Card sent_second = board.Place(me, LOCATION_DECK, kTrap);
+  Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(first, other)
+      .Respond(marker)
+      .Choose({sent_first})
+      .Meanwhile([&] { Duel::SendtoGrave(first, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+  board.Attack(second, other).Respond(marker).Choose({sent_second}).Resolve();
+  EXPECT_TRUE(sent_second.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+}
+
 // Once per turn it takes a trio monster from the Graveyard to the hand, or summons it.
 TEST(SacredBeast, TheMarkerRecoversATrioMonster) {
   for (bool summon : {false, true}) {
