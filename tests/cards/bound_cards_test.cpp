@@ -165,6 +165,25 @@ TEST(BoundCards, DamageIsTheDifferenceAtResolutionOncePerAttack) {
   board.Attack(equal, monster).NeverOffering(trap).Resolve();
 }
 
+// An attack that never reaches its Damage Step is over all the same, and the next one may use it.
+TEST(BoundCards, AnAttackStoppedBeforeTheDamageStepLeavesTheNextOneItsUse) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE);
+  Card trap = Bind(board, 17787975);
+  Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 1100});
+  board.Place(opponent, LOCATION_HAND);
+  board.EndTurn().Resolve();
+  board.Attack(first, monster)
+      .Respond(trap)
+      .Meanwhile([&] { Duel::SendtoHand(first, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_TRUE(monster.IsOnField());
+  board.Attack(second, monster).Respond(trap).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7900);
+}
+
 TEST(BoundCards, ALockedMonsterNeitherTurnsNorAttacks) {
   struct Case {
     Passcode code;
