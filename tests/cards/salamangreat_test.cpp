@@ -411,6 +411,22 @@ TEST(Salamangreat, TheRitualDestroysWhatItBattles) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2800);
 }
 
+// The battle target that left the field before the trigger resolved is no longer in the battle:
+// it is not destroyed where it went, and the opponent takes no damage.
+TEST(Salamangreat, TheRitualSparesABattleTargetThatLeftTheField) {
+  Board board;
+  Card ritual = board.Place(me, LOCATION_MZONE, kRitual);
+  board.Place(me, LOCATION_MZONE, kLink);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Activate(ritual).Resolve();
+  board.Attack(ritual, defender)
+      .Forced(ritual)
+      .Meanwhile([&] { Duel::SendtoHand(defender, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(defender.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 // ---- The two-way card
 
 TEST(Salamangreat, TheBurstDestroysForACostOrByTheLinkRating) {

@@ -30,8 +30,9 @@ static bool battlecon(const Call& call) {
 }
 
 static void battleop(const Call& call) {
+  // A battle target that has left the field since is out of the battle and out of reach.
   Card target = call.Handler().GetBattleTarget();
-  if (!target || Duel::Destroy(target, REASON_EFFECT) == 0) return;
+  if (!target || !target.IsRelateToBattle() || Duel::Destroy(target, REASON_EFFECT) == 0) return;
   Duel::Damage(call.e.GetOwnerPlayer().Opponent(), target.GetBaseAttack(), REASON_EFFECT);
 }
 
