@@ -144,6 +144,33 @@ TEST(Gem, TheWallGainsDefenseOncePerDamageCalculationForANormalMonster) {
   EXPECT_EQ(wall.GetDefense(), 1800);
 }
 
+TEST(Gem, AWallThatLeftTheFieldBeforeItsGainResolvesGainsNothing) {
+  for (Location place : {LOCATION_HAND, LOCATION_GRAVE}) {
+    Board board({.turn_player = opponent});
+    Card wall = board.Place(me, LOCATION_MZONE, kWall, {.position = POS_FACEUP_DEFENSE});
+    Card normal = board.Place(me, LOCATION_HAND, Plain{});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+    // Resolving under the wall's link, it sees the wall's DEF before the damage calculation ends.
+    int seen = 0;
+    Card look = board.PlaceQuick(
+        me, TYPE_MONSTER, Action{.operation = [&](const Call&) { seen = wall.GetDefense(); }},
+        EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
+    board.Attack(attacker, wall)
+        .RespondWhen([] { return Duel::GetCurrentPhase() == PHASE_DAMAGE_CAL; }, look)
+        .Respond(wall)
+        .Choose(normal)
+        .Meanwhile([&] {
+          if (place == LOCATION_HAND)
+            Duel::SendtoHand(wall, REASON_EFFECT);
+          else
+            Duel::SendtoGrave(wall, REASON_EFFECT);
+        })
+        .Resolve();
+    EXPECT_TRUE(wall.IsLocation(place));
+    EXPECT_EQ(seen, wall.GetBaseDefense());
+  }
+}
+
 TEST(Gem, WithoutANormalMonsterInHandTheWallGainsNothing) {
   Board board({.turn_player = opponent});
   Card wall = board.Place(me, LOCATION_MZONE, kWall, {.position = POS_FACEUP_DEFENSE});

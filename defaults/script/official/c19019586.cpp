@@ -34,8 +34,11 @@ static bool defcost(const Call& call) {
   return true;
 }
 
+// Where the card is goes unasked, but a card that has left the field is out of the gain's reach.
 static void defop(const Call& call) {
-  SingleEffect(call.Handler(), EFFECT_UPDATE_DEFENSE)
+  Card c = call.Handler();
+  if (!c.IsLocation(LOCATION_MZONE)) return;
+  SingleEffect(c, EFFECT_UPDATE_DEFENSE)
       .SetValue(1000)
       .SetReset(RESET_PHASE | PHASE_DAMAGE_CAL)
       .Register();
