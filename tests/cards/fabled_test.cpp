@@ -121,6 +121,34 @@ TEST(Fabled, TheBattlerGainsAttackOncePerDamageCalculation) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
 }
 
+TEST(Fabled, ABattlerThatLeftTheFieldBeforeItsGainResolvesGainsNothing) {
+  for (Location place : {LOCATION_HAND, LOCATION_GRAVE}) {
+    Board board;
+    Card battler = board.Place(me, LOCATION_MZONE, kBattler);
+    board.Fill(me, LOCATION_HAND, 1);
+    Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+    // Resolving under the battler's link, it sees the battler's ATK before the damage calculation
+    // ends.
+    int seen = 0;
+    Card look = board.PlaceQuick(
+        me, TYPE_MONSTER, Action{.operation = [&](const Call&) { seen = battler.GetAttack(); }},
+        EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
+    board.Attack(battler, target)
+        .RespondWhen([] { return Duel::GetCurrentPhase() == PHASE_DAMAGE_CAL; }, look)
+        .Respond(battler)
+        .ChooseAny()
+        .Meanwhile([&] {
+          if (place == LOCATION_HAND)
+            Duel::SendtoHand(battler, REASON_EFFECT);
+          else
+            Duel::SendtoGrave(battler, REASON_EFFECT);
+        })
+        .Resolve();
+    EXPECT_TRUE(battler.IsLocation(place));
+    EXPECT_EQ(seen, battler.GetBaseAttack());
+  }
+}
+
 TEST(Fabled, TheFieldSpellBoostsAnAttackerByTheHandsDifference) {
   struct Case {
     int own, theirs;

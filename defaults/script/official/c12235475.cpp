@@ -19,8 +19,11 @@ static bool atkcost(const Call& call) {
   return true;
 }
 
+// Where the card is goes unasked, but a card that has left the field is out of the gain's reach.
 static void atkop(const Call& call) {
-  SingleEffect(call.Handler(), EFFECT_UPDATE_ATTACK)
+  Card c = call.Handler();
+  if (!c.IsLocation(LOCATION_MZONE)) return;
+  SingleEffect(c, EFFECT_UPDATE_ATTACK)
       .SetValue(600)
       .SetReset(RESET_PHASE | PHASE_DAMAGE_CAL)
       .Register();
