@@ -322,6 +322,29 @@ TEST(Zefra, TheHeadCopiesTheScalesOfAZefraItSendsFaceUpToTheExtraDeck) {
   EXPECT_EQ(head.GetLeftScale(), 1);
 }
 
+TEST(Zefra, AHeadThatLeftThePendulumZoneBeforeItsCopyResolvesKeepsItsScales) {
+  // Sent to the Graveyard from the field, it goes face-up to the Extra Deck.
+  for (Location place : {LOCATION_HAND, LOCATION_GRAVE}) {
+    Board board;
+    Card head = board.Place(me, LOCATION_PZONE, kHead);
+    Card sent =
+        board.Place(me, LOCATION_DECK,
+                    {.type = TYPE_EFFECT | TYPE_PENDULUM, .setcodes = {SET_ZEFRA}, .scale = 8});
+    board.Activate(head)
+        .Meanwhile([&] {
+          if (place == LOCATION_HAND)
+            Duel::SendtoHand(head, REASON_EFFECT);
+          else
+            Duel::SendtoGrave(head, REASON_EFFECT);
+        })
+        .Resolve();
+    EXPECT_FALSE(head.IsLocation(LOCATION_PZONE));
+    EXPECT_TRUE(sent.IsLocation(LOCATION_EXTRA) && sent.IsFaceup());
+    EXPECT_EQ(head.GetLeftScale(), 1);
+    EXPECT_EQ(head.GetRightScale(), 1);
+  }
+}
+
 TEST(Zefra, OnceSpecialSummonedTheHeadGrantsASecondPendulumSummonOfZefra) {
   Board board;
   Card low = board.Place(me, LOCATION_PZONE, {.type = TYPE_EFFECT | TYPE_PENDULUM, .scale = 1});

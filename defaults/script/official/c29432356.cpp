@@ -40,6 +40,9 @@ static void scop(const Call& call) {
       !picked.IsLocation(LOCATION_EXTRA)) {
     return;
   }
+  // Where the card is goes unasked, but one that has left the Pendulum Zone is out of the scales'
+  // reach.
+  if (!c.IsLocation(LOCATION_PZONE)) return;
   step::Give(c, c, EFFECT_CHANGE_LSCALE, picked.GetLeftScale(), RESETS_STANDARD_DISABLE_PHASE_END);
   step::Give(c, c, EFFECT_CHANGE_RSCALE, picked.GetRightScale(), RESETS_STANDARD_DISABLE_PHASE_END);
 }
