@@ -375,6 +375,25 @@ TEST(Hero, TheHalverWaitsForTheOpponentsNextStandbyPhaseThatIsPlayed) {
   }
 }
 
+// The opponent's next Standby Phase that is played spends the mark even when the halving is
+// negated there: no later Standby Phase of theirs halves.
+TEST(Hero, TheHalverNegatedInTheOpponentsStandbyPhaseHalvesNoLater) {
+  Board board;
+  Card halver = board.Place(me, LOCATION_HAND, kHalver);
+  Group three = board.Fill(me, LOCATION_MZONE, 2);
+  three.AddCard(board.Place(me, LOCATION_MZONE, kDestiny));
+  board.SpecialSummon(halver).Choose(three).Resolve();
+  Card counter = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_COUNTER},
+                             {.position = POS_FACEDOWN});
+  Activation(counter, EVENT_CHAINING).Does(action::NegateActivation()).Register();
+  board.EndTurn().Forced(halver).Respond(counter).Resolve();
+  EXPECT_TRUE(counter.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 // It comes out of the hand for another HERO monster discarded, and on summon places a Vision HERO
 // of another name from the Deck as a Continuous Trap, binding its player to HEROes from the Extra
 // Deck.

@@ -13,8 +13,10 @@ static Verdict has_destiny_hero(const Group& tributes) {
 
 // The mark is made before the monster arrives, so its arrival does not end it; a banishment does,
 // even one for a while, for the monster that comes back was not summoned this way. The halving
-// uses it up: it lasts until then, as an opponent's Standby Phase that is skipped, or a turn of
-// theirs skipped whole before one of mine, would otherwise end it before the halving could come.
+// uses it up as it is activated: it lasts until then, as an opponent's Standby Phase that is
+// skipped, or a turn of theirs skipped whole before one of mine, would otherwise end it before the
+// halving could come, while a halving negated in the Standby Phase that is played spends it all the
+// same and leaves none for a later one.
 static void mark(const Call& call, const Group&) {
   call.c.RegisterFlagEffect(id, RESET_EVENT | (RESETS_STANDARD & ~(RESET_TOFIELD | RESET_LEAVE)));
 }
@@ -23,8 +25,12 @@ static bool halvecon(const Call& call) {
   return Duel::IsTurnPlayer(call.Opponent()) && call.Handler().HasFlagEffect(id);
 }
 
+static bool halvetg(const Call& call) {
+  if (!call.IsProbe()) call.Handler().ResetFlagEffect(id);
+  return true;
+}
+
 static void halveop(const Call& call) {
-  call.Handler().ResetFlagEffect(id);
   Duel::SetLP(call.Opponent(), Half(Duel::GetLP(call.Opponent())));
 }
 
@@ -42,6 +48,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1)
       .SetCondition(halvecon)
+      .SetTarget(halvetg)
       .SetOperation(halveop)
       .Register();
 }
