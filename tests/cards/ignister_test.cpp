@@ -469,9 +469,9 @@ TEST(Ignister, BurnLinkReturnsInTheNextStandbyPhase) {
   EXPECT_TRUE(link.IsLocation(LOCATION_MZONE));
 }
 
-// The next turn is the next one that is played; when that turn is played without its Standby
-// Phase, the return is gone.
-TEST(Ignister, BurnLinkReturnsInTheStandbyPhaseOfTheNextTurnThatIsPlayed) {
+// It returns in the first Standby Phase after its destruction that is played: a turn skipped
+// whole, or a Standby Phase skipped, hands the return on to the next one.
+TEST(Ignister, BurnLinkReturnsInTheNextStandbyPhaseThatIsPlayed) {
   for (bool whole_turn : {true, false}) {
     Board board;
     Card link = board.Place(me, LOCATION_MZONE, kBurnLink, {.summoned = SUMMON_TYPE_LINK});
@@ -482,14 +482,12 @@ TEST(Ignister, BurnLinkReturnsInTheStandbyPhaseOfTheNextTurnThatIsPlayed) {
     }
     board.Destroy(opponent, link).Resolve();
     ASSERT_TRUE(link.IsLocation(LOCATION_GRAVE));
-    if (whole_turn) {
-      board.EndTurn().Trigger(link).Resolve();
-      EXPECT_TRUE(Duel::IsTurnPlayer(me) && link.IsLocation(LOCATION_MZONE));
-    } else {
+    if (!whole_turn) {
       board.EndTurn().NeverOffering(link).Resolve();
-      board.EndTurn().NeverOffering(link).Resolve();
-      EXPECT_TRUE(link.IsLocation(LOCATION_GRAVE));
+      ASSERT_TRUE(Duel::IsTurnPlayer(opponent));
     }
+    board.EndTurn().Trigger(link).Resolve();
+    EXPECT_TRUE(Duel::IsTurnPlayer(me) && link.IsLocation(LOCATION_MZONE));
   }
 }
 
