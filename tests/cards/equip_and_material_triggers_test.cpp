@@ -63,6 +63,25 @@ TEST(EquipAndMaterialTriggers, TheCountdownRunAfterTheStandbyPhaseEndsTheReturn)
   EXPECT_TRUE(b.foe.IsLocation(LOCATION_REMOVED));
 }
 
+// A turn whose Draw Phase is skipped still counts, in its Standby Phase, once: the monster comes
+// back in the turn that the die names, and is not left banished for good.
+TEST(EquipAndMaterialTriggers, ATurnWhoseDrawPhaseIsSkippedStillCounts) {
+  for (bool standby_too : {false, true}) {
+    Banished b;
+    Duel::SkipPhase(opponent, PHASE_DRAW, RESET_PHASE | PHASE_DRAW);
+    if (standby_too) Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    b.board.EndTurn().Resolve();
+    EXPECT_EQ(b.foe.GetTurnCounter(), standby_too ? 0 : 1);
+    EXPECT_TRUE(b.foe.IsLocation(LOCATION_REMOVED));
+    b.board.EndTurn().Resolve();
+    if (standby_too) {  // the turn with neither phase played is not counted: one turn later
+      EXPECT_TRUE(b.foe.IsLocation(LOCATION_REMOVED));
+      b.board.EndTurn().Resolve();
+    }
+    EXPECT_TRUE(b.foe.IsLocation(LOCATION_MZONE)) << standby_too;
+  }
+}
+
 // Back on the field and banished again by a second warden, the monster is that warden's to count:
 // the first one's count and return pass it over.
 TEST(EquipAndMaterialTriggers, AMonsterBanishedAgainByAnotherWardenKeepsOnlyThatOnesCount) {

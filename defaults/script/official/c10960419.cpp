@@ -44,6 +44,23 @@ static void count_step(Effect draw) {
   if (b.GetTurnCounter() > draw.GetLabel()) draw.Reset();
 }
 
+// The start of the Draw Phase counts the turn, and the mark's label keeps the turn so counted. A
+// turn whose Draw Phase is skipped is counted in its Standby Phase instead, once, so that the
+// count still names the turn and the monster is not left banished for good.
+static void count_draw_phase(Effect draw) {
+  Card b = step::StillKept(draw, kBanished);
+  if (!b) return;
+  b.SetFlagEffectLabel(id, Duel::GetTurnCount());
+  count_step(draw);
+}
+
+static void count_skipped_draw_phase(Effect e) {
+  Card b = step::StillKept(e, kBanished);
+  if (!b || b.GetFlagEffect(id) == 0 || b.GetFlagEffectLabel(id) == Duel::GetTurnCount()) return;
+  b.SetFlagEffectLabel(id, Duel::GetTurnCount());
+  b.SetTurnCounter(b.GetTurnCounter() + 1);
+}
+
 static bool marked(Effect e) {
   Card b = step::StillKept(e, kBanished);
   return b && b.GetFlagEffect(id) != 0;
@@ -52,6 +69,7 @@ static bool marked(Effect e) {
 // The monster comes back when the count equals the die. A count that has passed it, moved on after
 // a Standby Phase, ends the return instead, and the effect that moved it with it.
 static bool may_return(const Call& call) {
+  count_skipped_draw_phase(call.e);
   Card b = step::StillKept(call.e, kBanished);
   if (!b || b.GetTurnCounter() < call.e.GetLabel()) return false;
   if (b.GetTurnCounter() == call.e.GetLabel()) return true;
@@ -78,11 +96,12 @@ static void rmop(const Call& call) {
   if (Duel::Remove(b, POS_NONE, REASON_EFFECT | REASON_TEMPORARY) == 0) return;
   b.SetTurnCounter(0);
   b.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
+  b.SetFlagEffectLabel(id, Duel::GetTurnCount());
   Effect draw = DuelWatcher(c, EVENT_PHASE_START + PHASE_DRAW)
                     .SetCountLimit(1)
                     .SetLabel(d)
                     .SetCondition(marked)
-                    .SetOperation([](Effect e) { count_step(e); })
+                    .SetOperation([](Effect e) { count_draw_phase(e); })
                     .SetReset(RESET_PHASE | PHASE_STANDBY, d);
   step::Keep(draw, b, kBanished).RegisterFor(call.tp);
   draw.Clone()
