@@ -591,6 +591,20 @@ TEST(NobleKnight, TheGuardFieldGivesWayToTheOtherFieldUntilAStandbyPhase) {
   EXPECT_FALSE(other.IsLocation(LOCATION_FZONE));
 }
 
+// A Standby Phase that is skipped does not bring it back: the next one that is played does.
+TEST(NobleKnight, TheGuardFieldWaitsThroughASkippedStandbyPhase) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kGuardField);
+  board.Place(me, LOCATION_DECK, kOtherField);
+  board.Fill(me, LOCATION_DECK, 4);
+  board.Activate(field).Resolve();
+  Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
+}
+
 TEST(NobleKnight, TheGuardFieldStaysWithoutTheOtherField) {
   Board board;
   Card field = board.Place(me, LOCATION_FZONE, kGuardField);
