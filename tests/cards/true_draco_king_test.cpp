@@ -111,23 +111,34 @@ TEST(TrueDracoKing, TheKingDestroyedInTheirStandbyPhaseTakesThatTurnsMainPhaseOn
   EXPECT_TRUE(board.CanSummon(normal));
 }
 
-// Destroyed in their Main Phase 1, it takes their Main Phase 2 if they go on to battle, and
-// otherwise Main Phase 1 of their next turn.
+// Destroyed in their Main Phase 1, it takes their Main Phase 2 if they go on to battle, even in a
+// Battle Phase cut short without its closing step, and otherwise Main Phase 1 of their next turn.
 TEST(TrueDracoKing, TheKingDestroyedInTheirMainPhaseOneWaitsToSeeWhetherTheyBattle) {
-  for (bool battles : {true, false}) {
+  enum class Battle { None, Whole, CutShort };
+  for (Battle battle : {Battle::Whole, Battle::CutShort, Battle::None}) {
+    SCOPED_TRACE(static_cast<int>(battle));
     Board board({.turn_player = opponent});
     Card king = board.Place(me, LOCATION_MZONE, kKing, kTributed);
     board.Destroy(opponent, king).By(me).Trigger(king).Resolve();
     Card normal = board.Place(opponent, LOCATION_HAND, Plain{});
     EXPECT_TRUE(board.CanSummon(normal));
-    if (battles) {
+    if (battle != Battle::None) {
       board.ToBattlePhase().Resolve();
       EXPECT_TRUE(Duel::IsPlayerAffectedByEffect(opponent, EFFECT_SKIP_M2));
+    }
+    if (battle == Battle::CutShort) {
+      board
+          .Do(me,
+              [](const Call&) {
+                Duel::SkipPhase(opponent, PHASE_BATTLE, RESET_PHASE | PHASE_END,
+                                {.reset_count = 1, .end_step_too = true});
+              })
+          .Resolve();
     }
     board.EndTurn().Resolve();
     board.EndTurn().Resolve();
     ASSERT_TRUE(Duel::IsTurnPlayer(opponent));
-    EXPECT_EQ(board.CanSummon(normal), battles) << battles;
+    EXPECT_EQ(board.CanSummon(normal), battle != Battle::None);
   }
 }
 

@@ -75,6 +75,19 @@ static void skipop(const Call& call) {
         .SetOperation([](const Call& watch) { watch.e.GetLabelObject<Effect>().Reset(); })
         .SetReset(RESET_PHASE | PHASE_END)
         .RegisterFor(call.tp);
+    // A Battle Phase cut short without its closing step raises no end of its own: that they
+    // entered one is enough, and the End Phase that follows sees it.
+    DuelWatcher(call.Handler(), EVENT_PHASE_START + PHASE_END)
+        .SetCountLimit(1)
+        .SetLabelObject(next)
+        .SetCondition([](const Call& watch) {
+          return Duel::IsTurnPlayer(watch.Opponent()) &&
+                 !watch.e.GetLabelObject<Effect>().IsDeleted() &&
+                 Duel::GetActivityCount(watch.Opponent(), ACTIVITY_BATTLE_PHASE) > 0;
+        })
+        .SetOperation([](const Call& watch) { watch.e.GetLabelObject<Effect>().Reset(); })
+        .SetReset(RESET_PHASE | PHASE_END)
+        .RegisterFor(call.tp);
   }
 }
 
