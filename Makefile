@@ -34,6 +34,10 @@ endif
 $(foreach name,PRESET FAMILY ONLY FILTER ARGS CMAKE_ARGS JOBS ALL ASAN_OPTIONS UBSAN_OPTIONS,\
   $(if $(filter command environment,$(firstword $(origin $(name)))),\
     $(eval override $(name) := $$(value $(name)))))
+# make hands its command-line variables on to the makes below it, in MAKEFLAGS, where they would
+# be expanded again, as a build with the Makefile generators runs one: they reach it in the
+# environment alone.
+MAKEOVERRIDES :=
 
 # Every variable reaches the recipes as data, in the environment, and never in their command lines,
 # so that no value runs as a command: tools/build splits ARGS, CMAKE_ARGS, FAMILY and ONLY into

@@ -92,6 +92,21 @@ for variable in PRESET FAMILY ONLY FILTER ARGS CMAKE_ARGS JOBS ALL ASAN_OPTIONS 
   done
 done
 
+# A build with the Makefile generators runs make again, below this one, and that make expands none
+# of them either.
+for variable in FAMILY ONLY FILTER ARGS ALL ASAN_OPTIONS UBSAN_OPTIONS; do
+  rm -rf "$project/build"
+  make_in_project run PRESET=dev 'CMAKE_ARGS=-G "Unix Makefiles"' "$variable=\$(shell touch F)" \
+    >"$dir/log" 2>&1
+  if ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Unix Makefiles' "$project/build/dev/CMakeCache.txt"; then
+    echo "make run CMAKE_ARGS='-G \"Unix Makefiles\"' does not build with the Makefiles:"
+    cat "$dir/log"
+    failed=1
+  fi
+  ran run "CMAKE_ARGS='-G \"Unix Makefiles\"'" "$variable=\$(shell touch F)"
+done
+rm -rf "$project/build"
+
 # Words are split as the shell splits them, backslashes and quotes as it takes them, a line feed
 # inside quotes and a backslash before a line feed among them. ARGS | the words that the program is
 # given, with a | after each.
