@@ -45,6 +45,21 @@ held() {
 generated=$(held)
 
 failed=0
+# JOBS is a number, and any other value stops each mode at once with one line, before any file is
+# touched.
+echo "$badly" >engine/ok.cpp
+for mode in check all changed; do
+  for jobs in abc 0 '2 -v'; do
+    if JOBS=$jobs tools/format "$mode" >"$dir/log" 2>&1 ||
+      [[ $(<"$dir/log") != "JOBS is a number of processes, such as 4, not '$jobs'." ]] ||
+      [[ $(<engine/ok.cpp) != "$badly" ]]; then
+      echo "JOBS='$jobs' tools/format $mode passes, touches a file or says more or less than one line:"
+      cat "$dir/log"
+      failed=1
+    fi
+  done
+done
+echo 'int ok = 1;' >engine/ok.cpp
 if ! output=$(tools/format check 2>&1); then
   echo "The check of the formatting failed on the files of build folders:"
   echo "$output" | tail -n 15
