@@ -63,4 +63,17 @@ nowhere/duel|one/duel|2|$dir/nowhere/duel: no program that can be run
 one/duel|one/plain|2|$dir/one/plain: no program that can be run
 one/duel|one|2|$dir/one: no program that can be run
 CASES
+
+# A JOBS that is no number stops it before any run, with one line.
+for jobs in abc 0 '2 -v'; do
+  (cd / && JOBS=$jobs timeout 120 "$checkout/tools/compare-logs" "$dir/one/duel" "$dir/one/duel") \
+    >"$dir/log" 2>&1
+  given=$?
+  if [[ $given != 2 || $(<"$dir/log") != "JOBS is a number of processes, such as 4, not '$jobs'." ]]
+  then
+    echo "Comparing with JOBS='$jobs': status $given, not 2, or more or less than its one line:"
+    tail -n 8 "$dir/log"
+    failed=1
+  fi
+done
 exit $failed
