@@ -20,7 +20,7 @@ static bool negcon(const Call& call) {
 static bool negcost(const Call& call) {
   Card c = call.Handler();
   if (call.IsProbe()) return !c.HasFlagEffect(id);
-  c.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_DAMAGE);
+  c.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
   return true;
 }
 
@@ -80,6 +80,13 @@ static void initial_effect(Card c) {
       .SetCondition(negcon)
       .SetCost(negcost)
       .SetOperation(negop)
+      .Register();
+
+  // The negation waits for a Damage Step to end, and the attack it negated has none: the mark
+  // outlasts that battle until some later one plays its Damage Step to the end.
+  Watcher(c, LOCATION_MZONE, EVENT_DAMAGE_STEP_END)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE)
+      .SetOperation([](const Call& call) { call.Handler().ResetFlagEffect(id); })
       .Register();
 
   OptionalTrigger(c, EVENT_BE_BATTLE_TARGET)
