@@ -146,7 +146,7 @@ void AttackOnce(Card card, AttackAllowance allowance, Card wanted = {}) {
 void AttackByForce(Fighter attacker, Fighter target) {
   if (CurrentBattle().in_damage_step || !attacker.HoldsItsSide() || !target.HoldsItsSide()) return;
   if (!attacker.card.CanAttack()) return;
-  EndBattle();
+  EndBattle(true);
   const ScopedValue phase(game().turn.phase, PHASE_BATTLE_STEP);
   CurrentBattle().attacker = attacker;
   DeclareAttack(attacker.card, target.card);
@@ -191,13 +191,18 @@ void Attack(Card attacker) {
   throw EndlessLoop{"attacks in a row"};
 }
 
-void EndBattle() {
+void EndBattle(bool replaced) {
   // What was to last until this battle's damage calculation ends with the battle that never had
   // one: a stopped attack or a battle cut short in the Damage Step leaves nothing of it for a later
   // battle.
-  if (CurrentBattle().declared && !CurrentBattle().calculation_over) {
+  if (!replaced && CurrentBattle().declared && !CurrentBattle().calculation_over) {
     CurrentBattle().calculation_over = true;
     ResetAtPhase(PHASE_DAMAGE_CAL);
+  }
+  // So does what was to last until its Damage Step ended, when it never had one: a battle that
+  // enters its Damage Step always plays it to its end, which ends that there.
+  if (!replaced && CurrentBattle().declared && !CurrentBattle().in_damage_step) {
+    ResetAtPhase(PHASE_DAMAGE);
   }
   for (Card card : {CurrentBattle().attacker.card, CurrentBattle().target.card}) {
     if (!card) continue;

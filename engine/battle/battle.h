@@ -85,7 +85,9 @@ void Attack(Card attacker);
 bool AttackGoesOn();
 // Stops a declared attack that could not go on now, even if the obstacle later ends.
 void StopHinderedAttack();
-void EndBattle();
+// Ends the battle under way. One that a new battle replaces at once leaves what was to last until
+// its damage calculation or its Damage Step to the new one's.
+void EndBattle(bool replaced = false);
 
 // ---- The Damage Step
 void PlayDamageStep();

@@ -287,7 +287,7 @@ void Duel::CalculateDamage(Card attacker, Card target) {
   if (CurrentBattle().in_damage_step || attacker == target || !attacker.IsLocation(LOCATION_MZONE))
     return;
   if (target && !target.IsLocation(LOCATION_MZONE)) return;
-  EndBattle();
+  EndBattle(true);
   CurrentBattle().attacker = Fighter::Of(attacker);
   CurrentBattle().target = Fighter::Of(target);
   if (target) Log(attacker, " battles ", target);

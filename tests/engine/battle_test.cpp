@@ -404,6 +404,42 @@ TEST(Battle, WhatLastsUntilTheDamageCalculationEndsWithABattleThatHadNone) {
   }
 }
 
+// What lasts until the end of a battle's Damage Step ends with that battle when it never reaches
+// one, and does not wait for a later battle's Damage Step; a battle that reaches it, or one that an
+// effect replaces with damage calculation at once, keeps it to the end of that Damage Step.
+TEST(Battle, WhatLastsUntilTheEndOfTheDamageStepEndsWithABattleThatHadNone) {
+  enum class Course { kNegated, kPlayed, kCalculatedAtOnce };
+  for (Course course : {Course::kNegated, Course::kPlayed, Course::kCalculatedAtOnce}) {
+    SCOPED_TRACE(static_cast<int>(course));
+    Board board;
+    Card attacker = Monster(board, me, 1500);
+    Card target = Monster(board, opponent, 1000, POS_FACEUP_DEFENSE);
+    Card bearer = Monster(board, me, 500);
+    bool seen_at_the_end = false;
+    Watcher(bearer, LOCATION_MZONE, EVENT_ATTACK_ANNOUNCE)
+        .SetOperation([](const Call& call) {
+          call.Handler().RegisterFlagEffect(CARD_BLUEEYES_SPIRIT, RESET_PHASE | PHASE_DAMAGE);
+        })
+        .Register();
+    Watcher(bearer, LOCATION_MZONE, EVENT_DAMAGE_STEP_END)
+        .SetOperation([&seen_at_the_end](const Call& call) {
+          seen_at_the_end = call.Handler().HasFlagEffect(CARD_BLUEEYES_SPIRIT);
+        })
+        .Register();
+    Play play = board.Attack(attacker, target);
+    if (course == Course::kNegated) {
+      (void)play.Respond(Answer(board, [] { Duel::NegateAttack(); }));
+    } else if (course == Course::kCalculatedAtOnce) {
+      (void)play.Respond(
+          Answer(board, [attacker, target] { Duel::CalculateDamage(attacker, target); }));
+    }
+    play.Resolve();
+    EXPECT_EQ(target.IsLocation(LOCATION_GRAVE), course != Course::kNegated);
+    EXPECT_EQ(seen_at_the_end, course != Course::kNegated);
+    EXPECT_FALSE(bearer.HasFlagEffect(CARD_BLUEEYES_SPIRIT));
+  }
+}
+
 TEST(Battle, ALostTargetBringsAReplay) {
   struct Case {
     DuelFlag mode;
