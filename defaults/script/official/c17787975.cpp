@@ -48,13 +48,6 @@ static void initial_effect(Card c) {
       .SetOperation(damop)
       .Register();
 
-  // The flag lasts until a Damage Step ends, but it speaks only for the attack that set it: an
-  // attack stopped before its Damage Step is over once the next one is declared.
-  Watcher(c, LOCATION_SZONE, EVENT_ATTACK_ANNOUNCE)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_UNCOPYABLE)
-      .SetOperation([](const Call& call) { call.Handler().ResetFlagEffect(id); })
-      .Register();
-
   bound_cards::DestroyWhenBoundCardLeaves(c);
 }
 
