@@ -82,6 +82,20 @@ TEST(EquipAndMaterialTriggers, ATurnWhoseDrawPhaseIsSkippedStillCounts) {
   }
 }
 
+// The Standby Phase of the turn the die names is skipped: the count stays at the die, and the
+// monster comes back in the next Standby Phase that is played.
+TEST(EquipAndMaterialTriggers, AReturnWhoseStandbyPhaseIsSkippedComesInTheNextOnePlayed) {
+  Banished b;
+  b.board.EndTurn().Resolve();
+  Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+  b.board.EndTurn().Resolve();
+  EXPECT_EQ(b.foe.GetTurnCounter(), 2);
+  EXPECT_TRUE(b.foe.IsLocation(LOCATION_REMOVED));
+  b.board.EndTurn().Resolve();
+  EXPECT_EQ(b.foe.GetTurnCounter(), 2);
+  EXPECT_TRUE(b.foe.IsLocation(LOCATION_MZONE));
+}
+
 // Back on the field and banished again by a second warden, the monster is that warden's to count:
 // the first one's count and return pass it over.
 TEST(EquipAndMaterialTriggers, AMonsterBanishedAgainByAnotherWardenKeepsOnlyThatOnesCount) {

@@ -46,7 +46,9 @@ static void count_step(Effect draw) {
 
 // The start of the Draw Phase counts the turn, and the mark's label keeps the turn so counted. A
 // turn whose Draw Phase is skipped is counted in its Standby Phase instead, once, so that the
-// count still names the turn and the monster is not left banished for good.
+// count still names the turn and the monster is not left banished for good. A count that has
+// reached the die is left there: the Draw Phase effect, worn out by a skipped Standby Phase, no
+// longer counts either, and the return comes in the next Standby Phase that is played.
 static void count_draw_phase(Effect draw) {
   Card b = step::StillKept(draw, kBanished);
   if (!b) return;
@@ -57,6 +59,7 @@ static void count_draw_phase(Effect draw) {
 static void count_skipped_draw_phase(Effect e) {
   Card b = step::StillKept(e, kBanished);
   if (!b || b.GetFlagEffect(id) == 0 || b.GetFlagEffectLabel(id) == Duel::GetTurnCount()) return;
+  if (b.GetTurnCounter() >= e.GetLabel()) return;
   b.SetFlagEffectLabel(id, Duel::GetTurnCount());
   b.SetTurnCounter(b.GetTurnCounter() + 1);
 }
