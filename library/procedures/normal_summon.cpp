@@ -26,7 +26,8 @@ Effect AddTributeProcedure(Card c, EffectCode code, const TributeProcedure& proc
   };
   auto operation = [then = procedure.operation](const Call& call) {
     Group tributes = call.e.GetLabelObject<Group>();
-    call.c.SetMaterial(tributes);
+    // As with the usual Tributes, a summon that took none has no materials to check.
+    if (!tributes.empty()) call.c.SetMaterial(tributes);
     Duel::Release(tributes, REASON_SUMMON | REASON_MATERIAL);
     if (then) then(tributes, call);
   };

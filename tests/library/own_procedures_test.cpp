@@ -75,4 +75,19 @@ TEST(OwnProcedures, TheSummonMarkEndsWithTheLifeOfTheSummonedCard) {
   EXPECT_FALSE(summoned.HasFlagEffect(code));
 }
 
+TEST(OwnProcedures, ATributeProcedureRunsTheMaterialCheckOnlyWhenItTookTributes) {
+  Board board;
+  Card card = board.Place(me, LOCATION_HAND, {.level = 7});
+  aux::AddNormalSummonProcedure(card, {.min = 0, .max = 1, .description = StringId{300}});
+  Effect check = SingleEffect(card, EFFECT_MATERIAL_CHECK)
+                     .SetValue([](Effect e, Card c) {
+                       e.SetLabel(e.GetLabel() + 1 + 10 * c.GetMaterialCount());
+                     })
+                     .Register();
+  board.Summon(card).Resolve();  // the usual way, needing two Tributes, is not open
+  ASSERT_TRUE(card.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(check.GetLabel(), 0);
+  EXPECT_EQ(card.GetMaterialCount(), 0);
+}
+
 }  // namespace
