@@ -440,6 +440,46 @@ TEST(Battle, WhatLastsUntilTheEndOfTheDamageStepEndsWithABattleThatHadNone) {
   }
 }
 
+// A replayed attack is the same attack, and a forced attack that takes the place of a declared one
+// is the battle that the rest of it belongs to: what was to last until the damage calculation or
+// the end of the Damage Step lasts to theirs, and ends there.
+TEST(Battle, AReplayOrAForcedAttackInItsPlaceKeepsWhatLastsForTheBattle) {
+  for (bool forced : {false, true}) {
+    SCOPED_TRACE(forced);
+    Board board;
+    Card attacker = Monster(board, me, 1500);
+    Card target = Monster(board, opponent, 1000);
+    Card bearer = Monster(board, me, 500);
+    bool seen_at_calculation = false, seen_at_the_end = false;
+    Watcher(bearer, LOCATION_MZONE, EVENT_PRE_DAMAGE_CALCULATE)
+        .SetOperation([&seen_at_calculation](const Call& call) {
+          seen_at_calculation = call.Handler().HasFlagEffect(CARD_BLUEEYES_SPIRIT);
+        })
+        .Register();
+    Watcher(bearer, LOCATION_MZONE, EVENT_DAMAGE_STEP_END)
+        .SetOperation([&seen_at_the_end](const Call& call) {
+          seen_at_the_end = call.Handler().HasFlagEffect(CARD_BLUEEYES_SPIRIT + 1);
+        })
+        .Register();
+    Card trap = Answer(board, [=] {
+      bearer.RegisterFlagEffect(CARD_BLUEEYES_SPIRIT, RESET_PHASE | PHASE_DAMAGE_CAL);
+      bearer.RegisterFlagEffect(CARD_BLUEEYES_SPIRIT + 1, RESET_PHASE | PHASE_DAMAGE);
+      if (forced) {
+        Duel::ForceAttack(attacker, target);
+      } else {
+        Duel::SendtoHand(target, REASON_EFFECT);
+      }
+    });
+    Play play = board.Attack(attacker, target);
+    (forced ? play.Respond(trap) : play.Respond(trap).By(me).Yes()).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), forced ? 7500 : 6500);
+    EXPECT_TRUE(seen_at_calculation);
+    EXPECT_TRUE(seen_at_the_end);
+    EXPECT_FALSE(bearer.HasFlagEffect(CARD_BLUEEYES_SPIRIT));
+    EXPECT_FALSE(bearer.HasFlagEffect(CARD_BLUEEYES_SPIRIT + 1));
+  }
+}
+
 TEST(Battle, ALostTargetBringsAReplay) {
   struct Case {
     DuelFlag mode;
