@@ -406,6 +406,42 @@ TEST(GoatSummons, TheDisguiseEndsWithABattlePhaseCutShortOfItsClosingStep) {
   }
 }
 
+// Moved from its Monster Zone to a Spell & Trap Zone, taken as an Equip Card or placed there, a
+// card is no longer one of the two: it is a Trap again and stays at the end of the Battle Phase.
+TEST(GoatSummons, ADisguisedCardMovedToASpellTrapZoneIsATrapAgainAndStays) {
+  for (bool equipped : {true, false}) {
+    SCOPED_TRACE(equipped);
+    Board board(kTheirBattle);
+    Card trap = board.Place(me, LOCATION_SZONE, kDisguise);
+    board.Place(me, LOCATION_MZONE);
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    Group cards = Disguisable(board, 2);
+    board.ToBattlePhase().Resolve();
+    board.Activate(trap).Resolve();
+    Card moved = cards.GetFirst();
+    if (equipped) {
+      board
+          .Do(opponent,
+              [=](const Call&) {
+                if (!Duel::Equip(opponent, moved, theirs)) return;
+                SingleEffect(moved, EFFECT_EQUIP_LIMIT)
+                    .SetValue(1)
+                    .SetReset(RESET_EVENT | RESETS_STANDARD)
+                    .Register();
+              })
+          .Resolve();
+    } else {
+      board.Do(me, [=](const Call&) { Duel::MoveToField(moved, me, {.position = POS_FACEDOWN}); })
+          .Resolve();
+    }
+    ASSERT_TRUE(moved.IsLocation(LOCATION_SZONE));
+    EXPECT_TRUE(moved.IsType(TYPE_TRAP) && !moved.IsMonster());
+    board.ToMainPhase2().Resolve();
+    EXPECT_TRUE(moved.IsLocation(LOCATION_SZONE));
+    EXPECT_TRUE(cards[1].IsLocation(LOCATION_GRAVE));
+  }
+}
+
 TEST(GoatSummons, TheDisguiseWithTooFewCardsShowsTheDeckAndMovesNothing) {
   Board board(kTheirBattle);
   Card trap = board.Place(me, LOCATION_SZONE, kDisguise);

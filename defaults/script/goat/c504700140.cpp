@@ -7,10 +7,11 @@
 namespace c504700140 {
 
 constexpr Passcode id = 504700140;
-// The moves and changes that end what the summoned cards were given.
+// The moves and changes that end what the summoned cards were given: among them a move from the
+// Monster Zone to a Spell & Trap Zone, after which the card is what it was printed as.
 constexpr ResetFlags kDisguiseReset = RESET_EVENT | RESET_TOGRAVE | RESET_REMOVE |
                                       RESET_TEMP_REMOVE | RESET_TOHAND | RESET_TODECK |
-                                      RESET_OVERLAY;
+                                      RESET_OVERLAY | RESET_MSCHANGE;
 // A Battle Phase cut short without its closing step raises no end of its own: the mark lasts the
 // turn, so that the two can still be found when play goes on to Main Phase 2 or the End Phase.
 constexpr ResetFlags kMarkReset = kDisguiseReset | RESET_PHASE | PHASE_END;
