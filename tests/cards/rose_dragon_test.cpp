@@ -113,6 +113,34 @@ TEST(RoseDragon, TheBudSearchesOnlyForABlackRoseOrAPlantSynchro) {
   }
 }
 
+// Under rules where a card's own trigger goes with it, the Synchro Monster's own trigger banishes
+// the Bud first as its cost, which makes the Bud forget what it was material for: the search is
+// offered all the same, for the summon that its event tells of.
+TEST(RoseDragon, TheBudBanishedBeforeItsWindowStillSearchesForAPlantSynchro) {
+  Board board({.mode = DUEL_MODE_MR4});
+  Card bud = board.Place(me, LOCATION_MZONE, kBud);
+  Card synchro = board.Place(me, LOCATION_EXTRA,
+                             {.type = TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_PLANT, .level = 7});
+  Synchro::AddProcedure(synchro);
+  OptionalTrigger(synchro, EVENT_SPSUMMON_SUCCESS)
+      .SetCost(Cost::Banish(Yours(LOCATION_GRAVE, [](Card c) { return c.IsCode(kBud); })))
+      .SetOperation({})
+      .Register();
+  Card called = board.Place(me, LOCATION_DECK, kRoseDragon);
+  Card searched = board.Place(me, LOCATION_DECK, kBudSearch);
+  board.SpecialSummon(synchro)
+      .Choose({bud, board.Place(me, LOCATION_MZONE, {.level = 5})})
+      .Trigger(synchro)
+      .Trigger(bud)
+      .Choose({called})
+      .Yes()
+      .Choose({searched})
+      .Resolve();
+  ASSERT_TRUE(bud.IsLocation(LOCATION_REMOVED) && !bud.GetReasonCard());
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
+}
+
 TEST(RoseDragon, TheBudIsOncePerTurnByName) {
   Board board;
   for (int use : {0, 1}) {

@@ -28,7 +28,8 @@ static bool sptg(const Call& call) {
   }
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
                          CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
-  Card synchro = call.Handler().GetReasonCard();
+  // The event tells of the summon: this card forgets it if it moves on before this window.
+  Card synchro = call.eg.GetFirst();
   if (synchro && (synchro.IsCode(CARD_BLACK_ROSE_DRAGON) ||
                   (synchro.IsRace(RACE_PLANT) && synchro.IsType(TYPE_SYNCHRO)))) {
     call.e.SetLabel(1);
