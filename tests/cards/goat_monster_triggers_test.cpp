@@ -108,6 +108,35 @@ TEST(GoatMonsterTriggers, TheBeastReturnsAsManyBeastsAsItsTributes) {
   }
 }
 
+// Sent to the Graveyard and then banished by the costs of two other triggers of its summon, which
+// makes it forget its Tributes, the beast still returns as many as its summon used.
+TEST(GoatMonsterTriggers, TheBeastMovedOnBeforeItsWindowReturnsAsManyAsItsTributes) {
+  Board board(kGoat);
+  Card beast = board.Place(me, LOCATION_HAND, kOneTribute);
+  Group tributes = board.Fill(me, LOCATION_MZONE, 2, {.race = RACE_BEAST});
+  auto the_beast = [](Card c) { return c.IsCode(kOneTribute); };
+  Card sender = board.Place(me, LOCATION_MZONE);
+  OptionalTrigger(sender, LOCATION_MZONE, EVENT_SUMMON_SUCCESS)
+      .SetCost(Cost::ToGrave(Yours(LOCATION_MZONE, the_beast)))
+      .SetOperation({})
+      .Register();
+  Card banisher = board.Place(me, LOCATION_MZONE);
+  OptionalTrigger(banisher, LOCATION_MZONE, EVENT_SUMMON_SUCCESS)
+      .SetCost(Cost::Banish(Yours(LOCATION_GRAVE, the_beast)))
+      .SetOperation({})
+      .Register();
+  board.Summon(beast)
+      .Option(0)
+      .Choose(tributes)
+      .Trigger(sender)
+      .Trigger(banisher)
+      .Trigger(beast)
+      .Choose(tributes)
+      .Resolve();
+  ASSERT_TRUE(beast.IsLocation(LOCATION_REMOVED) && beast.GetMaterialCount() == 0);
+  for (Card tribute : tributes) EXPECT_TRUE(tribute.IsLocation(LOCATION_HAND));
+}
+
 TEST(GoatMonsterTriggers, TheFlipBreakerDestroysTwoOrTheOnlyOne) {
   {
     Board board(kGoat);

@@ -17,7 +17,13 @@ static const TributeProcedure& one_tribute() {
   return procedure;
 }
 
-static bool thcon(const Call& call) { return call.Handler().IsSummonType(SUMMON_TYPE_TRIBUTE); }
+// The number of Tributes is kept at the summon: a card that moves on before the window forgets it.
+static bool thcon(const Call& call) {
+  Card c = call.Handler();
+  if (!c.IsSummonType(SUMMON_TYPE_TRIBUTE)) return false;
+  call.e.SetLabel(c.GetMaterialCount());
+  return true;
+}
 
 static Query beasts(const Call& call) {
   return Own(call.tp, LOCATION_GRAVE).Where([](Card c) {
@@ -26,7 +32,7 @@ static Query beasts(const Call& call) {
 }
 
 static bool thtg(const Call& call) {
-  int count = call.Handler().GetMaterialCount();
+  int count = call.e.GetLabel();
   if (call.chkc) return beasts(call).Matches(call.chkc);
   if (call.IsProbe()) return count > 0 && Duel::IsExistingTarget(beasts(call), count);
   return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_RTOHAND, beasts(call), count, count);
