@@ -54,6 +54,34 @@ TEST(Aesir, TheShieldOutlastsASkippedStandbyPhase) {
   EXPECT_TRUE(shield.IsLocation(LOCATION_GRAVE));
 }
 
+bool InStandby() { return Duel::IsPhase(PHASE_STANDBY); }
+
+// Only the Standby Phases of yours after the activation count, played ones alone: one in which it
+// is activated does not, and a skipped one hands the wait on.
+TEST(Aesir, TheShieldCountsYourStandbyPhasesAfterItsActivation) {
+  struct Case {
+    int activated_in;  // the turn of the Standby Phase: odd ones are mine
+    bool next_skipped;
+    int sent_in;
+  };
+  for (auto [activated_in, next_skipped, sent_in] :
+       {Case{5, false, 9}, {4, false, 7}, {5, true, 11}}) {
+    SCOPED_TRACE(activated_in);
+    Board board;
+    Card shield = board.Place(me, LOCATION_SZONE, kShield);
+    Card aesir = board.Place(me, LOCATION_MZONE, kAesir);
+    while (Duel::GetTurnCount() < activated_in - 1) board.EndTurn().Resolve();
+    board.EndTurn().RespondWhen(InStandby, shield).Choose({aesir}).Resolve();
+    ASSERT_TRUE(shield.IsHasCardTarget(aesir));
+    if (next_skipped) Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    while (Duel::GetTurnCount() < sent_in) {
+      EXPECT_TRUE(shield.IsLocation(LOCATION_SZONE)) << Duel::GetTurnCount();
+      board.EndTurn().Resolve();
+    }
+    EXPECT_TRUE(shield.IsLocation(LOCATION_GRAVE));
+  }
+}
+
 TEST(Aesir, TheShieldNeedsAFaceupAesirOfYourOwn) {
   Board board;
   Card shield = board.Place(me, LOCATION_SZONE, kShield);

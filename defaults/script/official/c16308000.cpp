@@ -9,11 +9,15 @@ constexpr Passcode id = 16308000;
 
 static bool aesir(Card c) { return c.IsFaceup() && c.IsSetCard(SET_AESIR); }
 
-static bool in_your_turn(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
+// Labels: the Standby Phases left, and the turn whose Standby Phase saw the activation (0 when
+// none did), which is not one of them.
+static bool in_your_turn(const Call& call) {
+  return Duel::IsTurnPlayer(call.tp) && Duel::GetTurnCount() != call.e.GetLabel(1);
+}
 
 static void count_standby(const Call& call) {
   int left = call.e.GetLabel() - 1;
-  call.e.SetLabel(left);
+  call.e.SetLabel({left, call.e.GetLabel(1)});
   if (left > 0) return;
   Card c = call.Handler();
   if (c.IsHasCardTarget(call.e.GetLabelObject<Card>())) Duel::SendtoGrave(c, REASON_EFFECT);
@@ -23,13 +27,16 @@ static void activate(const Call& call) {
   Card c = call.Handler();
   Card tc = Duel::GetFirstTarget();
   if (!c.IsRelateToEffect(call.e) || !tc || !tc.IsFaceup() || !tc.IsRelateToEffect(call.e)) return;
+  // Activated in a Standby Phase of yours, the countdown and its reset wait for the next one.
+  bool in_your_standby = Duel::IsTurnPlayer(call.tp) && Duel::IsPhase(PHASE_STANDBY);
   Watcher(c, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)
       .SetCountLimit(1)
       .SetCondition(in_your_turn)
       .SetOperation(count_standby)
-      .SetLabel(2)
+      .SetLabel({2, in_your_standby ? Duel::GetTurnCount() : 0})
       .SetLabelObject(tc)
-      .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN, 2)
+      .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN,
+                in_your_standby ? 3 : 2)
       .Register();
 }
 
