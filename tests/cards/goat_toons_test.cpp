@@ -79,6 +79,21 @@ TEST(GoatToons, TheTributesGoByTheCurrentLevel) {
   }
 }
 
+// With every Monster Zone taken, a Toon that Tributes nothing has nowhere to go and is not offered;
+// one whose Tributes free a zone still is.
+TEST(GoatToons, OnAFullFieldOnlyAToonThatTributesIsOffered) {
+  for (auto [code, offered] : {std::pair{kSpecialOnly, false},
+                               {kLevelThree, false},
+                               {kLevelSix, true},
+                               {kLevelSeven, true}}) {
+    SCOPED_TRACE(code);
+    Board board = Goat();
+    PlaceWorld(board);
+    board.Fill(me, LOCATION_MZONE, 5);
+    EXPECT_EQ(board.CanSpecialSummon(board.Place(me, LOCATION_HAND, code)), offered);
+  }
+}
+
 TEST(GoatToons, ACancelledTributeKeepsTheToonInTheHand) {
   Board board = Goat();
   PlaceWorld(board);

@@ -45,7 +45,9 @@ inline bool ProcedureCondition(Effect, Card toon) {
   Player player = toon.GetControler();
   if (!toon::HasWorld(player)) return false;
   int count = TributesFor(toon);
-  return count == 0 || Duel::CheckReleaseGroup(player, Tributes(toon, count));
+  // Without Tributes nothing frees a zone: one must be free already.
+  if (count == 0) return step::HasRoom(player);
+  return Duel::CheckReleaseGroup(player, Tributes(toon, count));
 }
 
 inline bool ProcedureTarget(const Call& call) {
