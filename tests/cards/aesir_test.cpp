@@ -82,6 +82,26 @@ TEST(Aesir, TheShieldCountsYourStandbyPhasesAfterItsActivation) {
   }
 }
 
+// A Standby Phase of yours in which the card is negated is still one of the two: negated in the
+// first, it leaves in the second; negated in the second, it stays.
+TEST(Aesir, TheShieldCountsTheStandbyPhasesInWhichItIsNegated) {
+  for (auto [negated_in, sent] : {std::pair{5, true}, {7, false}}) {
+    SCOPED_TRACE(negated_in);
+    Board board;
+    Card shield = board.Place(me, LOCATION_SZONE, kShield);
+    Card aesir = board.Place(me, LOCATION_MZONE, kAesir);
+    board.Activate(shield).Choose({aesir}).Resolve();
+    while (Duel::GetTurnCount() < negated_in - 1) board.EndTurn().Resolve();
+    // From the opponent's Main Phase 1 to the end of mine.
+    SingleEffect(shield, EFFECT_DISABLE)
+        .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_MAIN1, 2)
+        .Register();
+    while (Duel::GetTurnCount() < 9) board.EndTurn().Resolve();
+    ASSERT_FALSE(shield.IsDisabled());
+    EXPECT_EQ(shield.IsLocation(LOCATION_GRAVE), sent);
+  }
+}
+
 TEST(Aesir, TheShieldNeedsAFaceupAesirOfYourOwn) {
   Board board;
   Card shield = board.Place(me, LOCATION_SZONE, kShield);

@@ -20,7 +20,9 @@ static void count_standby(const Call& call) {
   call.e.SetLabel({left, call.e.GetLabel(1)});
   if (left > 0) return;
   Card c = call.Handler();
-  if (c.IsHasCardTarget(call.e.GetLabelObject<Card>())) Duel::SendtoGrave(c, REASON_EFFECT);
+  if (!c.IsDisabled() && c.IsHasCardTarget(call.e.GetLabelObject<Card>())) {
+    Duel::SendtoGrave(c, REASON_EFFECT);
+  }
 }
 
 static void activate(const Call& call) {
@@ -29,7 +31,10 @@ static void activate(const Call& call) {
   if (!c.IsRelateToEffect(call.e) || !tc || !tc.IsFaceup() || !tc.IsRelateToEffect(call.e)) return;
   // Activated in a Standby Phase of yours, the countdown and its reset wait for the next one.
   bool in_your_standby = Duel::IsTurnPlayer(call.tp) && Duel::IsPhase(PHASE_STANDBY);
+  // A Standby Phase in which this card is negated still counts, as it does for the reset; only
+  // the sending waits on its effects.
   Watcher(c, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
       .SetCountLimit(1)
       .SetCondition(in_your_turn)
       .SetOperation(count_standby)
