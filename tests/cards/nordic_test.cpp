@@ -154,6 +154,25 @@ TEST(Nordic, TheBanisherDestroysAndReturnsItsMonsterAtYourSecondEndPhase) {
   EXPECT_TRUE(nordic.IsPosition(POS_FACEUP_ATTACK));
 }
 
+// Activated in an End Phase of yours, that End Phase is not one of the two.
+TEST(Nordic, TheBanisherActivatedInYourEndPhaseCountsFromTheNextOne) {
+  Board board;
+  Card banisher = board.Place(me, LOCATION_SZONE, kBanisher);
+  Card nordic = board.Place(me, LOCATION_MZONE, kNordic);
+  Card target = board.Place(opponent, LOCATION_MZONE);
+  board.EndTurn()
+      .RespondWhen([] { return Duel::IsPhase(PHASE_END); }, banisher)
+      .Choose({target})
+      .Resolve();
+  ASSERT_TRUE(nordic.IsLocation(LOCATION_REMOVED));
+  while (Duel::GetTurnCount() < 7) {
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(nordic.IsLocation(LOCATION_REMOVED)) << Duel::GetTurnCount();
+  }
+  board.EndTurn().Resolve();  // past my second
+  EXPECT_TRUE(nordic.IsLocation(LOCATION_MZONE));
+}
+
 // The return does not hang on the destruction.
 TEST(Nordic, TheBanishersMonsterReturnsEvenWhenItsTargetLeft) {
   Board board;

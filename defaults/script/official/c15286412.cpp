@@ -36,11 +36,15 @@ static bool target(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY, cards);
 }
 
-static bool in_your_turn(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
+// Labels: the End Phases left, the field id of the banished monster, and the turn whose End Phase
+// saw the activation (0 when none did), which is not one of them.
+static bool in_your_turn(const Call& call) {
+  return Duel::IsTurnPlayer(call.tp) && Duel::GetTurnCount() != call.e.GetLabel(2);
+}
 
 static void count_end_phase(const Call& call) {
   int left = call.e.GetLabel() - 1;
-  call.e.SetLabels({left, call.e.GetLabel(1)});
+  call.e.SetLabels({left, call.e.GetLabel(1), call.e.GetLabel(2)});
   if (left > 0) return;
   Card monster = call.e.GetLabelObject<Card>();
   if (monster.GetFieldID() == call.e.GetLabel(1) && monster.IsLocation(LOCATION_REMOVED)) {
@@ -55,13 +59,15 @@ static void activate(const Call& call) {
   // Only the monster that this activation's own cost banished comes back, and only while it stays
   // where the cost put it.
   if (!paid.monster) return;
+  // Activated in an End Phase of yours, the count and its reset wait for the next one.
+  bool in_your_end_phase = Duel::IsTurnPlayer(call.tp) && Duel::IsPhase(PHASE_END);
   DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_END)
       .SetCountLimit(1)
       .SetCondition(in_your_turn)
       .SetOperation(count_end_phase)
-      .SetLabel({2, paid.field_id})
+      .SetLabel({2, paid.field_id, in_your_end_phase ? Duel::GetTurnCount() : 0})
       .SetLabelObject(paid.monster)
-      .SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN, 2)
+      .SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN, in_your_end_phase ? 3 : 2)
       .RegisterFor(call.tp);
 }
 
