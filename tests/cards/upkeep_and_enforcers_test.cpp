@@ -280,6 +280,24 @@ TEST(UpkeepAndEnforcers, TheBanishedCardBanishedAgainByAnotherCopyReturnsOnlyWit
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
 }
 
+// Turned face-down before it resolves, it banishes all the same but starts no countdown: flipped
+// face-up again, it stays, and so does the banished card.
+TEST(UpkeepAndEnforcers, TurnedFaceDownTheSpellStartsNoCountdown) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_HAND, 11961740);
+  Card wanted = board.Place(me, LOCATION_DECK);
+  board.Activate(spell)
+      .Meanwhile([&] { Duel::ChangePosition(spell, POS_FACEDOWN); })
+      .Choose({wanted})
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
+  Duel::ChangePosition(spell, POS_FACEUP);
+  ToMyNextTurn(board);
+  ToMyNextTurn(board);
+  EXPECT_TRUE(spell.IsOnField());
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(UpkeepAndEnforcers, NothingIsBanishedOnceTheSpellHasLeft) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 11961740);

@@ -46,6 +46,8 @@ static void activate(const Call& call) {
   if (picked && Duel::Remove(picked, POS_FACEDOWN, REASON_EFFECT) > 0 &&
       call.e.IsHasType(EFFECT_TYPE_ACTIVATE)) {
     picked.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
+    // A card turned face-down meanwhile has passed by the end of its countdown: it starts none.
+    if (!c.IsFaceup()) return;
     Effect watch =
         Watcher(c, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)
             .SetCountLimit(1)
