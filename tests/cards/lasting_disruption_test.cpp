@@ -80,12 +80,25 @@ TEST(LastingDisruption, TheNegationNeedsAFaceUpMonsterOfThoseKindsAndTheCardToSt
     board.Place(me, LOCATION_MZONE, {.type = test.type}, {.position = test.position});
     EXPECT_EQ(board.CanActivate(card), test.offered);
   }
-  Board board;
-  Card card = board.Place(me, LOCATION_SZONE, 17722185, kFaceup);
-  board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_LINK});
-  Card link = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_LINK});
-  board.Activate(card).Meanwhile([&] { Duel::SendtoHand(card, REASON_EFFECT); }).Resolve();
-  EXPECT_FALSE(link.IsDisabled());
+  // Gone, or turned face-down and flipped face-up again once it has resolved.
+  for (bool leaves : {true, false}) {
+    SCOPED_TRACE(leaves);
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, 17722185, kFaceup);
+    board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_LINK});
+    Card link = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_LINK});
+    board.Activate(card)
+        .Meanwhile([&] {
+          if (leaves) {
+            Duel::SendtoHand(card, REASON_EFFECT);
+          } else {
+            Duel::ChangePosition(card, POS_FACEDOWN);
+          }
+        })
+        .Resolve();
+    if (!leaves) Duel::ChangePosition(card, POS_FACEUP);
+    EXPECT_FALSE(link.IsDisabled());
+  }
 }
 
 TEST(LastingDisruption, AnEarthTributeBanishesUpToTwoOfTheOpponentsGraveyard) {

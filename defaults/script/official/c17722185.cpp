@@ -23,8 +23,9 @@ static bool cost(const Call& call) {
   return true;
 }
 
+// The negation holds while the card stays face-up: one turned face-down meanwhile gives none.
 static void operation(const Call& call) {
-  Card c = step::RelatedSelf(call);
+  Card c = step::FaceupSelf(call);
   if (!c) return;
   FieldEffect(c, LOCATION_SZONE, EFFECT_DISABLE)
       .SetTargetRange(LOCATION_MZONE, LOCATION_MZONE)
