@@ -150,18 +150,24 @@ TEST(Zefra, TheYangZingMakesATunerAndThenGoesToTheBottomOfTheDeck) {
   EXPECT_FALSE(made.IsType(TYPE_TUNER));
 }
 
-TEST(Zefra, TheYangZingKeepsItsRedirectWhenTheTargetTurnedFaceDown) {
-  Board board;
-  Card yang = board.Place(me, LOCATION_DECK, kYangZing);
-  Card made = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_ZEFRA}});
-  board.SummonByEffect(yang)
-      .Trigger(yang)
-      .Meanwhile([&] { Duel::ChangePosition(made, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
-  Duel::ChangePosition(made, POS_FACEUP_ATTACK);
-  EXPECT_FALSE(made.IsType(TYPE_TUNER));
-  Duel::SendtoHand(yang, REASON_EFFECT);
-  EXPECT_TRUE(yang.IsLocation(LOCATION_DECK));
+// Each of the two steps needs its own card face-up: the target turned face-down gains nothing
+// while this card still gets its redirect, and this card turned face-down gets none.
+TEST(Zefra, TheYangZingsStepsEachNeedTheirCardFaceUp) {
+  for (bool target_turned : {true, false}) {
+    SCOPED_TRACE(target_turned);
+    Board board;
+    Card yang = board.Place(me, LOCATION_DECK, kYangZing);
+    Card made = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_ZEFRA}});
+    Card turned = target_turned ? made : yang;
+    board.SummonByEffect(yang)
+        .Trigger(yang)
+        .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    Duel::ChangePosition(turned, POS_FACEUP_ATTACK);
+    EXPECT_EQ(made.IsType(TYPE_TUNER), !target_turned);
+    Duel::SendtoHand(yang, REASON_EFFECT);
+    EXPECT_TRUE(yang.IsLocation(target_turned ? LOCATION_DECK : LOCATION_HAND));
+  }
 }
 
 TEST(Zefra, TheYangZingWaitsForTheEndOfTheSummoningEffect) {

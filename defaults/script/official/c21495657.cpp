@@ -29,7 +29,8 @@ static void tunop(const Call& call) {
     step::Give(c, tc, EFFECT_ADD_TYPE, TYPE_TUNER, RESETS_STANDARD_PHASE_END,
                EFFECT_FLAG_CANNOT_DISABLE);
   }
-  if (!c.IsRelateToEffect(call.e)) return;
+  // The redirect lasts while the card stays face-up: one turned face-down meanwhile gets none.
+  if (!c.IsRelateToEffect(call.e) || !c.IsFaceup()) return;
   SingleEffect(c, EFFECT_LEAVE_FIELD_REDIRECT)
       .SetDescription(aux::SystemString(3301))
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_CLIENT_HINT)
