@@ -96,6 +96,24 @@ TEST(HeraldicBeast, TheNumberDestroysTheOtherCopiesAndLocksTheOpponentOutOfTheNa
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(opponent, theirs));
 }
 
+// Turned face-down before it resolves, it still destroys, but locks no name: flipped face-up again,
+// it lets the opponent summon that name.
+TEST(HeraldicBeast, TheNumberTurnedFaceDownLocksNoName) {
+  Board board;
+  Card number = board.Place(me, LOCATION_MZONE, kNumber);
+  board.Attach(number);
+  Card mine = board.Place(me, LOCATION_MZONE, Plain{});
+  Plain copy = {.code = mine.GetCode()};
+  Card theirs = board.Place(opponent, LOCATION_MZONE, copy);
+  board.Activate(number)
+      .Meanwhile([&] { Duel::ChangePosition(number, POS_FACEDOWN_DEFENSE); })
+      .Choose({mine})
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  Duel::ChangePosition(number, POS_FACEUP_ATTACK);
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(opponent, board.Place(opponent, LOCATION_HAND, copy)));
+}
+
 TEST(HeraldicBeast, TheNumberNeedsTwoFaceupMonstersOfOneName) {
   Board board;
   Card number = board.Place(me, LOCATION_MZONE, kNumber);

@@ -36,7 +36,9 @@ static void desop(const Call& call) {
                                            .Where([code](Card c) { return c.IsCode(code); })
                                            .Except(kept)),
                 REASON_EFFECT);
+  // The locks hold while the card stays face-up: one turned face-down meanwhile gives none.
   Card c = call.Handler();
+  if (!c.IsFaceup()) return;
   Effect lock = PlayerEffect(c, LOCATION_MZONE, EFFECT_CANNOT_SPECIAL_SUMMON, Side::Opponent)
                     .SetLabel(code)
                     .SetTarget(named)
