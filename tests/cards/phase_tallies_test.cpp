@@ -504,6 +504,18 @@ TEST_F(Champion, ADirectAttackChangesNoAttack) {
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
 }
 
+// Turned face-down before its trigger resolves, it gives nothing, even once flipped face-up again.
+TEST_F(Champion, TurnedFaceDownItLeavesTheAttackAlone) {
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 2000, .defense = 2000});
+  board.ToBattlePhase()
+      .Trigger(spell)
+      .Meanwhile([&] { Duel::ChangePosition(spell, POS_FACEDOWN); })
+      .Resolve();
+  Duel::ChangePosition(spell, POS_FACEUP);
+  board.Attack(mine, strong).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+}
+
 TEST_F(Champion, DeclinedItLeavesTheAttackAlone) {
   Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 2000, .defense = 2000});
   board.ToBattlePhase().Decline(spell).Resolve();

@@ -48,8 +48,9 @@ static int opponents_base(Effect, Card c) {
   return other.GetBaseAttack();
 }
 
+// What it gives lasts while the card stays face-up: one turned face-down meanwhile gives nothing.
 static void operation(const Call& call) {
-  Card c = step::RelatedSelf(call);
+  Card c = step::FaceupSelf(call);
   Card tc = step::RelatedTarget(call);
   if (!c || !tc) return;
   int chosen = tc.GetRealFieldID();
