@@ -555,6 +555,23 @@ TEST(NobleKnight, TheFieldSearchesThenSummonsAKnightFromTheSpellZone) {
       Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, {.race = RACE_DRAGON})));
 }
 
+// Turned face-down before its search resolves, it still searches but takes no flag: flipped face-up
+// again, it cannot summon.
+TEST(NobleKnight, TheFieldTurnedFaceDownSearchesWithoutItsFlag) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card knight = board.Place(me, LOCATION_MZONE, kKnight);
+  board.Equip(board.Place(me, LOCATION_SZONE, kSelfEquip), knight);
+  Card arms = board.Place(me, LOCATION_DECK, kHealing);
+  board.Activate(field, 0)
+      .Meanwhile([&] { Duel::ChangePosition(field, POS_FACEDOWN); })
+      .Offering({arms})
+      .Resolve();
+  EXPECT_TRUE(arms.IsLocation(LOCATION_HAND));
+  Duel::ChangePosition(field, POS_FACEUP);
+  EXPECT_FALSE(board.CanActivate(field, 1));
+}
+
 // ---- The guarding Field Spell
 
 // Once per turn, one face-up Equip card of any kind is destroyed in place of the knight.

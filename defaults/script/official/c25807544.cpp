@@ -22,10 +22,13 @@ static bool thtg(const Call& call) {
   return step::FindOrDeclare(call, CATEGORY_TOHAND, arms_in_deck(call), PLAYER_0);
 }
 
+// The flag lasts while the card stays face-up: one turned face-down meanwhile searches without it.
 static void thop(const Call& call) {
-  call.Handler().RegisterFlagEffect(
-      id, RESETS_STANDARD_PHASE_END,
-      {.property = EFFECT_FLAG_CLIENT_HINT, .description = aux::Stringid(id, 2)});
+  if (call.Handler().IsFaceup()) {
+    call.Handler().RegisterFlagEffect(
+        id, RESETS_STANDARD_PHASE_END,
+        {.property = EFFECT_FLAG_CLIENT_HINT, .description = aux::Stringid(id, 2)});
+  }
   step::AddToHand(call.tp, arms_in_deck(call));
 }
 
