@@ -245,6 +245,31 @@ TEST(ChainReactions, DecoyIsDestroyedInPlaceOfMyTraps) {
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE) && trap.IsReason(REASON_REPLACE));
 }
 
+// Turned face-down before it resolves, it takes no one's place, then or once it is flipped
+// face-up: when the same Spell comes again, only the copy that answers it is destroyed instead.
+TEST(ChainReactions, DecoyTurnedFaceDownSavesNothing) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_SZONE, kDecoy);
+  Card second = board.Place(me, LOCATION_SZONE, kDecoy);
+  Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Card spell = WithActivation(
+      board, opponent, TYPE_SPELL,
+      action::DestroyAll(Theirs(LOCATION_SZONE, [](Card c) { return c.GetCode() != kDecoy; })));
+  board.Activate(spell)
+      .By(me)
+      .Respond(first)
+      .Meanwhile([&] { Duel::ChangePosition(first, POS_FACEDOWN); })
+      .Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+  Duel::ChangePosition(first, POS_FACEUP);
+  Card kept = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Duel::SendtoHand(spell, REASON_EFFECT);
+  board.Activate(spell).By(me).Respond(second).Resolve();
+  EXPECT_TRUE(kept.IsOnField());
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE) && second.IsReason(REASON_REPLACE));
+  EXPECT_TRUE(first.IsOnField());
+}
+
 TEST(ChainReactions, DecoyIsRefusedWithoutATrapOfMineAtStake) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kDecoy);

@@ -48,7 +48,10 @@ static void repop(const Call& call) {
   Duel::Destroy(call.Handler(), REASON_EFFECT | REASON_REPLACE);
 }
 
+// The replacement lasts while the card stays face-up: one turned face-down meanwhile takes no
+// one's place.
 static void activate(const Call& call) {
+  if (!call.Handler().IsFaceup()) return;
   Watcher(call.Handler(), LOCATION_SZONE, EFFECT_DESTROY_REPLACE)
       .SetLabelObject(call.re)
       .SetTarget(reptg)
