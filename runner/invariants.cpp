@@ -5,6 +5,7 @@
 
 #include "log.h"
 #include "piles.h"
+#include "resets.h"
 #include "zones.h"
 
 namespace runner {
@@ -177,6 +178,15 @@ void CheckNothingIsOpen() {
   const auto for_the_chain = [](Effect effect) { return (effect->reset & RESET_CHAIN) != 0; };
   if (std::ranges::any_of(duel.index.timed, for_the_chain)) {
     throw Broken{"an effect set for a chain outlived it"};
+  }
+  // So does a relation between two cards made for a chain, while both stay where they were.
+  for (Card card : duel.index.with_timed_relations) {
+    const auto holds_for_a_chain = [card](const CardState::CardRelation& relation) {
+      return (relation.reset & RESET_CHAIN) && IsStillAsRelated(card, relation.own_id) &&
+             IsStillAsRelated(relation.card, relation.card_id);
+    };
+    Require(std::ranges::none_of(card->card_relations, holds_for_a_chain), card,
+            "holds a relation made for a chain that outlived it");
   }
 }
 

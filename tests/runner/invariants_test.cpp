@@ -141,17 +141,47 @@ TEST(Invariants, ACardOutOfPlaceInAZoneIsFoundAndNamed) {
   }
 }
 
-// A flag set for a chain while none is open ends as the window that follows closes: one still there
-// in an open state outlived what set it.
-TEST(Invariants, AFlagSetForAChainIsFoundUntilItsWindowCloses) {
-  Board board;
-  const Card card = board.Place(me, LOCATION_MZONE);
-  ASSERT_EQ(runner::BrokenInvariant(), std::nullopt);
-  card.RegisterFlagEffect(700, RESET_CHAIN);
-  EXPECT_EQ(runner::BrokenInvariant(), "an effect set for a chain outlived it");
-  board.Summon(board.Place(me, LOCATION_HAND)).Resolve();
-  EXPECT_FALSE(card.HasFlagEffect(700));
-  EXPECT_EQ(runner::BrokenInvariant(), std::nullopt);
+// A flag or a relation between two cards set for a chain while none is open ends as the window that
+// follows closes: one still there in an open state outlived what set it. A relation that lasts for
+// the phase is none.
+TEST(Invariants, WhatIsSetForAChainIsFoundUntilItsWindowCloses) {
+  struct Case {
+    const char* name;
+    // Sets it on the first card, about the second.
+    void (*set)(Card, Card);
+    bool (*holds)(Card, Card);
+    const char* found;  // none where the duel passes
+    bool names_card;    // whether what is found begins with the first card
+  };
+  const auto flag_holds = [](Card card, Card) { return card.HasFlagEffect(700); };
+  const auto related = [](Card card, Card other) { return card.IsRelateToCard(other); };
+  const Case cases[] = {
+      {"flag", [](Card card, Card) { card.RegisterFlagEffect(700, RESET_CHAIN); }, flag_holds,
+       "an effect set for a chain outlived it", false},
+      {"relation", [](Card card, Card other) { card.CreateRelation(other, RESET_CHAIN); }, related,
+       "holds a relation made for a chain that outlived it", true},
+      {"relation for the phase",
+       [](Card card, Card other) { card.CreateRelation(other, RESET_PHASE | PHASE_END); }, related,
+       nullptr, false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Board board;
+    const Card card = board.Place(me, LOCATION_MZONE);
+    const Card other = board.Place(me.Opponent(), LOCATION_MZONE);
+    ASSERT_EQ(runner::BrokenInvariant(), std::nullopt);
+    row.set(card, other);
+    if (!row.found) {
+      EXPECT_EQ(runner::BrokenInvariant(), std::nullopt);
+      continue;
+    }
+    ASSERT_TRUE(row.holds(card, other));
+    EXPECT_EQ(runner::BrokenInvariant(),
+              row.names_card ? engine::Describe(card) + " " + row.found : std::string(row.found));
+    board.Summon(board.Place(me, LOCATION_HAND)).Resolve();
+    EXPECT_FALSE(row.holds(card, other));
+    EXPECT_EQ(runner::BrokenInvariant(), std::nullopt);
+  }
 }
 
 // The cards that name a place are counted as they come and go, so a token that leaves the field
