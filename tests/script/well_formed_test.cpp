@@ -372,16 +372,13 @@ class Inspection : public engine::Observer {
       if (IsLater(i, second)) Effect(&duel_.effects[i]).Reset();
     }
     twins_ = false;
-    const int real_id = marked->real_field_id;
+    WatchWhatActsOn(marked, first);
     const std::size_t advance = duel_.effects.size();
     GoOn(kTwinTurns, first);
-    const Effect cause = marked->cause.effect;
-    if (marked->real_field_id != real_id && cause && cause->owner == first) {
-      faults_.push_back(subject_ + "the first copy's effect moved the card that the second marked");
-    }
+    // Every effect given to the card, also one that has ended since.
     for (std::size_t i = advance; i < duel_.effects.size(); ++i) {
       const Effect made(&duel_.effects[i]);
-      if (made->id != 0 && !made->deleted && made->bearer == marked && made->owner == first) {
+      if (made->id != 0 && made->bearer == marked && made->owner == first) {
         faults_.push_back(subject_ + "the first copy's effect changed the card that the second " +
                           "marked");
         break;
@@ -518,6 +515,31 @@ class Inspection : public engine::Observer {
       MoveOnceMore(card, to, PLAYER_1);
     }
     return card->real_field_id != id && card.IsLocation(to);
+  }
+
+  // Each move of the card, and each change of its position or control, that an effect of `copy`
+  // makes from now on is a fault, as it happens: a later move by anything else would hide it.
+  void WatchWhatActsOn(Card card, Card copy) {
+    struct Watched {
+      EventCode event;
+      const char* what;
+    };
+    constexpr Watched kWatched[] = {{EVENT_MOVE, "moved"},
+                                    {EVENT_CHANGE_POS, "changed the position of"},
+                                    {EVENT_CONTROL_CHANGED, "took control of"}};
+    for (const Watched& watched : kWatched) {
+      const std::string fault =
+          subject_ + "the first copy's effect " + watched.what + " the card that the second marked";
+      const auto note = [this, card, copy, fault](const Call& call) {
+        if (!call.eg.IsContains(card) || !call.re || call.re.GetOwner() != copy) return;
+        if (std::ranges::find(faults_, fault) == faults_.end()) faults_.push_back(fault);
+      };
+      Duel::RegisterEffect(Effect::GlobalEffect()
+                               .SetType(EFFECT_TYPE_FIELD | EFFECT_TYPE_CONTINUOUS)
+                               .SetCode(watched.event)
+                               .SetOperation(note),
+                           PLAYER_0);
+    }
   }
 
   // The turns go on for that many, with only the copy's effects activated where they are offered,
