@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 
 #include "card_database.h"
 #include "chain_links.h"
 #include "data_dir.h"
 #include "game.h"
 #include "invariants.h"
+#include "log.h"
 #include "pool_states.h"
 #include "random_player.h"
 #include "turn/turn.h"
@@ -55,6 +57,8 @@ constexpr int kMostExtraDeckMonsters = 8;
 constexpr std::size_t kMostKin = 40;
 constexpr EffectType kTriggers = EFFECT_TYPE_TRIGGER_O | EFFECT_TYPE_TRIGGER_F;
 constexpr EffectType kQuick = EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F;
+// What may answer an event in a window that opens once the chain has moved the event's cards on.
+constexpr EffectType kAnswers = kTriggers | EFFECT_TYPE_ACTIVATE;
 constexpr EffectType kReaches =
     EFFECT_TYPE_SINGLE | EFFECT_TYPE_FIELD | EFFECT_TYPE_EQUIP | EFFECT_TYPE_TARGET;
 
@@ -197,13 +201,13 @@ class Inspection : public engine::Observer {
     return faults_;
   }
 
-  // A trigger of the card's effect `only` (in order of creation) that answers what happened to
-  // cards, under rules where a card's own trigger goes with it: the card and its event's cards are
-  // given a past that its condition may ask for (each kind of summon, by `by`, with materials;
-  // each reason, with the monster that they were material for and the effect and player behind
-  // it), the condition is asked, and then, before the trigger's window, they all move on to
-  // `to`: where they stand on the field, first to the Graveyard (to banishment on the way to the
-  // Graveyard), so that what the past told is forgotten. Its probes, cost, target and operation
+  // A trigger or an activation of the card's effect `only` (in order of creation) that answers what
+  // happened to cards, under rules where a card's own trigger goes with it: the card and its
+  // event's cards are given a past that its condition may ask for (each kind of summon, by `by`,
+  // with materials; each reason, with the monster that they were material for and the effect and
+  // player behind it), the condition is asked, and then, before the trigger's window, they all move
+  // on to `to`: where they stand on the field, first to the Graveyard (to banishment on the way to
+  // the Graveyard), so that what the past told is forgotten. Its probes, cost, target and operation
   // then run without a fault. A field trigger whose card lies among those cards is also asked with
   // its card staying where it lies, kept out of its event's cards and of their moves.
   Faults AfterALaterMove(const ScriptEntry& script, const Layout& layout, std::size_t only,
@@ -215,7 +219,7 @@ class Inspection : public engine::Observer {
     effect_count_ = duel_.effects.size() - first_effect;
     if (only >= effect_count_) return {};
     const Effect chosen(&duel_.effects[first_effect + only]);
-    if (chosen->id == 0 || chosen->is_flag || !(chosen->type & kTriggers)) return {};
+    if (chosen->id == 0 || chosen->is_flag || !(chosen->type & kAnswers)) return {};
     if (!AnswersAMove(chosen->code)) return {};
     const bool own = chosen->type & (EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP);
     LayPoolAround(card, layout);
@@ -258,22 +262,57 @@ class Inspection : public engine::Observer {
       materials.RemoveCard(card);
     }
     moved = moved - materials + materials;  // those that have left the field come last
-    for (Card card_moved : moved) GiveAPast(card_moved, by, chosen, monster, materials);
     GiveAPast(monster, by, chosen, {}, materials);
     const std::size_t reason_variant = variant % reasons;
     const Reason reason = reason_variant == 0 ? kEveryReason : kMaterialReasons[reason_variant - 1];
-    const Call call = {.e = chosen,
-                       .tp = PLAYER_0,
-                       .eg = own && material ? Group(monster) : moved,
-                       .ep = by,
-                       .re = chosen,
-                       .r = reason,
-                       .rp = by,
-                       .c = card};
-    subject_ = "effect " + std::to_string(only + 1) + " in order of creation, its cards moved to " +
-               std::string(PlaceName(to)) + (stays ? ", but for the card itself" : "") +
-               (reason_variant == 0 ? "" : ", for reason " + std::to_string(+reason)) + ": ";
-    if (!ConditionHolds(chosen, call)) return {};
+    const auto call_for = [&](const Group& cards) {
+      return Call{.e = chosen,
+                  .tp = PLAYER_0,
+                  .eg = own && material ? Group(monster) : cards,
+                  .ep = by,
+                  .re = chosen,
+                  .r = reason,
+                  .rp = by,
+                  .c = card};
+    };
+    // The cards are given a past, and where that does not meet the condition, one that tells of
+    // another place before their event, one after another, until one does.
+    std::string past_as;
+    const auto meets = [&](const Group& cards) {
+      for (std::size_t past = 0; past <= std::size(kEarlierPlaces); ++past) {
+        for (Card card_moved : cards) {
+          GiveAPast(card_moved, by, chosen, monster, materials);
+          if (past > 0) SetPreviousPlace(card_moved, kEarlierPlaces[past - 1].place);
+        }
+        if (ConditionHolds(chosen, call_for(cards))) {
+          past_as = past == 0 ? "" : std::string(", last ") + kEarlierPlaces[past - 1].name;
+          return true;
+        }
+      }
+      return false;
+    };
+    std::string subject = "effect " + std::to_string(only + 1) +
+                          " in order of creation, its cards moved to " +
+                          std::string(PlaceName(to)) + (stays ? ", but for the card itself" : "") +
+                          (reason_variant == 0 ? "" : ", for reason " + std::to_string(+reason));
+    subject_ = subject + ": ";
+    if (!meets(moved)) {
+      // Where the board's cards do not meet the condition, one card of varied properties after
+      // another is laid where the event leaves it, until one does: the event is then of that card,
+      // with the trigger's own card for its own trigger.
+      if (own && material) return {};
+      const auto event_of = [&](Card laid) {
+        return own ? Group(card) + laid : may_stay && !stays ? Group(laid) + card : Group(laid);
+      };
+      std::string laid_as;
+      const Card laid = LayToMeet(
+          card, chosen->code, [&](Card tried) { return meets(event_of(tried)); }, laid_as);
+      if (!laid) return {};
+      moved = event_of(laid);
+      subject += ", its event's card " + laid_as;
+    }
+    subject_ = subject + past_as + ": ";
+    const Call call = call_for(moved);
     {
       const Effect mover = Effect::CreateEffect(monster).SetType(EFFECT_TYPE_ACTIVATE);
       engine::Acting acting(mover, by);
@@ -542,6 +581,101 @@ class Inspection : public engine::Observer {
     }
   }
 
+  // Lays new cards one by one where the event leaves them, of either player's, each with the
+  // properties of a card that the card names, or of every kind of monster at each Level, or a Spell
+  // or Trap where the event may be one's, and gives back the first that `meets`, with what it is in
+  // `laid_as`. Those that do not are taken away again.
+  Card LayToMeet(Card card, Code event, const std::function<bool(Card)>& meets,
+                 std::string& laid_as) {
+    struct Kind {
+      CardType type;
+      const char* name;
+    };
+    constexpr Kind kMonsters[] = {
+        {TYPE_EFFECT, "Effect Monster"},
+        {TYPE_NORMAL, "Normal Monster"},
+        {TYPE_EFFECT | TYPE_TUNER, "Tuner"},
+        {TYPE_EFFECT | TYPE_RITUAL, "Ritual Monster"},
+        {TYPE_EFFECT | TYPE_FUSION, "Fusion Monster"},
+        {TYPE_EFFECT | TYPE_SYNCHRO, "Synchro Monster"},
+        {TYPE_EFFECT | TYPE_XYZ, "Xyz Monster"},
+        {TYPE_EFFECT | TYPE_PENDULUM, "Pendulum Monster"},
+        {TYPE_EFFECT | TYPE_LINK, "Link Monster"},
+    };
+    constexpr Code kOfMonsters[] = {EVENT_SUMMON_SUCCESS,
+                                    EVENT_FLIP_SUMMON_SUCCESS,
+                                    EVENT_SPSUMMON_SUCCESS,
+                                    EVENT_MSET,
+                                    EVENT_FLIP,
+                                    EVENT_CHANGE_POS,
+                                    EVENT_BE_MATERIAL,
+                                    EVENT_RELEASE,
+                                    EVENT_CONTROL_CHANGED,
+                                    EVENT_BATTLE_DESTROYED};
+    const bool monsters = event != EVENT_SSET;
+    const bool spells = std::ranges::find(kOfMonsters, event) == std::end(kOfMonsters);
+    std::vector<Archetype> archetypes = card->printed.setcodes;
+    for (Archetype listed : card->module->listed_series) archetypes.push_back(listed);
+    std::vector<std::pair<PrintedData, std::string>> rows;
+    for (Passcode name : card->module->listed_names) {
+      const PrintedData* row = name == 0 ? nullptr : duel_.database.Find(name);
+      if (!row || !(row->type & TYPE_MONSTER ? monsters : spells)) continue;
+      PrintedData named = *row;
+      named.alias = name;
+      rows.emplace_back(named, "named " + std::to_string(name));
+    }
+    for (const Kind& kind : monsters ? std::span<const Kind>(kMonsters) : std::span<const Kind>()) {
+      for (int level = 1; level <= 12; ++level) {
+        const bool link = kind.type & TYPE_LINK;
+        if (link && level > 2) break;
+        rows.emplace_back(
+            PrintedData{.type = TYPE_MONSTER | kind.type,
+                        .setcodes = archetypes,
+                        .attribute = ATTRIBUTE_ALL,
+                        .race = RACE_ALL,
+                        .level = level,
+                        .attack = 300 * level,
+                        .defense = link ? 0 : 250 * level,
+                        .lscale = kind.type & TYPE_PENDULUM ? 4 : 0,
+                        .rscale = kind.type & TYPE_PENDULUM ? 4 : 0,
+                        .markers = !link ? LINK_MARKER_NONE
+                                   : level == 1
+                                       ? LINK_MARKER_BOTTOM
+                                       : LINK_MARKER_BOTTOM_LEFT | LINK_MARKER_BOTTOM_RIGHT},
+            std::string(link ? "a Link-" : "a Level ") + std::to_string(level) + " " + kind.name);
+      }
+    }
+    if (spells) {
+      rows.emplace_back(PrintedData{.type = TYPE_SPELL, .setcodes = archetypes}, "a Spell");
+      rows.emplace_back(PrintedData{.type = TYPE_TRAP, .setcodes = archetypes}, "a Trap");
+    }
+    for (Player side : BOTH_PLAYERS) {
+      for (auto& [row, name] : rows) {
+        row.code = next_plain_++;
+        const Card laid = duel_.NewCard(side, row);
+        engine::Place place = PlaceAfter(laid, event);
+        place.controler = side;
+        if (place.location & LOCATION_ONFIELD) {
+          const Location zone =
+              place.sequence == engine::kFieldZone ? LOCATION_FZONE : place.location;
+          place.sequence = Sequence(side, zone);
+          if (place.sequence < 0) continue;
+          if (event == EVENT_MSET || event == EVENT_SSET) {
+            place.position = place.location == LOCATION_MZONE ? POS_FACEDOWN_DEFENSE : POS_FACEDOWN;
+          }
+        }
+        duel_.LayOut(laid, place);
+        engine::RefreshNegationAndGrants();
+        if (meets(laid)) {
+          laid_as = name + " of " + engine::Describe(side);
+          return laid;
+        }
+        engine::Put(laid, {side, LOCATION_NONE, 0, POS_NONE});
+      }
+    }
+    return {};
+  }
+
   // The turns go on for that many, with only the copy's effects activated where they are offered,
   // and each open state that they reach is sound: nothing left open, nothing set for a chain left
   // over.
@@ -631,6 +765,10 @@ class Inspection : public engine::Observer {
   static engine::Place PlaceInRange(Card card, Effect effect) {
     const Location range = effect->range;
     const CardType type = card->printed.type;
+    // An activation, as its card stands once activated.
+    if (effect->type & EFFECT_TYPE_ACTIVATE) {
+      return {PLAYER_0, LOCATION_SZONE, type & TYPE_FIELD ? engine::kFieldZone : 4, POS_FACEUP};
+    }
     if (range & LOCATION_FZONE && type & TYPE_FIELD) {
       return {PLAYER_0, LOCATION_SZONE, engine::kFieldZone, POS_FACEUP};
     }
@@ -649,6 +787,30 @@ class Inspection : public engine::Observer {
     }
     return {PLAYER_0, type & TYPE_EXTRA ? LOCATION_EXTRA : LOCATION_DECK, engine::kOnTop,
             POS_FACEDOWN_DEFENSE};
+  }
+
+  // The places other than the one that GiveAPast tells of, where a card may have been before its
+  // event: face-up or face-down on the field, or in a pile.
+  struct EarlierPlace {
+    engine::Place place;
+    const char* name;
+  };
+  static constexpr EarlierPlace kEarlierPlaces[] = {
+      {{PLAYER_0, LOCATION_MZONE, 0, POS_FACEUP_ATTACK}, "face-up in the Monster Zone"},
+      {{PLAYER_0, LOCATION_MZONE, 0, POS_FACEDOWN_DEFENSE}, "face-down in the Monster Zone"},
+      {{PLAYER_0, LOCATION_SZONE, 0, POS_FACEUP}, "face-up in the Spell & Trap Zone"},
+      {{PLAYER_0, LOCATION_SZONE, 0, POS_FACEDOWN}, "face-down in the Spell & Trap Zone"},
+      {{PLAYER_0, LOCATION_HAND, 0, POS_FACEDOWN_DEFENSE}, "in the hand"},
+      {{PLAYER_0, LOCATION_DECK, 0, POS_FACEDOWN_DEFENSE}, "in the Deck"},
+      {{PLAYER_0, LOCATION_EXTRA, 0, POS_FACEDOWN_DEFENSE}, "in the Extra Deck"},
+      {{PLAYER_0, LOCATION_GRAVE, 0, POS_FACEUP}, "in the Graveyard"},
+      {{PLAYER_0, LOCATION_REMOVED, 0, POS_FACEUP}, "banished"},
+  };
+
+  // Where it was before its event, under its controller's control.
+  static void SetPreviousPlace(Card card, const engine::Place& place) {
+    engine::NoteWriteTo(card);
+    card->previous = {card->place.controler, place.location, place.sequence, place.position};
   }
 
   // A past that the card's event may have given it: how it was summoned and by whom, why it last
