@@ -276,19 +276,25 @@ class Inspection : public engine::Observer {
                   .c = card};
     };
     // The cards are given a past, and where that does not meet the condition, one that tells of
-    // another place before their event, one after another, until one does.
+    // another place before their event, one after another, in the player's turn and then in the
+    // opponent's, until one does.
     std::string past_as;
     const auto meets = [&](const Group& cards) {
-      for (std::size_t past = 0; past <= std::size(kEarlierPlaces); ++past) {
-        for (Card card_moved : cards) {
-          GiveAPast(card_moved, by, chosen, monster, materials);
-          if (past > 0) SetPreviousPlace(card_moved, kEarlierPlaces[past - 1].place);
-        }
-        if (ConditionHolds(chosen, call_for(cards))) {
-          past_as = past == 0 ? "" : std::string(", last ") + kEarlierPlaces[past - 1].name;
-          return true;
+      for (Player turn_player : BOTH_PLAYERS) {
+        engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
+        for (std::size_t past = 0; past <= std::size(kEarlierPlaces); ++past) {
+          for (Card card_moved : cards) {
+            GiveAPast(card_moved, by, chosen, monster, materials);
+            if (past > 0) SetPreviousPlace(card_moved, kEarlierPlaces[past - 1].place);
+          }
+          if (ConditionHolds(chosen, call_for(cards))) {
+            past_as = past == 0 ? "" : std::string(", last ") + kEarlierPlaces[past - 1].name;
+            if (turn_player != PLAYER_0) past_as += ", in the opponent's turn";
+            return true;
+          }
         }
       }
+      engine::StartInMainPhase(PLAYER_0, 3);
       return false;
     };
     std::string subject = "effect " + std::to_string(only + 1) +
