@@ -315,6 +315,9 @@ enum ResetFlags : std::uint32_t {
   RESET_MSCHANGE = 1u << 26,
   RESET_CODE = 1u << 27,
   RESET_COPY = 1u << 28,
+  // With RESET_PHASE: only the phases that are played count, not those that are skipped or lie
+  // in a skipped turn.
+  RESET_PLAYED = 1u << 29,
 
   // Only the two PHASE_END unions hold RESET_EVENT; join it to the others.
   RESETS_STANDARD = RESET_TOFIELD | RESET_LEAVE | RESET_TODECK | RESET_TOHAND | RESET_TEMP_REMOVE |

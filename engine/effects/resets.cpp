@@ -24,18 +24,25 @@ void EndTimedRelations(Test ends) {
   std::erase_if(holders, [](Card card) { return card->card_relations.empty(); });
 }
 
+// The Damage Step and damage calculation end with their battle, whether it reached them or not.
+bool IsPlayed(Phase phase) {
+  return (game().turn.played & phase) || (phase & (PHASE_DAMAGE | PHASE_DAMAGE_CAL));
+}
+
 bool CountsPhase(ResetFlags reset, Player player, Phase phase) {
   if (!(reset & RESET_PHASE) || !(reset & phase)) return false;
+  if ((reset & RESET_PLAYED) && !IsPlayed(phase)) return false;
   ResetFlags turns = reset & (RESET_SELF_TURN | RESET_OPPO_TURN);
   bool own_turn = game().turn.player == player;
   return !turns || (turns & (own_turn ? RESET_SELF_TURN : RESET_OPPO_TURN));
 }
 
 // An effect that waits for a phase's own event, or that makes the Battle Phase be played twice, is
-// there for a phase that is played: one that is skipped, or lies in a skipped turn, does not use it
-// up. The skips themselves, and what lasts until a phase ends, still count every phase.
+// there for a phase that is played, as if its reset said RESET_PLAYED: one that is skipped, or lies
+// in a skipped turn, does not use it up. The skips themselves, and what lasts until a phase ends,
+// still count every phase.
 bool WaitsForPlayedPhase(Effect effect, Phase phase) {
-  if (game().turn.played & phase) return false;
+  if (IsPlayed(phase)) return false;
   if (effect->code.value == EVENT_PHASE + phase) return true;
   return phase == PHASE_BATTLE && effect->code == EFFECT_BP_TWICE;
 }

@@ -802,6 +802,40 @@ TEST(Turn, APhaseThatIsNotPlayedDoesNotUseUpAWatcherOfIt) {
   EXPECT_TRUE(end.IsDeleted());
 }
 
+// A mark or a hint whose reset says RESET_PLAYED is worn only by the phases that are played, a
+// skipped one and a skipped turn's handing it on, and the first that is played ends it: it is
+// there through that phase and gone after it, whatever was done in it.
+TEST(Turn, APlayedOnlyResetEndsWithTheNextPhaseThatIsPlayed) {
+  constexpr ResetFlags kStandby = RESET_PHASE | PHASE_STANDBY;
+  constexpr Passcode kPlain = 1000, kPlayed = 1001;
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE);
+  card.RegisterFlagEffect(kPlain, RESET_EVENT | RESETS_STANDARD | kStandby);
+  card.RegisterFlagEffect(kPlayed, RESET_EVENT | RESETS_STANDARD | kStandby | RESET_PLAYED);
+  Effect hint = aux::RegisterClientHint(card, me, aux::Stringid(kPlayed, 0),
+                                        {.reset = kStandby | RESET_PLAYED, .reset_count = 2});
+  std::vector<std::pair<int, bool>> standbys;
+  DuelWatcher(card, EVENT_PHASE + PHASE_STANDBY)
+      .SetOperation([&standbys, card](const Call&) {
+        standbys.emplace_back(Duel::GetTurnCount(), card.HasFlagEffect(kPlayed));
+      })
+      .RegisterFor(me);
+  Duel::SkipPhase(opponent, PHASE_STANDBY, kStandby);
+  PlayerEffect(card, EFFECT_SKIP_TURN, Side::You)
+      .SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN, 2)
+      .RegisterFor(me);
+  board.EndTurn().Resolve();  // the opponent's turn 4, without its Standby Phase
+  EXPECT_FALSE(card.HasFlagEffect(kPlain));
+  EXPECT_TRUE(card.HasFlagEffect(kPlayed));
+  board.EndTurn().Resolve();  // my turn 5 is skipped whole: on to the opponent's turn 6
+  EXPECT_EQ(Duel::GetTurnCount(), 6);
+  EXPECT_FALSE(card.HasFlagEffect(kPlayed));
+  EXPECT_FALSE(hint.IsDeleted());
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(hint.IsDeleted());
+  EXPECT_EQ(standbys, (std::vector<std::pair<int, bool>>{{6, true}, {7, false}}));
+}
+
 // The second Battle Phase waits for a Battle Phase that is played: one that is skipped does not
 // use it up.
 TEST(Turn, ASkippedBattlePhaseDoesNotUseUpTheSecondOne) {
