@@ -325,7 +325,7 @@ TEST(Hero, TheHalverTributesThreeIncludingADestinyHero) {
   board.EndTurn().Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 4000);
 
-  // Banished for a while and back, it is no longer the monster that its procedure summoned.
+  // Banished for a while and back, it keeps its mark.
   Board returned;
   Card back = returned.Place(me, LOCATION_HAND, kHalver);
   Group three = returned.Fill(me, LOCATION_MZONE, 2);
@@ -340,7 +340,7 @@ TEST(Hero, TheHalverTributesThreeIncludingADestinyHero) {
       .Resolve();
   ASSERT_TRUE(back.IsLocation(LOCATION_MZONE));
   returned.EndTurn().Resolve();
-  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_EQ(Duel::GetLP(opponent), 4000);
 
   Board other;
   Card summoned = other.Place(me, LOCATION_HAND, kHalver);
@@ -376,22 +376,30 @@ TEST(Hero, TheHalverWaitsForTheOpponentsNextStandbyPhaseThatIsPlayed) {
 }
 
 // The opponent's next Standby Phase that is played spends the mark even when the halving is
-// negated there: no later Standby Phase of theirs halves.
-TEST(Hero, TheHalverNegatedInTheOpponentsStandbyPhaseHalvesNoLater) {
-  Board board;
-  Card halver = board.Place(me, LOCATION_HAND, kHalver);
-  Group three = board.Fill(me, LOCATION_MZONE, 2);
-  three.AddCard(board.Place(me, LOCATION_MZONE, kDestiny));
-  board.SpecialSummon(halver).Choose(three).Resolve();
-  Card counter = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_COUNTER},
-                             {.position = POS_FACEDOWN});
-  Activation(counter, EVENT_CHAINING).Does(action::NegateActivation()).Register();
-  board.EndTurn().Forced(halver).Respond(counter).Resolve();
-  EXPECT_TRUE(counter.IsLocation(LOCATION_GRAVE));
-  EXPECT_EQ(Duel::GetLP(opponent), 8000);
-  board.EndTurn().Resolve();
-  board.EndTurn().Resolve();
-  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+// negated there, or its player cannot activate it: no later Standby Phase of theirs halves.
+TEST(Hero, TheHalverKeptFromHalvingInTheOpponentsStandbyPhaseHalvesNoLater) {
+  for (bool negated : {true, false}) {
+    Board board;
+    Card halver = board.Place(me, LOCATION_HAND, kHalver);
+    Group three = board.Fill(me, LOCATION_MZONE, 2);
+    three.AddCard(board.Place(me, LOCATION_MZONE, kDestiny));
+    board.SpecialSummon(halver).Choose(three).Resolve();
+    if (negated) {
+      Card counter = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_COUNTER},
+                                 {.position = POS_FACEDOWN});
+      Activation(counter, EVENT_CHAINING).Does(action::NegateActivation()).Register();
+      board.EndTurn().Forced(halver).Respond(counter).Resolve();
+      EXPECT_TRUE(counter.IsLocation(LOCATION_GRAVE));
+    } else {
+      board.Affect(me, EFFECT_CANNOT_ACTIVATE).SetReset(RESET_PHASE | PHASE_STANDBY);
+      board.EndTurn().Resolve();
+    }
+    EXPECT_EQ(Duel::GetLP(opponent), 8000) << negated;
+    EXPECT_FALSE(halver.HasFlagEffect(kHalver)) << negated;
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000) << negated;
+  }
 }
 
 // It comes out of the hand for another HERO monster discarded, and on summon places a Vision HERO
@@ -522,6 +530,27 @@ TEST(Hero, TheBurnerComesBackForThreeBanishedAndBurnsNextStandby) {
   EXPECT_EQ(Duel::GetLP(opponent), 6000);
   board.EndTurn().Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 6000);
+}
+
+// A Standby Phase that is skipped hands the damage and the opponent's hint on to the next one that
+// is played, which ends both.
+TEST(Hero, TheBurnersDamageAndItsHintOutlastASkippedStandbyPhase) {
+  Board board;
+  Card burner = board.Place(me, LOCATION_HAND, kBurner);
+  Group fodder = board.Fill(me, LOCATION_GRAVE, 4, kDarkFodder);
+  board.SpecialSummon(burner).Choose({fodder[0], fodder[1], fodder[2]}).Trigger(burner).Resolve();
+  auto hinted = [] {
+    std::vector<Effect> hints = Duel::GetPlayerEffect(opponent, Code{});
+    return hints.size() == 1 && hints[0].GetDescription() == aux::Stringid(kBurner, 3);
+  };
+  EXPECT_TRUE(hinted());
+  Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_TRUE(hinted());
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 6000);
+  EXPECT_TRUE(Duel::GetPlayerEffect(opponent, Code{}).empty());
 }
 
 TEST(Hero, TheBurnerSummonedOtherwiseBurnsNothing) {

@@ -11,23 +11,18 @@ static Verdict has_destiny_hero(const Group& tributes) {
   return tributes.IsExists([](Card c) { return c.IsSetCard(SET_DESTINY_HERO); });
 }
 
-// The mark is made before the monster arrives, so its arrival does not end it; a banishment does,
-// even one for a while, for the monster that comes back was not summoned this way. The halving
-// uses it up as it is activated: it lasts until then, as an opponent's Standby Phase that is
-// skipped, or a turn of theirs skipped whole before one of mine, would otherwise end it before the
-// halving could come, while a halving negated in the Standby Phase that is played spends it all the
-// same and leaves none for a later one.
+// The mark is made before the monster arrives, so its arrival does not end it, nor does a
+// banishment for a while. It lasts through the opponent's next Standby Phase that is played, used
+// there or not: one of theirs that is skipped, or a turn of theirs skipped whole, hands it on.
 static void mark(const Call& call, const Group&) {
-  call.c.RegisterFlagEffect(id, RESET_EVENT | (RESETS_STANDARD & ~(RESET_TOFIELD | RESET_LEAVE)));
+  constexpr ResetFlags kMoves =
+      RESETS_STANDARD & ~(RESET_TOFIELD | RESET_TEMP_REMOVE | RESET_LEAVE);
+  call.c.RegisterFlagEffect(
+      id, RESET_EVENT | kMoves | RESET_PHASE | PHASE_STANDBY | RESET_OPPO_TURN | RESET_PLAYED);
 }
 
 static bool halvecon(const Call& call) {
   return Duel::IsTurnPlayer(call.Opponent()) && call.Handler().HasFlagEffect(id);
-}
-
-static bool halvetg(const Call& call) {
-  if (!call.IsProbe()) call.Handler().ResetFlagEffect(id);
-  return true;
 }
 
 static void halveop(const Call& call) {
@@ -48,7 +43,6 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1)
       .SetCondition(halvecon)
-      .SetTarget(halvetg)
       .SetOperation(halveop)
       .Register();
 }

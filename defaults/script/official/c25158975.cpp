@@ -34,13 +34,16 @@ static void burn(const Call& call) {
   Duel::Damage(call.Opponent(), 2000, REASON_EFFECT);
 }
 
+// The damage and its hint wait through the Standby Phases that are skipped, and end with the first
+// that is played.
 static void damop(const Call& call) {
+  constexpr ResetFlags kWait = RESET_PHASE | PHASE_STANDBY | RESET_PLAYED;
   Card c = call.Handler();
   aux::RegisterClientHint(c, call.tp, aux::Stringid(id, 3),
-                          {.players = Side::Opponent, .reset = RESET_PHASE | PHASE_STANDBY});
+                          {.players = Side::Opponent, .reset = kWait});
   DuelWatcher(c, EVENT_PHASE + PHASE_STANDBY)
       .SetCountLimit(1)
-      .SetReset(RESET_PHASE | PHASE_STANDBY)
+      .SetReset(kWait)
       .SetOperation(burn)
       .RegisterFor(call.tp);
 }
