@@ -50,6 +50,21 @@ TEST(BattleStarters, TheEscapeOutlastsASkippedStandbyPhase) {
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
 }
 
+// My next Standby Phase that is played uses the return up even when I cannot activate it there: it
+// comes in no later one.
+TEST(BattleStarters, TheEscapeKeptFromReturningInMyStandbyPhaseStaysBanished) {
+  Attacked a(kEscapeAndBurn, POS_FACEUP_ATTACK);
+  a.board.Attack(a.attacker, a.mine).Trigger(a.mine).By(opponent).No().Resolve();
+  a.board.Affect(me, EFFECT_CANNOT_ACTIVATE).SetReset(RESET_PHASE | PHASE_STANDBY);
+  a.board.EndTurn().Resolve();
+  EXPECT_TRUE(a.mine.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(a.mine.HasFlagEffect(kEscapeAndBurn));
+  a.board.EndTurn().Resolve();
+  a.board.EndTurn().Resolve();
+  EXPECT_TRUE(a.mine.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 TEST(BattleStarters, TheEscapeIsOptionalAndNeedsToBeBanishable) {
   for (bool can_banish : {true, false}) {
     Attacked a(kEscapeAndBurn, POS_FACEUP_ATTACK);

@@ -15,9 +15,10 @@ static bool rmtg(const Call& call) {
 static void rmop(const Call& call) {
   Card c = step::RelatedSelf(call);
   if (!c || Duel::Remove(c, POS_FACEUP, REASON_EFFECT) == 0) return;
-  // The return uses the flag up. It lasts until then, as a Standby Phase of the player's that is
-  // skipped would otherwise end it while the return waits for the next one that is played.
-  c.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
+  // It lasts through the player's next Standby Phase that is played, a skipped one handing it on,
+  // unless the return uses it up there.
+  c.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY |
+                               RESET_SELF_TURN | RESET_PLAYED);
 }
 
 static bool spcon(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
