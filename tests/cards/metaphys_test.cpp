@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "board.h"
 #include "summon_kinds.h"
 
@@ -184,6 +186,45 @@ TEST(Metaphys, TheHighMetaphysOutlastsASkippedNextTurn) {
   EXPECT_TRUE(twin.IsLocation(LOCATION_MZONE));
   board.EndTurn().Decline(twin).Resolve();
   EXPECT_TRUE(twin.IsLocation(LOCATION_REMOVED));
+}
+
+// The End Phase of the next turn uses the banishment up even when the monster cannot be banished
+// there: it stays in every later one. Each of the three ways of bringing it out.
+TEST(Metaphys, AMonsterThatCouldNotLeaveTheNextTurnStays) {
+  const std::function<Card(Board&)> ways[] = {
+      [](Board& board) {
+        Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+        Card twin = board.Place(me, LOCATION_DECK, kTwin);
+        board.Place(me, LOCATION_DECK, kMetaphys);
+        board.Attack(banisher).Trigger(banisher).Offering({twin}).Resolve();
+        return twin;
+      },
+      [](Board& board) {
+        Card twin = Banished(board, kTwin);
+        Card called = board.Place(me, LOCATION_HAND, kMetaphys);
+        board.EndTurn().Trigger(twin).Resolve();
+        return called;
+      },
+      [](Board& board) {
+        board.Place(me, LOCATION_FZONE, kField);
+        Card twin = board.Place(me, LOCATION_HAND, kTwin);
+        board.Summon(twin).Resolve();
+        return twin;
+      },
+  };
+  for (const auto& bring_out : ways) {
+    Board board;
+    Card monster = bring_out(board);
+    ASSERT_TRUE(monster.IsLocation(LOCATION_MZONE));
+    board.Affect(monster, EFFECT_CANNOT_REMOVE).SetReset(RESET_PHASE | PHASE_END, 2);
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+    EXPECT_FALSE(monster.IsHasEffect(EFFECT_CANNOT_REMOVE));
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+  }
 }
 
 // Brought out another way, it has neither the immunity nor the second attack.

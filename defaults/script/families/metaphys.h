@@ -44,41 +44,48 @@ inline bool banish_due(const Call& call) {
     call.e.Reset();
     return false;
   }
-  return Duel::GetTurnCount() >= call.e.GetLabel(0);  // a next turn skipped whole hands it on
+  return Duel::GetTurnCount() >= call.e.GetLabel(0);
 }
 
 inline void banish(const Call& call) {
   Duel::Remove(call.e.GetLabelObject<Card>(), POS_FACEUP, REASON_EFFECT);
 }
 
+// The End Phase of this turn, and then the first one played in a later turn: a next turn skipped
+// whole hands the banishment on to the turn after it, and the End Phase that comes uses it up,
+// whether the monster could be banished there or not.
+constexpr ResetFlags kUntilNextTurnsEnd = RESET_PHASE | PHASE_END | RESET_PLAYED;
+
 }  // namespace detail
 
 // Puts the flag `flag` on the monster, labelled with its field id of the moment, so that the watch
-// that BanishNextTurn then starts knows its own mark again.
+// that BanishNextTurn then starts knows its own mark again. The flag ends with the watch, at the
+// latest, and `reset` gives the moves that end it before.
 inline void Mark(Card monster, Passcode flag, ResetFlags reset, FlagOptions options = {}) {
   options.label = monster.GetRealFieldID();
-  monster.RegisterFlagEffect(flag, reset, options);
+  options.reset_count = 2;
+  monster.RegisterFlagEffect(flag, reset | detail::kUntilNextTurnsEnd, options);
 }
 
 // The monster, just given the flag `flag` by Mark, is banished in the End Phase of the turn after
 // this one, or of the first turn after it that is played, unless it has left the field or been
-// turned face-down meanwhile. `lapse` ends the watch at the end of that turn at the latest.
-inline void BanishNextTurn(Card source, Player tp, Card monster, Passcode flag, bool lapse) {
-  Effect watch = DuelWatcher(source, EVENT_PHASE + PHASE_END)
-                     .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-                     .SetCountLimit(1)
-                     .SetLabel({Duel::GetTurnCount() + 1, flag, monster.GetRealFieldID()})
-                     .SetLabelObject(monster)
-                     .SetCondition(detail::banish_due)
-                     .SetOperation(detail::banish);
-  if (lapse) watch.SetReset(RESET_PHASE | PHASE_END, 2);
-  watch.RegisterFor(tp);
+// turned face-down meanwhile.
+inline void BanishNextTurn(Card source, Player tp, Card monster, Passcode flag) {
+  DuelWatcher(source, EVENT_PHASE + PHASE_END)
+      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+      .SetCountLimit(1)
+      .SetLabel({Duel::GetTurnCount() + 1, flag, monster.GetRealFieldID()})
+      .SetLabelObject(monster)
+      .SetCondition(detail::banish_due)
+      .SetOperation(detail::banish)
+      .SetReset(detail::kUntilNextTurnsEnd, 2)
+      .RegisterFor(tp);
 }
 
 // The flag and the banishment, for a monster that arrived.
 inline void MarkAndBanishNextTurn(Card source, Player tp, Card monster, Passcode flag) {
   Mark(monster, flag, RESET_EVENT | RESETS_STANDARD);
-  BanishNextTurn(source, tp, monster, flag, false);
+  BanishNextTurn(source, tp, monster, flag);
 }
 
 }  // namespace metaphys

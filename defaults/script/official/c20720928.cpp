@@ -18,7 +18,7 @@ static void sumop(const Call& call) {
   Card monster = call.c;
   metaphys::Mark(monster, id, RESET_EVENT | (RESETS_STANDARD & ~RESET_TOFIELD),
                  {.property = EFFECT_FLAG_CLIENT_HINT, .description = aux::Stringid(id, 1)});
-  metaphys::BanishNextTurn(call.Handler(), call.tp, monster, id, true);
+  metaphys::BanishNextTurn(call.Handler(), call.tp, monster, id);
 }
 
 static bool own_answers_only(Effect, Player responding, Player limiting) {
