@@ -279,6 +279,31 @@ TEST(Salamangreat, TheSynchroRevivesInTheNextStandbyPhase) {
   }
 }
 
+// The opponent's Standby Phase that is skipped hands the revival and its hint on to the next one
+// that is played, which ends both.
+TEST(Salamangreat, TheSynchrosRevivalAndItsHintOutlastASkippedStandbyPhase) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_EXTRA, kSynchro);
+  Card tuner = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT | TYPE_TUNER, .level = 1});
+  Card other = board.Place(me, LOCATION_MZONE, kSynchro);
+  board.Affect(other, EFFECT_UPDATE_LEVEL, -1);
+  board.SpecialSummon(synchro).Choose({tuner, other}).Trigger(synchro).Resolve();
+  auto hinted = [] {
+    std::vector<Effect> hints = Duel::GetPlayerEffect(me, Code{});
+    return std::ranges::any_of(
+        hints, [](Effect hint) { return hint.GetDescription() == aux::Stringid(kSynchro, 2); });
+  };
+  Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(hinted());
+  board.EndTurn().By(me).Choose({tuner}).Resolve();
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(hinted());
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+}
+
 // A FIRE monster below its Level and at most Level 7 comes back, and the Level falls by the
 // monster's original Level; the FIRE lock comes even when the target has gone.
 TEST(Salamangreat, TheSynchroRevivesAFireMonsterBelowItsLevel) {

@@ -41,7 +41,10 @@ static void reviveop(const Call& call) {
   Duel::SpecialSummon(monster, call.tp);
 }
 
+// The revival and its hint wait through the Standby Phases that are skipped, and end with the
+// first that is played, or the second when registered in one.
 static void delayop(const Call& call) {
+  constexpr ResetFlags kWait = RESET_PHASE | PHASE_STANDBY | RESET_PLAYED;
   bool standby = Duel::IsPhase(PHASE_STANDBY);
   int count = standby ? 2 : 1;
   DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_STANDBY)
@@ -49,10 +52,10 @@ static void delayop(const Call& call) {
       .SetLabel(standby ? Duel::GetTurnCount() : 0)
       .SetCondition(revivecon)
       .SetOperation(reviveop)
-      .SetReset(RESET_PHASE | PHASE_STANDBY, count)
+      .SetReset(kWait, count)
       .RegisterFor(call.tp);
   aux::RegisterClientHint(call.Handler(), call.tp, aux::Stringid(id, 2),
-                          {.reset = RESET_PHASE | PHASE_STANDBY, .reset_count = count});
+                          {.reset = kWait, .reset_count = count});
 }
 
 static Query lowered(const Call& call) {
