@@ -257,7 +257,7 @@ class Card {
   bool IsRelateToCard(Card card) const;
   void CreateRelation(Card card, ResetFlags reset) const;
   void ReleaseRelation(Card card) const;
-  void SetCardTarget(Card target) const;
+  void SetCardTarget(Card target) const;  // none taken while this card lies face-down on the field
   void CancelCardTarget(Card target) const;
   Group GetCardTarget() const;
   Card GetFirstCardTarget() const;

@@ -37,9 +37,15 @@ void Card::ReleaseRelation(Card card) const {
 
 // ---- Card targets
 
+// A face-down card on the field takes no card target, as turning face-down ends those it held; the
+// monster that it is equipped to is the one it keeps all the same.
 void Card::SetCardTarget(Card target) const {
   game().NoteChange();
   if (IsHasCardTarget(target)) return;
+  if (IsOnField() && IsFacedown() && (*this)->equip_target != target) {
+    Log(*this, " is face-down and takes no card target");
+    return;
+  }
   NoteWriteTo(*this);
   NoteWriteTo(target);
   target->targeted_by.push_back(*this);

@@ -626,6 +626,40 @@ TEST(CardTargets, OutlastTheTargetsTurningFaceDownButNotTheHolders) {
   }
 }
 
+TEST(CardTargets, AreNotTakenByAFaceDownCardThatIsLaterFlipped) {
+  Board board;
+  Card target = board.Place(me, LOCATION_MZONE);
+  Card monster = board.Place(me, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE});
+  Card set = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Card grave = board.Place(me, LOCATION_GRAVE);
+  for (Card holder : {monster, set, grave}) holder.SetCardTarget(target);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::ChangePosition(monster, POS_FACEUP_ATTACK);
+            Duel::ChangePosition(set, POS_FACEUP);
+          })
+      .Resolve();
+  EXPECT_FALSE(monster.IsHasCardTarget(target) || set.IsHasCardTarget(target));
+  EXPECT_TRUE(grave.IsHasCardTarget(target));  // face-up where it lies
+  EXPECT_EQ(target.GetOwnerTargetCount(), 1);
+}
+
+TEST(CardTargets, AFaceDownEquipCardKeepsItsMonster) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE);
+  Card equip = board.Place(me, LOCATION_DECK);
+  board
+      .Do(me,
+          [&](const Call&) {
+            board.Affect(equip, EFFECT_EQUIP_LIMIT, 1);
+            Duel::Equip(me, equip, monster, {.face_up = false, .unseen = true});
+          })
+      .Resolve();
+  ASSERT_TRUE(equip.IsFacedown());
+  EXPECT_EQ(equip.GetFirstCardTarget(), monster);
+}
+
 TEST(CardTargets, AreStillReadableAsEitherCardLeavesAndThenEnd) {
   for (bool target_leaves : {false, true}) {
     Board board;
