@@ -1215,16 +1215,23 @@ TEST(HeroFusions, TheTargetNeosNegatesOneMonsterWhileItKeepsIt) {
   EXPECT_FALSE(target.IsDisabled());
 }
 
-TEST(HeroFusions, TheTargetNeosKeepsNoTargetTurnedFaceDown) {
-  Board board;
-  Card fusion = board.Place(me, LOCATION_MZONE, kTargetNeos);
-  Card target = board.Place(opponent, LOCATION_MZONE, Effect_());
-  board.Activate(fusion)
-      .Choose({target})
-      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
-  EXPECT_EQ(fusion.GetCardTargetCount(), 0);
-  EXPECT_TRUE(board.CanActivate(fusion));
+// Either card turned face-down before the negation resolves leaves no target and no negation, even
+// once it is face-up again.
+TEST(HeroFusions, TheTargetNeosKeepsNoTargetWhenEitherIsTurnedFaceDown) {
+  for (bool holder : {false, true}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kTargetNeos);
+    Card target = board.Place(opponent, LOCATION_MZONE, Effect_());
+    Card turned = holder ? fusion : target;
+    board.Activate(fusion)
+        .Choose({target})
+        .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+        .Resolve();
+    board.ChangePosition(me, turned, POS_FACEUP_ATTACK).Resolve();
+    EXPECT_EQ(fusion.GetCardTargetCount(), 0) << holder;
+    EXPECT_FALSE(target.IsDisabled()) << holder;
+    EXPECT_TRUE(board.CanActivate(fusion)) << holder;
+  }
 }
 
 TEST(HeroFusions, TheTargetNeosThatLeftNegatesNothing) {

@@ -387,6 +387,17 @@ TEST(Number, TheNegatorThatLeftNegatesNothing) {
   EXPECT_FALSE(foe.IsDisabled());
 }
 
+TEST(Number, TheNegatorTurnedFaceDownKeepsNoTargetOnceFlipped) {
+  Board board;
+  Card xyz = PlaceXyz(board, kNegator, 1);
+  Card foe = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
+  board.Activate(xyz).Meanwhile([&] { Duel::ChangePosition(xyz, POS_FACEDOWN_DEFENSE); }).Resolve();
+  board.ChangePosition(me, xyz, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_EQ(xyz.GetCardTargetCount(), 0);
+  EXPECT_FALSE(foe.IsDisabled());
+  EXPECT_TRUE(board.CanActivate(foe));
+}
+
 TEST(Number, TheNegatorsLockCoversEveryNameOfItsTarget) {
   Board board;
   Card xyz = PlaceXyz(board, kNegator, 1);
