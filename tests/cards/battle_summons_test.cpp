@@ -285,6 +285,26 @@ TEST(BattleSummonsAfterARout, TheDeclaredAttributeIsDestroyedAndLockedWhileTheMo
   }
 }
 
+TEST(BattleSummonsAfterARout, TurnedFaceDownBeforeTheDeclarationItLocksNothingOnceFlipped) {
+  Board board({.turn_player = opponent});
+  Card avenger = board.Place(me, LOCATION_HAND, kAvenger);
+  Group mine = board.Fill(me, LOCATION_MZONE, 2);
+  Group theirs = board.Fill(opponent, LOCATION_MZONE, 2, {.attack = 1800});
+  Card held = board.Place(opponent, LOCATION_HAND);
+  board.Attack(theirs[0], mine[0]).NeverOffering(avenger).Resolve();
+  board.Attack(theirs[1], mine[1])
+      .Trigger(avenger)
+      .Forced(avenger)
+      .Meanwhile([&] { Duel::ChangePosition(avenger, POS_FACEDOWN_DEFENSE); })
+      .Announce(ATTRIBUTE_EARTH)
+      .Resolve();
+  EXPECT_FALSE(theirs.IsExists(&Card::IsOnField));
+  board.ToMainPhase2().Resolve();
+  board.ChangePosition(me, avenger, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_TRUE(board.CanSummon(held));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(opponent, held));
+}
+
 TEST(BattleSummonsAfterARout, OneDefenderOrABanishedOneIsNoRout) {
   for (int defenders : {1, 2}) {
     Board board({.turn_player = opponent});

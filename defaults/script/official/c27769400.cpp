@@ -61,8 +61,10 @@ static void desop(const Call& call) {
     return c.IsFaceup() && c.IsAttribute(declared);
   });
   Duel::Destroy(Duel::GetMatchingGroup(doomed), REASON_EFFECT);
-  if (!step::RelatedSelf(call)) return;
-  PlayerEffect(call.Handler(), LOCATION_MZONE, EFFECT_CANNOT_SUMMON, Side::Opponent)
+  // A lock that a turn face-down ends must not start on a face-down card.
+  Card c = step::FaceupSelf(call);
+  if (!c) return;
+  PlayerEffect(c, LOCATION_MZONE, EFFECT_CANNOT_SUMMON, Side::Opponent)
       .SetLabel(declared)
       .SetTarget([](Effect e, Card c) { return c.IsAttribute(e.GetLabel<Attribute>()); })
       .SetReset(RESET_EVENT | RESETS_STANDARD)
