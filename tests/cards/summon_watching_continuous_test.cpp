@@ -192,6 +192,21 @@ TEST(SummonWatchingContinuous, ASingleMonsterFromYourHandDraws) {
   EXPECT_TRUE(spell.IsOnField());
 }
 
+TEST(SummonWatchingContinuous, ADrawForACardTurnedFaceDownMeanwhileKeepsItNotOnceActivatedAgain) {
+  Board board;
+  Card spell = Faceup(board, me, kHandDraw);
+  Card monster = board.Place(me, LOCATION_HAND);
+  int hand = Hand(me);
+  board.SummonByEffect(monster)
+      .Trigger(spell)
+      .Meanwhile([&] { Duel::ChangePosition(spell, POS_FACEDOWN); })
+      .Resolve();
+  EXPECT_EQ(Hand(me), hand);  // it drew all the same
+  board.Activate(spell).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(SummonWatchingContinuous, ASummonFollowedByMoreIsStillAnswered) {
   for (Passcode code : {kBandBreaker, kHandDraw, kNormalRally}) {
     SCOPED_TRACE(code);

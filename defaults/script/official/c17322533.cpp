@@ -16,7 +16,8 @@ static bool drcon(const Call& call) {
 static void drop(const Call& call) {
   Card c = step::RelatedSelf(call);
   if (!c) return;
-  if (step::DrawTargetPlayer() == 0) return;
+  // The mark that it drew ends as it turns face-down, and so is not given to a Set card.
+  if (step::DrawTargetPlayer() == 0 || !c.IsFaceup()) return;
   c.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_DRAW,
                        {.reset_count = Duel::IsPhase(PHASE_DRAW) ? 2 : 1});
 }
