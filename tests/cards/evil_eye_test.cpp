@@ -79,6 +79,26 @@ TEST(EvilEye, ADutyWaitsOutASkippedStandbyPhase) {
   EXPECT_TRUE(neighbour.IsLocation(LOCATION_GRAVE));
 }
 
+// The first Standby Phase played after the duty was taken uses it up, even where the trigger could
+// not be activated there: it does not come in a later one.
+TEST(EvilEye, ADutyIsUsedUpByTheNextStandbyPhasePlayedWhereItCannotAct) {
+  Board board;
+  Card watcher = board.Place(me, LOCATION_MZONE, kWatcher);
+  Card neighbour = board.Place(me, LOCATION_MZONE, {});
+  EquipMirror(board, watcher);
+  board.Activate(watcher)
+      .Choose(board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT}))
+      .Resolve();
+  Effect lock = board.Affect(me, EFFECT_CANNOT_ACTIVATE, true);
+  board.EndTurn().Resolve();  // the opponent's Standby Phase of turn 4, played
+  EXPECT_TRUE(neighbour.IsLocation(LOCATION_MZONE));
+  lock.Reset();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(me));
+  EXPECT_TRUE(neighbour.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(watcher.HasFlagEffect(kWatcher));
+}
+
 TEST(EvilEye, TheWatchersDutyLapsesWhenItIsGoneBeforeItResolves) {
   Board board;
   Card watcher = board.Place(me, LOCATION_MZONE, kWatcher);

@@ -14,27 +14,19 @@ inline bool HasSelene(Card c) {
 }
 inline bool SeleneEquipped(Effect e) { return HasSelene(e.GetHandler()); }
 
-// Leaves the card a duty for the next Standby Phase: marked during a Standby Phase, it waits for
-// the one of the next turn. A skipped Standby Phase never starts and so does not wear the duty out:
-// the flag lasts while the card stays on the field face-up, and learns its end once the next
-// Standby Phase starts.
+// Leaves the card a duty for the next Standby Phase, of either player: marked during a Standby
+// Phase, it waits for the one of the next turn. The first Standby Phase that is played after the
+// mark uses the duty up, whether or not the trigger could act there; a skipped one hands it on.
 inline void OweNextStandby(Card c, Passcode id) {
-  constexpr ResetFlags kWhileOnField = RESET_EVENT | RESETS_STANDARD;
-  const int turn = Duel::IsPhase(PHASE_STANDBY) ? Duel::GetTurnCount() : 0;
-  c.RegisterFlagEffect(id, kWhileOnField, {.property = EFFECT_FLAG_OATH, .label = turn});
-  Watcher(c, LOCATION_MZONE, EVENT_PHASE_START + PHASE_STANDBY)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetReset(kWhileOnField)
-      .SetOperation([id](const Call& start) {
-        Card card = start.Handler();
-        start.e.Reset();
-        std::optional<int> label = card.GetFlagEffectLabel(id);
-        if (!label) return;
-        card.ResetFlagEffect(id);
-        card.RegisterFlagEffect(id, kWhileOnField | RESET_PHASE | PHASE_STANDBY,
-                                {.property = EFFECT_FLAG_OATH, .label = *label});
-      })
-      .Register();
+  constexpr ResetFlags kReset =
+      RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_PLAYED;
+  if (Duel::IsPhase(PHASE_STANDBY)) {
+    c.RegisterFlagEffect(
+        id, kReset,
+        {.property = EFFECT_FLAG_OATH, .reset_count = 2, .label = Duel::GetTurnCount()});
+  } else {
+    c.RegisterFlagEffect(id, kReset, {.property = EFFECT_FLAG_OATH});
+  }
 }
 
 // The condition of the duty's forced trigger.
