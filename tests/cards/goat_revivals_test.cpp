@@ -67,6 +67,23 @@ TEST(GoatRevivals, ASkippedOwnStandbyPhaseHandsTheRevivalOn) {
   EXPECT_TRUE(avenger.IsLocation(LOCATION_MZONE));
 }
 
+// The owner's next Standby Phase that is played uses the revival up, even where it could not be
+// activated there: the card does not come back at a later one.
+TEST(GoatRevivals, TheOwnersNextPlayedStandbyPhaseUsesTheRevivalUpWhereItCannotAct) {
+  Board board(kGoat);
+  Card avenger = board.Place(me, LOCATION_MZONE, kAvenger);
+  board.Destroy(opponent, avenger).Resolve();
+  board.EndTurn().Resolve();
+  Effect lock = board.Affect(me, EFFECT_CANNOT_ACTIVATE, true);
+  board.EndTurn().Resolve();  // my Standby Phase of turn 5, played
+  EXPECT_TRUE(avenger.IsLocation(LOCATION_GRAVE));
+  lock.Reset();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(me));
+  EXPECT_TRUE(avenger.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(GoatRevivals, TheRevivedSweeperDestroysEverySpellAndTrapButOnlyThen) {
   Board board(kGoat);
   Card sweeper = board.Place(me, LOCATION_MZONE, kSweeper);

@@ -9,28 +9,20 @@ namespace goat_revivals {
 // ---- Coming back at the owner's next Standby Phase after a destruction by a card effect
 
 // The arrival record, once its card has passed the test of what destroyed it: the flag lasts until
-// the end of the owner's next Standby Phase. Its label is the turn when the card arrived during the
-// owner's Standby Phase, so that it does not come back in that same phase. A skipped Standby Phase
-// never starts and so does not wear the flag out: the flag lasts while the card stays in the
-// Graveyard, and learns its end once the owner's next Standby Phase starts.
+// the end of the owner's next Standby Phase that is played, whether or not the card could come back
+// there; one that is skipped hands it on. Its label is the turn when the card arrived during the
+// owner's Standby Phase, so that it does not come back in that same phase.
 inline void RecordArrival(const Call& call, Passcode id) {
   Card c = call.Handler();
-  constexpr ResetFlags kWhileInGrave = RESET_EVENT | RESETS_STANDARD;
-  const bool own_standby = Duel::IsTurnPlayer(call.tp) && Duel::GetCurrentPhase() == PHASE_STANDBY;
-  call.e.SetLabel(own_standby ? Duel::GetTurnCount() : 0);
-  c.RegisterFlagEffect(id, kWhileInGrave);
-  Watcher(c, LOCATION_GRAVE, EVENT_PHASE_START + PHASE_STANDBY)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetReset(kWhileInGrave)
-      .SetOperation([id](const Call& start) {
-        if (!Duel::IsTurnPlayer(start.tp)) return;
-        Card card = start.Handler();
-        start.e.Reset();
-        if (!card.HasFlagEffect(id)) return;
-        card.ResetFlagEffect(id);
-        card.RegisterFlagEffect(id, kWhileInGrave | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN);
-      })
-      .Register();
+  constexpr ResetFlags kReset =
+      RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN | RESET_PLAYED;
+  if (Duel::IsTurnPlayer(call.tp) && Duel::GetCurrentPhase() == PHASE_STANDBY) {
+    call.e.SetLabel(Duel::GetTurnCount());
+    c.RegisterFlagEffect(id, kReset, {.reset_count = 2});
+  } else {
+    call.e.SetLabel(0);
+    c.RegisterFlagEffect(id, kReset);
+  }
 }
 
 inline bool RevivalDue(const Call& call, Passcode id) {
