@@ -72,18 +72,51 @@ TEST(TheWeather, PaidForALentEffectItReturnsInTheNextStandbyPhase) {
   board.EndTurn().NeverOffering(restorer).Resolve();
 }
 
-// With the next turn skipped whole, the next turn is the one after it.
-TEST(TheWeather, ASkippedNextTurnHandsTheReturnOn) {
+// With the next turn skipped whole, or its Standby Phase skipped, the return waits for the next
+// Standby Phase that is played.
+TEST(TheWeather, ASkippedNextTurnOrStandbyPhaseHandsTheReturnOn) {
+  for (bool whole_turn : {true, false}) {
+    Board board;
+    PlaceLender(board, kBounce, 1);
+    Card placer = board.Place(me, LOCATION_MZONE, kPlacer, {.sequence = 1});
+    board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+    if (whole_turn) {
+      board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+    } else {
+      Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    }
+    board.Activate(placer).ChooseAny().Resolve();
+    ASSERT_TRUE(placer.IsLocation(LOCATION_REMOVED));
+    if (!whole_turn) board.EndTurn().NeverOffering(placer).Resolve();
+    board.EndTurn().Trigger(placer).Resolve();
+    EXPECT_TRUE(Duel::IsTurnPlayer(me)) << whole_turn;
+    EXPECT_TRUE(placer.IsLocation(LOCATION_MZONE)) << whole_turn;
+  }
+}
+
+// The next turn's Standby Phase, played, uses the return up even where it could not be activated
+// there; paid for in a Standby Phase, the card waits for the next turn's.
+TEST(TheWeather, TheNextTurnsStandbyPhaseUsesTheReturnUp) {
   Board board;
   PlaceLender(board, kBounce, 1);
   Card placer = board.Place(me, LOCATION_MZONE, kPlacer, {.sequence = 1});
-  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
-  board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+  board.Fill(opponent, LOCATION_SZONE, 2, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
   board.Activate(placer).ChooseAny().Resolve();
-  ASSERT_TRUE(placer.IsLocation(LOCATION_REMOVED));
-  board.EndTurn().Trigger(placer).Resolve();
-  EXPECT_TRUE(Duel::IsTurnPlayer(me));  // the opponent's turn went by unplayed
-  EXPECT_TRUE(placer.IsLocation(LOCATION_MZONE));
+  Effect lock = board.Affect(me, EFFECT_CANNOT_ACTIVATE, true);
+  board.EndTurn().NeverOffering(placer).Resolve();
+  lock.Reset();
+  board.EndTurn().NeverOffering(placer).Resolve();
+  EXPECT_TRUE(placer.IsLocation(LOCATION_REMOVED));
+
+  Card restorer = board.Place(me, LOCATION_MZONE, kRestorer, {.sequence = 2});
+  board.EndTurn()
+      .RespondWhen([] { return Duel::IsPhase(PHASE_STANDBY); }, restorer)
+      .ChooseAny()
+      .NoLongerOffering(restorer)
+      .Resolve();
+  ASSERT_TRUE(restorer.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().Trigger(restorer).Resolve();
+  EXPECT_TRUE(restorer.IsLocation(LOCATION_MZONE));
 }
 
 TEST(TheWeather, BanishedOtherwiseItDoesNotReturn) {

@@ -49,33 +49,25 @@ inline void LendToColumns(Card c, Effect lent) {
 }
 
 // "If this card is banished to pay for the effect of a Weather card: you can Special Summon it
-// during the Standby Phase of the next turn." The next turn is the next one that is played: the
-// flag lasts until the End Phase of that turn, which a turn skipped whole does not bring.
+// during the Standby Phase of the next turn." The flag waits for the first Standby Phase that is
+// played in a later turn, and that one uses it up whether or not the card could return there; one
+// that is skipped, or lies in a turn skipped whole, hands it on. Banished before this turn's
+// Standby Phase is over, the card lets this turn's wear the flag too, without being offered there.
 inline void AddStandbyReturn(Card c, Passcode id) {
-  Effect marker = Watcher(c, EVENT_REMOVE)
-                      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-                      .SetOperation([id](const Call& call) {
-                        if (!call.re) return;
-                        Card self = call.Handler();
-                        if (!self.IsReason(REASON_COST) || !Is(call.re.GetHandler())) return;
-                        const int next = Duel::GetTurnCount() + 1;
-                        call.e.SetLabel(next);
-                        self.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
-                        DuelWatcher(self, EVENT_PHASE + PHASE_END)
-                            .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_IGNORE_IMMUNE)
-                            .SetReset(RESET_PHASE | PHASE_END, 2)
-                            .SetLabel(next)
-                            .SetLabelObject(call.e)
-                            .SetOperation([id](const Call& end) {
-                              if (Duel::GetTurnCount() < end.e.GetLabel()) return;
-                              end.e.Reset();
-                              if (end.e.GetLabelObject<Effect>().GetLabel() == end.e.GetLabel()) {
-                                end.Handler().ResetFlagEffect(id);
-                              }
-                            })
-                            .RegisterFor(call.tp);
-                      })
-                      .Register();
+  Effect marker =
+      Watcher(c, EVENT_REMOVE)
+          .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
+          .SetOperation([id](const Call& call) {
+            if (!call.re) return;
+            Card self = call.Handler();
+            if (!self.IsReason(REASON_COST) || !Is(call.re.GetHandler())) return;
+            call.e.SetLabel(Duel::GetTurnCount() + 1);
+            const bool standby_to_come = Duel::GetCurrentPhase() <= PHASE_STANDBY;
+            self.RegisterFlagEffect(
+                id, RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_PLAYED,
+                {.reset_count = standby_to_come ? 2 : 1});
+          })
+          .Register();
   OptionalTrigger(c, LOCATION_REMOVED, EVENT_PHASE + PHASE_STANDBY)
       .SetDescription(aux::Stringid(id, 1))
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
