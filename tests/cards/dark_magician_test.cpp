@@ -6,6 +6,9 @@ constexpr Passcode kKnight = 13722870, kOneMaterial = 1784686, kTuner = 15141103
                    kLucius = 12817939;
 constexpr Passcode kStacker = 23020408;
 constexpr Passcode kSuccessor = 49217579, kNextLucius = 58206034, kPreviousLucius = 85313220;
+// The level-up mark as the Lucius puts it on itself after its battle.
+constexpr ResetFlags kLuciusMark =
+    RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN | RESET_PLAYED;
 
 // ---- The Fusion knight
 
@@ -172,17 +175,35 @@ TEST(DarkMagician, TheLuciusLevelsUpInTheNextStandbyPhaseThatIsPlayed) {
     board.EndTurn().Trigger(lucius).Resolve();
     EXPECT_TRUE(next.IsOnField() && lucius.IsLocation(LOCATION_GRAVE)) << whole_turn;
   }
-  // Played, that Standby Phase is the only one.
-  Board board;
-  Card lucius = board.Place(me, LOCATION_MZONE, kLucius);
-  lucius.RegisterFlagEffect(kPreviousLucius, RESET_EVENT | RESETS_STANDARD);
-  board.Place(me, LOCATION_DECK, kNextLucius);
-  board.Fill(me, LOCATION_DECK, 3, {.type = TYPE_SPELL});
-  board.Attack(lucius, board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT})).Resolve();
-  board.EndTurn().Resolve();
-  board.EndTurn().Decline(lucius).Resolve();
-  board.EndTurn().Resolve();
-  board.EndTurn().NeverOffering(lucius).Resolve();
+}
+
+// Its player's next Standby Phase that is played is the only one, whether the level up was
+// declined there or could not be activated, and whoever's turn the battle was in.
+TEST(DarkMagician, TheLuciusLevelsUpOnlyInItsNextPlayedStandbyPhase) {
+  enum How { kDeclined, kLocked, kAttackedInTheirTurn };
+  for (How how : {kDeclined, kLocked, kAttackedInTheirTurn}) {
+    Board board({.turn_player = how == kAttackedInTheirTurn ? opponent : me});
+    Card lucius = board.Place(me, LOCATION_MZONE, kLucius);
+    lucius.RegisterFlagEffect(kPreviousLucius, RESET_EVENT | RESETS_STANDARD);
+    board.Place(me, LOCATION_DECK, kNextLucius);
+    board.Fill(me, LOCATION_DECK, 3, {.type = TYPE_SPELL});
+    Card victim = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 500});
+    if (how == kAttackedInTheirTurn) {
+      board.Attack(victim, lucius).Resolve();
+    } else {
+      board.Attack(lucius, victim).Resolve();
+      board.EndTurn().Resolve();
+    }
+    ASSERT_TRUE(victim.IsLocation(LOCATION_GRAVE)) << how;
+    Effect lock = how == kLocked ? board.Affect(me, EFFECT_CANNOT_ACTIVATE, true) : Effect();
+    Play standby = board.EndTurn();
+    (void)(how == kLocked ? standby.NeverOffering(lucius) : standby.Decline(lucius));
+    standby.Resolve();
+    if (lock) lock.Reset();
+    board.EndTurn().Resolve();
+    board.EndTurn().NeverOffering(lucius).Resolve();
+    EXPECT_TRUE(Duel::IsTurnPlayer(me) && lucius.IsOnField()) << how;
+  }
 }
 
 TEST(DarkMagician, TheLuciusCountsItsOwnZoneAsFreeAndMayDecline) {
@@ -190,8 +211,7 @@ TEST(DarkMagician, TheLuciusCountsItsOwnZoneAsFreeAndMayDecline) {
     Board board;
     Card lucius = board.Place(me, LOCATION_MZONE, kLucius);
     board.Fill(me, LOCATION_MZONE, 4);
-    lucius.RegisterFlagEffect(kLucius, RESETS_STANDARD_PHASE_END | RESET_SELF_TURN,
-                              {.reset_count = 2});
+    lucius.RegisterFlagEffect(kLucius, kLuciusMark);
     Card next = board.Place(me, LOCATION_DECK, kNextLucius);
     board.Fill(me, LOCATION_DECK, 2, {.type = TYPE_SPELL});  // drawn before it
     board.EndTurn().Resolve();
@@ -205,8 +225,7 @@ TEST(DarkMagician, TheLuciusCountsItsOwnZoneAsFreeAndMayDecline) {
 TEST(DarkMagician, TheLuciusDeclaresItsNextStageForNoPlayer) {
   Board board;
   Card lucius = board.Place(opponent, LOCATION_MZONE, kLucius);
-  lucius.RegisterFlagEffect(kLucius, RESETS_STANDARD_PHASE_END | RESET_SELF_TURN,
-                            {.reset_count = 2});
+  lucius.RegisterFlagEffect(kLucius, kLuciusMark);
   Card next = board.Place(opponent, LOCATION_DECK, kNextLucius);
   board.Fill(opponent, LOCATION_DECK, 2, {.type = TYPE_SPELL});  // drawn before it
   board.EndTurn()

@@ -21,50 +21,14 @@ static bool negcon(const Call& call) {
          c.GetFlagEffect(kPrevious) > 0 && !c.IsStatus(STATUS_BATTLE_DESTROYED);
 }
 
-// The count of the mark's End Phases: the labels are the turn of the battle, the End Phases left
-// and the last turn whose Standby Phase started; the label object is the mark.
-static void count_end(const Call& call) {
-  Effect mark = call.e.GetLabelObject<Effect>();
-  if (mark.IsDeleted()) return call.e.Reset();
-  const int turn = Duel::GetTurnCount();
-  if (!Duel::IsTurnPlayer(call.tp)) return;
-  if (turn != call.e.GetLabel(0) && turn != call.e.GetLabel(2)) return;  // no Standby Phase in it
-  const int left = call.e.GetLabel(1) - 1;
-  if (left > 0) {
-    call.e.SetLabel({call.e.GetLabel(0), left, call.e.GetLabel(2)});
-    return;
-  }
-  mark.Reset();
-  call.e.Reset();
-}
-
-static void note_standby(const Call& call) {
-  Effect count = call.e.GetLabelObject<Effect>();
-  if (count.IsDeleted()) return call.e.Reset();
-  count.SetLabel({count.GetLabel(0), count.GetLabel(1), Duel::GetTurnCount()});
-}
-
-// The mark lasts until the end of its player's second turn from the battle on, the turn of the
-// battle counting when it is theirs; a turn of theirs whose Standby Phase is skipped, or that is
-// skipped whole, does not count, so that the level up still comes in their next Standby Phase.
+// The mark waits for its player's next Standby Phase that is played, and that one uses it up,
+// whether or not the level up could be used there; one that is skipped, or lies in a turn of theirs
+// skipped whole, hands it on.
 static void negop(const Call& call) {
   Card c = call.Handler();
   step::Give(c, opponent_of(c), EFFECT_DISABLE, {}, RESET_EVENT | RESETS_STANDARD_EXC_GRAVE);
-  constexpr ResetFlags kWhileOnField = RESET_EVENT | RESETS_STANDARD;
-  Effect mark = c.RegisterFlagEffect(id, kWhileOnField);
-  Effect count = Watcher(c, LOCATION_MZONE, EVENT_TURN_END)
-                     .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-                     .SetReset(kWhileOnField)
-                     .SetLabel({Duel::GetTurnCount(), 2, 0})
-                     .SetLabelObject(mark)
-                     .SetOperation(count_end)
-                     .Register();
-  Watcher(c, LOCATION_MZONE, EVENT_PHASE_START + PHASE_STANDBY)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetReset(kWhileOnField)
-      .SetLabelObject(count)
-      .SetOperation(note_standby)
-      .Register();
+  c.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY |
+                               RESET_SELF_TURN | RESET_PLAYED);
 }
 
 static bool spcon(const Call& call) {
