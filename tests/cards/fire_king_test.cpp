@@ -130,6 +130,21 @@ TEST(FireKing, ThePhoenixWaitsOutASkippedStandbyPhase) {
   EXPECT_TRUE(phoenix.IsLocation(LOCATION_MZONE));
 }
 
+// The next Standby Phase that is played uses the return up, even where it could not be activated
+// there: the phoenix does not come back in a later one.
+TEST(FireKing, ThePhoenixKeptFromItsNextPlayedStandbyPhaseStaysInTheGraveyard) {
+  Board board;
+  Card phoenix = board.Place(me, LOCATION_MZONE, kPhoenix);
+  board.Destroy(opponent, phoenix).Resolve();
+  Effect lock = board.Affect(me, EFFECT_CANNOT_ACTIVATE, true);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(phoenix.IsLocation(LOCATION_GRAVE));
+  lock.Reset();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(me));
+  EXPECT_TRUE(phoenix.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(FireKing, ThePhoenixGoneFromTheGraveyardByItsStandbyPhaseStaysGone) {
   Board board;
   Card phoenix = board.Place(me, LOCATION_MZONE, kPhoenix);

@@ -7,24 +7,18 @@
 namespace c23015896 {
 
 constexpr Passcode id = 23015896;
-constexpr ResetFlags kWhileInGrave = RESET_EVENT | RESETS_STANDARD;
+constexpr ResetFlags kUntilStandby =
+    RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_PLAYED;
 
-// The mark lasts until the end of the next Standby Phase that starts, so that a skipped one, which
-// never starts, does not wear it out: it lasts while the card stays in the Graveyard, and learns
-// its end only once that Standby Phase starts. Destroyed during a Standby Phase, the card waits out
-// that phase and returns at the next one.
+// The mark lasts until the end of the next Standby Phase that is played, whether or not the card
+// could return there; one that is skipped hands it on. Destroyed during a Standby Phase, the card
+// waits out that phase and returns at the next one.
 static void markop(const Call& call) {
   Card c = call.Handler();
   if (!c.IsReason(REASON_DESTROY) || !c.IsReason(REASON_EFFECT)) return;
-  call.e.SetLabel(Duel::IsPhase(PHASE_STANDBY) ? Duel::GetTurnCount() : 0);
-  c.RegisterFlagEffect(id, kWhileInGrave);
-}
-
-static void mark_ends_with_this_phase(const Call& call) {
-  Card c = call.Handler();
-  if (!c.HasFlagEffect(id)) return;
-  c.ResetFlagEffect(id);
-  c.RegisterFlagEffect(id, kWhileInGrave | RESET_PHASE | PHASE_STANDBY);
+  const bool in_standby = Duel::IsPhase(PHASE_STANDBY);
+  call.e.SetLabel(in_standby ? Duel::GetTurnCount() : 0);
+  c.RegisterFlagEffect(id, kUntilStandby, {.reset_count = in_standby ? 2 : 1});
 }
 
 static bool spcon(const Call& call) {
@@ -77,10 +71,6 @@ static void initial_effect(Card c) {
                     .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
                     .SetOperation(markop)
                     .Register();
-  Watcher(c, LOCATION_GRAVE, EVENT_PHASE_START + PHASE_STANDBY)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetOperation(mark_ends_with_this_phase)
-      .Register();
 
   ForcedTrigger(c, LOCATION_GRAVE, EVENT_PHASE | PHASE_STANDBY)
       .SetDescription(aux::Stringid(id, 0))
