@@ -276,6 +276,18 @@ TEST(Predaplant, TheBanisherSearchesInTheStandbyPhaseAfterItWasSent) {
   EXPECT_TRUE(Duel::IsTurnPlayer(opponent));
   skipped.EndTurn().Trigger(waiting).Resolve();
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+
+  // The next Standby Phase that is played uses the search up, even where it could not be activated.
+  Board locked;
+  Card kept = locked.Place(me, LOCATION_MZONE, kBanisher);
+  locked.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_FUSION}});
+  locked.Fill(me, LOCATION_DECK, 2, Plain{});
+  locked.Destroy(opponent, kept).Resolve();
+  Effect lock = locked.Affect(me, EFFECT_CANNOT_ACTIVATE, true);
+  locked.EndTurn().NeverOffering(kept).Resolve();
+  lock.Reset();
+  locked.EndTurn().NeverOffering(kept).Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(me) && kept.IsLocation(LOCATION_GRAVE));
 }
 
 // Special Summoned by any means it negates a monster, zeroes its ATK and turns it DARK; it Fusion

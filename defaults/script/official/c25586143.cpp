@@ -44,23 +44,17 @@ static void atkop(const Call& call) {
   }
 }
 
-constexpr ResetFlags kWhileInGrave = RESET_EVENT | RESETS_STANDARD;
-
-// The mark lasts until the end of the first Standby Phase that starts after the card was sent, so
-// that a skipped one, which never starts, does not wear it out: it lasts while the card stays in
-// the Graveyard, and learns its end only once that Standby Phase starts.
+// The mark lasts until the end of the first Standby Phase that is played after the card was sent,
+// whether or not the search was used there; one that is skipped hands it on.
 static void mark(const Call& call) {
   Card c = call.Handler();
-  const int turn = Duel::IsPhase(PHASE_STANDBY) ? Duel::GetTurnCount() : 0;
-  c.RegisterFlagEffect(id, kWhileInGrave, {.label = turn});
-}
-
-static void mark_ends_with_this_phase(const Call& call) {
-  Card c = call.Handler();
-  std::optional<int> turn = c.GetFlagEffectLabel(id);
-  if (!turn) return;
-  c.ResetFlagEffect(id);
-  c.RegisterFlagEffect(id, kWhileInGrave | RESET_PHASE | PHASE_STANDBY, {.label = *turn});
+  constexpr ResetFlags kReset =
+      RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_PLAYED;
+  if (Duel::IsPhase(PHASE_STANDBY)) {
+    c.RegisterFlagEffect(id, kReset, {.reset_count = 2, .label = Duel::GetTurnCount()});
+  } else {
+    c.RegisterFlagEffect(id, kReset, {.reset_count = 1, .label = 0});
+  }
 }
 
 static bool thcon(const Call& call) {
@@ -90,10 +84,6 @@ static void initial_effect(Card c) {
       .Register();
 
   Watcher(c, EVENT_TO_GRAVE).SetProperty(EFFECT_FLAG_CANNOT_DISABLE).SetOperation(mark).Register();
-  Watcher(c, LOCATION_GRAVE, EVENT_PHASE_START + PHASE_STANDBY)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetOperation(mark_ends_with_this_phase)
-      .Register();
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_PHASE + PHASE_STANDBY)
       .SetDescription(aux::Stringid(id, 2))
