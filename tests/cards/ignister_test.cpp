@@ -491,6 +491,19 @@ TEST(Ignister, BurnLinkReturnsInTheNextStandbyPhaseThatIsPlayed) {
   }
 }
 
+// The next Standby Phase that is played uses the return up, even where it could not be activated
+// there.
+TEST(Ignister, BurnLinkKeptFromItsNextPlayedStandbyPhaseDoesNotReturnLater) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kBurnLink, {.summoned = SUMMON_TYPE_LINK});
+  board.Destroy(opponent, link).Resolve();
+  Effect lock = board.Affect(me, EFFECT_CANNOT_ACTIVATE, true);
+  board.EndTurn().NeverOffering(link).Resolve();
+  lock.Reset();
+  board.EndTurn().NeverOffering(link).Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(me) && link.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Ignister, BurnLinkReturnsOnlyOnceATurnByName) {
   Board board;
   Card first = board.Place(me, LOCATION_MZONE, kBurnLink, {.summoned = SUMMON_TYPE_LINK});

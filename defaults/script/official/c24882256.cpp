@@ -39,24 +39,21 @@ static void desop(const Call& call) {
   Duel::Destroy(chosen, REASON_EFFECT);
 }
 
-constexpr ResetFlags kWhileInGrave = RESET_EVENT | RESETS_STANDARD;
-
 // Marks a Link Summoned copy destroyed and sent to the Graveyard. Destroyed in a Standby Phase, it
-// waits for the next one. The mark lasts until the end of the first Standby Phase that starts
-// after that, so that a skipped one, which never starts, does not wear it out: it lasts while the
-// card stays in the Graveyard, and learns its end only once that Standby Phase starts.
+// waits for the next one. The mark lasts until the end of the first Standby Phase that is played
+// after that, whether or not the card returned there; one that is skipped hands it on.
 static void markop(const Call& call) {
   Card c = call.Handler();
   if (!c.IsLinkSummoned() || !(call.r & REASON_DESTROY)) return;
-  call.e.SetLabel(Duel::IsPhase(PHASE_STANDBY) ? Duel::GetTurnCount() : 0);
-  c.RegisterFlagEffect(id, kWhileInGrave);
-}
-
-static void mark_ends_with_this_phase(const Call& call) {
-  Card c = call.Handler();
-  if (!c.HasFlagEffect(id)) return;
-  c.ResetFlagEffect(id);
-  c.RegisterFlagEffect(id, kWhileInGrave | RESET_PHASE | PHASE_STANDBY);
+  constexpr ResetFlags kReset =
+      RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_PLAYED;
+  if (Duel::IsPhase(PHASE_STANDBY)) {
+    call.e.SetLabel(Duel::GetTurnCount());
+    c.RegisterFlagEffect(id, kReset, {.reset_count = 2});
+  } else {
+    call.e.SetLabel(0);
+    c.RegisterFlagEffect(id, kReset, {.reset_count = 1});
+  }
 }
 
 static bool spcon(const Call& call) {
@@ -92,10 +89,6 @@ static void initial_effect(Card c) {
                     .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
                     .SetOperation(markop)
                     .Register();
-  Watcher(c, LOCATION_GRAVE, EVENT_PHASE_START + PHASE_STANDBY)
-      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetOperation(mark_ends_with_this_phase)
-      .Register();
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_PHASE + PHASE_STANDBY)
       .SetDescription(aux::Stringid(id, 2))
