@@ -99,16 +99,26 @@ TEST(EvilEye, ADutyIsUsedUpByTheNextStandbyPhasePlayedWhereItCannotAct) {
   EXPECT_FALSE(watcher.HasFlagEffect(kWatcher));
 }
 
+// Gone before its duty resolves, or gone and back in the same zone, it destroys nothing.
 TEST(EvilEye, TheWatchersDutyLapsesWhenItIsGoneBeforeItResolves) {
-  Board board;
-  Card watcher = board.Place(me, LOCATION_MZONE, kWatcher);
-  Card neighbour = board.Place(me, LOCATION_MZONE, {});
-  EquipMirror(board, watcher);
-  board.Activate(watcher)
-      .Choose(board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT}))
-      .Resolve();
-  board.EndTurn().Meanwhile([&] { Duel::Destroy(watcher, REASON_EFFECT); }).Resolve();
-  EXPECT_TRUE(watcher.IsLocation(LOCATION_GRAVE) && neighbour.IsLocation(LOCATION_MZONE));
+  for (bool back : {false, true}) {
+    Board board;
+    Card watcher = board.Place(me, LOCATION_MZONE, kWatcher, {.sequence = 1});
+    Card neighbour = board.Place(me, LOCATION_MZONE, {});
+    EquipMirror(board, watcher);
+    board.Activate(watcher)
+        .Choose(board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT}))
+        .Resolve();
+    ASSERT_TRUE(watcher.GetLinkedGroup().IsContains(neighbour));
+    board.EndTurn()
+        .Meanwhile([&] {
+          Duel::Remove(watcher, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+          if (back) Duel::ReturnToField(watcher);
+        })
+        .Resolve();
+    EXPECT_EQ(watcher.IsOnField() && watcher.GetLinkedGroup().IsContains(neighbour), back) << back;
+    EXPECT_TRUE(neighbour.IsLocation(LOCATION_MZONE)) << back;
+  }
 }
 
 TEST(EvilEye, TheSeerRecoversOnSummonAndBanishesThenOwesItsOwnGraveyardACard) {
