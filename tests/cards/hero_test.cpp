@@ -222,8 +222,10 @@ TEST(Hero, TheBoostersHandEffectTargetsEitherSide) {
   Card booster = board.Place(me, LOCATION_HAND, kBooster);
   Card theirs = board.Place(opponent, LOCATION_MZONE, kHero);
   board.Place(opponent, LOCATION_MZONE, Plain{});
-  board.Activate(booster).Resolve();
+  Card watcher = board.PlaceTargetWatcher(opponent);
+  board.Activate(booster).Respond(watcher).Resolve();
   EXPECT_EQ(theirs.GetAttack(), 3500);
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it targets
 
   // A target turned face-down before it resolves gains nothing.
   Board flipped;
@@ -2794,14 +2796,23 @@ static void Hurt(Board& board, Player player, Card answering = {}) {
   }
 }
 
-// Damage to its player sets it as a Continuous Trap; damage to the opponent does not.
+// Damage to its player sets it as a Continuous Trap, also amid an effect that goes on after it;
+// damage to the opponent does not.
 TEST(HeroSpells, TheVisionHeroSetsItselfWhenItsPlayerIsHurt) {
   Board board;
   Card vision = board.Place(me, LOCATION_GRAVE, kVision);
   board.Do(me, [](const Call&) { Duel::Damage(opponent, 500, REASON_EFFECT); })
       .NeverOffering(vision)
       .Resolve();
-  Hurt(board, me, vision);
+  board
+      .Do(opponent,
+          [](const Call& call) {
+            Duel::Damage(me, 500, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::Recover(call.tp, 100, REASON_EFFECT);
+          })
+      .Trigger(vision)
+      .Resolve();
   EXPECT_TRUE(vision.IsLocation(LOCATION_SZONE) && vision.IsFaceup());
   EXPECT_TRUE(vision.IsContinuousTrap());
 }
