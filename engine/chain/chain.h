@@ -80,6 +80,10 @@ void ActivateFromOpenState(Player player, Effect effect);
 bool OpenWindow();
 // What follows a step of play: its events run, the rules adjust the field, and a window opens.
 void AnswerEvents();
+// Where the turn moves on with no window of its own, as at most starts and ends of phases and after
+// an attack: the triggers that wait for what happened there still get a window at once, and where
+// none waits, what was set for the chain while none was open has answered what set it, and ends.
+void MoveOn();
 
 // A window in which a summon can be negated: only what answers the event is offered.
 void OpenNegationWindow(const Event& event);

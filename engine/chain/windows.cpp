@@ -191,6 +191,13 @@ void AnswerEvents() {
   if (!HasEnded()) OpenWindow();
 }
 
+void MoveOn() {
+  if (HasEnded() || IsChainOpen()) return;
+  const EventState& events = game().events;
+  if (!events.queue.empty() || !events.triggers.empty()) return AnswerEvents();
+  ResetAtChainEnd();
+}
+
 void OpenNegationWindow(const Event& event) {
   if (IsChainOpen()) return;
   FlushEvents();

@@ -81,7 +81,8 @@ void CarryOut(Player player, const Option& option) {
     case Command::Attack:
       act();
       Attack(option.card);
-      return Adjust();
+      Adjust();
+      return MoveOn();
     case Command::ToBattlePhase:
     case Command::ToMainPhase2:
     case Command::EndTurn:

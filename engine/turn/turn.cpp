@@ -13,17 +13,21 @@ constexpr int kMostSkippedTurns = 1000;
 
 TurnState& turn() { return game().turn; }
 
-// Most of the turn's events have no listener, and then cost neither an event nor a window.
+// Most of the turn's events have no listener, and then cost neither an event nor a window of
+// their own: the turn moves on.
 void Announce(EventCode code) {
-  if (game().index[code].empty()) return;
-  Raise({.code = code, .ep = turn().player, .rp = turn().player});
-  FlushEvents();
-  Adjust();
-  if (HasEnded()) return;
-  const auto is_activated = [](Effect effect) { return effect.IsActivated(); };
-  if (std::ranges::any_of(game().index[code], is_activated) || !game().events.triggers.empty()) {
-    OpenWindow();
+  if (!game().index[code].empty()) {
+    Raise({.code = code, .ep = turn().player, .rp = turn().player});
+    FlushEvents();
+    Adjust();
+    if (HasEnded()) return;
+    const auto is_activated = [](Effect effect) { return effect.IsActivated(); };
+    if (std::ranges::any_of(game().index[code], is_activated)) {
+      OpenWindow();
+      return;
+    }
   }
+  MoveOn();
 }
 
 void SetPhase(Phase phase) {
@@ -43,6 +47,7 @@ void StartPhase(Phase phase) {
 void EndPhase(Phase phase) {
   ResetAtPhase(phase);
   Adjust();
+  MoveOn();
 }
 
 // ---- The phases in which the turn player gives no commands

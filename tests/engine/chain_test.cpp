@@ -438,6 +438,76 @@ TEST(Chains, WhatIsSetForTheChainOutsideOneEndsOnceItsEventIsAnswered) {
   }
 }
 
+// Where the turn moves on with no window of its own, what was set for the chain there, outside one,
+// has answered what set it and ends there too: before the turn player acts at the start of a Main
+// Phase or the Battle Step, before the next turn begins at the end of one. A trigger that waits for
+// what happened there still gets a window at once, and still sees it.
+TEST(Chains, WhatIsSetForTheChainWhereTheTurnMovesOnEndsThere) {
+  constexpr Passcode kMark = 777001;
+  constexpr EventCode kMarked = EVENT_CUSTOM + kMark;
+  enum class Answer { None, Declined, Taken };
+  struct Case {
+    const char* where;
+    EventCode set_at;
+    Phase phase;
+    int turn;
+    EventCode seen_at;  // where what is left is looked at; without one, once the duel rests
+    Play (Table::*move)();
+  };
+  const Case cases[] = {
+      {"the start of Main Phase 1", EVENT_ADJUST, PHASE_MAIN1, 4, EVENT_NONE, &Table::EndTurn},
+      {"the start of the Battle Step", EVENT_PHASE_START + PHASE_BATTLE_STEP, PHASE_BATTLE_STEP, 3,
+       EVENT_NONE, &Table::ToBattlePhase},
+      {"the start of Main Phase 2", EVENT_ADJUST, PHASE_MAIN2, 3, EVENT_NONE, &Table::ToMainPhase2},
+      {"the end of the turn", EVENT_TURN_END, PHASE_END, 3, EVENT_PHASE_START + PHASE_DRAW,
+       &Table::EndTurn},
+  };
+  for (const Case& c : cases) {
+    for (Answer answer : {Answer::None, Answer::Declined, Answer::Taken}) {
+      SCOPED_TRACE(testing::Message() << c.where << ", answer " << static_cast<int>(answer));
+      Table table;
+      Card keeper = table.Monster(me), marked = table.Monster(me);
+      auto count = [=] {
+        return marked.GetFlagEffect(kMark) + Duel::GetFlagEffect(me, kMark) +
+               std::ssize(Duel::GetPlayerEffect(me, kMark)) + marked.IsRelateToCard(keeper);
+      };
+      bool set = false;
+      DuelWatcher(keeper, c.set_at)
+          .SetCondition([&set, c](const Call&) {
+            return !set && Duel::GetCurrentPhase() == c.phase && Duel::GetTurnCount() == c.turn;
+          })
+          .SetOperation([=, &set](const Call&) {
+            set = true;
+            marked.RegisterFlagEffect(kMark, RESET_CHAIN);
+            Duel::RegisterFlagEffect(me, kMark, RESET_CHAIN);
+            PlayerEffect(keeper, kMark, Side::You).SetReset(RESET_CHAIN).RegisterFor(me);
+            marked.CreateRelation(keeper, RESET_CHAIN);
+            if (answer != Answer::None) Duel::RaiseEvent({.code = kMarked, .ep = me, .rp = me});
+          })
+          .RegisterFor(me);
+      std::vector<int> seen, left;
+      if (answer != Answer::None) {
+        OptionalTrigger(keeper, LOCATION_MZONE, kMarked)
+            .SetOperation([&seen, count](const Call&) { seen.push_back(count()); })
+            .Register();
+      }
+      if (c.seen_at != EVENT_NONE) {
+        DuelWatcher(keeper, c.seen_at)
+            .SetOperation([&left, count](const Call&) { left.push_back(count()); })
+            .RegisterFor(me);
+      }
+      Play move = (table.*c.move)();
+      if (answer == Answer::Declined) move.Decline(keeper).Resolve();
+      if (answer == Answer::Taken) move.Trigger(keeper).Resolve();
+      if (answer == Answer::None) move.Resolve();
+      if (c.seen_at == EVENT_NONE) left.push_back(count());
+      EXPECT_TRUE(set);
+      EXPECT_EQ(seen, answer == Answer::Taken ? std::vector<int>{4} : std::vector<int>{});
+      EXPECT_EQ(left, std::vector<int>{0});
+    }
+  }
+}
+
 TEST(Chains, AContinuousCardNeedsToStayToResolve) {
   for (CardType type : {TYPE_SPELL, TYPE_SPELL | TYPE_CONTINUOUS}) {
     Table table;
