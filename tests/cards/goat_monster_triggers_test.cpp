@@ -231,6 +231,28 @@ TEST(GoatMonsterTriggers, AttackedInTheOpponentsTurnTheDiscarderWaitsForTheirMai
   EXPECT_EQ(HandSize(opponent), 0);
 }
 
+// The discard at the start of their Main Phase 2 can be answered there and then, before they act:
+// a watcher of the Graveyard that marks what this chain sent still finds its mark in that chain,
+// and the mark is gone once it has resolved.
+TEST(GoatMonsterTriggers, WhatTheDiscarderSendsAwayCanBeAnsweredAsMainPhase2Begins) {
+  constexpr Passcode kRecorder = 15415552;
+  Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
+  Card discarder = board.Place(me, LOCATION_MZONE, kDiscarder);
+  Card recorder = board.Place(me, LOCATION_MZONE, kRecorder);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  Card discarded = board.Fill(opponent, LOCATION_HAND, 1).GetFirst();
+  board.Attack(attacker, discarder).Resolve();
+  int marks = -1;
+  board.ToMainPhase2()
+      .Trigger(recorder)
+      .Inspect([&] { marks = discarded.GetFlagEffect(kRecorder); })
+      .Resolve();
+  EXPECT_EQ(marks, 1);
+  EXPECT_EQ(discarded.GetFlagEffect(kRecorder), 0);
+  EXPECT_TRUE(discarded.IsLocation(LOCATION_OVERLAY));
+  EXPECT_EQ(recorder.GetOverlayCount(), 1);
+}
+
 TEST(GoatMonsterTriggers, TheDiscarderCannotBeSpecialSummonedAndReturnsToTheHand) {
   Board board(kGoat);
   Card discarder = board.Place(me, LOCATION_HAND, kDiscarder);
