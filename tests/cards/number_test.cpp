@@ -509,14 +509,25 @@ TEST(Number, TheTokenSwarmFillTheZonesAndAreDestroyedInTheEndPhase) {
   }
 }
 
-// With its zones filled before it resolves, it makes nothing and leaves the battle damage alone.
-TEST(Number, TheTokenSwarmDoesNothingWithoutAZone) {
-  Board board;
-  Card xyz = PlaceXyz(board, kTokenSwarm, 2);
-  board.Activate(xyz).Meanwhile([&] { board.Fill(me, LOCATION_MZONE, 4); }).Resolve();
-  EXPECT_EQ(xyz.GetOverlayCount(), 0);
-  board.Attack(xyz).Resolve();
-  EXPECT_EQ(Duel::GetLP(opponent), 8000 - xyz.GetAttack());
+// With its zones filled, or its player barred from summoning the Tokens, before it resolves, it
+// makes nothing and leaves the battle damage alone.
+TEST(Number, TheTokenSwarmDoesNothingWithoutAZoneOrTheRightToSummon) {
+  for (bool barred : {false, true}) {
+    Board board;
+    Card xyz = PlaceXyz(board, kTokenSwarm, 2);
+    board.Activate(xyz)
+        .Meanwhile([&] {
+          if (barred) {
+            PlayerEffect(xyz, EFFECT_CANNOT_SPECIAL_SUMMON, Side::You).RegisterFor(me);
+          } else {
+            board.Fill(me, LOCATION_MZONE, 4);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(xyz.GetOverlayCount(), 0);
+    board.Attack(xyz).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - xyz.GetAttack()) << barred;
+  }
 }
 
 TEST(Number, TheTokenGuardMakeATokenInTheOpponentsTurnAndHideBehindIt) {
