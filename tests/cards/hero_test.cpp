@@ -156,6 +156,17 @@ TEST(Hero, TheGuardianSearchesAndTradesItselfForANormalElementalHero) {
   EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, kGuardian), 2));
 }
 
+TEST(Hero, TheGuardianThatLeftMeanwhileTradesNothing) {
+  Board board;
+  Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+  Card normal = board.Place(me, LOCATION_DECK, {.setcodes = {SET_ELEMENTAL_HERO}});
+  board.Activate(guardian, 2)
+      .Meanwhile([&] { Duel::SendtoGrave(guardian, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(guardian.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(normal.IsLocation(LOCATION_DECK));
+}
+
 TEST(Hero, TheDarkHeraldSearchesAndAttacksOnlyBesideAFusionMonster) {
   Board board;
   Card herald = board.Place(me, LOCATION_HAND, kDarkHerald);

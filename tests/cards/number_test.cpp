@@ -1449,9 +1449,10 @@ TEST(Number, TheTakerAttachesAnOpponentsSpecialSummonedMonster) {
   Card normal = board.Place(opponent, LOCATION_MZONE, {}, {.summoned = SUMMON_TYPE_NORMAL});
   EXPECT_FALSE(board.CanActivate(xyz));
   Card special = board.Place(opponent, LOCATION_MZONE, {}, {.summoned = SUMMON_TYPE_SPECIAL});
-  board.Activate(xyz).Resolve();
+  Card other = board.Place(opponent, LOCATION_MZONE, {}, {.summoned = SUMMON_TYPE_SPECIAL});
+  board.Activate(xyz).Choose(special).Resolve();  // its player chooses
   EXPECT_EQ(special.GetOverlayTarget(), xyz);
-  board.Place(opponent, LOCATION_MZONE, {}, {.summoned = SUMMON_TYPE_SPECIAL});
+  EXPECT_TRUE(other.IsOnField());
   EXPECT_FALSE(board.CanActivate(xyz));
   EXPECT_TRUE(normal.IsOnField());
 }
