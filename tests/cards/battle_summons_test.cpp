@@ -139,10 +139,13 @@ TEST(BattleSummonsOfAPair, TheBattlePhaseEndsOnlyWithTheAttackerAndThePairIsBani
     Card attacker = board.Place(opponent, LOCATION_MZONE);
     Card monster = board.Place(me, LOCATION_HAND, kPairSummoner);
     Card driver = board.Place(me, LOCATION_DECK, CARD_PSYFRAME_DRIVER);
+    Card spare = board.Place(me, LOCATION_GRAVE, CARD_PSYFRAME_DRIVER);
     board.Attack(attacker)
         .Trigger(monster)
         .Meanwhile([&] { Duel::SendtoHand(attacker_stays ? Card() : attacker, REASON_EFFECT); })
+        .Choose(driver)  // its player picks the one that comes
         .Resolve();
+    EXPECT_TRUE(spare.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(attacker.IsLocation(LOCATION_GRAVE), attacker_stays);
     EXPECT_EQ(Duel::IsMainPhase2(), attacker_stays);
     EXPECT_TRUE(monster.IsInMainMZone(me) && driver.IsInMainMZone(me));
