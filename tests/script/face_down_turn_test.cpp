@@ -1,0 +1,380 @@
+// Turns the card of every activated effect face-down while its link waits, and flips it face-up
+// once the link has resolved: what the resolution left on the card that a turn face-down ends must
+// not then be in force, for its reset has already passed it by.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "card_database.h"
+#include "chain_links.h"
+#include "data_dir.h"
+#include "game.h"
+#include "random_player.h"
+#include "turn/turn.h"
+#include "zones/piles.h"
+
+namespace {
+
+using Faults = std::vector<std::string>;
+
+// The cards whose text says in words what their own card gets once it has been turned face-down,
+// with the words that say so.
+struct Spared {
+  Passcode code;
+  std::string_view reason;
+};
+constexpr Spared kSpared[] = {
+    {16110708, "face-up or not, it may attack directly this turn"},
+    {20032555, "registers the Level without testing whether this card is still face-up"},
+    {26775203, "the swap makes no check: it always registers"},
+    {30190809, "the direct attack is registered with no re-check of this card"},
+    {504700061, "the ATK gain is registered with no further test, face-up or not"},
+    {504700136, "the flip gain is given with no further test"},
+    {504700152, "the ATK loss is registered with no further test, face-up or not"},
+};
+
+bool IsSpared(Passcode code) {
+  return std::ranges::any_of(kSpared, [code](const Spared& spared) { return spared.code == code; });
+}
+
+constexpr Passcode kFirstPlainCode = 990000001;
+constexpr EffectType kTriggers = EFFECT_TYPE_TRIGGER_O | EFFECT_TYPE_TRIGGER_F;
+// The kinds of Spells and Traps whose activation does not resolve once the card is face-down.
+constexpr CardType kLastingTypes = TYPE_CONTINUOUS | TYPE_FIELD | TYPE_EQUIP | TYPE_PENDULUM;
+constexpr std::size_t kMostKin = 24;
+
+class FaceDownTurn : public engine::Observer {
+ public:
+  // `seed` sets the choices that the players make at will.
+  FaceDownTurn(const engine::CardDatabase& database, ScriptSet scripts, std::uint64_t seed)
+      : players_(runner::Dice(seed, 0)),
+        duel_({.flags = DUEL_MODE_MR5}, database, scripts, players_, *this) {}
+
+  // How many effects the card made, once it has been inspected.
+  std::size_t EffectCount() const { return effect_count_; }
+
+  // The card's activated effect `only` (in order of creation), used face-up on the field where it
+  // can stand face-down as the effect resolves: its cost and target are carried out where its
+  // probes pass, then the opponent turns the card face-down, the operation runs whatever the
+  // probes answered, as an answer to an event of the board's other cards (and of the card itself,
+  // for a trigger of its own), which are also its targets where its own target chose none, and
+  // the card is flipped face-up.
+  Faults Of(const ScriptEntry& script, std::size_t only) {
+    if (!duel_.database.Find(script.code)) return {};
+    engine::StartInMainPhase(PLAYER_0, 3);
+    const std::size_t first_effect = duel_.effects.size();
+    const Card card = duel_.NewCard(PLAYER_0, script.code);
+    effect_count_ = duel_.effects.size() - first_effect;
+    if (only >= effect_count_) return {};
+    const Effect chosen(&duel_.effects[first_effect + only]);
+    if (chosen->id == 0 || chosen->is_flag || !(chosen->type & engine::kActivatedTypes)) return {};
+    if (!chosen->operation.IsFunction()) return {};
+    const std::optional<engine::Place> place = PlaceFor(card, chosen);
+    if (!place) return {};
+    LayBoard(card);
+    duel_.LayOut(card, *place);
+    engine::RefreshNegationAndGrants();
+    const std::string subject = "effect " + std::to_string(only + 1) + " in order of creation, " +
+                                "its card turned face-down before it resolved: ";
+
+    const Location places = LOCATION_MZONE | LOCATION_GRAVE;
+    // The card is among its event's cards only for a trigger of its own.
+    const bool own = chosen->type & (EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP);
+    const Group others = Duel::GetFieldGroup(PLAYER_0, places, places) - card;
+    const Group cards = own ? others + card : others;
+    // The effect behind the event is one of the opponent's, of a card that lies nowhere.
+    theirs_ = duel_.NewCard(PLAYER_1, {.code = next_plain_++,
+                                       .type = TYPE_MONSTER | TYPE_EFFECT,
+                                       .attribute = ATTRIBUTE_DARK,
+                                       .race = RACE_FIEND,
+                                       .level = 4});
+    const Effect cause = Effect::CreateEffect(theirs_).SetType(EFFECT_TYPE_ACTIVATE);
+    const Call call = {.e = chosen,
+                       .tp = PLAYER_0,
+                       .eg = cards,
+                       .ep = PLAYER_1,
+                       .ev = 1000,
+                       .re = cause,
+                       .r = REASON_EFFECT | REASON_DESTROY,
+                       .rp = PLAYER_1,
+                       .c = card};
+    if (chosen->condition.IsFunction()) engine::PassesPresent(chosen->condition, call);
+    bool activates = true;
+    for (const Callback* probe : {&chosen->cost, &chosen->target}) {
+      if (probe->IsFunction() && !engine::PassesPresent(*probe, call.AsProbe())) activates = false;
+    }
+    engine::ChainLink& link = duel_.chain.links.emplace_back();
+    link.info.chain_id = engine::NewChainId();
+    link.info.triggering_effect = chosen;
+    link.info.triggering_player = PLAYER_0;
+    link.card = card;
+    link.event = {.code = EVENT_FREE_CHAIN,
+                  .eg = cards,
+                  .ep = call.ep,
+                  .ev = call.ev,
+                  .re = call.re,
+                  .r = call.r,
+                  .rp = call.rp};
+    for (const Callback* step : {&chosen->cost, &chosen->target}) {
+      if (activates && step->IsFunction()) engine::Perform(*step, call);
+    }
+    Faults faults;
+    if (card.IsOnField() && card.IsFaceup()) {
+      engine::ChainLink& resolving = duel_.chain.links.back();
+      if (resolving.info.target_cards.empty()) resolving.info.target_cards = others;
+      engine::Relate(card, resolving);
+      for (Card target : resolving.info.target_cards) engine::Relate(target, resolving);
+      Turn(card, POS_FACEDOWN);
+      if (card.IsFacedown()) {
+        engine::RefreshNegationAndGrants();
+        const std::size_t resolved_from = duel_.effects.size();
+        engine::Perform(chosen->operation, call);
+        // One that the resolution moved or turned face-up itself is left to its own rules.
+        if (card.IsOnField() && card.IsFacedown()) {
+          Turn(card, POS_FACEUP);
+          faults = Outlasting(card, resolved_from, subject);
+        }
+      }
+    }
+    engine::EndRelations(duel_.chain.links.back());
+    duel_.chain.links.pop_back();
+    return faults;
+  }
+
+ private:
+  // Face-up on the field, where the effect is used from there and the card can be turned
+  // face-down: a monster in a Monster Zone, a Spell or Trap in its own zone. None for an effect
+  // used elsewhere, or for an activation that does not resolve once its card is face-down.
+  static std::optional<engine::Place> PlaceFor(Card card, Effect effect) {
+    const CardType type = card->printed.type;
+    if (type & (TYPE_TOKEN | TYPE_LINK)) return std::nullopt;
+    const engine::Place monster = {PLAYER_0, LOCATION_MZONE, 4, POS_FACEUP_ATTACK};
+    const engine::Place row = {PLAYER_0, LOCATION_SZONE, type & TYPE_FIELD ? engine::kFieldZone : 4,
+                               POS_FACEUP};
+    if (effect->type & EFFECT_TYPE_ACTIVATE) {
+      if (!(type & (TYPE_SPELL | TYPE_TRAP)) || type & kLastingTypes) return std::nullopt;
+      return row;
+    }
+    const bool own =
+        effect->type & (EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP) && effect->type & kTriggers;
+    if (own) {
+      // A card's own trigger, where its event leaves it on the field.
+      if (!StaysOnField(effect->code)) return std::nullopt;
+      return type & TYPE_MONSTER ? monster : row;
+    }
+    const Location range = effect->range;
+    if (range & LOCATION_MZONE && type & TYPE_MONSTER) return monster;
+    if (range & LOCATION_SZONE && !(type & TYPE_MONSTER)) return row;
+    if (range & LOCATION_FZONE && type & TYPE_FIELD) return row;
+    return std::nullopt;
+  }
+
+  // Whether a card's own event leaves it where it was, on the field.
+  static bool StaysOnField(Code event) {
+    constexpr Code kAway[] = {EVENT_REMOVE,           EVENT_TO_HAND,     EVENT_TO_DECK,
+                              EVENT_BE_MATERIAL,      EVENT_TO_GRAVE,    EVENT_LEAVE_FIELD,
+                              EVENT_DESTROYED,        EVENT_RELEASE,     EVENT_DISCARD,
+                              EVENT_BATTLE_DESTROYED, EVENT_LEAVE_GRAVE, EVENT_DRAW};
+    return std::ranges::find(kAway, event) == std::end(kAway);
+  }
+
+  // The opponent turns the card face-down, or face-up, by an effect of their own card.
+  void Turn(Card card, Position face) const {
+    const Effect mover = Effect::CreateEffect(theirs_).SetType(EFFECT_TYPE_ACTIVATE);
+    engine::Acting acting(mover, PLAYER_1);
+    const bool monster = card.IsLocation(LOCATION_MZONE);
+    if (face == POS_FACEDOWN) {
+      Duel::ChangePosition(card, monster ? POS_FACEDOWN_DEFENSE : POS_FACEDOWN);
+    } else {
+      Duel::ChangePosition(card, {.faceup_attack = POS_FACEUP_ATTACK,
+                                  .facedown_attack = POS_FACEUP_ATTACK,
+                                  .faceup_defense = POS_FACEUP_DEFENSE,
+                                  .facedown_defense = monster ? POS_FACEUP_ATTACK : POS_FACEUP,
+                                  .no_flip_effect = true});
+    }
+  }
+
+  // Whether a reset that holds a turn face-down ends the change only past the chain or the battle
+  // at hand: a change for the chain, the Damage Step or its damage calculation may be left on a
+  // face-down card.
+  static bool LastsPastChainAndBattle(ResetFlags reset) {
+    if (reset & RESET_CHAIN) return false;
+    constexpr ResetFlags kBattle = ResetFlags(+(PHASE_DAMAGE | PHASE_DAMAGE_CAL));
+    const ResetFlags phases = reset & ResetFlags(0x3ff);
+    return !(reset & RESET_PHASE) || (phases & ~kBattle);
+  }
+
+  // The effects made from `begin` on that the card still bears, whose reset holds a turn
+  // face-down. A player's effect is left out: no turn of a card ends it.
+  Faults Outlasting(Card card, std::size_t begin, const std::string& subject) {
+    Faults faults;
+    for (std::size_t i = begin; i < duel_.effects.size(); ++i) {
+      const Effect made(&duel_.effects[i]);
+      if (made->id == 0 || made->deleted || made->bearer != card) continue;
+      const ResetFlags reset = made->reset;
+      if (!(reset & RESET_EVENT) || !(reset & RESET_TURN_SET) || !LastsPastChainAndBattle(reset)) {
+        continue;
+      }
+      const auto& held = made->is_flag ? card->flags : card->effects;
+      if (std::ranges::find(held, made) == held.end()) continue;
+      faults.push_back(subject + (made->is_flag ? "a flag" : "an effect") + " of code " +
+                       std::to_string(made->code.value) + " that the resolution left on it, " +
+                       "with a reset that a turn face-down ends, is in force once it is flipped " +
+                       "face-up");
+    }
+    return faults;
+  }
+
+  // Plain cards of the card's archetypes, names and Level, and its kin, in every place of both
+  // players, with three monsters and two face-up Continuous Spells and Traps on each field, and
+  // the Extra Deck monsters of its family and of the names it gives in the player's Extra Deck.
+  void LayBoard(Card card) {
+    std::vector<Archetype> archetypes = card->printed.setcodes;
+    for (Archetype listed : card->module->listed_series) archetypes.push_back(listed);
+    std::vector<Passcode> names = {card.GetCode()};
+    for (Passcode listed : card->module->listed_names) {
+      if (listed != 0) names.push_back(listed);
+    }
+    const int level = card->printed.level > 0 && !(card->printed.type & (TYPE_XYZ | TYPE_LINK))
+                          ? card->printed.level
+                          : 4;
+    const std::vector<Passcode> kin = KinOf(card);
+    for (Player side : BOTH_PLAYERS) {
+      const auto lay = [&](Location location, int count, Position position) {
+        int i = 0;
+        if (location & (LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE)) {
+          for (Passcode code : kin) {
+            duel_.LayOut(duel_.NewCard(side, code), {side, location, engine::kOnTop, position});
+          }
+        }
+        for (; i < count; ++i) {
+          const int n = next_plain_ - kFirstPlainCode;
+          CardType type = TYPE_MONSTER | TYPE_EFFECT;
+          if (n % 4 == 0) type |= TYPE_TUNER;
+          constexpr CardType kinds[] = {TYPE_FUSION, TYPE_SYNCHRO, TYPE_XYZ, TYPE_LINK};
+          constexpr CardType spells[] = {TYPE_SPELL,
+                                         TYPE_TRAP,
+                                         TYPE_SPELL | TYPE_QUICKPLAY,
+                                         TYPE_TRAP | TYPE_CONTINUOUS,
+                                         TYPE_SPELL | TYPE_EQUIP,
+                                         TYPE_SPELL | TYPE_CONTINUOUS};
+          if (location == LOCATION_EXTRA) {
+            type |= kinds[i % 4];
+          } else if (location == LOCATION_SZONE) {
+            type = (i % 2 == 0 ? TYPE_SPELL : TYPE_TRAP) | TYPE_CONTINUOUS;
+          } else if (location != LOCATION_MZONE && i % 4 == 3) {
+            type = spells[i / 4 % std::size(spells)];
+          }
+          const bool monster = type & TYPE_MONSTER;
+          const bool wild = i % 2 == 1;
+          if (wild && monster && !(type & TYPE_EXTRA)) {
+            type |= TYPE_UNION | TYPE_FLIP | TYPE_GEMINI | TYPE_TOON | TYPE_SPIRIT;
+          }
+          const PrintedData printed = {
+              .code = next_plain_++,
+              .alias = i % 3 == 1 ? names[i / 3 % names.size()] : Passcode(0),
+              .type = type,
+              .setcodes = archetypes,
+              .attribute = !monster ? ATTRIBUTE_NONE
+                           : wild   ? ATTRIBUTE_ALL
+                                    : Attribute(1u << n % 6),
+              .race = !monster ? RACE_NONE
+                      : wild   ? RACE_ALL
+                               : Race(1u << n % 25),
+              .level = !monster           ? 0
+                       : type & TYPE_LINK ? 2
+                       : i % 2 == 0       ? level
+                                          : 1 + i / 2 % 12,
+              .attack = 100 * (n % 41),
+              .defense = type & TYPE_LINK ? 0 : 50 * (n % 50 + 3),
+              .markers = type & TYPE_LINK ? LINK_MARKER_BOTTOM_LEFT | LINK_MARKER_BOTTOM_RIGHT
+                                          : LINK_MARKER_NONE};
+          const int sequence = location & LOCATION_ONFIELD ? i : engine::kOnTop;
+          duel_.LayOut(duel_.NewCard(side, printed), {side, location, sequence, position});
+        }
+      };
+      lay(LOCATION_HAND, 6, POS_FACEDOWN_DEFENSE);
+      lay(LOCATION_DECK, 12, POS_FACEDOWN_DEFENSE);
+      lay(LOCATION_MZONE, 3, POS_FACEUP_ATTACK);
+      lay(LOCATION_SZONE, 2, POS_FACEUP);
+      lay(LOCATION_GRAVE, 8, POS_FACEUP);
+      lay(LOCATION_REMOVED, 4, POS_FACEUP);
+      lay(LOCATION_EXTRA, 4, POS_FACEDOWN_DEFENSE);
+    }
+    LayExtraDeck(card);
+  }
+
+  // The Main Deck cards that the card names, and its family's, a few of each.
+  std::vector<Passcode> KinOf(Card card) const {
+    const auto fits = [this](Passcode code) {
+      const PrintedData* row = code == 0 ? nullptr : duel_.database.Find(code);
+      return row && !(row->type & (TYPE_EXTRA | TYPE_TOKEN));
+    };
+    std::vector<Passcode> kin;
+    std::ranges::copy_if(card->module->listed_names, std::back_inserter(kin), fits);
+    const std::string_view own = duel_.database.FamilyOf(card.GetOriginalCode());
+    for (const PrintedData& row : duel_.database.All()) {
+      if (duel_.database.FamilyOf(row.code) == own && fits(row.code)) kin.push_back(row.code);
+    }
+    if (kin.size() > kMostKin) kin.resize(kMostKin);
+    return kin;
+  }
+
+  void LayExtraDeck(Card card) {
+    const std::string_view family = duel_.database.FamilyOf(card.GetOriginalCode());
+    std::vector<Passcode> codes = card->module->listed_names;
+    for (const PrintedData& row : duel_.database.All()) {
+      if (duel_.database.FamilyOf(row.code) == family) codes.push_back(row.code);
+    }
+    int laid = 0;
+    for (Passcode code : codes) {
+      const PrintedData* row = code == 0 ? nullptr : duel_.database.Find(code);
+      if (!row || !(row->type & TYPE_EXTRA) || code == card.GetOriginalCode()) continue;
+      if (++laid > 8) break;
+      duel_.LayOut(duel_.NewCard(PLAYER_0, code),
+                   {PLAYER_0, LOCATION_EXTRA, engine::kOnTop, POS_FACEDOWN_DEFENSE});
+    }
+  }
+
+  runner::RandomPlayer players_;
+  Card theirs_;  // the opponent's, whose effects turn the card and are behind its event
+  std::size_t effect_count_ = 0;
+  Passcode next_plain_ = kFirstPlainCode;
+  engine::Game duel_;
+};
+
+// The seeds of the players' choices at will: an operation that registers on its card only after a
+// choice goes some way is reached under one of them.
+class FaceDownTurns : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(FaceDownTurns, NoResolutionLeavesOnItsFaceDownCardWhatATurnFaceDownEnds) {
+  const auto database =
+      engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
+  std::vector<Passcode> spared_faults;
+  for (const ScriptEntry& script : BundledScripts()) {
+    std::size_t effects = 1;
+    for (std::size_t only = 0; only < effects; ++only) {
+      FaceDownTurn inspection(database, StandardScripts(), GetParam());
+      const Faults faults = inspection.Of(script, only);
+      effects = inspection.EffectCount();
+      if (IsSpared(script.code)) {
+        if (!faults.empty()) spared_faults.push_back(script.code);
+        continue;
+      }
+      for (const std::string& fault : faults) ADD_FAILURE() << "c" << script.code << ": " << fault;
+    }
+  }
+  // A card that the check no longer stops, or that the build leaves out, needs no place among them.
+  for (const Spared& spared : kSpared) {
+    EXPECT_TRUE(std::ranges::find(spared_faults, spared.code) != spared_faults.end() ||
+                !std::ranges::any_of(
+                    BundledScripts(),
+                    [&spared](const ScriptEntry& script) { return script.code == spared.code; }))
+        << "c" << spared.code << " is spared, but its effects leave nothing that it is spared for";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WellFormed, FaceDownTurns, testing::Values(11, 12, 13));
+
+}  // namespace
