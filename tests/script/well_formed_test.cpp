@@ -418,6 +418,7 @@ class Inspection : public engine::Observer {
     }
     twins_ = false;
     WatchWhatActsOn(marked, first);
+    WatchCallbacksOn(marked, first, 0);
     const std::size_t advance = duel_.effects.size();
     GoOn(kTwinTurns, first);
     // Every effect given to the card, also one that has ended since.
@@ -584,6 +585,51 @@ class Inspection : public engine::Observer {
                                .SetCode(watched.event)
                                .SetOperation(note),
                            PLAYER_0);
+    }
+  }
+
+  // What the card bears besides its effects, and the bonds that other cards have with it.
+  struct Ties {
+    std::vector<Effect> flags;
+    std::vector<std::pair<int, int>> counters;  // kinds and counts
+    engine::Cards targeted_by;
+    engine::Cards equips;
+    bool operator==(const Ties&) const = default;
+  };
+  static Ties TiesOf(Card card) {
+    Ties ties = {card->flags, {}, card->targeted_by, card->equips};
+    for (const auto& counters : card->counters) {
+      ties.counters.emplace_back(counters.kind, counters.count);
+    }
+    std::ranges::sort(ties.flags, {}, [](Effect flag) { return flag.operator->(); });
+    return ties;
+  }
+
+  // Each flag, counter, lasting card target or equip card that a condition or operation of an
+  // effect of `copy` gives the card or takes from it from now on is a fault: those callbacks of the
+  // copy's effects from `from` on, in order of creation, and of those that they make in turn, are
+  // wrapped to compare what the card bears before and after they run.
+  void WatchCallbacksOn(Card card, Card copy, std::size_t from) {
+    const std::string fault = subject_ + "the first copy's effect changed what the card that the " +
+                              "second marked bears";
+    for (std::size_t i = from; i < duel_.effects.size(); ++i) {
+      const Effect effect(&duel_.effects[i]);
+      if (effect->owner != copy || effect->deleted) continue;
+      for (Callback* callback : {&effect->condition, &effect->operation}) {
+        if (!callback->IsFunction()) continue;
+        const Callback original = *callback;
+        *callback = Callback::OfAnyShape(
+            [this, card, copy, original, fault](std::span<const Argument> arguments) {
+              const std::size_t made = duel_.effects.size();
+              const Ties before = TiesOf(card);
+              const bool answer = static_cast<bool>(original.RunInScope(arguments));
+              if (TiesOf(card) != before && std::ranges::find(faults_, fault) == faults_.end()) {
+                faults_.push_back(fault);
+              }
+              WatchCallbacksOn(card, copy, made);
+              return answer;
+            });
+      }
     }
   }
 
