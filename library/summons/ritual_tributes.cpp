@@ -176,16 +176,16 @@ bool Tributes::CanComplete(const Group& chosen, std::int64_t missing, int least)
   return false;
 }
 
-// Whether the group can still take cards from the field that free a zone, with a total that the
-// rest can make up. Where the cards that free none alone free none together either, every group
-// that frees one takes a card that does, so one of those must leave a total that can be made up,
-// or reach the total without a Tribute that it could do without: past that, every card added
-// only makes one more. Where the monster comes from the Extra Deck, a card that leaves may also
-// take a zone away.
-bool Tributes::CanMakeRoom(const Group& chosen, std::int64_t missing, int least) const {
+// Whether the group can still take a card from the field that frees a zone, and that the checks
+// would let it hold. Where the cards that free none alone free none together either, every group
+// that frees one takes a card that does, so the group with one of those must pass, or be one that
+// neither the Level rule nor a check of its own has given up: the card is judged as the search
+// would judge that group, which frees a zone and so asks nothing of this again. Where the monster
+// comes from the Extra Deck, a card that leaves may also take a zone away.
+bool Tributes::CanMakeRoom(const Group& chosen, std::int64_t missing) const {
   if (monster_.IsLocation(LOCATION_EXTRA)) return true;
   if (missing <= 0 || most_ <= static_cast<int>(chosen.size())) return false;
-  std::vector<const Candidate*> freeing;
+  std::vector<Card> freeing;
   Group others = chosen.Clone();
   for (const Candidate& candidate : candidates_) {
     if (!candidate.card.IsOnField() || candidate.value <= 0 ||
@@ -194,17 +194,15 @@ bool Tributes::CanMakeRoom(const Group& chosen, std::int64_t missing, int least)
       continue;
     }
     if (material::LeavesZone(chosen + candidate.card, monster_, call_.tp)) {
-      freeing.push_back(&candidate);
+      freeing.push_back(candidate.card);
     } else {
       others.AddCard(candidate.card);
     }
   }
   if (material::LeavesZone(others, monster_, call_.tp)) return true;
-  return std::ranges::any_of(freeing, [&](const Candidate* candidate) {
-    std::int64_t left = missing - candidate->value;
-    int lowest = std::min(least, candidate->value);
-    if (left <= 0) return options_.lvtype == RITPROC_EQUAL ? left == 0 : -left < lowest;
-    return CanComplete(chosen + candidate->card, left, lowest);
+  return std::ranges::any_of(freeing, [&](Card card) {
+    Verdict verdict = Judge(chosen + card);
+    return verdict.ok || !verdict.hopeless;
   });
 }
 
@@ -242,7 +240,7 @@ Verdict Tributes::Judge(const Group& chosen) const {
     verdict = verdict & options_.forcedselection(call_, chosen, monster_);
   }
   bool room = material::LeavesZone(chosen, monster_, call_.tp);
-  if (!room && !verdict.hopeless && !CanMakeRoom(chosen, missing, least)) {
+  if (!room && !verdict.hopeless && !CanMakeRoom(chosen, missing)) {
     verdict.hopeless = true;
   }
   return {verdict.ok && room, verdict.hopeless};

@@ -39,7 +39,7 @@ class Tributes {
   const Candidate* Find(Card card) const;
   std::vector<Effect> GrantsBehind(const Group& chosen) const;
   bool CanComplete(const Group& chosen, std::int64_t missing, int least) const;
-  bool CanMakeRoom(const Group& chosen, std::int64_t missing, int least) const;
+  bool CanMakeRoom(const Group& chosen, std::int64_t missing) const;
   Verdict JudgeTotal(const Group& chosen, std::int64_t& missing, int& least) const;
   Verdict Judge(const Group& chosen) const;
   Pick MakePick() const;

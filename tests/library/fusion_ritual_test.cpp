@@ -1,3 +1,4 @@
+#include <chrono>
 #include <climits>
 #include <random>
 
@@ -381,20 +382,73 @@ TEST(RitualSummon, ALargePoolIsAnsweredWithoutTryingEveryGroup) {
   }
 }
 
+// A full field whose one Tribute is a Level 1, beside Links, over a Graveyard of Level 1s, for a
+// Level 7 and a Level 12, with a check that gives up every group holding a field Tribute, or one
+// that is not DARK: no group frees a zone that the check would take, which must be seen at once.
+// A free zone, or a DARK field Tribute, lets the Graveyard make up the rest.
+TEST(RitualSummon, AFieldTributeThatTheCheckRefusesMakesNoRoom) {
+  using namespace std::chrono_literals;
+  auto graveyard = [](const Call& call) { return Duel::GetFieldGroup(call.tp, LOCATION_GRAVE); };
+  auto no_field = [](const Call&, const Group& chosen, Card) {
+    bool field = chosen.IsExists(&Card::IsOnField);
+    return Verdict(!field, field);
+  };
+  auto dark_field = [](const Call&, const Group& chosen, Card) {
+    Group field = chosen.Filter(&Card::IsOnField);
+    bool other = field.IsExists([](Card card) { return !card.IsAttribute(ATTRIBUTE_DARK); });
+    return Verdict(!field.empty() && !other, other);
+  };
+  struct Case {
+    MaterialsCheck check;
+    int graveyard;
+    Attribute attribute;  // of the field Tribute
+    bool full;
+    bool possible;
+  };
+  const Case cases[] = {
+      {no_field, 25, ATTRIBUTE_EARTH, true, false},
+      {no_field, 40, ATTRIBUTE_EARTH, true, false},
+      {no_field, 25, ATTRIBUTE_EARTH, false, true},
+      {dark_field, 25, ATTRIBUTE_EARTH, true, false},
+      {dark_field, 40, ATTRIBUTE_EARTH, true, false},
+      {dark_field, 25, ATTRIBUTE_DARK, true, true},
+  };
+  for (const Case& c : cases) {
+    Board board;
+    Card seven = PlaceRitual(board, 7);
+    PlaceRitual(board, 12);
+    Card tribute = board.Place(me, LOCATION_MZONE, Plain{.attribute = c.attribute, .level = 1});
+    board.Fill(me, LOCATION_MZONE, c.full ? 4 : 3, {.type = TYPE_LINK, .level = 1});
+    Group ones = board.Fill(me, LOCATION_GRAVE, c.graveyard, {.level = 1});
+    Card spell = PlaceRitualSpell(board, {.extrafil = graveyard, .forcedselection = c.check});
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(board.CanActivate(spell), c.possible) << &c - cases;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 250ms) << &c - cases;
+    if (!c.possible) continue;
+    Group chosen = c.full ? Group(tribute) : Group();
+    for (int i = 0; chosen.size() < 7; ++i) chosen.AddCard(ones[i]);
+    board.Activate(spell).Choose(seven).Choose(chosen).Resolve();
+    EXPECT_TRUE(seven.IsRitualSummoned()) << &c - cases;
+    EXPECT_EQ(tribute.IsLocation(LOCATION_GRAVE), c.full) << &c - cases;
+  }
+}
+
 // Small boards like the large ones above, many with a full field of Links and a few monsters,
-// some with a Graveyard opened to the Tribute and a check that asks for a DARK Tribute or for two
-// at most: the Ritual Monsters and the Tributes offered are those of the groups that trying every
-// one finds, and one of those groups summons.
+// some with a Graveyard opened to the Tribute and a check that asks for a DARK Tribute, for a
+// LIGHT one that no card is, for two at most, or for no field Tribute: the Ritual Monsters and the
+// Tributes offered are those of the groups that trying every one finds, and one of those groups
+// summons.
 TEST(RitualSummon, TheSearchAgreesWithTryingEveryGroup) {
   auto graveyard = [](const Call& call) { return Duel::GetFieldGroup(call.tp, LOCATION_GRAVE); };
   auto is_dark = [](Card card) { return card.IsAttribute(ATTRIBUTE_DARK); };
-  enum Check { kNone, kDark, kTwo };
+  auto is_light = [](Card card) { return card.IsAttribute(ATTRIBUTE_LIGHT); };
+  enum Check { kNone, kDark, kLight, kTwo, kNoField };
   std::mt19937 random(7);
   auto below = [&random](int n) { return static_cast<int>(random() % n); };
   for (int round = 0; round < 300; ++round) {
     const bool equal = below(2) == 0;
     const bool opened = below(2) == 0;
-    const Check check = static_cast<Check>(below(3));
+    const Check check = static_cast<Check>(below(5));
     auto attribute = [&] { return below(4) == 0 ? ATTRIBUTE_DARK : ATTRIBUTE_EARTH; };
     Board board;
     Group rituals;
@@ -424,13 +478,19 @@ TEST(RitualSummon, TheSearchAgreesWithTryingEveryGroup) {
     }
     Ritual::Options options = {.lvtype = equal ? RITPROC_EQUAL : RITPROC_GREATER};
     if (opened) options.extrafil = graveyard;
-    if (check == kDark) {
-      options.forcedselection = [is_dark](const Call&, const Group& chosen, Card) {
-        return Verdict(chosen.IsExists(is_dark));
+    if (check == kDark || check == kLight) {
+      Filter wanted = check == kDark ? Filter(is_dark) : Filter(is_light);
+      options.forcedselection = [wanted](const Call&, const Group& chosen, Card) {
+        return Verdict(chosen.IsExists(wanted));
       };
     } else if (check == kTwo) {
       options.forcedselection = [](const Call&, const Group& chosen, Card) {
         return Verdict(chosen.size() <= 2, chosen.size() > 2);
+      };
+    } else if (check == kNoField) {
+      options.forcedselection = [](const Call&, const Group& chosen, Card) {
+        bool field = chosen.IsExists(&Card::IsOnField);
+        return Verdict(!field, field);
       };
     }
     Card spell = PlaceRitualSpell(board, options);
@@ -447,7 +507,11 @@ TEST(RitualSummon, TheSearchAgreesWithTryingEveryGroup) {
       }
       bool total = equal ? sum == ritual.GetLevel()
                          : sum >= ritual.GetLevel() && sum - least < ritual.GetLevel();
-      bool own = check == kNone || (check == kDark ? chosen.IsExists(is_dark) : chosen.size() <= 2);
+      bool own = check == kDark      ? chosen.IsExists(is_dark)
+                 : check == kLight   ? chosen.IsExists(is_light)
+                 : check == kTwo     ? chosen.size() <= 2
+                 : check == kNoField ? freed == 0
+                                     : true;
       return total && own && 5 - field + freed > 0;
     };
     // For the first monster that can be summoned, the Tributes of all its groups and one group.
