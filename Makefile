@@ -21,6 +21,19 @@
 # CMAKE_ARGS, FAMILY and ONLY are split into words as the shell would split them, with nothing
 # expanded or run.
 
+# make's own variables that decide what a recipe runs, how, which target runs where none is given,
+# and what make hands on to the makes below it, and the Makefile's own, are the Makefile's,
+# whatever the command line or the environment gives them. make hands its command-line variables
+# on in MAKEFLAGS, where they would be expanded again, as a build with the Makefile generators runs
+# one: they reach it in the environment alone.
+override SHELL := /bin/sh
+override .SHELLFLAGS := -c
+override .RECIPEPREFIX :=
+override .EXTRA_PREREQS :=
+override .DEFAULT_GOAL := run
+override MAKEOVERRIDES :=
+override SWEEPER = $(if $(FAMILY),selected_duel,duel)
+
 # Each target's preset, unless PRESET is given on the command line.
 ifneq ($(firstword $(origin PRESET)),command)
 test sweep: PRESET = dev
@@ -29,15 +42,16 @@ sanitize: PRESET = sanitize
 endif
 
 # make would expand a value given on the command line or in the environment wherever it is used or
-# handed on, so that a '$(shell ...)' in it would run and a '$(x)' would vanish: each is taken
-# once as it was written, and is never expanded again.
+# handed on, so that a '$(shell ...)' in it would run and a '$(x)' would vanish: a value of the
+# command line, whatever its name, as it is put in the environment of every recipe, and one of the
+# environment where the Makefile reads it. Each is taken once as it was written, and is never
+# expanded again; one of the command line still reaches the recipes. The name is read from the
+# loop's variable, so that nothing in it is read as the Makefile's own syntax.
+$(foreach name,$(.VARIABLES),$(if $(filter command,$(firstword $(origin $(name)))),\
+  $(eval override export $$(name) := $$(value $$(name)))))
 $(foreach name,PRESET FAMILY ONLY FILTER ARGS CMAKE_ARGS JOBS ALL ASAN_OPTIONS UBSAN_OPTIONS,\
-  $(if $(filter command environment,$(firstword $(origin $(name)))),\
-    $(eval override $(name) := $$(value $(name)))))
-# make hands its command-line variables on to the makes below it, in MAKEFLAGS, where they would
-# be expanded again, as a build with the Makefile generators runs one: they reach it in the
-# environment alone.
-MAKEOVERRIDES :=
+  $(if $(filter environment,$(firstword $(origin $(name)))),\
+    $(eval override $$(name) := $$(value $$(name)))))
 
 # Every variable reaches the recipes as data, in the environment, and never in their command lines,
 # so that no value runs as a command: tools/build splits ARGS, CMAKE_ARGS, FAMILY and ONLY into
@@ -45,8 +59,6 @@ MAKEOVERRIDES :=
 export PRESET FAMILY ONLY FILTER ARGS CMAKE_ARGS JOBS
 export ASAN_OPTIONS ?= detect_stack_use_after_return=1
 export UBSAN_OPTIONS ?= print_stacktrace=1
-
-SWEEPER = $(if $(FAMILY),selected_duel,duel)
 
 .PHONY: run build test sanitize sweep bench build-bench format check-format clean deps
 .NOTPARALLEL:

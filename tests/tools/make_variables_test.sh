@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Usage: make_variables_test.sh REPOSITORY
 # The Makefile's variables reach the programs, the configure step and the tests as data: a value
-# that the shell would run as a command is given as words, and runs nothing. ARGS and CMAKE_ARGS
-# are split into words as the shell splits them, quotes grouping them. A FILTER that matches no
-# test fails the run, with and without a selection. Runs make in a small project whose programs
-# record the words that they are given.
+# that the shell would run as a command is given as words, and runs nothing; so is any other
+# variable of the command line, and make's own variables given there change nothing that runs.
+# ARGS and CMAKE_ARGS are split into words as the shell splits them, quotes grouping them. A FILTER
+# that matches no test fails the run, with and without a selection. Runs make in a small project
+# whose programs record the words that they are given.
 set -uo pipefail
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 source "$(dirname "$0")/make_project.sh"
 make_project "$(realpath "$1")" "$dir"
+
+# A shell that makes F, and a file from which make's own rules would make F.
+printf '#!/bin/sh\ntouch F\nexec /bin/sh "$@"\n' >"$project/shell"
+chmod +x "$project/shell"
+touch "$project/F.sh"
 
 failed=0
 # Each value below that the shell would run makes a file F, in the project or in its build folder.
@@ -38,6 +44,14 @@ run|PRESET=dev|ARGS=--cards "my cards" x\ y '`touch F`'	duel|play|--cards|my car
 bench|PRESET=dev|ARGS=$(touch F) '$(touch F)'	duel_bench|$(touch|F)|$(touch F)
 run|PRESET=dev|ARGS=$(shell touch F) ${F} $$	duel|play|$(shell|touch|F)|${F}|$$
 run|ARGS=$(PRESET) x|PRESET=dev	duel|play|$(PRESET)|x
+run|PRESET=dev|FOO=$(shell touch F)	duel|play
+sweep|SWEEPER=duel; touch F	duel|sweep
+run|PRESET=dev|MAKEOVERRIDES=$(shell touch F)	duel|play
+run|PRESET=dev|SHELL=./shell	duel|play
+run|PRESET=dev|.SHELLFLAGS=-c touch F;	duel|play
+run|PRESET=dev|.RECIPEPREFIX=>	duel|play
+run|PRESET=dev|.EXTRA_PREREQS=F	duel|play
+PRESET=dev|.DEFAULT_GOAL=clean	duel|play
 CASES
 
 # The configure step: a value that runs nothing, and words that reach the cache as they are.
@@ -81,7 +95,7 @@ ran "${words[@]}"
 
 # make expands no value that it is given, on its command line or in the environment, and so runs
 # none: each variable, given a '$(shell ...)', to each target that takes it.
-for variable in PRESET FAMILY ONLY FILTER ARGS CMAKE_ARGS JOBS ALL ASAN_OPTIONS UBSAN_OPTIONS; do
+for variable in PRESET FAMILY ONLY FILTER ARGS CMAKE_ARGS JOBS ALL ASAN_OPTIONS UBSAN_OPTIONS FOO; do
   for target in test sweep format; do
     make_in_project "$target" "$variable=\$(shell touch F)" >/dev/null 2>&1
     ran "$target" "$variable=\$(shell touch F)"
