@@ -73,13 +73,15 @@ for mode in all changed; do
   fi
 done
 
-# Sources: a file added, one changed, one beside a CMakeCache.txt that is no cache, and the files
-# of folders of the sources where `cmake -B engine` and `cmake -B library/deep` were refused.
+# Sources: a file added, one changed, one beside a CMakeCache.txt that is no cache, the files of
+# folders of the sources where `cmake -B engine` and `cmake -B library/deep` were refused, and files
+# whose names the formatter would take for its options.
 mkdir -p library/mine library/deep
 echo '# not a cache' >library/mine/CMakeCache.txt
 cache engine
 cache library/deep
-for file in engine/ok.cpp engine/new.cpp library/mine/own.h library/deep/deep.cpp; do
+for file in engine/ok.cpp engine/new.cpp library/mine/own.h library/deep/deep.cpp -x.cpp \
+  --files=list.cpp; do
   echo "$badly" >"$file"
   if tools/format check >/dev/null 2>&1; then
     echo "The check of the formatting passed over $file, badly formatted."
