@@ -93,4 +93,33 @@ for file in engine/ok.cpp engine/new.cpp library/mine/own.h library/deep/deep.cp
     failed=1
   fi
 done
+
+# A folder or a file of the sources that cannot be read, or a folder that cannot be searched, stops
+# the check and the formatting of all files with one line that names it, rather than being passed
+# over or taken for badly formatted. Root reads every file, so that as root the cases run as a user
+# of no account of its own.
+as=()
+if ((EUID == 0)); then
+  chmod 755 "$dir"
+  as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+while read -r path mode; do
+  readable=755
+  [[ -d $path ]] || readable=644
+  chmod "$mode" "$path"
+  for mode in check all; do
+    "${as[@]}" tools/format "$mode" >"$dir/log" 2>&1
+    status=$?
+    if ((status == 0)) || [[ $(<"$dir/log") != "$path: cannot be read: Permission denied" ]]; then
+      echo "tools/format $mode with $path unreadable: status $status, and not the one line:"
+      cat "$dir/log"
+      failed=1
+    fi
+  done
+  chmod "$readable" "$path"
+done <<'CASES'
+engine 000
+library/mine 644
+library/mine/own.h 000
+CASES
 exit $failed
