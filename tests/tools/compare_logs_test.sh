@@ -3,7 +3,9 @@
 # Runs tools/compare-logs from a checkout whose path holds a space, with one sample deck, on
 # stand-ins of the duel program that, as it does, refuse a --cards that is no folder, and name
 # themselves in their logs. Two that write the same logs from different paths compare alike; one
-# that writes another line differs; two that fail alike fail the comparison.
+# that writes another line differs; two that fail alike fail the comparison. A failed run's diff is
+# cut to its first lines, with a command that shows the whole; the logs' folder goes, and the plays
+# end, however the comparison ends.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -37,8 +39,11 @@ stand_in "$dir/one/other" "a line of its own"
 printf '#!/bin/sh\necho "duel: --cards needs a folder"\nexit 2\n' >"$dir/one/fails"
 # Its last line is long enough that the lines of all its failed runs fill more than a pipe holds.
 printf '#!/bin/sh\nprintf "duel: %%05000d\\n" 0\nexit 2\n' >"$dir/one/says-much"
+printf '#!/bin/sh\nseq 1000\nexit 2\n' >"$dir/one/fails-long"
+# A program that says that it started and runs until it is ended.
+printf '#!/bin/sh\necho $$ >>%q\nexec sleep 100\n' "$dir/started" >"$dir/one/slow"
 echo 'not a program' >"$dir/one/plain"
-chmod +x "$dir/one/fails" "$dir/one/says-much"
+chmod +x "$dir/one/fails" "$dir/one/says-much" "$dir/one/fails-long" "$dir/one/slow"
 
 failed=0
 # before | after | the exit status | a line of the output
@@ -63,6 +68,43 @@ nowhere/duel|one/duel|2|$dir/nowhere/duel: no program that can be run
 one/duel|one/plain|2|$dir/one/plain: no program that can be run
 one/duel|one|2|$dir/one: no program that can be run
 CASES
+
+# A failed run's diff is cut to its first lines, and a command shows all of it.
+(cd / && JOBS=2 timeout 120 "$checkout/tools/compare-logs" "$dir/one/fails-long" "$dir/one/fails") \
+  >"$dir/log" 2>&1
+command=$(sed -n 's/^All of it: \(.* sweep --rounds .*\)$/\1/p' "$dir/log")
+if (($(wc -l <"$dir/log") > 400)) || [[ -z $command ]] ||
+  (($(cd / && bash -c "$command" | wc -l) < 1000)); then
+  echo "Comparing runs that fail at length: $(wc -l <"$dir/log") lines, or no command that shows a"
+  echo "whole diff:"
+  tail -n 20 "$dir/log"
+  failed=1
+fi
+
+# However it is ended, it ends the plays that run and leaves no folder of logs behind. Each case
+# runs it with the signal as it is by default, which a job of a script would ignore.
+for signal in TERM INT HUP; do
+  rm -rf "$dir/tmp" "$dir/started"
+  mkdir "$dir/tmp"
+  (cd / && TMPDIR=$dir/tmp JOBS=2 exec env --default-signal=INT "$checkout/tools/compare-logs" \
+    "$dir/one/slow" "$dir/one/slow") >"$dir/log" 2>&1 &
+  comparison=$!
+  for ((i = 0; i < 100; i++)); do
+    [[ $(wc -l 2>/dev/null <"$dir/started") == 2 ]] && break
+    sleep 0.1
+  done
+  kill -s "$signal" "$comparison"
+  wait "$comparison"
+  status=$?
+  running=0
+  while read -r pid; do kill -0 "$pid" 2>/dev/null && running=1 && kill "$pid"; done <"$dir/started"
+  if ((status <= 128 || running)) || [[ -n $(ls -A "$dir/tmp") ]]; then
+    echo "Ended by SIG$signal: status $status, a play still runs ($running), or it left:"
+    ls -A "$dir/tmp"
+    cat "$dir/log"
+    failed=1
+  fi
+done
 
 # A JOBS that is no number stops it before any run, with one line.
 for jobs in abc 0 '2 -v'; do
