@@ -5,9 +5,10 @@
 # test program with the one test Kept.Passes, which ctest runs too. Its configure records the cache
 # values SEEN and OTHER in build/PRESET/configured, and the families of DUELWRIGHT_FAMILY, one a
 # line, in build/PRESET/families; its programs write their words to words, one a line, and to
-# words0, each followed by a NUL. make_words MAKE_ARGUMENT ... runs make in it, with the variables of the
-# array environment (NAME=VALUE) set, and prints, one a line, the name of the program that it ran
-# and the words it gave it, or fails with make's output.
+# words0, each followed by a NUL. make_words MAKE_ARGUMENT ... runs make in it, with the variables
+# of the array environment (NAME=VALUE) set, through the words of the array as where it holds some,
+# and prints, one a line, the name of the program that it ran and the words it gave it, or fails
+# with make's output.
 
 make_project() {
   project=$2/project
@@ -49,10 +50,12 @@ SH
 }
 
 environment=()
+# The words before make's command, such as setpriv and its options to run it as another user.
+as=()
 
 # Runs make in the project with the Makefile's variables from the enclosing build unset.
 make_in_project() {
-  (cd "$project" && env -u JOBS -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u GTEST_FILTER -u PRESET \
+  (cd "$project" && ${as[@]+"${as[@]}"} env -u JOBS -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u GTEST_FILTER -u PRESET \
     -u FAMILY -u ONLY -u FILTER -u ARGS -u CMAKE_ARGS "${environment[@]}" \
     make "$@")
 }

@@ -81,6 +81,44 @@ JOBS|abc
 JOBS|0
 JOBS|2 -v
 CASES
+# Presets that are no JSON, or cannot be read, or are no file, stop every build with one line that
+# says why, and no build folder is made. Root reads every file, so that as root the case of a file
+# that cannot be read runs as a user of no account of its own.
+presets=$project/CMakePresets.json
+cp "$presets" "$dir/presets"
+chmod 755 "$dir"
+# What the presets are | the line
+while IFS='|' read -r how line; do
+  rm -rf "$project/build" "$presets"
+  as=(timeout 60)
+  case $how in
+    '{') echo '{' >"$presets" ;;
+    unreadable)
+      cp "$dir/presets" "$presets"
+      chmod 000 "$presets"
+      ((EUID == 0)) && as+=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+      ;;
+    pipe) mkfifo "$presets" ;;
+    *) echo "$how" >"$presets" ;;
+  esac
+  make_in_project build PRESET=dev >"$dir/log" 2>&1
+  status=$?
+  as=()
+  if ((status == 0)) || [[ -e $project/build || $(head -n 1 "$dir/log") != "$line" ]] ||
+    [[ $(grep -cv '^make: \*\*\*' "$dir/log") != 1 ]]; then
+    echo "make build with presets $how: status $status, a build folder, or not the one line $line:"
+    cat "$dir/log"
+    failed=1
+  fi
+done <<'CASES'
+{|CMakePresets.json: JSON parse error: line 2, column 1: Missing '}' or object member name
+{"version": 99}|CMakePresets.json: Unrecognized "version" field
+unreadable|CMakePresets.json: cannot be read: Permission denied
+pipe|CMakePresets.json: not a file that can be read
+CASES
+rm -f "$presets"
+cp "$dir/presets" "$presets"
+
 words=(build PRESET=dev "CMAKE_ARGS=-DSEEN=\"a b\" -DOTHER='\$(touch F)'")
 if ! make_in_project "${words[@]}" >"$dir/log" 2>&1; then
   echo "make ${words[*]} does not configure:"
