@@ -145,22 +145,34 @@ endif()
 # A folder of the sources that cannot be read, or not searched, is found empty by every search of
 # its files, so that the configure would go on without its cards, its tests or a layer's sources.
 # The first one, above those that it holds, stops the step with one line that names it and says
-# why, as the data folder does.
+# why, as the data folder does. So does the first entry that is neither a file nor a folder, such
+# as a named pipe in place of a source, which the compiler would wait on for good.
 set(present_folders "")
 foreach(folder IN LISTS source_folders)
   if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
     list(APPEND present_folders "${folder}")
   endif()
 endforeach()
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C find -H ${present_folders} -type d
-                        "(" "!" -readable -o "!" -executable ")" -print -quit
-                WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE unread ERROR_QUIET)
-if(NOT unread STREQUAL "")
-  string(REGEX REPLACE "\n.*$" "" unread "${unread}")
-  # Reading what it holds, by a path through it, gives the reason.
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C ls -A -- "${unread}/."
-                  WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_QUIET
-                  ERROR_VARIABLE reason)
-  string(REGEX REPLACE "^.*: ([^\n]+)\n?$" "\\1" reason "${reason}")
-  message(FATAL_ERROR "${unread}: cannot be read: ${reason}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C find -H ${present_folders}
+                        "(" -type d "(" "!" -readable -o "!" -executable ")"
+                        -printf "unread %p\\n" -quit ")" -o
+                        "(" "!" -type d "!" -type f "!" -type l -printf "%y %p\\n" -quit ")"
+                WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE odd_entry
+                ERROR_QUIET)
+if(odd_entry MATCHES "^([^ ]+) ([^\n]*)")
+  set(kind "${CMAKE_MATCH_1}")
+  set(path "${CMAKE_MATCH_2}")
+  if(kind STREQUAL "unread")
+    # Reading what it holds, by a path through it, gives the reason.
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C ls -A -- "${path}/."
+                    WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_QUIET
+                    ERROR_VARIABLE reason)
+    string(REGEX REPLACE "^.*: ([^\n]+)\n?$" "\\1" reason "${reason}")
+    message(FATAL_ERROR "${path}: cannot be read: ${reason}")
+  endif()
+  set(kinds "p;a named pipe;s;a socket;c;a device;b;a device")
+  list(FIND kinds "${kind}" at)
+  math(EXPR at "${at} + 1")
+  list(GET kinds ${at} kind)
+  message(FATAL_ERROR "${path}: ${kind}, not a file or a folder")
 endif()

@@ -2,9 +2,10 @@
 # Usage: unreadable_sources_test.sh REPOSITORY
 # A folder of the sources that cannot be read, or not searched, stops the configure at once with
 # one line that names it and says why, rather than being found empty, so that the build would go on
-# without its cards, its tests or a layer's sources. In a scratch copy of the repository's tracked
-# files, configured by a user that may read it but for the folder of each case; the copy configures
-# once every folder can be read again.
+# without its cards, its tests or a layer's sources; so does a named pipe in place of a source,
+# which the build would wait on. In a scratch copy of the repository's tracked files, configured by
+# a user that may read it but for the entry of each case; the copy configures once every folder can
+# be read again.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -33,33 +34,41 @@ configure() {
 }
 
 failed=0
-# The folder made unreadable, and its mode.
-while read -r folder mode; do
-  chmod "$mode" "$source/$folder"
-  if "${as[@]}" test -r "$source/$folder" -a -x "$source/$folder"; then
-    echo "Skipped: $folder, made unreadable, is still read by this user."
-    chmod 755 "$source/$folder"
-    continue
+# The entry | what is made of it: a mode, or a named pipe in its place | what the line says of it,
+# where it is not that it cannot be read: Permission denied
+while IFS='|' read -r entry how said; do
+  said=${said:-cannot be read: Permission denied}
+  if [[ $how == pipe ]]; then
+    mkfifo "$source/$entry"
+  else
+    chmod "$how" "$source/$entry"
+    if "${as[@]}" test -r "$source/$entry" -a -x "$source/$entry"; then
+      echo "Skipped: $entry, made unreadable, is still read by this user."
+      chmod 755 "$source/$entry"
+      continue
+    fi
   fi
   output=$(configure)
-  chmod 755 "$source/$folder"
-  line="  $folder: cannot be read: Permission denied"
+  if [[ $how == pipe ]]; then rm "$source/$entry"; else chmod 755 "$source/$entry"; fi
+  line="  $entry: $said"
   if [[ $output == *"status 0" ]] || ! grep -qxF -- "$line" <<<"$output" ||
     [[ $(grep -c '^CMake Error' <<<"$output") != 1 ]]; then
-    echo "With $folder at mode $mode, the configure did not stop with this line alone:$line"
+    echo "With $entry made $how, the configure did not stop with this line alone:$line"
     tail -n 15 <<<"$output"
     failed=1
   fi
 done <<'CASES'
-defaults/script/official 000
-defaults/script/goat 000
-defaults/script/families 000
-tests/cards 000
-library 000
-engine 000
-engine/zones 000
-api 444
-tests 111
+defaults/script/official|000
+defaults/script/goat|000
+defaults/script/families|000
+tests/cards|000
+library|000
+engine|000
+engine/zones|000
+api|444
+tests|111
+engine/zones/waits.cpp|pipe|a named pipe, not a file or a folder
+data/cards/waits.tsv|pipe|a named pipe, not a file or a folder
 CASES
 
 output=$(configure)
