@@ -145,20 +145,33 @@ endif()
 # A folder of the sources that cannot be read, or not searched, is found empty by every search of
 # its files, so that the configure would go on without its cards, its tests or a layer's sources.
 # The first one, above those that it holds, stops the step with one line that names it and says
-# why, as the data folder does. So does the first entry that is neither a file nor a folder, such
-# as a named pipe in place of a source, which the compiler would wait on for good.
+# why, as the data folder does. So does a link that leads nowhere, or to itself, which is found
+# empty too, and what lies through a link is checked as what lies in the folder. So does the first
+# entry that is neither a file nor a folder, such as a named pipe in place of a source, which the
+# compiler would wait on for good.
 set(present_folders "")
 foreach(folder IN LISTS source_folders)
-  if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
+  if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${folder}" OR
+     IS_SYMLINK "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
     list(APPEND present_folders "${folder}")
   endif()
 endforeach()
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C find -H ${present_folders}
-                        "(" -type d "(" "!" -readable -o "!" -executable ")"
+# Through links, where a link that leads nowhere is one, and one that leads to itself cannot be
+# followed, and so is sought apart.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C find -L ${present_folders}
+                        "(" "(" -type l -o -type d "(" "!" -readable -o "!" -executable ")" ")"
                         -printf "unread %p\\n" -quit ")" -o
-                        "(" "!" -type d "!" -type f "!" -type l -printf "%y %p\\n" -quit ")"
+                        "(" "!" -type d "!" -type f -printf "%y %p\\n" -quit ")"
                 WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE odd_entry
                 ERROR_QUIET)
+if(odd_entry STREQUAL "")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C find -H ${present_folders} -type l
+                          -printf "%Y %p\\n"
+                  WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE links ERROR_QUIET)
+  if(links MATCHES "(^|\n)L ([^\n]*)")
+    set(odd_entry "unread ${CMAKE_MATCH_2}")
+  endif()
+endif()
 if(odd_entry MATCHES "^([^ ]+) ([^\n]*)")
   set(kind "${CMAKE_MATCH_1}")
   set(path "${CMAKE_MATCH_2}")

@@ -2,8 +2,9 @@
 # Usage: unreadable_sources_test.sh REPOSITORY
 # A folder of the sources that cannot be read, or not searched, stops the configure at once with
 # one line that names it and says why, rather than being found empty, so that the build would go on
-# without its cards, its tests or a layer's sources; so does a named pipe in place of a source,
-# which the build would wait on. In a scratch copy of the repository's tracked files, configured by
+# without its cards, its tests or a layer's sources, and so does a folder in place of which lies a
+# link that leads nowhere, to itself or to such a folder, or through which one is reached; so does
+# a named pipe in place of a source, which the build would wait on. In a scratch copy of the repository's tracked files, configured by
 # a user that may read it but for the entry of each case; the copy configures once every folder can
 # be read again.
 set -uo pipefail
@@ -34,22 +35,47 @@ configure() {
 }
 
 failed=0
-# The entry | what is made of it: a mode, or a named pipe in its place | what the line says of it,
-# where it is not that it cannot be read: Permission denied
+# The entry | what is made of it | what the line says of it, where it is not that it cannot be
+# read: Permission denied. What is made of it: a mode; a named pipe in its place; a link in its
+# place that leads nowhere, or to itself; the entry moved away, with a link in its place, and given
+# a mode ("linked 000"); or the folder that holds it so moved, and the entry given a mode ("in
+# linked 000").
 while IFS='|' read -r entry how said; do
   said=${said:-cannot be read: Permission denied}
-  if [[ $how == pipe ]]; then
-    mkfifo "$source/$entry"
-  else
-    chmod "$how" "$source/$entry"
-    if "${as[@]}" test -r "$source/$entry" -a -x "$source/$entry"; then
+  path=$source/$entry moved=
+  case $how in
+    pipe) mkfifo "$path" ;;
+    nowhere | itself | linked\ *)
+      moved=$path
+      mv "$path" "$dir/away"
+      case $how in
+        nowhere) ln -s "$dir/nowhere" "$path" ;;
+        itself) ln -s "${entry##*/}" "$path" ;;
+        *) ln -s "$dir/away" "$path" && path=$dir/away ;;
+      esac
+      ;;
+    in\ linked\ *)
+      moved=${path%/*}
+      mv "$moved" "$dir/away"
+      ln -s "$dir/away" "$moved"
+      path=$dir/away/${entry##*/}
+      ;;
+  esac
+  mode=${how##* }
+  if [[ $mode == [0-7][0-7][0-7] ]]; then
+    chmod "$mode" "$path"
+    if "${as[@]}" test -r "$path" -a -x "$path"; then
       echo "Skipped: $entry, made unreadable, is still read by this user."
-      chmod 755 "$source/$entry"
-      continue
+      mode=
     fi
   fi
-  output=$(configure)
-  if [[ $how == pipe ]]; then rm "$source/$entry"; else chmod 755 "$source/$entry"; fi
+  [[ -z $mode ]] || output=$(configure)
+  if [[ $how == pipe ]]; then rm "$path"; elif [[ $mode == [0-7]* ]]; then chmod 755 "$path"; fi
+  if [[ -n $moved ]]; then
+    rm "$moved"
+    mv "$dir/away" "$moved"
+  fi
+  [[ -n $mode ]] || continue
   line="  $entry: $said"
   if [[ $output == *"status 0" ]] || ! grep -qxF -- "$line" <<<"$output" ||
     [[ $(grep -c '^CMake Error' <<<"$output") != 1 ]]; then
@@ -69,6 +95,12 @@ api|444
 tests|111
 engine/zones/waits.cpp|pipe|a named pipe, not a file or a folder
 data/cards/waits.tsv|pipe|a named pipe, not a file or a folder
+defaults/script/official|nowhere|cannot be read: No such file or directory
+tests/cards|itself|cannot be read: Too many levels of symbolic links
+library|nowhere|cannot be read: No such file or directory
+defaults/script/goat|linked 000
+defaults/script/official|in linked 000
+tests/cards|in linked 000
 CASES
 
 output=$(configure)
