@@ -93,6 +93,8 @@ engine|000
 engine/zones|000
 api|444
 tests|111
+cmake|000
+cmake|666
 engine/zones/waits.cpp|pipe|a named pipe, not a file or a folder
 data/cards/waits.tsv|pipe|a named pipe, not a file or a folder
 defaults/script/official|nowhere|cannot be read: No such file or directory
