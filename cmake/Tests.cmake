@@ -130,6 +130,9 @@ add_test(NAME carried_data_follows_data_files
 add_test(NAME carried_data_follows_data_files_in_makefiles
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/carried_data_test.sh" "${PROJECT_SOURCE_DIR}"
                  "Unix Makefiles")
+# A build whose output is no terminal says how far it has come in a few lines.
+add_test(NAME build_shows_progress
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/build_progress_test.sh" "${PROJECT_SOURCE_DIR}")
 # A second build in the same folder waits for the first.
 add_test(NAME concurrent_builds_wait
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/concurrent_build_test.sh" "${PROJECT_SOURCE_DIR}")
