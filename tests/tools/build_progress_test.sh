@@ -7,15 +7,9 @@ set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/small_project.sh"
 
-mkdir -p "$dir/project/tools"
-cp "$repository/tools/build" "$dir/project/tools/"
-cp "$repository/CMakePresets.json" "$dir/project/"
-cat >"$dir/project/CMakeLists.txt" <<'CMAKE'
-cmake_minimum_required(VERSION 3.25)
-project(Progress LANGUAGES NONE)
-set(DUELWRIGHT_FAMILY "" CACHE STRING "")
-set(DUELWRIGHT_ONLY "" CACHE STRING "")
+small_project "$repository" "$dir/project" Progress <<'CMAKE'
 set(steps "")
 foreach(step RANGE 1 40)
   add_custom_command(OUTPUT step${step} COMMAND "${CMAKE_COMMAND}" -E touch step${step})

@@ -15,14 +15,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -p "$dir/project/tools"
-cp "$repository/tools/build" "$dir/project/tools/"
-cp "$repository/CMakePresets.json" "$dir/project/"
-cat >"$dir/project/CMakeLists.txt" <<'CMAKE'
-cmake_minimum_required(VERSION 3.25)
-project(Concurrent LANGUAGES NONE)
-set(DUELWRIGHT_FAMILY "" CACHE STRING "")
-set(DUELWRIGHT_ONLY "" CACHE STRING "")
+source "$(dirname "$0")/small_project.sh"
+small_project "$repository" "$dir/project" Concurrent <<'CMAKE'
 add_custom_target(slow COMMAND sh "${PROJECT_SOURCE_DIR}/slow.sh")
 CMAKE
 # Marks that it runs, and waits to be let go; it fails if another build runs it at the same time.

@@ -6,15 +6,9 @@ set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/small_project.sh"
 
-mkdir -p "$dir/before/tools"
-cp "$repository/tools/build" "$dir/before/tools/"
-cp "$repository/CMakePresets.json" "$dir/before/"
-cat >"$dir/before/CMakeLists.txt" <<'CMAKE'
-cmake_minimum_required(VERSION 3.25)
-project(Moved LANGUAGES NONE)
-set(DUELWRIGHT_FAMILY "" CACHE STRING "")
-set(DUELWRIGHT_ONLY "" CACHE STRING "")
+small_project "$repository" "$dir/before" Moved <<'CMAKE'
 file(WRITE "${PROJECT_BINARY_DIR}/configured_at" "${PROJECT_SOURCE_DIR}\n")
 add_custom_target(where COMMAND "${CMAKE_COMMAND}" -E copy configured_at built_at)
 CMAKE
