@@ -188,6 +188,15 @@ void CheckNothingIsOpen() {
     Require(std::ranges::none_of(card->card_relations, holds_for_a_chain), card,
             "holds a relation made for a chain that outlived it");
   }
+  // A card's relation to a link of a chain, or to a trigger waiting for one, ends with it; only
+  // one that a script made outside a chain stays.
+  for (const CardState& state : duel.cards) {
+    for (const CardState::EffectRelation& relation : state.effect_relations) {
+      if (relation.chain_id != 0) [[unlikely]] {
+        Fail(Card(const_cast<CardState*>(&state)), "is still related to a chain link that ended");
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "invariants.h"
 #include "board.h"
+#include "chain_links.h"
 #include "log.h"
 #include "piles.h"
 
@@ -182,6 +183,21 @@ TEST(Invariants, WhatIsSetForAChainIsFoundUntilItsWindowCloses) {
     EXPECT_FALSE(row.holds(card, other));
     EXPECT_EQ(runner::BrokenInvariant(), std::nullopt);
   }
+}
+
+// A card's relation to a link of a chain ends with the link, while one that a script made outside a
+// chain stays: a link's relation left behind in an open state is found.
+TEST(Invariants, ARelationToAChainLinkIsFoundOnceTheLinkEnded) {
+  Board board;
+  const Card trap = board.PlaceQuick(opponent);
+  board.Activate(trap).Resolve();
+  const Card card = board.Place(me, LOCATION_MZONE);
+  const Effect effect = Effect::CreateEffect(card);
+  card.CreateEffectRelation(effect);
+  ASSERT_EQ(runner::BrokenInvariant(), std::nullopt);
+  card->effect_relations.push_back({effect, engine::NewChainId()});
+  EXPECT_EQ(runner::BrokenInvariant(),
+            engine::Describe(card) + " is still related to a chain link that ended");
 }
 
 // The cards that name a place are counted as they come and go, so a token that leaves the field
