@@ -174,6 +174,11 @@ void CheckNothingIsOpen() {
   if (!duel.chain.links.empty() || duel.chain.resolving) throw Broken{"a chain was left open"};
   if (!duel.summons.steps.empty()) throw Broken{"a summon was left open"};
   if (!duel.equip_steps.empty()) throw Broken{"an equip step was left open"};
+  // A chain limit holds until the next link or the chain's end, and one set while none was open
+  // until the window that follows closes.
+  if (!duel.chain.link_limits.empty() || !duel.chain.chain_limits.empty()) {
+    throw Broken{"a chain limit outlived its window"};
+  }
   // What was set for a chain ends with it, or, set while none was open, once its window closed.
   const auto for_the_chain = [](Effect effect) { return (effect->reset & RESET_CHAIN) != 0; };
   if (std::ranges::any_of(duel.index.timed, for_the_chain)) {

@@ -142,9 +142,9 @@ TEST(Invariants, ACardOutOfPlaceInAZoneIsFoundAndNamed) {
   }
 }
 
-// A flag or a relation between two cards set for a chain while none is open ends as the window that
-// follows closes: one still there in an open state outlived what set it. A relation that lasts for
-// the phase is none.
+// A flag, a relation between two cards or a chain limit set for a chain while none is open ends as
+// the window that follows closes: one still there in an open state outlived what set it. A
+// relation that lasts for the phase is none.
 TEST(Invariants, WhatIsSetForAChainIsFoundUntilItsWindowCloses) {
   struct Case {
     const char* name;
@@ -161,6 +161,16 @@ TEST(Invariants, WhatIsSetForAChainIsFoundUntilItsWindowCloses) {
        "an effect set for a chain outlived it", false},
       {"relation", [](Card card, Card other) { card.CreateRelation(other, RESET_CHAIN); }, related,
        "holds a relation made for a chain that outlived it", true},
+      {"chain limit",
+       [](Card, Card) { Duel::SetChainLimit([](Effect, Player, Player) { return false; }); },
+       [](Card, Card) { return !engine::game().chain.link_limits.empty(); },
+       "a chain limit outlived its window", false},
+      {"chain limit until the chain ends",
+       [](Card, Card) {
+         Duel::SetChainLimitTillChainEnd([](Effect, Player, Player) { return false; });
+       },
+       [](Card, Card) { return !engine::game().chain.chain_limits.empty(); },
+       "a chain limit outlived its window", false},
       {"relation for the phase",
        [](Card card, Card other) { card.CreateRelation(other, RESET_PHASE | PHASE_END); }, related,
        nullptr, false},
