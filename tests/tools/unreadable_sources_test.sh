@@ -111,4 +111,32 @@ if [[ $output != *"status 0" ]]; then
   tail -n 15 <<<"$output"
   failed=1
 fi
+
+# A named pipe put in place of a source after the configure step, under a name that it found,
+# configures nothing anew: the next build through tools/build stops with one line that names it,
+# rather than wait on it for good. In a small project with the folders of the sources.
+source "$(dirname "$0")/small_project.sh"
+small=$dir/small
+small_project "$repository" "$small" Sources <<'CMAKE'
+add_custom_target(reads COMMAND cat "${PROJECT_SOURCE_DIR}/engine/read.cpp")
+CMAKE
+mkdir "$small/cmake" "$small/engine"
+cp "$repository/cmake/BuildFolder.cmake" "$small/cmake/"
+echo 'int read = 1;' >"$small/engine/read.cpp"
+build() { (cd "$small" && JOBS=1 timeout 60 tools/build dev reads) >"$dir/log" 2>&1; }
+if ! build; then
+  echo "The small project does not build:"
+  cat "$dir/log"
+  failed=1
+fi
+rm "$small/engine/read.cpp"
+mkfifo "$small/engine/read.cpp"
+build
+status=$?
+if ((status == 0 || status == 124)) ||
+  [[ $(<"$dir/log") != "engine/read.cpp: a named pipe, not a file or a folder" ]]; then
+  echo "A named pipe in place of a source that was built: status $status, and not the one line:"
+  cat "$dir/log"
+  failed=1
+fi
 exit $failed
