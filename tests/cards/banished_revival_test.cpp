@@ -383,6 +383,24 @@ TEST(BanishedRevival, TheLaterRevivalOutlastsASkippedStandbyPhase) {
   EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
 }
 
+// My next Standby Phase that is played uses the revival up even where I cannot summon there: it
+// comes in no later one.
+TEST(BanishedRevival, TheLaterRevivalKeptFromYourNextStandbyPhaseDoesNotComeLater) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kLaterRevival);
+  Card mine = board.Place(me, LOCATION_GRAVE);
+  board.Activate(trap).Resolve();
+  board.EndTurn().Resolve();
+  Effect lock = board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+  lock.Reset();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(me));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(BanishedRevival, TheLaterRevivalAsksASummoningConditionAboutYourField) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kLaterRevival);

@@ -385,6 +385,26 @@ TEST(Bujin, WithMyNextTurnSkippedTheBanishedMonsterComesBackInMyTurnAfterIt) {
   EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE));
 }
 
+// The End Phase of my next turn uses the return up even where I cannot activate it there: the lock
+// is lifted all the same, and the monster comes back in no later one.
+TEST(Bujin, TheBanishedMonsterKeptFromItsReturnStaysBanished) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kBanisher);
+  Card xyz = board.Place(me, LOCATION_MZONE, kBujinXyz);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {});
+  board.Activate(trap).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Affect(me, EFFECT_CANNOT_ACTIVATE, true).SetReset(RESET_PHASE | PHASE_END);
+  board.EndTurn().NeverOffering(trap).Resolve();
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(board.CanSummon(theirs));
+  board.EndTurn().Resolve();
+  board.EndTurn().NeverOffering(trap).Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(opponent));
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Bujin, WithItsTargetGoneTheBanisherStillLocksButReturnsNothing) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kBanisher);

@@ -612,6 +612,24 @@ TEST(CyberDragon, OverloadsFusionOutlastsASkippedNextTurn) {
   EXPECT_TRUE(end.IsLocation(LOCATION_GRAVE));
 }
 
+// The End Phase of the next turn uses the destruction up even where the Fusion cannot be destroyed
+// there: its mark is gone after it, and it falls in no later one.
+TEST(CyberDragon, OverloadsFusionThatSurvivesTheNextEndPhaseStays) {
+  Board board;
+  Card overload = board.Place(me, LOCATION_SZONE, kOverload);
+  board.Place(me, LOCATION_MZONE, kCyberDragon);
+  Card end = board.Place(me, LOCATION_EXTRA, kEnd);
+  board.Activate(overload).Resolve();
+  board.EndTurn().Resolve();
+  board.Affect(end, EFFECT_INDESTRUCTABLE_EFFECT, true).SetReset(RESET_PHASE | PHASE_END);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(end.IsOnField());
+  EXPECT_FALSE(end.HasFlagEffect(kOverload));
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(end.IsOnField());
+}
+
 TEST(CyberDragon, OverloadSparesAMonsterThatLeftAndCameBack) {
   Board board;
   Card overload = board.Place(me, LOCATION_SZONE, kOverload);

@@ -237,8 +237,10 @@ TEST(DivineBeasts, TheSphereGoesToTheOpponentsFieldAndComesBack) {
   board.EndTurn().Resolve();
   EXPECT_TRUE(sphere.IsControler(opponent));
   EXPECT_FALSE(board.CanAttack(sphere));
+  EXPECT_TRUE(sphere.HasFlagEffect(kSphere));
   board.EndTurn().Resolve();
   EXPECT_TRUE(sphere.IsControler(me));
+  EXPECT_FALSE(sphere.HasFlagEffect(kSphere)) << "the window ends with that End Phase";
 }
 
 // With the next turn skipped whole, it comes back in the End Phase of the turn after it.
@@ -250,7 +252,7 @@ TEST(DivineBeasts, TheSphereComesBackAfterASkippedNextTurn) {
   board.Summon(sphere).Choose(theirs).Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(Duel::IsTurnPlayer(me));
-  EXPECT_TRUE(sphere.IsControler(opponent));
+  EXPECT_TRUE(sphere.IsControler(opponent) && sphere.HasFlagEffect(kSphere));
   board.EndTurn().Resolve();
   EXPECT_TRUE(sphere.IsControler(me));
 }

@@ -360,6 +360,24 @@ TEST(SummonDestroyers, TheDoubledMonsterOutlastsASkippedNextTurn) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 625);
 }
 
+// The End Phase of the next turn uses the destruction up even where the monster cannot be
+// destroyed there: its mark is gone after it, and it falls in no later one.
+TEST(SummonDestroyers, TheDoubledMonsterThatSurvivesTheNextEndPhaseStays) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 12527118);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1251});
+  board.Summon(c).Trigger(c).Resolve();
+  board.EndTurn().Resolve();
+  board.Affect(target, EFFECT_INDESTRUCTABLE_EFFECT, true).SetReset(RESET_PHASE | PHASE_END);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(target.IsOnField());
+  EXPECT_EQ(target.GetFlagEffect(12527118), 0);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(target.IsOnField());
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 TEST(SummonDestroyers, ATargetTurnedFaceDownIsNeitherDoubledNorMarked) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, 12527118);

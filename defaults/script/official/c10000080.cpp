@@ -43,14 +43,13 @@ static void otop(const Call& call) {
 }
 
 // From the turn after the summon on: a next turn skipped whole hands the return on to the End
-// Phase of the turn after it.
+// Phase of the first turn after it that is played.
 static bool retcon(Effect e) {
   return Duel::GetTurnCount() >= e.GetLabel() && e.GetHandler().HasFlagEffect(id);
 }
 
 static void retop(const Call& call) {
   Card c = call.Handler();
-  c.ResetFlagEffect(id);
   c.ResetEffect(EFFECT_SET_CONTROL, RESET_CODE);
   SingleEffect(c, EFFECT_SET_CONTROL)
       .SetValue(c.GetOwner())
@@ -61,15 +60,18 @@ static void retop(const Call& call) {
 
 static void sumop(const Call& call) {
   Card c = call.Handler();
-  // The window ends with the return, as a skipped turn would wear out a count of End Phases.
-  c.RegisterFlagEffect(id, RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET));
+  // The window ends with the End Phase of the next turn that is played, whether control returned
+  // there or not.
+  constexpr ResetFlags kUntilNextEnd = RESET_PHASE | PHASE_END | RESET_PLAYED;
+  c.RegisterFlagEffect(id, RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET) | kUntilNextEnd,
+                       {.reset_count = 2});
   DuelWatcher(c, EVENT_PHASE + PHASE_END)
       .AddProperty(EFFECT_FLAG_IGNORE_IMMUNE)
       .SetLabel(Duel::GetTurnCount() + 1)
       .SetCountLimit(1)
       .SetCondition(retcon)
       .SetOperation(retop)
-      .SetReset(RESET_PHASE | PHASE_END, 2)
+      .SetReset(kUntilNextEnd, 2)
       .RegisterFor(c.GetControler());
 }
 

@@ -8,6 +8,9 @@ namespace c11221418 {
 
 constexpr Passcode id = 11221418;
 constexpr ResetFlags kUntilReturn = RESET_PHASE | PHASE_END | RESET_SELF_TURN;
+// The return and the watcher that lifts the lock wait for an End Phase of the player's that is
+// played.
+constexpr ResetFlags kUntilReturnPlayed = kUntilReturn | RESET_PLAYED;
 
 static Query others(Card except) {
   return Both(LOCATION_MZONE).Where(&Card::IsAbleToHand).Except(except);
@@ -29,7 +32,8 @@ static bool target(const Call& call) {
 }
 
 // The player's own turn in whose End Phase the lock ends and the monster returns, or, when that
-// turn was skipped whole, the first turn of the player's after it that is played.
+// turn was skipped whole, the first turn of the player's after it that is played. That End Phase
+// uses the return up, whether it could be activated there or not.
 static bool spresetcon(const Call& call) {
   return Duel::IsTurnPlayer(call.tp) && Duel::GetTurnCount(call.tp) >= call.e.GetLabel();
 }
@@ -101,7 +105,7 @@ static void activate(const Call& call) {
         .SetLabelObject(tc)
         .SetTarget(sptg)
         .SetOperation(spop)
-        .SetReset(kUntilReturn, 2)
+        .SetReset(kUntilReturnPlayed, 2)
         .RegisterFor(call.tp);
   }
   Effect first = lock(c, call.tp);
@@ -112,7 +116,7 @@ static void activate(const Call& call) {
       .SetLabel(returns_in)
       .SetLabelObject(first)
       .SetOperation(resetall)
-      .SetReset(kUntilReturn, 2)
+      .SetReset(kUntilReturnPlayed, 2)
       .RegisterFor(call.tp);
 }
 

@@ -20,7 +20,7 @@ constexpr int kDoomed = 1;
 
 static bool descon(const Call& call) {
   Card tc = step::StillKept(call.e, kDoomed);
-  return tc && tc.GetFlagEffect(id) > 0 && Duel::GetTurnCount() != call.e.GetLabel();
+  return tc && tc.GetFlagEffect(id) > 0 && Duel::GetTurnCount() > call.e.GetLabel();
 }
 
 static void desop(const Call& call) {
@@ -36,21 +36,19 @@ static void atkop(const Call& call) {
   if (!tc || tc.IsImmuneToEffect(call.e)) return;
   Card c = call.Handler();
   step::Give(c, tc, EFFECT_UPDATE_ATTACK, tc.GetBaseAttack());
-  // The mark ends with the destruction, as a next turn skipped whole would wear out a count of End
-  // Phases while the watch, which counts only those that are played, waits on.
-  Effect mark = tc.RegisterFlagEffect(
-      id, RESET_EVENT | RESETS_STANDARD,
-      {.property = EFFECT_FLAG_CLIENT_HINT, .description = aux::Stringid(id, 2)});
+  // The mark and the watch end with the End Phase of the next turn that is played, whether the
+  // monster fell there or not: a next turn skipped whole hands them on to the turn after it.
+  constexpr ResetFlags kUntilNextEnd = RESET_PHASE | PHASE_END | RESET_PLAYED;
+  tc.RegisterFlagEffect(
+      id, RESET_EVENT | RESETS_STANDARD | kUntilNextEnd,
+      {.property = EFFECT_FLAG_CLIENT_HINT, .reset_count = 2, .description = aux::Stringid(id, 2)});
   Effect watch = DuelWatcher(c, EVENT_PHASE + PHASE_END)
                      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
                      .SetCountLimit(1)
                      .SetLabel(Duel::GetTurnCount())
                      .SetCondition(descon)
-                     .SetOperation([mark](const Call& due) {
-                       mark.Reset();
-                       desop(due);
-                     })
-                     .SetReset(RESET_PHASE | PHASE_END, 2);
+                     .SetOperation(desop)
+                     .SetReset(kUntilNextEnd, 2);
   step::Keep(watch, tc, kDoomed).RegisterFor(call.tp);
 }
 

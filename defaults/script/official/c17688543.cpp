@@ -32,7 +32,8 @@ static bool target(const Call& call) {
 }
 
 // From the turn named on: when that turn, or its Standby Phase, is skipped, the summon comes in
-// the player's next Standby Phase that is played.
+// the player's next Standby Phase that is played. That one uses it up, whether the monster could
+// be summoned there or not.
 static bool spcon(const Call& call) {
   return Duel::GetTurnCount() >= call.e.GetLabel() && Duel::IsTurnPlayer(call.tp);
 }
@@ -56,7 +57,7 @@ static void activate(const Call& call) {
                        .SetLabelObject(tc)
                        .SetCondition(spcon)
                        .SetOperation(spop)
-                       .SetReset(RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN, span)
+                       .SetReset(RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN | RESET_PLAYED, span)
                        .RegisterFor(call.tp);
   tc.CreateEffectRelation(delayed);
 }

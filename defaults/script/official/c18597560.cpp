@@ -41,7 +41,7 @@ constexpr int kSummoned = 1;
 
 static bool descon(Effect e) {
   Card monster = step::StillKept(e, kSummoned);
-  return Duel::GetTurnCount() != e.GetLabel() && monster && monster.HasFlagEffect(id);
+  return Duel::GetTurnCount() > e.GetLabel() && monster && monster.HasFlagEffect(id);
 }
 
 static void desop(Effect e) { Duel::Destroy(e.GetLabelObject<Card>(), REASON_EFFECT); }
@@ -50,9 +50,11 @@ static void activate(const Call& call) {
   Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, summonable(call, {}));
   if (monster && Duel::SpecialSummonStep(monster, call.tp)) {
     Card c = call.Handler();
-    // It ends with the destruction, as a next turn skipped whole would wear out a count of End
-    // Phases while the watcher, which counts only those that are played, waits on.
-    Effect mark = monster.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
+    // The mark and the watch end with the End Phase of the next turn that is played, whether the
+    // monster fell there or not: a next turn skipped whole hands them on to the turn after it.
+    constexpr ResetFlags kUntilNextEnd = RESET_PHASE | PHASE_END | RESET_PLAYED;
+    monster.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD | kUntilNextEnd,
+                               {.reset_count = 2});
     SingleEffect(c, EFFECT_CANNOT_DIRECT_ATTACK)
         .SetDescription(aux::SystemString(3207))
         .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_CLIENT_HINT)
@@ -63,11 +65,8 @@ static void activate(const Call& call) {
                        .SetCountLimit(1)
                        .SetLabel(Duel::GetTurnCount())
                        .SetCondition(descon)
-                       .SetOperation([mark](Effect e) {
-                         mark.Reset();
-                         desop(e);
-                       })
-                       .SetReset(RESET_PHASE | PHASE_END, 2);
+                       .SetOperation(desop)
+                       .SetReset(kUntilNextEnd, 2);
     step::Keep(watch, monster, kSummoned).RegisterFor(call.tp);
   }
   Duel::SpecialSummonComplete();
