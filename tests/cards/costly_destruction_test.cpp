@@ -60,18 +60,31 @@ TEST(CostlyDestruction, SomeCardsComeTooLateOnceBattleHasBegun) {
   }
 }
 
-// Also when the Battle Phase is cut short without its closing step.
 TEST(CostlyDestruction, MonstersThatBattledFallAtTheEndOfTheBattlePhase) {
+  Board board;
+  Group mine = board.Fill(me, LOCATION_MZONE, 3);
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.defense = 2000}, kSetMonster);
+  board.Affect(mine[1], EFFECT_DIRECT_ATTACK);
+  board.Activate(board.Place(me, LOCATION_HAND, 25345186)).Resolve();
+  board.Attack(mine[0], wall).Resolve();
+  board.Attack(mine[1]).Resolve();
+  EXPECT_EQ((mine + wall).FilterCount(&Card::IsOnField), 4);
+  board.ToMainPhase2().Resolve();
+  EXPECT_TRUE((mine + wall).Filter(&Card::IsOnField).Equal(mine[2]));
+  EXPECT_EQ(wall.GetReasonPlayer(), me);
+}
+
+// The end of the Battle Phase uses the destruction up where it cannot act: with the monster kept
+// from being destroyed there, or with the Battle Phase cut short without its closing step. Nothing
+// falls later in the turn.
+TEST(CostlyDestruction, WhatBattledFallsAtTheEndOfTheBattlePhaseOrNever) {
   for (bool cut_short : {false, true}) {
     SCOPED_TRACE(cut_short);
     Board board;
-    Group mine = board.Fill(me, LOCATION_MZONE, 3);
-    Card wall = board.Place(opponent, LOCATION_MZONE, {.defense = 2000}, kSetMonster);
-    board.Affect(mine[1], EFFECT_DIRECT_ATTACK);
+    Card attacker = board.Place(me, LOCATION_MZONE);
     board.Activate(board.Place(me, LOCATION_HAND, 25345186)).Resolve();
-    board.Attack(mine[0], wall).Resolve();
-    board.Attack(mine[1]).Resolve();
-    EXPECT_EQ((mine + wall).FilterCount(&Card::IsOnField), 4);
+    board.Attack(attacker).Resolve();
+    Effect shield;
     if (cut_short) {
       board
           .Do(me,
@@ -80,10 +93,14 @@ TEST(CostlyDestruction, MonstersThatBattledFallAtTheEndOfTheBattlePhase) {
                                 {.reset_count = 1, .end_step_too = true});
               })
           .Resolve();
+    } else {
+      shield = board.Affect(attacker, EFFECT_INDESTRUCTABLE_EFFECT, true);
     }
     board.ToMainPhase2().Resolve();
-    EXPECT_TRUE((mine + wall).Filter(&Card::IsOnField).Equal(mine[2]));
-    EXPECT_EQ(wall.GetReasonPlayer(), me);
+    EXPECT_TRUE(attacker.IsOnField());
+    if (shield) shield.Reset();
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(attacker.IsOnField());
   }
 }
 

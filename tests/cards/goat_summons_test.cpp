@@ -377,33 +377,27 @@ TEST(GoatSummons, TheDisguiseSendsWhatSurvivesItsDestruction) {
   EXPECT_FALSE(cards.GetFirst().IsReason(REASON_DESTROY));
 }
 
-// A Battle Phase cut short without its closing step still ends, and the two go with it, whether
-// play goes on to Main Phase 2 or straight to the End Phase.
-TEST(GoatSummons, TheDisguiseEndsWithABattlePhaseCutShortOfItsClosingStep) {
-  for (bool main_phase_2 : {true, false}) {
-    SCOPED_TRACE(main_phase_2);
-    Board board(kTheirBattle);
-    Card trap = board.Place(me, LOCATION_SZONE, kDisguise);
-    board.Place(me, LOCATION_MZONE);
-    Group cards = Disguisable(board, 2);
-    board.ToBattlePhase().Resolve();
-    board.Activate(trap).Resolve();
-    board
-        .Do(me,
-            [main_phase_2](const Call&) {
-              Duel::SkipPhase(opponent, PHASE_BATTLE, RESET_PHASE | PHASE_END,
-                              {.reset_count = 1, .end_step_too = true});
-              if (!main_phase_2) Duel::SkipPhase(opponent, PHASE_MAIN2, RESET_PHASE | PHASE_END);
-            })
-        .Resolve();
-    if (main_phase_2) {
-      board.ToMainPhase2().Resolve();
-      EXPECT_TRUE(Duel::IsMainPhase2());
-    } else {
-      board.EndTurn().Resolve();
-    }
-    for (Card card : cards) EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
-  }
+// A Battle Phase cut short without its closing step uses the destruction up: the two are not
+// destroyed there, and neither in Main Phase 2 nor in the End Phase after it.
+TEST(GoatSummons, TheDisguiseIsUsedUpByABattlePhaseCutShortOfItsClosingStep) {
+  Board board(kTheirBattle);
+  Card trap = board.Place(me, LOCATION_SZONE, kDisguise);
+  board.Place(me, LOCATION_MZONE);
+  Group cards = Disguisable(board, 2);
+  board.ToBattlePhase().Resolve();
+  board.Activate(trap).Resolve();
+  board
+      .Do(me,
+          [](const Call&) {
+            Duel::SkipPhase(opponent, PHASE_BATTLE, RESET_PHASE | PHASE_END,
+                            {.reset_count = 1, .end_step_too = true});
+          })
+      .Resolve();
+  board.ToMainPhase2().Resolve();
+  ASSERT_TRUE(Duel::IsMainPhase2());
+  for (Card card : cards) EXPECT_FALSE(card.HasFlagEffect(kDisguise));
+  board.EndTurn().Resolve();
+  for (Card card : cards) EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
 }
 
 // Moved from its Monster Zone to a Spell & Trap Zone, taken as an Equip Card or placed there, a

@@ -189,23 +189,36 @@ TEST(PerformageXyzDragon, TheGuardGivesASecondAttackThatEndsInDestruction) {
   EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
 }
 
-// A Battle Phase cut short without its closing step still ends, and the monster with it.
-TEST(PerformageXyzDragon, TheGuardsDestructionComesWithABattlePhaseCutShort) {
-  Board board({.turn_player = opponent});
-  Card guard = XyzWith(board, kGuard, 2);
-  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
-  Card wall = board.Place(me, LOCATION_MZONE, {.defense = 100}, {.position = POS_FACEUP_DEFENSE});
-  board.Activate(guard).By(me).ChooseAny().Choose({attacker}).Resolve();
-  board.Attack(attacker, wall).Resolve();
-  board
-      .Do(me,
-          [](const Call&) {
-            Duel::SkipPhase(opponent, PHASE_BATTLE, RESET_PHASE | PHASE_END,
-                            {.reset_count = 1, .end_step_too = true});
-          })
-      .Resolve();
-  board.ToMainPhase2().Resolve();
-  EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+// The end of the Battle Phase uses the destruction up where it cannot act: with the monster kept
+// from being destroyed there, or with the Battle Phase cut short without its closing step. The
+// monster is not destroyed later in the turn.
+TEST(PerformageXyzDragon, TheGuardsDestructionComesAtTheEndOfTheBattlePhaseOrNever) {
+  for (bool cut_short : {false, true}) {
+    SCOPED_TRACE(cut_short);
+    Board board({.turn_player = opponent});
+    Card guard = XyzWith(board, kGuard, 2);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Card wall = board.Place(me, LOCATION_MZONE, {.defense = 100}, {.position = POS_FACEUP_DEFENSE});
+    board.Activate(guard).By(me).ChooseAny().Choose({attacker}).Resolve();
+    board.Attack(attacker, wall).Resolve();
+    Effect shield;
+    if (cut_short) {
+      board
+          .Do(me,
+              [](const Call&) {
+                Duel::SkipPhase(opponent, PHASE_BATTLE, RESET_PHASE | PHASE_END,
+                                {.reset_count = 1, .end_step_too = true});
+              })
+          .Resolve();
+    } else {
+      shield = board.Affect(attacker, EFFECT_INDESTRUCTABLE_EFFECT, true);
+    }
+    board.ToMainPhase2().Resolve();
+    EXPECT_TRUE(attacker.IsOnField());
+    if (shield) shield.Reset();
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(attacker.IsOnField());
+  }
 }
 
 // A target turned face-down before it resolves gets no second attack and is not destroyed.

@@ -112,21 +112,23 @@ TEST(TrueDracoKing, TheKingDestroyedInTheirStandbyPhaseTakesThatTurnsMainPhaseOn
 }
 
 // Destroyed in their Main Phase 1, it takes their Main Phase 2 if they go on to battle, even in a
-// Battle Phase cut short without its closing step, and otherwise Main Phase 1 of their next turn.
+// Battle Phase cut short without its closing step, and otherwise, their Battle Phase skipped say,
+// Main Phase 1 of their next turn; never one of a later turn.
 TEST(TrueDracoKing, TheKingDestroyedInTheirMainPhaseOneWaitsToSeeWhetherTheyBattle) {
-  enum class Battle { None, Whole, CutShort };
-  for (Battle battle : {Battle::Whole, Battle::CutShort, Battle::None}) {
+  enum class Battle { None, Whole, CutShort, Skipped };
+  for (Battle battle : {Battle::Whole, Battle::CutShort, Battle::None, Battle::Skipped}) {
     SCOPED_TRACE(static_cast<int>(battle));
     Board board({.turn_player = opponent});
     Card king = board.Place(me, LOCATION_MZONE, kKing, kTributed);
     board.Destroy(opponent, king).By(me).Trigger(king).Resolve();
     Card normal = board.Place(opponent, LOCATION_HAND, Plain{});
     EXPECT_TRUE(board.CanSummon(normal));
-    if (battle != Battle::None) {
+    bool battles = battle == Battle::Whole || battle == Battle::CutShort;
+    if (battles) {
       board.ToBattlePhase().Resolve();
       EXPECT_TRUE(Duel::IsPlayerAffectedByEffect(opponent, EFFECT_SKIP_M2));
     }
-    if (battle == Battle::CutShort) {
+    if (battle == Battle::CutShort || battle == Battle::Skipped) {
       board
           .Do(me,
               [](const Call&) {
@@ -138,7 +140,11 @@ TEST(TrueDracoKing, TheKingDestroyedInTheirMainPhaseOneWaitsToSeeWhetherTheyBatt
     board.EndTurn().Resolve();
     board.EndTurn().Resolve();
     ASSERT_TRUE(Duel::IsTurnPlayer(opponent));
-    EXPECT_EQ(board.CanSummon(normal), battle != Battle::None);
+    EXPECT_EQ(board.CanSummon(normal), battles);
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    ASSERT_TRUE(Duel::IsTurnPlayer(opponent));
+    EXPECT_TRUE(board.CanSummon(normal));
   }
 }
 

@@ -12,9 +12,10 @@ constexpr Passcode id = 504700140;
 constexpr ResetFlags kDisguiseReset = RESET_EVENT | RESET_TOGRAVE | RESET_REMOVE |
                                       RESET_TEMP_REMOVE | RESET_TOHAND | RESET_TODECK |
                                       RESET_OVERLAY | RESET_MSCHANGE;
-// A Battle Phase cut short without its closing step raises no end of its own: the mark lasts the
-// turn, so that the two can still be found when play goes on to Main Phase 2 or the End Phase.
-constexpr ResetFlags kMarkReset = kDisguiseReset | RESET_PHASE | PHASE_END;
+// The mark and the watch end with the Battle Phase, one cut short without its closing step too,
+// whether the two were destroyed there or not.
+constexpr ResetFlags kUntilBattleEnds = RESET_PHASE | PHASE_BATTLE | RESET_PLAYED;
+constexpr ResetFlags kMarkReset = kDisguiseReset | kUntilBattleEnds;
 constexpr SummonOptions kFacedown = {.ignore_conditions = true, .position = POS_FACEDOWN_DEFENSE};
 
 static bool condition(const Call& call) {
@@ -70,24 +71,6 @@ static void desop(const Call& call) {
   Group survivors = summoned.Filter(
       [fid = call.e.GetLabel()](Card c) { return c.GetFlagEffectLabel(id) == fid; });
   Duel::SendtoGrave(survivors, REASON_EFFECT);
-  // Once dealt with, a card that stayed is no longer one of the two.
-  for (Card card : survivors) card.ResetFlagEffect(id);
-}
-
-static bool any_marked(const Call& call) { return !still_marked(call).empty(); }
-
-// A later watcher acts only on what the end of the Battle Phase left.
-static void watch_end(Card c, Code code, ResetFlags reset, int fid, const Group& picked, Player tp,
-                      bool later) {
-  Effect watcher = DuelWatcher(c, code)
-                       .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-                       .SetCountLimit(1)
-                       .SetReset(reset)
-                       .SetLabel(fid)
-                       .SetLabelObject(picked)
-                       .SetOperation(desop);
-  if (later) watcher.SetCondition(any_marked);
-  watcher.RegisterFor(tp);
 }
 
 static void activate(const Call& call) {
@@ -116,11 +99,14 @@ static void activate(const Call& call) {
   Group shuffled = picked.Clone();
   shuffled.AddCard(hidden);
   Duel::ShuffleSetCard(shuffled);
-  watch_end(c, EVENT_PHASE + PHASE_BATTLE, RESET_PHASE | PHASE_BATTLE, fid, picked, call.tp, false);
-  // Where the Battle Phase ended without its closing step, the first moment after it.
-  for (Phase next : {PHASE_MAIN2, PHASE_END}) {
-    watch_end(c, EVENT_PHASE_START + next, RESET_PHASE | PHASE_END, fid, picked, call.tp, true);
-  }
+  DuelWatcher(c, EVENT_PHASE + PHASE_BATTLE)
+      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+      .SetCountLimit(1)
+      .SetReset(kUntilBattleEnds)
+      .SetLabel(fid)
+      .SetLabelObject(picked)
+      .SetOperation(desop)
+      .RegisterFor(call.tp);
 }
 
 static void initial_effect(Card c) {

@@ -29,18 +29,7 @@ static bool descon(const Call& call) {
   return tc.GetFlagEffectLabel(id) == call.e.GetLabel();
 }
 
-// Once its end has come, the monster is no longer the one given the attack.
-static void desop(const Call& call) {
-  Card tc = call.e.GetLabelObject<Card>();
-  Duel::Destroy(tc, REASON_EFFECT);
-  tc.ResetFlagEffect(id);
-}
-
-// A Battle Phase cut short without its closing step raises no end of its own: the first phase
-// after one that was entered stands for it.
-static bool late_descon(const Call& call) {
-  return descon(call) && Duel::GetActivityCount(Duel::GetTurnPlayer(), ACTIVITY_BATTLE_PHASE) > 0;
-}
+static void desop(const Call& call) { Duel::Destroy(call.e.GetLabelObject<Card>(), REASON_EFFECT); }
 
 static void atkop(const Call& call) {
   Card c = call.Handler();
@@ -54,19 +43,17 @@ static void atkop(const Call& call) {
       .SetReset(RESETS_STANDARD_PHASE_END)
       .RegisterOn(tc);
   tc.RegisterFlagEffect(id, RESETS_STANDARD_PHASE_END, {.label = field_id});
-  auto watch = [&](EventCode code, bool (*condition)(const Call&)) {
-    DuelWatcher(c, code)
-        .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-        .SetCountLimit(1)
-        .SetLabel(field_id)
-        .SetLabelObject(tc)
-        .SetCondition(condition)
-        .SetOperation(desop)
-        .SetReset(RESET_PHASE | PHASE_END)
-        .RegisterFor(call.tp);
-  };
-  watch(EVENT_PHASE + PHASE_BATTLE, descon);
-  for (Phase next : {PHASE_MAIN2, PHASE_END}) watch(EVENT_PHASE_START + next, late_descon);
+  // The end of the first Battle Phase that is played uses the destruction up, one cut short
+  // without its closing step too, and none that comes later in the turn brings it back.
+  DuelWatcher(c, EVENT_PHASE + PHASE_BATTLE)
+      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+      .SetCountLimit(1)
+      .SetLabel(field_id)
+      .SetLabelObject(tc)
+      .SetCondition(descon)
+      .SetOperation(desop)
+      .SetReset(RESET_PHASE | PHASE_BATTLE | PHASE_END | RESET_PLAYED)
+      .RegisterFor(call.tp);
 }
 
 static bool spcon(const Call& call) {

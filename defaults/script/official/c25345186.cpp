@@ -1,7 +1,5 @@
 // Activate only in Main Phase 1. At the end of this turn's Battle Phase, destroy all monsters that
 // battled.
-#include <memory>
-
 #include "card_script.h"
 
 namespace c25345186 {
@@ -27,25 +25,13 @@ static void activate(const Call& call) {
       .SetOperation(markop)
       .SetReset(RESET_PHASE | PHASE_END)
       .RegisterFor(call.tp);
-  // A Battle Phase cut short without its closing step raises no end of its own: the first phase
-  // after one that was entered stands for it.
-  auto done = std::make_shared<bool>(false);
-  auto watch = [&](EventCode code, bool late) {
-    DuelWatcher(call.Handler(), code)
-        .SetCountLimit(1)
-        .SetCondition([done, late] {
-          return !*done && (!late || Duel::GetActivityCount(Duel::GetTurnPlayer(),
-                                                            ACTIVITY_BATTLE_PHASE) > 0);
-        })
-        .SetOperation([done] {
-          *done = true;
-          desop();
-        })
-        .SetReset(RESET_PHASE | PHASE_END)
-        .RegisterFor(call.tp);
-  };
-  watch(EVENT_PHASE + PHASE_BATTLE, false);
-  for (Phase next : {PHASE_MAIN2, PHASE_END}) watch(EVENT_PHASE_START + next, true);
+  // The end of the first Battle Phase that is played uses the destruction up, one cut short
+  // without its closing step too, and none that comes later in the turn brings it back.
+  DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_BATTLE)
+      .SetCountLimit(1)
+      .SetOperation(desop)
+      .SetReset(RESET_PHASE | PHASE_BATTLE | PHASE_END | RESET_PLAYED)
+      .RegisterFor(call.tp);
 }
 
 static void initial_effect(Card c) {
