@@ -438,6 +438,13 @@ Play Board::Do(Player player, std::function<void(const Call&)> action, CardType 
           }};
 }
 
+Play Board::SkipBattlePhase(Player by) {
+  return Do(by, [](const Call&) {
+    Duel::SkipPhase(Duel::GetTurnPlayer(), PHASE_BATTLE, RESET_PHASE | PHASE_END,
+                    {.reset_count = 1, .end_step_too = true});
+  });
+}
+
 Play Board::Destroy(Player by, const Group& cards) {
   return Do(by, [cards](const Call&) { Duel::Destroy(cards, REASON_EFFECT); });
 }

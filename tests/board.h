@@ -198,6 +198,9 @@ class Board {
   // nowhere on the board.
   Play Do(Player player, std::function<void(const Call&)> action, CardType type = TYPE_SPELL);
   Play Destroy(Player by, const Group& cards);  // by such an effect
+  // Skips the turn player's Battle Phase by such an effect: one under way ends without its closing
+  // step, and one still to come is not entered.
+  Play SkipBattlePhase(Player by);
   // The other moves by such an effect: to the Graveyard, to the hand, face-up into banishment, and
   // a Tribute.
   Play SendToGrave(Player by, const Group& cards);

@@ -86,13 +86,7 @@ TEST(CostlyDestruction, WhatBattledFallsAtTheEndOfTheBattlePhaseOrNever) {
     board.Attack(attacker).Resolve();
     Effect shield;
     if (cut_short) {
-      board
-          .Do(me,
-              [](const Call&) {
-                Duel::SkipPhase(me, PHASE_BATTLE, RESET_PHASE | PHASE_END,
-                                {.reset_count = 1, .end_step_too = true});
-              })
-          .Resolve();
+      board.SkipBattlePhase(me).Resolve();
     } else {
       shield = board.Affect(attacker, EFFECT_INDESTRUCTABLE_EFFECT, true);
     }

@@ -386,13 +386,7 @@ TEST(GoatSummons, TheDisguiseIsUsedUpByABattlePhaseCutShortOfItsClosingStep) {
   Group cards = Disguisable(board, 2);
   board.ToBattlePhase().Resolve();
   board.Activate(trap).Resolve();
-  board
-      .Do(me,
-          [](const Call&) {
-            Duel::SkipPhase(opponent, PHASE_BATTLE, RESET_PHASE | PHASE_END,
-                            {.reset_count = 1, .end_step_too = true});
-          })
-      .Resolve();
+  board.SkipBattlePhase(me).Resolve();
   board.ToMainPhase2().Resolve();
   ASSERT_TRUE(Duel::IsMainPhase2());
   for (Card card : cards) EXPECT_FALSE(card.HasFlagEffect(kDisguise));

@@ -129,13 +129,7 @@ TEST(TrueDracoKing, TheKingDestroyedInTheirMainPhaseOneWaitsToSeeWhetherTheyBatt
       EXPECT_TRUE(Duel::IsPlayerAffectedByEffect(opponent, EFFECT_SKIP_M2));
     }
     if (battle == Battle::CutShort || battle == Battle::Skipped) {
-      board
-          .Do(me,
-              [](const Call&) {
-                Duel::SkipPhase(opponent, PHASE_BATTLE, RESET_PHASE | PHASE_END,
-                                {.reset_count = 1, .end_step_too = true});
-              })
-          .Resolve();
+      board.SkipBattlePhase(me).Resolve();
     }
     board.EndTurn().Resolve();
     board.EndTurn().Resolve();
