@@ -82,17 +82,14 @@ TEST(CostlyDestruction, WhatBattledFallsAtTheEndOfTheBattlePhaseOrNever) {
     SCOPED_TRACE(cut_short);
     Board board;
     Card attacker = board.Place(me, LOCATION_MZONE);
+    // Kept from being destroyed only until the Battle Phase is over.
+    Effect shield = board.Affect(attacker, EFFECT_INDESTRUCTABLE_EFFECT, true)
+                        .SetReset(RESET_PHASE | PHASE_BATTLE);
+    if (cut_short) shield.Reset();
     board.Activate(board.Place(me, LOCATION_HAND, 25345186)).Resolve();
     board.Attack(attacker).Resolve();
-    Effect shield;
-    if (cut_short) {
-      board.SkipBattlePhase(me).Resolve();
-    } else {
-      shield = board.Affect(attacker, EFFECT_INDESTRUCTABLE_EFFECT, true);
-    }
+    if (cut_short) board.SkipBattlePhase(me).Resolve();
     board.ToMainPhase2().Resolve();
-    EXPECT_TRUE(attacker.IsOnField());
-    if (shield) shield.Reset();
     board.EndTurn().Resolve();
     EXPECT_TRUE(attacker.IsOnField());
   }

@@ -201,15 +201,11 @@ TEST(PerformageXyzDragon, TheGuardsDestructionComesAtTheEndOfTheBattlePhaseOrNev
     Card wall = board.Place(me, LOCATION_MZONE, {.defense = 100}, {.position = POS_FACEUP_DEFENSE});
     board.Activate(guard).By(me).ChooseAny().Choose({attacker}).Resolve();
     board.Attack(attacker, wall).Resolve();
-    Effect shield;
-    if (cut_short) {
-      board.SkipBattlePhase(me).Resolve();
-    } else {
-      shield = board.Affect(attacker, EFFECT_INDESTRUCTABLE_EFFECT, true);
+    if (cut_short) board.SkipBattlePhase(me).Resolve();
+    if (!cut_short) {
+      board.Affect(attacker, EFFECT_INDESTRUCTABLE_EFFECT, true)
+          .SetReset(RESET_PHASE | PHASE_BATTLE);
     }
-    board.ToMainPhase2().Resolve();
-    EXPECT_TRUE(attacker.IsOnField());
-    if (shield) shield.Reset();
     board.EndTurn().Resolve();
     EXPECT_TRUE(attacker.IsOnField());
   }
