@@ -211,7 +211,7 @@ class Inspection : public engine::Observer {
   // then run without a fault. A field trigger whose card lies among those cards is also asked with
   // its card staying where it lies, kept out of its event's cards and of their moves.
   Faults AfterALaterMove(const ScriptEntry& script, const Layout& layout, std::size_t only,
-                         std::size_t variant, Location to, Player by) {
+                         std::size_t variant, Location to, Player by, bool in_chain) {
     if (!duel_.database.Find(script.code)) return {};
     engine::StartInMainPhase(PLAYER_0, 3);
     const std::size_t first_effect = duel_.effects.size();
@@ -275,9 +275,9 @@ class Inspection : public engine::Observer {
                   .rp = by,
                   .c = card};
     };
-    // The cards are given a past, and where that does not meet the condition, one that tells of
-    // another place before their event, one after another, in the player's turn and then in the
-    // opponent's, until one does.
+    // The cards are given a past, and where that does not meet the condition (and the probes, for
+    // an activation before the move), one that tells of another place before their event, one
+    // after another, in the player's turn and then in the opponent's, until one does.
     std::string past_as;
     const auto meets = [&](const Group& cards) {
       for (Player turn_player : BOTH_PLAYERS) {
@@ -287,7 +287,8 @@ class Inspection : public engine::Observer {
             GiveAPast(card_moved, by, chosen, monster, materials);
             if (past > 0) SetPreviousPlace(card_moved, kEarlierPlaces[past - 1].place);
           }
-          if (ConditionHolds(chosen, call_for(cards))) {
+          if (ConditionHolds(chosen, call_for(cards)) &&
+              (!in_chain || ProbesPass(chosen, call_for(cards)))) {
             past_as = past == 0 ? "" : std::string(", last ") + kEarlierPlaces[past - 1].name;
             if (turn_player != PLAYER_0) past_as += ", in the opponent's turn";
             return true;
@@ -299,7 +300,8 @@ class Inspection : public engine::Observer {
     };
     std::string subject = "effect " + std::to_string(only + 1) +
                           " in order of creation, its cards moved to " +
-                          std::string(PlaceName(to)) + (stays ? ", but for the card itself" : "") +
+                          std::string(PlaceName(to)) + (in_chain ? " while its link waited" : "") +
+                          (stays ? ", but for the card itself" : "") +
                           (reason_variant == 0 ? "" : ", for reason " + std::to_string(+reason));
     subject_ = subject + ": ";
     if (!meets(moved)) {
@@ -319,23 +321,23 @@ class Inspection : public engine::Observer {
     }
     subject_ = subject + past_as + ": ";
     const Call call = call_for(moved);
-    {
+    const auto move_on = [&] {
       const Effect mover = Effect::CreateEffect(monster).SetType(EFFECT_TYPE_ACTIVATE);
       engine::Acting acting(mover, by);
       for (Card card_moved : moved) {
-        // A card's own trigger is lost with a move to the hand: there it does not move.
-        if (own && card_moved == card && to == LOCATION_HAND) continue;
+        // A card's own trigger is lost with a move to the hand before its window: there it does not
+        // move.
+        if (!in_chain && own && card_moved == card && to == LOCATION_HAND) continue;
         MoveOnceMore(card_moved, to, by);
       }
+      engine::RefreshNegationAndGrants();
+    };
+    if (!in_chain) {
+      move_on();
+      if (own && !FollowsItsCard(chosen, card)) return {};
     }
-    if (own && !FollowsItsCard(chosen, card)) return {};
-    engine::RefreshNegationAndGrants();
     later_ = true;
-    bool activates = true;
-    for (const Callback* probe : {&chosen->cost, &chosen->target}) {
-      if (probe->IsFunction() && !engine::PassesPresent(*probe, call.AsProbe())) activates = false;
-    }
-    if (activates) {
+    if (ProbesPass(chosen, call)) {
       engine::ChainLink& link = duel_.chain.links.emplace_back();
       link.info.chain_id = engine::NewChainId();
       link.info.triggering_effect = chosen;
@@ -349,10 +351,11 @@ class Inspection : public engine::Observer {
                     .r = call.r,
                     .rp = call.rp};
       // The card of a trigger that moved while it waited is not related to it.
-      if (!own) engine::Relate(card, link);
+      if (!own || in_chain) engine::Relate(card, link);
       for (const Callback* step : {&chosen->cost, &chosen->target}) {
         if (step->IsFunction()) engine::Perform(*step, call);
       }
+      if (in_chain) move_on();
       if (chosen->operation.IsFunction()) engine::Perform(chosen->operation, call);
       engine::EndRelations(duel_.chain.links.back());
       duel_.chain.links.pop_back();
@@ -763,6 +766,14 @@ class Inspection : public engine::Observer {
   // The condition, asked at the event; an absent one holds.
   static bool ConditionHolds(Effect effect, const Call& call) {
     return !effect->condition.IsFunction() || engine::PassesPresent(effect->condition, call);
+  }
+
+  // Its cost's and its target's probes, asked as the engine asks them before an activation.
+  static bool ProbesPass(Effect effect, const Call& call) {
+    for (const Callback* probe : {&effect->cost, &effect->target}) {
+      if (probe->IsFunction() && !engine::PassesPresent(*probe, call.AsProbe())) return false;
+    }
+    return true;
   }
 
   // The events of what happened to cards that stay where it left them, for a while.
@@ -1420,15 +1431,19 @@ INSTANTIATE_TEST_SUITE_P(WellFormed, LargePool, testing::ValuesIn(kLayouts));
 // A small board with room on the field, kin, and a Spell or Trap now and then in the piles.
 constexpr Layout kMoveBoard = {2, 2, 8, true, false, true, false, 4, 8};
 
-// The places that a trigger's cards move on to before its window, and the player who summoned,
-// moved and sent them.
+// The places that a trigger's cards move on to before its window, or, by `in_chain`, once it has
+// been activated and before it resolves, and the player who summoned, moved and sent them.
 struct LaterMove {
   Location to;
   Player by;
+  bool in_chain = false;
 };
 constexpr LaterMove kLaterMoves[] = {
-    {LOCATION_HAND, PLAYER_1}, {LOCATION_GRAVE, PLAYER_0}, {LOCATION_REMOVED, PLAYER_1},
-    {LOCATION_DECK, PLAYER_0}, {LOCATION_MZONE, PLAYER_0}, {LOCATION_MZONE, PLAYER_1},
+    {LOCATION_HAND, PLAYER_1},          {LOCATION_GRAVE, PLAYER_0},
+    {LOCATION_REMOVED, PLAYER_1},       {LOCATION_DECK, PLAYER_0},
+    {LOCATION_MZONE, PLAYER_0},         {LOCATION_MZONE, PLAYER_1},
+    {LOCATION_HAND, PLAYER_1, true},    {LOCATION_GRAVE, PLAYER_0, true},
+    {LOCATION_REMOVED, PLAYER_1, true}, {LOCATION_MZONE, PLAYER_1, true},
 };
 
 class LaterMoves : public testing::TestWithParam<LaterMove> {};
@@ -1443,8 +1458,8 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
       std::size_t variants = 1;
       for (std::size_t variant = 0; variant < variants; ++variant) {
         Inspection inspection(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
-        for (const std::string& fault :
-             inspection.AfterALaterMove(script, kMoveBoard, only, variant, move.to, move.by)) {
+        for (const std::string& fault : inspection.AfterALaterMove(
+                 script, kMoveBoard, only, variant, move.to, move.by, move.in_chain)) {
           ADD_FAILURE() << "c" << script.code << ": " << fault;
         }
         effects = inspection.EffectCount();
