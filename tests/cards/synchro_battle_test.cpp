@@ -124,18 +124,23 @@ TEST(SynchroBattle, TheSecondAttackNeedsAMonsterAndThereIsNoThird) {
   }
 }
 
-// A chain attack is no lasting change, and its ban on direct attacks ends with the Battle Phase:
-// the dragon still in the battle gets both, face-down or not.
-TEST(SynchroBattle, TheSecondAttackIsForTheDragonTurnedFaceDownAllTheSame) {
-  Board board;
-  Card dragon = board.Place(me, LOCATION_MZONE, 21435914);
-  Group foes = board.Fill(opponent, LOCATION_MZONE, 3);
-  board.Attack(dragon, foes[0])
-      .Trigger(dragon)
-      .Meanwhile([&] { Duel::ChangePosition(dragon, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
-  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_GRAVE), 1);
-  EXPECT_TRUE(dragon.IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK));
+// A chain attack is no lasting change, but its ban on direct attacks lasts past the battle, to the
+// end of the Battle Phase: the dragon turned face-down while still in the battle gets no ban, even
+// once it is flipped face-up again.
+TEST(SynchroBattle, TheDragonTurnedFaceDownBeforeItsSecondAttackGetsNoBan) {
+  for (bool turned : {false, true}) {
+    SCOPED_TRACE(turned);
+    Board board;
+    Card dragon = board.Place(me, LOCATION_MZONE, 21435914);
+    Group foes = board.Fill(opponent, LOCATION_MZONE, 3);
+    Play play = board.Attack(dragon, foes[0]).Trigger(dragon).Meanwhile([&] {
+      if (turned) Duel::ChangePosition(dragon, POS_FACEDOWN_DEFENSE);
+    });
+    (turned ? play : play.Choose(foes[1])).Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_GRAVE), turned ? 1 : 2);
+    if (turned) Duel::ChangePosition(dragon, POS_FACEUP_ATTACK);
+    EXPECT_EQ(static_cast<bool>(dragon.IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK)), !turned);
+  }
 }
 
 TEST(SynchroBattle, TheDragonSurvivesBattleAndHalvesAMonsterInYourStandbyPhase) {

@@ -19,6 +19,9 @@ static void atop(const Call& call) {
   Card c = call.Handler();
   if (!c.IsRelateToBattle()) return;
   Duel::ChainAttack();
+  // The ban on direct attacks lasts past this battle, while the card stays face-up: one turned
+  // face-down meanwhile gets its attack in a row, but no ban that its turn has already ended.
+  if (!c.IsFaceup()) return;
   step::Give(c, c, EFFECT_CANNOT_DIRECT_ATTACK, {},
              RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_BATTLE,
              EFFECT_FLAG_CANNOT_DISABLE);
