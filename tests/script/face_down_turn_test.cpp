@@ -1,6 +1,7 @@
 // Turns the card of every activated effect face-down while its link waits, and flips it face-up
 // once the link has resolved: what the resolution left on the card that a turn face-down ends must
-// not then be in force, for its reset has already passed it by.
+// not then be in force, for its reset has already passed it by. Each effect is used out of battle
+// and in the Damage Step of a battle of its card, attacking and attacked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,6 +45,13 @@ constexpr EffectType kTriggers = EFFECT_TYPE_TRIGGER_O | EFFECT_TYPE_TRIGGER_F;
 constexpr CardType kLastingTypes = TYPE_CONTINUOUS | TYPE_FIELD | TYPE_EQUIP | TYPE_PENDULUM;
 constexpr std::size_t kMostKin = 24;
 
+// Where the card stands as its effect is used: out of battle in its player's Main Phase, or in the
+// Damage Step after damage calculation, its monster (for a Spell or Trap, its player's first one)
+// battling the opponent's first monster, as the attacker in its player's turn or as the attack
+// target in the opponent's.
+enum class Fight { kNone, kAttacking, kAttacked };
+constexpr Fight kFights[] = {Fight::kNone, Fight::kAttacking, Fight::kAttacked};
+
 class FaceDownTurn : public engine::Observer {
  public:
   // `seed` sets the choices that the players make at will.
@@ -55,14 +63,18 @@ class FaceDownTurn : public engine::Observer {
   std::size_t EffectCount() const { return effect_count_; }
 
   // The card's activated effect `only` (in order of creation), used face-up on the field where it
-  // can stand face-down as the effect resolves: its cost and target are carried out where its
-  // probes pass, then the opponent turns the card face-down, the operation runs whatever the
-  // probes answered, as an answer to an event of the board's other cards (and of the card itself,
-  // for a trigger of its own), which are also its targets where its own target chose none, and
-  // the card is flipped face-up.
-  Faults Of(const ScriptEntry& script, std::size_t only) {
+  // can stand face-down as the effect resolves, in the `fight` given: its cost and target are
+  // carried out where its probes pass, then the opponent turns the card face-down, the operation
+  // runs whatever the probes answered, as an answer to an event of the board's other cards (and of
+  // the card itself, for a trigger of its own), which are also its targets where its own target
+  // chose none, and the card is flipped face-up.
+  Faults Of(const ScriptEntry& script, std::size_t only, Fight fight) {
     if (!duel_.database.Find(script.code)) return {};
-    engine::StartInMainPhase(PLAYER_0, 3);
+    if (fight == Fight::kAttacked) {
+      engine::StartInMainPhase(PLAYER_1, 4);
+    } else {
+      engine::StartInMainPhase(PLAYER_0, 3);
+    }
     const std::size_t first_effect = duel_.effects.size();
     const Card card = duel_.NewCard(PLAYER_0, script.code);
     effect_count_ = duel_.effects.size() - first_effect;
@@ -74,9 +86,13 @@ class FaceDownTurn : public engine::Observer {
     if (!place) return {};
     LayBoard(card);
     duel_.LayOut(card, *place);
+    if (fight != Fight::kNone) LayBattle(card, fight);
     engine::RefreshNegationAndGrants();
-    const std::string subject = "effect " + std::to_string(only + 1) + " in order of creation, " +
-                                "its card turned face-down before it resolved: ";
+    const std::string subject = "effect " + std::to_string(only + 1) + " in order of creation" +
+                                (fight == Fight::kAttacking  ? ", used as it attacked"
+                                 : fight == Fight::kAttacked ? ", used as it was attacked"
+                                                             : "") +
+                                ", its card turned face-down before it resolved: ";
 
     const Location places = LOCATION_MZONE | LOCATION_GRAVE;
     // The card is among its event's cards only for a trigger of its own.
@@ -168,6 +184,24 @@ class FaceDownTurn : public engine::Observer {
     if (range & LOCATION_SZONE && !(type & TYPE_MONSTER)) return row;
     if (range & LOCATION_FZONE && type & TYPE_FIELD) return row;
     return std::nullopt;
+  }
+
+  // The battle of the fight, once damage has been calculated, so that turning the monster
+  // face-down leaves it in the battle.
+  void LayBattle(Card card, Fight fight) {
+    const Card mine =
+        card.IsLocation(LOCATION_MZONE) ? card : Duel::GetFieldCard(PLAYER_0, LOCATION_MZONE, 0);
+    const Card foe = Duel::GetFieldCard(PLAYER_1, LOCATION_MZONE, 0);
+    const bool attacking = fight == Fight::kAttacking;
+    engine::Battle& battle = duel_.battle.current;
+    battle = {};
+    battle.attacker = engine::Fighter::Of(attacking ? mine : foe);
+    battle.target = engine::Fighter::Of(attacking ? foe : mine);
+    battle.declared = true;
+    battle.in_damage_step = true;
+    battle.calculated = true;
+    battle.calculation_over = true;
+    duel_.turn.phase = PHASE_DAMAGE;
   }
 
   // Whether a card's own event leaves it where it was, on the field.
@@ -353,16 +387,20 @@ TEST_P(FaceDownTurns, NoResolutionLeavesOnItsFaceDownCardWhatATurnFaceDownEnds) 
       engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
   std::vector<Passcode> spared_faults;
   for (const ScriptEntry& script : BundledScripts()) {
-    std::size_t effects = 1;
-    for (std::size_t only = 0; only < effects; ++only) {
-      FaceDownTurn inspection(database, StandardScripts(), GetParam());
-      const Faults faults = inspection.Of(script, only);
-      effects = inspection.EffectCount();
-      if (IsSpared(script.code)) {
-        if (!faults.empty()) spared_faults.push_back(script.code);
-        continue;
+    for (Fight fight : kFights) {
+      std::size_t effects = 1;
+      for (std::size_t only = 0; only < effects; ++only) {
+        FaceDownTurn inspection(database, StandardScripts(), GetParam());
+        const Faults faults = inspection.Of(script, only, fight);
+        effects = inspection.EffectCount();
+        if (IsSpared(script.code)) {
+          if (!faults.empty()) spared_faults.push_back(script.code);
+          continue;
+        }
+        for (const std::string& fault : faults) {
+          ADD_FAILURE() << "c" << script.code << ": " << fault;
+        }
       }
-      for (const std::string& fault : faults) ADD_FAILURE() << "c" << script.code << ": " << fault;
     }
   }
   // A card that the check no longer stops, or that the build leaves out, needs no place among them.
