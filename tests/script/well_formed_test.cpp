@@ -265,37 +265,71 @@ class Inspection : public engine::Observer {
     GiveAPast(monster, by, chosen, {}, materials);
     const std::size_t reason_variant = variant % reasons;
     const Reason reason = reason_variant == 0 ? kEveryReason : kMaterialReasons[reason_variant - 1];
+    // What moved the cards: the effect itself, or in turn an activated effect of another card of
+    // the card's archetypes, of a monster, a Spell or a Trap of the mover's.
+    Effect cause = chosen;
+    Reason cause_reason = reason;
+    std::vector<std::pair<Effect, const char*>> movers;
+    const auto other_movers = [&]() -> const std::vector<std::pair<Effect, const char*>>& {
+      if (!movers.empty()) return movers;
+      movers.emplace_back(Effect::CreateEffect(monster).SetType(EFFECT_TYPE_IGNITION),
+                          "a monster's effect");
+      for (auto [type, name] :
+           {std::pair(TYPE_SPELL, "a Spell's effect"), std::pair(TYPE_TRAP, "a Trap's effect")}) {
+        const Card source = LayNew(
+            duel_.NewCard(
+                by, {.code = next_plain_++, .type = type, .setcodes = monster->printed.setcodes}),
+            by, LOCATION_GRAVE);
+        movers.emplace_back(Effect::CreateEffect(source).SetType(EFFECT_TYPE_ACTIVATE), name);
+      }
+      return movers;
+    };
     const auto call_for = [&](const Group& cards) {
       return Call{.e = chosen,
                   .tp = PLAYER_0,
                   .eg = own && material ? Group(monster) : cards,
                   .ep = by,
-                  .re = chosen,
-                  .r = reason,
+                  .re = cause,
+                  .r = cause_reason,
                   .rp = by,
                   .c = card};
     };
     // The cards are given a past, and where that does not meet the condition (and the probes, for
-    // an activation before the move), one that tells of another place before their event, one
-    // after another, in the player's turn and then in the opponent's, until one does.
+    // an activation before the move), one after another that differs from it in one thing: another
+    // place before their event, a move as a cost, or another card's effect behind it; all in the
+    // player's turn and then in the opponent's, until one does.
     std::string past_as;
+    const std::size_t pasts = 1 + std::size(kEarlierPlaces) + 1 + 3;
     const auto meets = [&](const Group& cards) {
       for (Player turn_player : BOTH_PLAYERS) {
         engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
-        for (std::size_t past = 0; past <= std::size(kEarlierPlaces); ++past) {
+        for (std::size_t past = 0; past < pasts; ++past) {
+          const std::size_t mover = past - std::size(kEarlierPlaces) - 2;
+          const bool as_cost = past == std::size(kEarlierPlaces) + 1;
+          cause = past < std::size(kEarlierPlaces) + 2 ? chosen : other_movers()[mover].first;
+          cause_reason = as_cost ? reason | REASON_COST : reason;
           for (Card card_moved : cards) {
-            GiveAPast(card_moved, by, chosen, monster, materials);
-            if (past > 0) SetPreviousPlace(card_moved, kEarlierPlaces[past - 1].place);
+            GiveAPast(card_moved, by, cause, monster, materials);
+            if (as_cost) card_moved->cause.reason |= REASON_COST;
+            if (past > 0 && past <= std::size(kEarlierPlaces)) {
+              SetPreviousPlace(card_moved, kEarlierPlaces[past - 1].place);
+            }
           }
           if (ConditionHolds(chosen, call_for(cards)) &&
               (!in_chain || ProbesPass(chosen, call_for(cards)))) {
-            past_as = past == 0 ? "" : std::string(", last ") + kEarlierPlaces[past - 1].name;
+            past_as = past == 0 ? ""
+                      : past <= std::size(kEarlierPlaces)
+                          ? std::string(", last ") + kEarlierPlaces[past - 1].name
+                      : as_cost ? std::string(", as a cost")
+                                : std::string(", by ") + other_movers()[mover].second;
             if (turn_player != PLAYER_0) past_as += ", in the opponent's turn";
             return true;
           }
         }
       }
       engine::StartInMainPhase(PLAYER_0, 3);
+      cause = chosen;
+      cause_reason = reason;
       return false;
     };
     std::string subject = "effect " + std::to_string(only + 1) +
@@ -868,6 +902,7 @@ class Inspection : public engine::Observer {
       {{PLAYER_0, LOCATION_EXTRA, 0, POS_FACEDOWN_DEFENSE}, "in the Extra Deck"},
       {{PLAYER_0, LOCATION_GRAVE, 0, POS_FACEUP}, "in the Graveyard"},
       {{PLAYER_0, LOCATION_REMOVED, 0, POS_FACEUP}, "banished"},
+      {{PLAYER_0, LOCATION_OVERLAY, 0, POS_FACEUP}, "an Xyz material"},
   };
 
   // Where it was before its event, under its controller's control.
