@@ -119,6 +119,26 @@ TEST(TheWeather, TheNextTurnsStandbyPhaseUsesTheReturnUp) {
   EXPECT_TRUE(restorer.IsLocation(LOCATION_MZONE));
 }
 
+// Paid for in a Draw Phase, the card waits for the next turn's Standby Phase, and for no later
+// one, whether this turn's Standby Phase is played or skipped.
+TEST(TheWeather, PaidForInADrawPhaseItIsOfferedInTheNextTurnOnly) {
+  for (bool skipped : {false, true}) {
+    Board board;
+    PlaceLender(board, kBounce, 1);
+    Card placer = board.Place(me, LOCATION_MZONE, kPlacer, {.sequence = 1});
+    board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+    if (skipped) Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    board.EndTurn()
+        .RespondWhen([] { return Duel::IsPhase(PHASE_DRAW); }, placer)
+        .ChooseAny()
+        .Resolve();
+    ASSERT_TRUE(placer.IsLocation(LOCATION_REMOVED)) << skipped;
+    board.EndTurn().Decline(placer).Resolve();
+    board.EndTurn().NeverOffering(placer).Resolve();
+    EXPECT_TRUE(placer.IsLocation(LOCATION_REMOVED)) << skipped;
+  }
+}
+
 TEST(TheWeather, BanishedOtherwiseItDoesNotReturn) {
   Board board;
   Card paid = board.Place(me, LOCATION_MZONE, kPlacer);
