@@ -33,6 +33,41 @@ TEST(Nephthys, ThePhoenixReturnsInItsOwnNextStandbyPhase) {
   board.EndTurn().NeverOffering(phoenix).Resolve();
 }
 
+// Each return waits for its controller's next Standby Phase that is played: one played while its
+// player cannot activate uses it up, and one that is skipped hands it on to the next.
+TEST(Nephthys, TheReturnsComeInTheNextPlayedStandbyPhaseAndNoLater) {
+  for (Passcode code : {kPhoenix, kSalvager}) {
+    for (bool skipped : {false, true}) {
+      Board board;
+      Card card = board.Place(me, LOCATION_MZONE, code);
+      Card other = board.Place(me, LOCATION_GRAVE, kNephthys);
+      board.Destroy(opponent, card).Resolve();
+      Effect lock;
+      if (skipped) {
+        Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+      } else {
+        lock = board.Affect(me, EFFECT_CANNOT_ACTIVATE, true);
+      }
+      board.EndTurn().NeverOffering(card).Resolve();
+      board.EndTurn().NeverOffering(card).Resolve();
+      if (lock) lock.Reset();
+      board.EndTurn().NeverOffering(card).Resolve();
+      if (skipped) {
+        if (code == kPhoenix) {
+          board.EndTurn().Trigger(card).Resolve();
+          EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
+        } else {
+          board.EndTurn().Trigger(card).Choose({other}).Resolve();
+          EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+        }
+      } else {
+        board.EndTurn().NeverOffering(card).Resolve();
+        EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_GRAVE));
+      }
+    }
+  }
+}
+
 // Gone from the Graveyard before its return resolves, it is not summoned from where it went.
 TEST(Nephthys, ThePhoenixReturnsOnlyFromTheGraveyard) {
   Board board;

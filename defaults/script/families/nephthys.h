@@ -8,8 +8,10 @@ namespace nephthys {
 
 inline bool Is(Card c) { return c.IsSetCard(SET_NEPHTHYS); }
 
+// The mark ends with the controller's first Standby Phase that is played after the destruction,
+// whether or not the card acted there; one that is skipped hands it on.
 constexpr ResetFlags kReturnReset =
-    RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN;
+    RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN | RESET_PLAYED;
 
 // Marks the card when it reaches the Graveyard destroyed for one of the reasons in `causes`.
 // Destroyed in its controller's own Standby Phase, it waits for the following one; the label holds
