@@ -110,6 +110,30 @@ TEST(CostlessProcedures, TheTributeDoublesTheNextOwnNormalDraw) {
   (void)theirs;
 }
 
+// The doubled draw is for the next own Draw Phase that is played: a skipped one hands it on, and
+// one played while the player cannot draw uses it up.
+TEST(CostlessProcedures, TheDoubledDrawWaitsForTheNextPlayedDrawPhase) {
+  for (bool skipped : {false, true}) {
+    Board board;
+    Card pair = board.Place(me, LOCATION_MZONE, kPair);
+    board.Activate(pair).Resolve();
+    Effect lock;
+    if (skipped) {
+      Duel::SkipPhase(me, PHASE_DRAW, RESET_PHASE | PHASE_DRAW);
+    } else {
+      lock = board.Affect(me, EFFECT_CANNOT_DRAW);
+    }
+    int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand) << skipped;
+    if (lock) lock.Reset();
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + (skipped ? 2 : 1)) << skipped;
+  }
+}
+
 const Plain kLightInsect = {
     .attribute = ATTRIBUTE_LIGHT, .race = RACE_INSECT, .attack = 0, .defense = 0};
 const Plain kTrap = {.type = TYPE_TRAP};

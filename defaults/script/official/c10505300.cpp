@@ -19,10 +19,12 @@ static bool spcon(const Call&) {
   return Duel::IsExistingMatchingCard(Both(LOCATION_MZONE).Where(cfilter));
 }
 
+// The draw of 2 is for the player's next own Draw Phase that is played; one that is skipped hands
+// it on.
 static void drop(const Call& call) {
   PlayerEffect(call.Handler(), EFFECT_DRAW_COUNT, Side::You)
       .SetValue(2)
-      .SetReset(RESET_PHASE | PHASE_DRAW | RESET_SELF_TURN)
+      .SetReset(RESET_PHASE | PHASE_DRAW | RESET_SELF_TURN | RESET_PLAYED)
       .RegisterFor(call.tp);
 }
 
