@@ -338,6 +338,33 @@ TEST(PhantomKnights, TheRankerXyzSummonsOneRankOffOnTopOfItselfForATurn) {
   }
 }
 
+// The destruction waits for the opponent's next End Phase that is played: a turn of theirs skipped
+// whole hands it on, and one in which the monster cannot be destroyed uses it up.
+TEST(PhantomKnights, TheRankersXyzFallsInTheOpponentsNextPlayedEndPhaseAndNoLater) {
+  for (bool skipped : {false, true}) {
+    Board board;
+    Card ranker = PlaceXyz(board, kRanker, 2);
+    Card next =
+        board.Place(me, LOCATION_EXTRA,
+                    {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_RAIDRAPTOR}, .level = 5});
+    board.Activate(ranker).ChooseAny().Choose({next}).Resolve();
+    ASSERT_TRUE(next.IsXyzSummoned());
+    Effect guard;
+    if (skipped) {
+      board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+    } else {
+      guard = board.Affect(next, EFFECT_INDESTRUCTABLE_EFFECT, 1);
+    }
+    board.EndTurn().Resolve();
+    if (!skipped) board.EndTurn().Resolve();
+    EXPECT_TRUE(next.IsLocation(LOCATION_MZONE)) << skipped;
+    if (guard) guard.Reset();
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    EXPECT_EQ(next.IsLocation(LOCATION_GRAVE), skipped) << skipped;
+  }
+}
+
 // Once a turn for every copy, with a zone for the next one freed.
 TEST(PhantomKnights, TheRankerIsUsedOnceATurnByName) {
   Board board;

@@ -60,8 +60,10 @@ static void spop(const Call& call) {
     return;
   }
   xyz.CompleteProcedure();
+  // The mark and its hint last through the opponent's next End Phase that is played, whether or
+  // not the monster fell there; a turn of theirs that is skipped hands them on.
   xyz.RegisterFlagEffect(
-      id, RESETS_STANDARD_PHASE_END | RESET_OPPO_TURN,
+      id, RESETS_STANDARD_PHASE_END | RESET_OPPO_TURN | RESET_PLAYED,
       {.property = EFFECT_FLAG_CLIENT_HINT, .reset_count = 1, .description = aux::Stringid(id, 1)});
   DuelWatcher(c, EVENT_PHASE + PHASE_END)
       .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
