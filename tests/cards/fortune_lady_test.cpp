@@ -179,6 +179,37 @@ TEST(FortuneLady, TheWatchSummonsUpToTwoInThePlayersNextStandbyPhase) {
   EXPECT_FALSE(board.CanActivate(watch));
 }
 
+// The watch is for the player's next Standby Phase that is played: a skipped one hands it on, and
+// one in which nothing could be summoned uses it up.
+TEST(FortuneLady, TheWatchWaitsForThePlayersNextPlayedStandbyPhase) {
+  for (bool skipped : {false, true}) {
+    Board board;
+    Card watch = board.Place(me, LOCATION_SZONE, kWatch);
+    Card lost = board.Place(me, LOCATION_MZONE, kLady);
+    Card lady = board.Place(me, LOCATION_HAND, kLady);
+    board.Destroy(opponent, lost).Resolve();
+    board.Activate(watch).Resolve();
+    Effect lock;
+    if (skipped) {
+      Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    } else {
+      lock = board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON);
+    }
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(lady.IsLocation(LOCATION_HAND)) << skipped;
+    if (lock) lock.Reset();
+    board.EndTurn().Resolve();
+    if (skipped) {
+      board.EndTurn().By(me).Yes().Forced(watch).Choose({lady}).Resolve();
+      EXPECT_TRUE(lady.IsLocation(LOCATION_MZONE));
+    } else {
+      board.EndTurn().Resolve();
+      EXPECT_TRUE(lady.IsLocation(LOCATION_HAND));
+    }
+  }
+}
+
 TEST(FortuneLady, UnderTheOneAtATimeMarkerTheWatchSummonsOne) {
   Board board({.turn_player = opponent});
   Card watch = board.Place(me, LOCATION_SZONE, kWatch);

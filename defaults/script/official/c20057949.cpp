@@ -60,11 +60,17 @@ static void standbyop(const Call& call) {
       .RegisterFor(call.tp);
 }
 
+// The watch ends with the player's first Standby Phase that is played in a later turn, whether or
+// not it summoned there; one that is skipped, or lies in a turn skipped whole, hands it on. This
+// turn's own Standby Phase, still to come or under way, only wears the count.
 static void activate(const Call& call) {
+  bool this_standby_to_come =
+      Duel::IsTurnPlayer(call.tp) && Duel::GetCurrentPhase() <= PHASE_STANDBY;
   DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_STANDBY)
       .SetCountLimit(1)
       .SetLabel(Duel::GetTurnCount())
-      .SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN, Duel::IsTurnPlayer(call.tp) ? 2 : 1)
+      .SetReset(RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN | RESET_PLAYED,
+                this_standby_to_come ? 2 : 1)
       .SetCondition(standbycon)
       .SetOperation(standbyop)
       .RegisterFor(call.tp);
