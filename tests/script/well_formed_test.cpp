@@ -208,8 +208,11 @@ class Inspection : public engine::Observer {
   // player behind it), the condition is asked, and then, before the trigger's window, they all move
   // on to `to`: where they stand on the field, first to the Graveyard (to banishment on the way to
   // the Graveyard), so that what the past told is forgotten. Its probes, cost, target and operation
-  // then run without a fault. A field trigger whose card lies among those cards is also asked with
-  // its card staying where it lies, kept out of its event's cards and of their moves.
+  // then run without a fault; or, by `in_chain`, its probes, cost and target run as it is
+  // activated at the event, and the cards move on before its operation. A field trigger whose card
+  // lies among those cards is also asked with its card staying where it lies, kept out of its
+  // event's cards and of their moves. Where the board does not meet the condition, other pasts and
+  // then other cards of the event are tried.
   Faults AfterALaterMove(const ScriptEntry& script, const Layout& layout, std::size_t only,
                          std::size_t variant, Location to, Player by, bool in_chain) {
     if (!duel_.database.Find(script.code)) return {};
