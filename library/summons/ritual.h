@@ -45,4 +45,24 @@ Effect AddProcGreaterCode(Card c, int lv, Passcode monster);
 // The card alone may be the entire Tribute for a Ritual Monster that passes the filter.
 Effect AddWholeLevelTribute(Card c, Filter monsters = {});
 
+// A check of the Tributes, as `forcedselection` or as a monster's `ritual_custom_check`, that looks
+// at nothing of a card but what `reads` gives: one that asks for a DARK Tribute reads
+// &Card::GetAttribute. The search then tries one of the Tributes alike in that, in the value that
+// they count and in where they lie for all, as it does where no check of the card's own looks at
+// the group.
+template <class Check>
+struct ReadingCheck {
+  Measure reads;
+  Check check;
+
+  template <class... Args>
+  Verdict operator()(Args&&... args) const {
+    return check(std::forward<Args>(args)...);
+  }
+};
+
+using MonsterCheck = decltype(Module::ritual_custom_check);
+MaterialsCheck Reading(Measure reads, MaterialsCheck check);
+MonsterCheck Reading(Measure reads, MonsterCheck check);
+
 }  // namespace Ritual

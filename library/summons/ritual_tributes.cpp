@@ -72,17 +72,28 @@ void Tributes::Consider(Card card, Effect grant) {
 
 // Candidates of one value, in one place, opened by the same effect are alike to the Level rule and
 // to the zones, so that the search tries one of them for all. A check of a card's own may tell any
-// two cards apart, and then each is a kind of its own.
+// two cards apart, and then each is a kind of its own, unless it says what it reads of them.
 void Tributes::SortIntoKinds() {
-  alike_merged_ = !options_.forcedselection && !monster_.GetMetatable().ritual_custom_check &&
+  std::vector<Measure> reads;
+  auto declared = [&reads](const auto& check) {
+    using Check = std::remove_cvref_t<decltype(check)>;
+    if (!check) return true;
+    const auto* reading = check.template target<ReadingCheck<Check>>();
+    if (reading) reads.push_back(reading->reads);
+    return reading != nullptr;
+  };
+  alike_merged_ = declared(options_.forcedselection) &&
+                  declared(monster_.GetMetatable().ritual_custom_check) &&
                   std::ranges::none_of(candidates_, [](const Candidate& candidate) {
                     return candidate.grant && candidate.grant.GetOperation();
                   });
-  auto alike = [](const Candidate& a, const Candidate& b) {
+  auto alike = [&reads](const Candidate& a, const Candidate& b) {
     return a.value == b.value && a.whole == b.whole && a.grant == b.grant &&
            a.card.GetLocation() == b.card.GetLocation() &&
            a.card.GetControler() == b.card.GetControler() &&
-           aux::FieldPlace(a.card) == aux::FieldPlace(b.card);
+           aux::FieldPlace(a.card) == aux::FieldPlace(b.card) &&
+           std::ranges::all_of(reads,
+                               [&](const Measure& read) { return read(a.card) == read(b.card); });
   };
   for (std::size_t i = 0; i < candidates_.size(); ++i) {
     Candidate& candidate = candidates_[i];
@@ -275,6 +286,14 @@ void Tributes::UseGrants(const Group& chosen) const {
     grant.UseCountLimit(call_.tp);
     Duel::RegisterFlagEffect(call_.tp, grant.GetOwner().GetOriginalCode(), RESET_PHASE | PHASE_END);
   }
+}
+
+MaterialsCheck Reading(Measure reads, MaterialsCheck check) {
+  return ReadingCheck<MaterialsCheck>{std::move(reads), std::move(check)};
+}
+
+MonsterCheck Reading(Measure reads, MonsterCheck check) {
+  return ReadingCheck<MonsterCheck>{std::move(reads), std::move(check)};
 }
 
 Effect AddWholeLevelTribute(Card c, Filter monsters) {

@@ -433,11 +433,71 @@ TEST(RitualSummon, AFieldTributeThatTheCheckRefusesMakesNoRoom) {
   }
 }
 
+// The same board with a check that asks for a DARK Tribute and says that it reads the Attribute,
+// given by the spell or by the monster: with no DARK card every group that the Level rule allows
+// fails, which the search must see without trying each of them. A DARK field Tribute, or a DARK
+// Level 1 in the Graveyard, lets the Graveyard make up the rest.
+TEST(RitualSummon, ACheckThatSaysWhatItReadsLetsAlikeTributesBeTriedAsOne) {
+  using namespace std::chrono_literals;
+  auto graveyard = [](const Call& call) { return Duel::GetFieldGroup(call.tp, LOCATION_GRAVE); };
+  auto has_dark = [](const Group& chosen) {
+    return Verdict(chosen.IsExists([](Card card) { return card.IsAttribute(ATTRIBUTE_DARK); }));
+  };
+  struct Case {
+    int graveyard;
+    Attribute field;      // of the field Tribute
+    bool dark_graveyard;  // one more Level 1, a DARK one, in the Graveyard
+    bool monster_checks;  // the monster's own check, and not the spell's
+    bool possible;
+  };
+  const Case cases[] = {
+      {25, ATTRIBUTE_EARTH, false, false, false}, {40, ATTRIBUTE_EARTH, false, false, false},
+      {40, ATTRIBUTE_EARTH, false, true, false},  {25, ATTRIBUTE_DARK, false, false, true},
+      {25, ATTRIBUTE_EARTH, true, false, true},   {40, ATTRIBUTE_EARTH, true, true, true},
+  };
+  for (const Case& c : cases) {
+    Board board;
+    Card seven = PlaceRitual(board, 7);
+    Card twelve = PlaceRitual(board, 12);
+    Card tribute = board.Place(me, LOCATION_MZONE, Plain{.attribute = c.field, .level = 1});
+    board.Fill(me, LOCATION_MZONE, 4, {.type = TYPE_LINK, .level = 1});
+    Group ones = board.Fill(me, LOCATION_GRAVE, c.graveyard, {.level = 1});
+    Card dark = c.dark_graveyard ? board.Place(me, LOCATION_GRAVE,
+                                               Plain{.attribute = ATTRIBUTE_DARK, .level = 1})
+                                 : Card();
+    Ritual::Options options = {.extrafil = graveyard};
+    if (c.monster_checks) {
+      for (Card ritual : {seven, twelve}) {
+        ritual.GetMetatable().ritual_custom_check = Ritual::Reading(
+            &Card::GetAttribute,
+            [has_dark](Effect, Player, const Group& chosen, Card) { return has_dark(chosen); });
+      }
+    } else {
+      options.forcedselection = Ritual::Reading(
+          &Card::GetAttribute,
+          [has_dark](const Call&, const Group& chosen, Card) { return has_dark(chosen); });
+    }
+    Card spell = PlaceRitualSpell(board, options);
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(board.CanActivate(spell), c.possible) << &c - cases;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 250ms) << &c - cases;
+    if (!c.possible) continue;
+    Group chosen(tribute);
+    if (dark) chosen.AddCard(dark);
+    for (int i = 0; chosen.size() < 7; ++i) chosen.AddCard(ones[i]);
+    Group offered = ones + chosen;
+    board.Activate(spell).Choose(seven).Offering(offered).Choose(chosen).Resolve();
+    EXPECT_TRUE(seven.IsRitualSummoned()) << &c - cases;
+    EXPECT_TRUE(tribute.IsLocation(LOCATION_GRAVE) && ones[0].IsLocation(LOCATION_REMOVED))
+        << &c - cases;
+  }
+}
+
 // Small boards like the large ones above, many with a full field of Links and a few monsters,
 // some with a Graveyard opened to the Tribute and a check that asks for a DARK Tribute, for a
-// LIGHT one that no card is, for two at most, or for no field Tribute: the Ritual Monsters and the
-// Tributes offered are those of the groups that trying every one finds, and one of those groups
-// summons.
+// LIGHT one that no card is, for two at most, or for no field Tribute, given by the spell or by the
+// monsters, and saying what it reads or not: the Ritual Monsters and the Tributes offered are those
+// of the groups that trying every one finds, and one of those groups summons.
 TEST(RitualSummon, TheSearchAgreesWithTryingEveryGroup) {
   auto graveyard = [](const Call& call) { return Duel::GetFieldGroup(call.tp, LOCATION_GRAVE); };
   auto is_dark = [](Card card) { return card.IsAttribute(ATTRIBUTE_DARK); };
@@ -478,20 +538,37 @@ TEST(RitualSummon, TheSearchAgreesWithTryingEveryGroup) {
     }
     Ritual::Options options = {.lvtype = equal ? RITPROC_EQUAL : RITPROC_GREATER};
     if (opened) options.extrafil = graveyard;
+    std::function<Verdict(const Group&)> own_check;
     if (check == kDark || check == kLight) {
       Filter wanted = check == kDark ? Filter(is_dark) : Filter(is_light);
-      options.forcedselection = [wanted](const Call&, const Group& chosen, Card) {
-        return Verdict(chosen.IsExists(wanted));
-      };
+      own_check = [wanted](const Group& chosen) { return Verdict(chosen.IsExists(wanted)); };
     } else if (check == kTwo) {
-      options.forcedselection = [](const Call&, const Group& chosen, Card) {
+      own_check = [](const Group& chosen) {
         return Verdict(chosen.size() <= 2, chosen.size() > 2);
       };
     } else if (check == kNoField) {
-      options.forcedselection = [](const Call&, const Group& chosen, Card) {
+      own_check = [](const Group& chosen) {
         bool field = chosen.IsExists(&Card::IsOnField);
         return Verdict(!field, field);
       };
+    }
+    // What each check reads beside the Level and the place: the Attribute, or nothing.
+    const bool says = below(2) == 0;
+    Measure reads = check == kDark || check == kLight ? Measure(&Card::GetAttribute)
+                                                      : Measure([](Card) { return 0; });
+    if (own_check && below(2) == 0) {
+      Ritual::MonsterCheck of_monster = [own_check](Effect, Player, const Group& chosen, Card) {
+        return own_check(chosen);
+      };
+      for (Card ritual : rituals) {
+        ritual.GetMetatable().ritual_custom_check =
+            says ? Ritual::Reading(reads, of_monster) : of_monster;
+      }
+    } else if (own_check) {
+      MaterialsCheck of_spell = [own_check](const Call&, const Group& chosen, Card) {
+        return own_check(chosen);
+      };
+      options.forcedselection = says ? Ritual::Reading(reads, of_spell) : of_spell;
     }
     Card spell = PlaceRitualSpell(board, options);
 
