@@ -241,6 +241,32 @@ TEST(GoatLv, TheDirectAttackMarkLastsIntoTheNextTurn) {
   }
 }
 
+// The direct attack's level up waits for its controller's next Standby Phase that is played: one
+// played while its player cannot activate uses it up, and one that is skipped hands it on.
+TEST(GoatLv, TheDirectAttackLevelUpComesInTheNextPlayedStandbyPhaseAndNoLater) {
+  for (bool skipped : {false, true}) {
+    Board board(kGoat);
+    Card lv = board.Place(me, LOCATION_MZONE, kDirect);
+    Card next = board.Place(me, LOCATION_DECK, {.alias = kDirectNext});
+    board.Attack(lv).Resolve();
+    Effect lock;
+    if (skipped) {
+      Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    } else {
+      lock = board.Affect(me, EFFECT_CANNOT_ACTIVATE, true);
+    }
+    ToMyStandby(board).NeverOffering(lv).Resolve();
+    if (lock) lock.Reset();
+    if (skipped) {
+      ToMyStandby(board).Trigger(lv).Resolve();
+      EXPECT_TRUE(next.IsLocation(LOCATION_MZONE));
+    } else {
+      ToMyStandby(board).NeverOffering(lv).Resolve();
+      EXPECT_TRUE(lv.IsLocation(LOCATION_MZONE) && !next.IsOnField());
+    }
+  }
+}
+
 TEST(GoatLv, SpellImmunities) {
   struct Case {
     Passcode code;

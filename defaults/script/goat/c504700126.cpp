@@ -9,11 +9,12 @@ namespace c504700126 {
 constexpr Passcode id = 504700126;
 constexpr Passcode kNext = 37267041;
 
-// Lasts into your next turn.
+// Lasts through your next Standby Phase that is played, whether or not the card levels up there;
+// one that is skipped, or lies in a turn skipped whole, hands it on.
 static void markop(const Call& call) {
   if (call.ep != call.tp && !Duel::GetAttackTarget()) {
-    call.Handler().RegisterFlagEffect(id, RESETS_STANDARD_PHASE_END | RESET_SELF_TURN,
-                                      {.reset_count = 2});
+    call.Handler().RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD | RESET_PHASE |
+                                              PHASE_STANDBY | RESET_SELF_TURN | RESET_PLAYED);
   }
 }
 
