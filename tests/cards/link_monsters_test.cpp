@@ -1144,6 +1144,34 @@ TEST(LinkMonsters, ItReturnsOnlyInTheTurnAfterItsDestruction) {
   board.EndTurn().NeverOffering(link).Resolve();
 }
 
+// The return waits for the first Standby Phase played in a later turn: one played while its player
+// cannot activate uses it up, and one that is skipped, or lies in a turn skipped whole, hands it
+// on.
+TEST(LinkMonsters, ItReturnsInTheNextPlayedStandbyPhaseAndNoLater) {
+  enum class Next { kLocked, kStandbySkipped, kTurnSkipped };
+  for (Next next : {Next::kLocked, Next::kStandbySkipped, Next::kTurnSkipped}) {
+    Board board;
+    Card link = board.Place(me, LOCATION_MZONE, 25919316);
+    board.Destroy(opponent, link).Resolve();
+    if (next == Next::kLocked) {
+      Effect lock = board.Affect(me, EFFECT_CANNOT_ACTIVATE, true);
+      board.EndTurn().NeverOffering(link).Resolve();
+      lock.Reset();
+      board.EndTurn().NeverOffering(link).Resolve();
+      EXPECT_TRUE(link.IsLocation(LOCATION_GRAVE));
+      continue;
+    }
+    if (next == Next::kStandbySkipped) {
+      Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+      board.EndTurn().NeverOffering(link).Resolve();
+    } else {
+      board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+    }
+    board.EndTurn().Trigger(link).Resolve();
+    EXPECT_TRUE(Duel::IsTurnPlayer(me) && link.IsOnField()) << static_cast<int>(next);
+  }
+}
+
 TEST(LinkMonsters, EachRaceInTheGraveyardsHasItsOwnEffect) {
   constexpr Plain kSerpent = {.race = RACE_SEASERPENT};
   {

@@ -44,10 +44,30 @@ static void atkop(const Call& call) {
       .RegisterOn(tc);
 }
 
+static bool destroyed_by_battle_or_effect(Card c) {
+  return c.IsReason(REASON_DESTROY) && c.IsReason(REASON_BATTLE | REASON_EFFECT);
+}
+
+// Marks the card destroyed and sent to the Graveyard. The mark lasts until the end of the first
+// Standby Phase that is played in a later turn, whether or not the card returned there; one that is
+// skipped, or lies in a turn skipped whole, hands it on. This turn's own Standby Phase, still to
+// come or under way, only wears the count, and the label keeps this turn.
+static void markop(const Call& call) {
+  Card c = call.Handler();
+  if (!destroyed_by_battle_or_effect(c)) return;
+  constexpr ResetFlags kReset =
+      RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_PLAYED;
+  if (Duel::GetCurrentPhase() <= PHASE_STANDBY) {
+    c.RegisterFlagEffect(id, kReset, {.reset_count = 2, .label = Duel::GetTurnCount()});
+  } else {
+    c.RegisterFlagEffect(id, kReset, {.reset_count = 1, .label = 0});
+  }
+}
+
 static bool spcon(const Call& call) {
   Card c = call.Handler();
-  return c.GetTurnID() == Duel::GetTurnCount() - 1 && c.IsReason(REASON_DESTROY) &&
-         c.IsReason(REASON_BATTLE | REASON_EFFECT);
+  std::optional<int> turn = c.GetFlagEffectLabel(id);
+  return turn && *turn != Duel::GetTurnCount() && destroyed_by_battle_or_effect(c);
 }
 
 static void initial_effect(Card c) {
@@ -63,6 +83,10 @@ static void initial_effect(Card c) {
       .SetOperation(atkop)
       .Register();
 
+  Watcher(c, EVENT_TO_GRAVE)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
+      .SetOperation(markop)
+      .Register();
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_PHASE + PHASE_STANDBY)
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1, {id, 1})
