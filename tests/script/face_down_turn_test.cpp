@@ -106,6 +106,9 @@ class FaceDownTurn : public engine::Observer {
                                        .race = RACE_FIEND,
                                        .level = 4});
     const Effect cause = Effect::CreateEffect(theirs_).SetType(EFFECT_TYPE_ACTIVATE);
+    // What turns the card is first the activation of a Normal Trap of theirs, which a card
+    // unaffected by monster effects, or by those of monsters stronger than itself, does not escape.
+    turner_ = duel_.NewCard(PLAYER_1, {.code = next_plain_++, .type = TYPE_TRAP});
     const Call call = {.e = chosen,
                        .tp = PLAYER_0,
                        .eg = cards,
@@ -213,19 +216,23 @@ class FaceDownTurn : public engine::Observer {
     return std::ranges::find(kAway, event) == std::end(kAway);
   }
 
-  // The opponent turns the card face-down, or face-up, by an effect of their own card.
+  // The opponent turns the card face-down, or face-up, by the activation of their Trap, or where
+  // the card is unaffected by that, by an effect of their monster.
   void Turn(Card card, Position face) const {
-    const Effect mover = Effect::CreateEffect(theirs_).SetType(EFFECT_TYPE_ACTIVATE);
-    engine::Acting acting(mover, PLAYER_1);
-    const bool monster = card.IsLocation(LOCATION_MZONE);
-    if (face == POS_FACEDOWN) {
-      Duel::ChangePosition(card, monster ? POS_FACEDOWN_DEFENSE : POS_FACEDOWN);
-    } else {
-      Duel::ChangePosition(card, {.faceup_attack = POS_FACEUP_ATTACK,
-                                  .facedown_attack = POS_FACEUP_ATTACK,
-                                  .faceup_defense = POS_FACEUP_DEFENSE,
-                                  .facedown_defense = monster ? POS_FACEUP_ATTACK : POS_FACEUP,
-                                  .no_flip_effect = true});
+    for (Card turning : {turner_, theirs_}) {
+      if (face == POS_FACEDOWN ? card.IsFacedown() : card.IsFaceup()) return;
+      const Effect mover = Effect::CreateEffect(turning).SetType(EFFECT_TYPE_ACTIVATE);
+      engine::Acting acting(mover, PLAYER_1);
+      const bool monster = card.IsLocation(LOCATION_MZONE);
+      if (face == POS_FACEDOWN) {
+        Duel::ChangePosition(card, monster ? POS_FACEDOWN_DEFENSE : POS_FACEDOWN);
+      } else {
+        Duel::ChangePosition(card, {.faceup_attack = POS_FACEUP_ATTACK,
+                                    .facedown_attack = POS_FACEUP_ATTACK,
+                                    .faceup_defense = POS_FACEUP_DEFENSE,
+                                    .facedown_defense = monster ? POS_FACEUP_ATTACK : POS_FACEUP,
+                                    .no_flip_effect = true});
+      }
     }
   }
 
@@ -372,7 +379,8 @@ class FaceDownTurn : public engine::Observer {
   }
 
   runner::RandomPlayer players_;
-  Card theirs_;  // the opponent's, whose effects turn the card and are behind its event
+  Card theirs_;  // the opponent's monster, whose effect is behind the card's event
+  Card turner_;  // the opponent's Trap, whose activation turns the card
   std::size_t effect_count_ = 0;
   Passcode next_plain_ = kFirstPlainCode;
   engine::Game duel_;
