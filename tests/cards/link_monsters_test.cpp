@@ -657,6 +657,31 @@ TEST(LinkMonsters, OnlyASummonWithFiveAttributesWipesTheField) {
   LinkSummon(board, link, materials).NeverOffering(link).Resolve();
 }
 
+// A summon that is only treated as a Link Summon has no materials to check, and what the summon of
+// an earlier life found does not carry over to it.
+TEST(LinkMonsters, ASummonWithoutMaterialsDoesNotWipeTheField) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EXTRA, 10669138);
+  Card first = board.Place(opponent, LOCATION_MZONE);
+  LinkSummon(board, link,
+             {{.attribute = ATTRIBUTE_DARK},
+              {.attribute = ATTRIBUTE_WIND},
+              {.attribute = ATTRIBUTE_WATER},
+              kFire,
+              {}})
+      .Trigger(link)
+      .Resolve();
+  ASSERT_FALSE(first.IsOnField());
+
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(link, REASON_RULE); }).Resolve();
+  Card second = board.Place(opponent, LOCATION_MZONE);
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(link, me, {.type = SUMMON_TYPE_LINK}); })
+      .NeverOffering(link)
+      .Resolve();
+  ASSERT_TRUE(link.IsOnField() && link.IsLinkSummoned());
+  EXPECT_TRUE(second.IsOnField());
+}
+
 TEST(LinkMonsters, TheUpkeepIsFiveCardsInTheOpponentsEndPhase) {
   for (int buried : {4, 5}) {
     Board board;

@@ -15,7 +15,12 @@ constexpr int kUpkeep = 5;
 
 static bool is_of_the_five(Card c) { return c.IsAttribute(kFiveAttributes); }
 
-static bool descon(Effect e) { return e.GetHandler().IsLinkSummoned() && e.GetLabel() == 1; }
+// The label is what the material check found for the summon that had materials; a summon only
+// treated as a Link Summon runs no check and leaves the label of an earlier one.
+static bool descon(Effect e) {
+  Card c = e.GetHandler();
+  return c.IsLinkSummoned() && c.GetMaterialCount() > 0 && e.GetLabel() == 1;
+}
 
 static void matcheck(Effect e, Card c) {
   Group materials = c.GetMaterial().Filter(is_of_the_five);
