@@ -118,6 +118,23 @@ TEST(AncientWarriors, TheCampLeavesInYourSecondStandbyPhaseAndCallsAMember) {
   }
 }
 
+// Activated in a Standby Phase of the player's, it does not count that one.
+TEST(AncientWarriors, TheCampActivatedInYourStandbyPhaseCountsTheNextTwo) {
+  Board board({.turn_player = opponent});
+  Card camp = board.Place(me, LOCATION_SZONE, kCamp);
+  board.Place(me, LOCATION_HAND, Member());
+  board.EndTurn().RespondWhen([] { return Duel::IsPhase(PHASE_STANDBY); }, camp).Resolve();
+  ASSERT_TRUE(camp.IsLocation(LOCATION_SZONE) && camp.IsFaceup());
+  EXPECT_EQ(camp.GetTurnCounter(), 0);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();  // my first Standby Phase after it
+  EXPECT_TRUE(camp.IsLocation(LOCATION_SZONE));
+  EXPECT_EQ(camp.GetTurnCounter(), 1);
+  board.EndTurn().Resolve();
+  board.EndTurn().Decline(camp).Resolve();  // my second
+  EXPECT_TRUE(camp.IsLocation(LOCATION_GRAVE));
+}
+
 // A Standby Phase of the player's that is skipped is not one of the two.
 TEST(AncientWarriors, TheCampOutlastsASkippedStandbyPhase) {
   Board board;

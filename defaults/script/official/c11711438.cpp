@@ -9,7 +9,10 @@ namespace c11711438 {
 
 constexpr Passcode id = 11711438;
 
-static bool in_your_turn(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
+// A Standby Phase of its controller's, other than the one it was activated in (the label).
+static bool counts(const Call& call) {
+  return Duel::IsTurnPlayer(call.tp) && Duel::GetTurnCount() != call.e.GetLabel();
+}
 
 static void count_standby(const Call& call) {
   Card c = call.Handler();
@@ -22,12 +25,16 @@ static bool target(const Call& call) {
   if (call.IsProbe()) return true;
   Card c = call.Handler();
   c.SetTurnCounter(0);
+  // Activated in its controller's Standby Phase, it leaves that one out: it wears the reset too.
+  bool in_own_standby = Duel::IsTurnPlayer(call.tp) && Duel::IsPhase(PHASE_STANDBY);
   Watcher(c, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
       .SetCountLimit(1)
-      .SetCondition(in_your_turn)
+      .SetLabel(in_own_standby ? Duel::GetTurnCount() : 0)
+      .SetCondition(counts)
       .SetOperation(count_standby)
-      .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN, 2)
+      .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN,
+                in_own_standby ? 3 : 2)
       .Register();
   return true;
 }
