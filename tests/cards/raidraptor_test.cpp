@@ -123,18 +123,25 @@ TEST(Raidraptor, TheEightXyzClearsSpellsAndTrapsOnlyWithARaidraptorMaterial) {
   }
 }
 
+// Summoned again otherwise than by an Xyz Summon, or only treated as Xyz Summoned and so without
+// materials, it does not go by the Raidraptor material of its earlier life.
 TEST(Raidraptor, TheEightXyzSummonedOtherwiseThanByXyzSummonClearsNothing) {
-  Board board;
-  Card xyz = board.Place(me, LOCATION_EXTRA, kEightXyz);
-  Plain bird = kRaptor;
-  bird.level = 8;
-  Group materials = Group::FromCards(
-      {board.Place(me, LOCATION_MZONE, bird), board.Place(me, LOCATION_MZONE, bird)});
-  board.SpecialSummon(xyz).Choose(materials).Resolve();
-  Duel::SendtoGrave(xyz, REASON_RULE);
-  Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
-  board.SummonByEffect(xyz, {.ignore_revive_limit = true}).NeverOffering(xyz).Resolve();
-  EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE) && trap.IsOnField());
+  for (SummonType type : {SUMMON_TYPE_NONE, SUMMON_TYPE_XYZ}) {
+    Board board;
+    Card xyz = board.Place(me, LOCATION_EXTRA, kEightXyz);
+    Plain bird = kRaptor;
+    bird.level = 8;
+    Group materials = Group::FromCards(
+        {board.Place(me, LOCATION_MZONE, bird), board.Place(me, LOCATION_MZONE, bird)});
+    board.SpecialSummon(xyz).Choose(materials).Resolve();
+    Duel::SendtoGrave(xyz, REASON_RULE);
+    Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+    board.SummonByEffect(xyz, {.type = type, .ignore_revive_limit = true})
+        .NeverOffering(xyz)
+        .Resolve();
+    EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE) && trap.IsOnField());
+    EXPECT_EQ(xyz.IsXyzSummoned(), type == SUMMON_TYPE_XYZ);
+  }
 }
 
 TEST(Raidraptor, TheEightXyzLowersAttackBy800ForEachRaidraptorInTheGraveyard) {

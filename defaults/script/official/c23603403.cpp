@@ -12,8 +12,11 @@ static void valcheck(Effect e, Card c) {
   e.GetLabelObject<Effect>().SetLabel(c.GetMaterial().IsExists(raidraptor::Is) ? 1 : 0);
 }
 
+// A summon only treated as an Xyz Summon runs no material check and leaves the label of an earlier
+// one.
 static bool descon(const Call& call) {
-  return call.Handler().IsXyzSummoned() && call.e.GetLabel() == 1;
+  Card c = call.Handler();
+  return c.IsXyzSummoned() && c.GetMaterialCount() > 0 && call.e.GetLabel() == 1;
 }
 
 static Query spells_and_traps(const Call& call) {
