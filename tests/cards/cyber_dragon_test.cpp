@@ -437,6 +437,22 @@ TEST(CyberDragon, EternityTakesMachinesWhoseAttackIsNow2100) {
   EXPECT_EQ(Duel::GetLP(me), 8000 - 4000);
 }
 
+// Summoned again by an effect that only treats it as Fusion Summoned, it has no materials, and what
+// its earlier life's were does not count.
+TEST(CyberDragon, EternityDoesNotSearchAfterASummonWithoutMaterials) {
+  Board board;
+  Card eternity = board.Place(me, LOCATION_EXTRA, kEternity);
+  board.Fill(me, LOCATION_MZONE, 3,
+             {.attribute = ATTRIBUTE_LIGHT, .race = RACE_MACHINE, .attack = 2100});
+  board.Place(me, LOCATION_DECK, {.code = kDoubler, .type = TYPE_SPELL});
+  board.Activate(FusionSpell(board)).ChooseAny(3).Decline(eternity).Resolve();
+  Duel::SendtoGrave(eternity, REASON_RULE);
+  board.SummonByEffect(eternity, {.type = SUMMON_TYPE_FUSION, .ignore_revive_limit = true})
+      .NeverOffering(eternity)
+      .Resolve();
+  EXPECT_TRUE(eternity.IsFusionSummoned());
+}
+
 TEST(CyberDragon, EternitySearchesOncePerTurnByName) {
   Board board;
   Card first = board.Place(me, LOCATION_EXTRA, kEternity);

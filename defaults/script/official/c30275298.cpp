@@ -21,8 +21,12 @@ static void matcheck(Effect e, Card c) {
                  : 0);
 }
 
+// A summon only treated as a Fusion Summon runs no material check and leaves the label of an
+// earlier one.
 static bool thcon(const Call& call) {
-  return call.Handler().IsFusionSummoned() && call.e.GetLabelObject<Effect>().GetLabel() == 1;
+  Card c = call.Handler();
+  return c.IsFusionSummoned() && c.GetMaterialCount() > 0 &&
+         call.e.GetLabelObject<Effect>().GetLabel() == 1;
 }
 
 static bool thfilter(Card c) { return c.IsCode(kDoubler); }
