@@ -714,6 +714,28 @@ TEST(OddEyes, TheFusionReadsItsMaterials) {
   }
 }
 
+// Summoned again by an effect that only treats it as Fusion Summoned, it has no materials to read,
+// and those of its earlier life give it nothing.
+TEST(OddEyes, TheFusionSummonedWithoutMaterialsGainsNothing) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kFusion);
+  Card named = board.Place(me, LOCATION_MZONE, kShield, {.summoned = SUMMON_TYPE_PENDULUM});
+  Card caster = board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER, .level = 5});
+  Card spell = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Fusion::RegisterSummonEff(spell);
+  board.Activate(spell).Choose({fusion}).Choose({named, caster}).Resolve();
+  Duel::SendtoGrave(fusion, REASON_RULE);
+  board.SummonByEffect(fusion, {.type = SUMMON_TYPE_FUSION, .ignore_revive_limit = true}).Resolve();
+  ASSERT_TRUE(fusion.IsFusionSummoned());
+  Card wall =
+      board.Place(opponent, LOCATION_MZONE, {.attack = 0}, {.position = POS_FACEUP_DEFENSE});
+  board.Place(opponent, LOCATION_MZONE, {.attack = 0}, {.position = POS_FACEUP_DEFENSE});
+  board.Attack(fusion, wall).Resolve();
+  EXPECT_FALSE(board.CanAttack(fusion));
+  board.Destroy(opponent, fusion).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
+}
+
 // ---- The Ritual cards
 
 TEST(OddEyes, TheRitualSpellTributesPendulumsOrUsesTheExtraDeck) {

@@ -46,7 +46,12 @@ static void matcheck(Effect e, Card c) {
   e.GetLabelObject<Effect>().SetLabel(record);
 }
 
-static bool fusion_summoned(const Call& call) { return call.Handler().IsFusionSummoned(); }
+// A summon only treated as a Fusion Summon runs no material check and leaves the record of an
+// earlier one.
+static bool fusion_summoned(const Call& call) {
+  Card c = call.Handler();
+  return c.IsFusionSummoned() && c.GetMaterialCount() > 0;
+}
 
 static bool unaffected(Effect e, Effect applying) {
   return applying.GetOwnerPlayer() != e.GetOwnerPlayer();
