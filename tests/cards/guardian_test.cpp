@@ -643,6 +643,30 @@ TEST(Guardian, TheThreeNamesNeedsItsPlayerToDraw) {
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
 }
 
+// Summoned again by a Spell that only treats it as Fusion Summoned, it has no materials to count,
+// and those of its earlier life do not count.
+TEST(Guardian, TheThreeNamesSummonedWithoutMaterialsIsOfferedNothing) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_EXTRA, kThreeNames);
+  Card first = board.Place(me, LOCATION_HAND), second = board.Place(me, LOCATION_HAND);
+  Card third = board.Place(me, LOCATION_MZONE);
+  board.Fill(opponent, LOCATION_MZONE, 2);
+  board.Fill(me, LOCATION_DECK, 2, {.type = TYPE_SPELL});
+  FuseBy(board, TYPE_SPELL).Choose({first, second, third}).Decline(fusion).Resolve();
+  Duel::SendtoGrave(fusion, REASON_RULE);
+  board
+      .Do(
+          me,
+          [fusion](const Call&) {
+            Duel::SpecialSummon(fusion, me,
+                                {.type = SUMMON_TYPE_FUSION, .ignore_revive_limit = true});
+          },
+          TYPE_SPELL)
+      .NeverOffering(fusion)
+      .Resolve();
+  EXPECT_TRUE(fusion.IsFusionSummoned());
+}
+
 // Summoned by a monster's effect, it is offered nothing.
 TEST(Guardian, TheThreeNamesAnswersOnlyASpell) {
   Board board;

@@ -34,9 +34,11 @@ static void count_materials(Effect e, Card c) {
               materials.FilterCount(&Card::IsOnField)});
 }
 
+// A summon only treated as a Fusion Summon runs no material check and leaves the counts of an
+// earlier one.
 static bool drcon(const Call& call) {
   Card c = call.Handler();
-  return c.IsFusionSummoned() && call.re && call.re.IsSpellEffect();
+  return c.IsFusionSummoned() && c.GetMaterialCount() > 0 && call.re && call.re.IsSpellEffect();
 }
 
 struct Counts {
