@@ -1001,6 +1001,26 @@ TEST(LinkMonsters, AnExtraDeckMaterialUnlocksTheBanishmentForThatSummonOnly) {
   EXPECT_TRUE(board.CanAttack(link));
 }
 
+// A record left unread, as the effect had been used for the turn, does not carry over to a later
+// summon only treated as a Link Summon, which has no materials.
+TEST(LinkMonsters, TheBanishmentIsNotUnlockedByASummonWithoutMaterials) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EXTRA, 29301450);
+  Card buried = board.Place(opponent, LOCATION_GRAVE);
+  board.Place(opponent, LOCATION_GRAVE);
+  auto take_back = [&](const Call&) { Duel::SendtoDeck(link, SEQ_DECKSHUFFLE, REASON_EFFECT); };
+  LinkSummon(board, link, {kFusion, kEffect}).Trigger(link).Choose(buried).Resolve();
+  board.Do(me, take_back).Resolve();
+  LinkSummon(board, link, {kFusion, kEffect}).NeverOffering(link).Resolve();
+  board.Do(me, [&](const Call&) { Duel::SendtoGrave(link, REASON_EFFECT); }).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Do(me, [&](const Call&) { Duel::SpecialSummon(link, me, {.type = SUMMON_TYPE_LINK}); })
+      .NeverOffering(link)
+      .Resolve();
+  EXPECT_TRUE(link.IsLinkSummoned());
+}
+
 TEST(LinkMonsters, TwoMonstersAreBanishedUntilTheEndPhaseOrNeither) {
   for (bool both_stay : {true, false}) {
     Board board;

@@ -16,7 +16,12 @@ static void matcheck(Effect e, Card c) {
   e.GetLabelObject<Effect>().SetLabel(c.GetMaterial().IsExists(is_extra));
 }
 
-static bool rmcon(Effect e) { return e.GetHandler().IsLinkSummoned() && e.GetLabel() == 1; }
+// A summon only treated as a Link Summon runs no material check and leaves the record of an
+// earlier one, which a summon in a turn whose use was spent never read.
+static bool rmcon(Effect e) {
+  Card c = e.GetHandler();
+  return c.IsLinkSummoned() && c.GetMaterialCount() > 0 && e.GetLabel() == 1;
+}
 
 static bool rmtg(const Call& call) {
   // The condition has read the record by now, and is not asked again.
