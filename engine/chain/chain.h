@@ -82,7 +82,8 @@ bool OpenWindow();
 void AnswerEvents();
 // Where the turn moves on with no window of its own, as at most starts and ends of phases and after
 // an attack: the triggers that wait for what happened there still get a window at once, and where
-// none waits, what was set for the chain while none was open has answered what set it, and ends.
+// none waits, what was set for the chain while none was open, its limits too, has answered what set
+// it, and ends.
 void MoveOn();
 
 // A window in which a summon can be negated: only what answers the event is offered.

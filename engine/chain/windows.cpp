@@ -195,6 +195,8 @@ void MoveOn() {
   if (HasEnded() || IsChainOpen()) return;
   const EventState& events = game().events;
   if (!events.queue.empty() || !events.triggers.empty()) return AnswerEvents();
+  game().chain.link_limits.clear();
+  game().chain.chain_limits.clear();
   ResetAtChainEnd();
 }
 

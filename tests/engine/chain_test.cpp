@@ -508,6 +508,43 @@ TEST(Chains, WhatIsSetForTheChainWhereTheTurnMovesOnEndsThere) {
   }
 }
 
+// A chain limit set there, outside a chain, has answered what set it too: the turn player's next
+// chain is free, in the Main Phase or the Battle Step that began so.
+TEST(Chains, AChainLimitSetWhereTheTurnMovesOnEndsThere) {
+  struct Case {
+    const char* where;
+    EventCode set_at;
+    Phase phase;
+    Play (Table::*move)();
+  };
+  const Case cases[] = {
+      {"the start of Main Phase 2", EVENT_ADJUST, PHASE_MAIN2, &Table::ToMainPhase2},
+      {"the start of the Battle Step", EVENT_PHASE_START + PHASE_BATTLE_STEP, PHASE_BATTLE_STEP,
+       &Table::ToBattlePhase},
+  };
+  for (const Case& c : cases) {
+    for (bool till_the_end : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.where << (till_the_end ? ", to the chain's end" : ""));
+      Table table;
+      bool set = false;
+      DuelWatcher(table.Monster(me), c.set_at)
+          .SetCondition([&set, c](const Call&) {
+            return !set && Duel::GetCurrentPhase() == c.phase && Duel::GetTurnCount() == 3;
+          })
+          .SetOperation([&set, till_the_end](const Call&) {
+            set = true;
+            auto none = [](Effect, Player, Player) { return false; };
+            till_the_end ? Duel::SetChainLimitTillChainEnd(none) : Duel::SetChainLimit(none);
+          })
+          .RegisterFor(me);
+      Card spell = table.SpellOrTrap(me, LOCATION_HAND, kQuickPlay, table.Writes('a'));
+      (table.*c.move)().Resolve();
+      ASSERT_TRUE(set);
+      EXPECT_TRUE(table.CanActivate(spell));
+    }
+  }
+}
+
 TEST(Chains, AContinuousCardNeedsToStayToResolve) {
   for (CardType type : {TYPE_SPELL, TYPE_SPELL | TYPE_CONTINUOUS}) {
     Table table;
