@@ -142,6 +142,26 @@ TEST(TrueDracoKing, TheKingDestroyedInTheirMainPhaseOneWaitsToSeeWhetherTheyBatt
   }
 }
 
+// Whichever turn it was destroyed in, the skip of their next Main Phase 1 ends with an End Phase of
+// theirs, and a turn of theirs skipped whole counts as one: it lapses there, in their Main Phase 1
+// case too, and takes nothing from their turn after it.
+TEST(TrueDracoKing, TheKingsSkipLapsesWithAWholeTurnOfTheirsSkipped) {
+  for (Player destroyed_in : {me, opponent}) {
+    SCOPED_TRACE(destroyed_in == me ? "my turn" : "their Main Phase 1");
+    Board board({.turn_player = destroyed_in});
+    Card king = board.Place(me, LOCATION_MZONE, kKing, kTributed);
+    board.Destroy(opponent, king).By(me).Trigger(king).Resolve();
+    if (destroyed_in == opponent) board.EndTurn().Resolve();
+    ASSERT_TRUE(Duel::IsTurnPlayer(me));
+    board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+    board.EndTurn().Resolve();  // their turn is skipped whole: on to my next one
+    ASSERT_TRUE(Duel::IsTurnPlayer(me));
+    board.EndTurn().Resolve();
+    ASSERT_TRUE(Duel::IsTurnPlayer(opponent));
+    EXPECT_TRUE(board.CanSummon(board.Place(opponent, LOCATION_HAND, Plain{})));
+  }
+}
+
 // The Field Spell strengthens both players' True Draco Kings and saves each Tribute Summoned one
 // once per turn from battle, never from an effect.
 TEST(TrueDracoKing, TheFieldStrengthensAndShieldsTributedKings) {

@@ -62,15 +62,33 @@ static void skipop(const Call& call) {
     skip(call, EFFECT_SKIP_M2, 1).RegisterFor(call.tp);
   } else {
     // In their Main Phase 1: Main Phase 2 of this turn if they hold a Battle Phase, and otherwise
-    // Main Phase 1 of their next turn. A Battle Phase of theirs that is played, even one cut short
-    // without its closing step, ends the skip of their next Main Phase 1 together with this turn;
-    // one that is skipped does not.
-    skip(call, EFFECT_SKIP_M1, count)
-        .SetReset(kOpponentsEnd | PHASE_BATTLE | RESET_PLAYED, count)
-        .SetLabel(turn)
-        .SetCondition([](Effect e) { return Duel::GetTurnCount() != e.GetLabel(); })
-        .RegisterFor(call.tp);
+    // Main Phase 1 of their next turn.
+    Effect next = skip(call, EFFECT_SKIP_M1, count)
+                      .SetLabel(turn)
+                      .SetCondition([](Effect e) { return Duel::GetTurnCount() != e.GetLabel(); })
+                      .RegisterFor(call.tp);
     skip(call, EFFECT_SKIP_M2, 1).RegisterFor(call.tp);
+    DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_BATTLE)
+        .SetCountLimit(1)
+        .SetLabelObject(next)
+        .SetCondition([](const Call& watch) { return Duel::IsTurnPlayer(watch.Opponent()); })
+        .SetOperation([](const Call& watch) { watch.e.GetLabelObject<Effect>().Reset(); })
+        .SetReset(RESET_PHASE | PHASE_END)
+        .RegisterFor(call.tp);
+    // A Battle Phase cut short without its closing step raises no end of its own: that they
+    // entered one is enough, and the End Phase that follows sees it. A Battle Phase of theirs that
+    // is skipped leaves the skip of their next Main Phase 1, whose own reset is that of the others.
+    DuelWatcher(call.Handler(), EVENT_PHASE_START + PHASE_END)
+        .SetCountLimit(1)
+        .SetLabelObject(next)
+        .SetCondition([](const Call& watch) {
+          return Duel::IsTurnPlayer(watch.Opponent()) &&
+                 !watch.e.GetLabelObject<Effect>().IsDeleted() &&
+                 Duel::GetActivityCount(watch.Opponent(), ACTIVITY_BATTLE_PHASE) > 0;
+        })
+        .SetOperation([](const Call& watch) { watch.e.GetLabelObject<Effect>().Reset(); })
+        .SetReset(RESET_PHASE | PHASE_END)
+        .RegisterFor(call.tp);
   }
 }
 
