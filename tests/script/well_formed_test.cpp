@@ -645,21 +645,23 @@ class Inspection : public engine::Observer {
     return ties;
   }
 
-  // Each flag, counter, lasting card target or equip card that a condition or operation of an
-  // effect of `copy` gives the card or takes from it from now on is a fault: those callbacks of the
-  // copy's effects from `from` on, in order of creation, and of those that they make in turn, are
-  // wrapped to compare what the card bears before and after they run.
+  // Each flag, counter, lasting card target or equip card that a condition, cost, target or
+  // operation of an effect of `copy` gives the card or takes from it from now on is a fault: those
+  // callbacks of the copy's effects from `from` on, in order of creation, and of those that they
+  // make in turn, are wrapped to compare what the card bears before and after they run.
   void WatchCallbacksOn(Card card, Card copy, std::size_t from) {
     const std::string fault = subject_ + "the first copy's effect changed what the card that the " +
                               "second marked bears";
     for (std::size_t i = from; i < duel_.effects.size(); ++i) {
       const Effect effect(&duel_.effects[i]);
       if (effect->owner != copy || effect->deleted) continue;
-      for (Callback* callback : {&effect->condition, &effect->operation}) {
+      for (Callback* callback :
+           {&effect->condition, &effect->cost, &effect->target, &effect->operation}) {
         if (!callback->IsFunction()) continue;
         const Callback original = *callback;
-        *callback = Callback::OfAnyShape(
-            [this, card, copy, original, fault](std::span<const Argument> arguments) {
+        *callback =
+            Callback::OfAnyShape([this, card, copy, original,
+                                  fault](std::span<const Argument> arguments) {
               const std::size_t made = duel_.effects.size();
               const Ties before = TiesOf(card);
               const bool answer = static_cast<bool>(original.RunInScope(arguments));
@@ -668,7 +670,7 @@ class Inspection : public engine::Observer {
               }
               WatchCallbacksOn(card, copy, made);
               return answer;
-            });
+            }).WithTags(original.tags());
       }
     }
   }
