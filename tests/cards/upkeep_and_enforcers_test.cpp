@@ -184,6 +184,38 @@ TEST(UpkeepAndEnforcers, ACountdownEndsInTheSecondOwnStandbyPhase) {
   }
 }
 
+// Only the Standby Phases of mine after the activation count: one in which it is activated does
+// not.
+TEST(UpkeepAndEnforcers, ACountdownLeavesOutTheStandbyPhaseOfItsActivation) {
+  struct Case {
+    int activated_in;  // the turn: odd ones are mine
+    bool in_standby;
+    int destroyed_in;
+  };
+  for (Passcode code : {1149109, 12923641}) {
+    for (auto [activated_in, in_standby, destroyed_in] :
+         {Case{5, true, 9}, {5, false, 9}, {4, true, 7}}) {
+      SCOPED_TRACE(testing::Message() << code << " " << activated_in << " " << in_standby);
+      Board board;
+      Card trap = board.Place(me, LOCATION_SZONE, code);
+      while (Duel::GetTurnCount() < activated_in - 1) board.EndTurn().Resolve();
+      if (in_standby) {
+        board.EndTurn().RespondWhen(InStandby, trap).Resolve();
+      } else {
+        board.EndTurn().Resolve();
+        board.Activate(trap).Resolve();
+      }
+      ASSERT_TRUE(trap.IsOnField() && trap.IsFaceup());
+      while (Duel::GetTurnCount() < destroyed_in) {
+        EXPECT_TRUE(trap.IsOnField()) << Duel::GetTurnCount();
+        board.EndTurn().Resolve();
+      }
+      EXPECT_FALSE(trap.IsOnField());
+      EXPECT_TRUE(trap.IsReason(REASON_RULE));
+    }
+  }
+}
+
 TEST(UpkeepAndEnforcers, APlacedCardHasNoCountdown) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, 1149109, kFaceup);

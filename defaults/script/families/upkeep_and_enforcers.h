@@ -31,20 +31,26 @@ inline void AddStandbyUpkeep(Card c, StringId question, bool (*can_pay)(Player),
 }
 
 // The countdown that the activation starts on its card: it leaves the field in its controller's
-// second Standby Phase after the activation.
+// second Standby Phase after the activation. Activated in one of them, it leaves that one out: the
+// watcher keeps its turn as the label, and outlasts one more.
 inline void StartCountdown(const Call& call) {
   Card c = call.Handler();
   c.SetTurnCounter(0);
+  int left_out =
+      Duel::IsTurnPlayer(call.tp) && Duel::IsPhase(PHASE_STANDBY) ? Duel::GetTurnCount() : 0;
   Watcher(c, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
       .SetCountLimit(1)
-      .SetCondition(InControllersTurn)
+      .SetLabel(left_out)
+      .SetCondition(
+          [](Effect e) { return InControllersTurn(e) && Duel::GetTurnCount() != e.GetLabel(); })
       .SetOperation([](const Call& call) {
         Card card = call.Handler();
         card.SetTurnCounter(card.GetTurnCounter() + 1);
         if (card.GetTurnCounter() == 2) Duel::Destroy(card, REASON_RULE);
       })
-      .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN, 2)
+      .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN,
+                left_out ? 3 : 2)
       .Register();
 }
 
