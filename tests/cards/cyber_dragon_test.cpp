@@ -353,6 +353,29 @@ TEST(CyberDragon, TheTrapEndsAtTheThirdStandbyAndBringsBackTheBanishedMachines) 
   EXPECT_FALSE(board.CanEnterBattlePhase());
 }
 
+// Only my Standby Phases after the activation count: one in which it is activated does not.
+TEST(CyberDragon, TheTrapLeavesOutTheStandbyPhaseOfItsActivation) {
+  for (bool in_standby : {true, false}) {
+    SCOPED_TRACE(in_standby);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+    board.EndTurn().Resolve();
+    if (in_standby) {
+      board.EndTurn().RespondWhen([] { return Duel::IsPhase(PHASE_STANDBY); }, trap).Resolve();
+    } else {
+      board.EndTurn().Resolve();
+      board.Activate(trap, Which::kStandard).Resolve();
+    }
+    ASSERT_TRUE(trap.IsOnField() && trap.IsFaceup());
+    while (Duel::GetTurnCount() < 11) {
+      EXPECT_TRUE(trap.IsOnField()) << Duel::GetTurnCount();
+      board.EndTurn().Resolve();
+    }
+    EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(trap.IsReason(REASON_RULE));
+  }
+}
+
 TEST(CyberDragon, TheTrapBringsBackOneAtATimeUnderTheSpirit) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});

@@ -32,7 +32,10 @@ static void declare_banish() {
   Duel::SetOperationInfo(CATEGORY_REMOVE, CardsFrom(1, PLAYER_0, LOCATION_DECK));
 }
 
-static bool standby_con(Effect e) { return Duel::GetTurnPlayer() == e.GetHandlerPlayer(); }
+// A Standby Phase of its controller's, other than the one it was activated in (the label).
+static bool standby_con(Effect e) {
+  return Duel::GetTurnPlayer() == e.GetHandlerPlayer() && Duel::GetTurnCount() != e.GetLabel();
+}
 
 static void standby_op(Effect e) {
   Card c = e.GetHandler();
@@ -44,14 +47,17 @@ static void standby_op(Effect e) {
 static bool activation_tg(const Call& call) {
   if (call.IsProbe()) return true;
   Card c = call.Handler();
+  // Activated in its controller's Standby Phase, it leaves that one out: it wears the reset too.
+  bool in_own_standby = Duel::IsTurnPlayer(call.tp) && Duel::IsPhase(PHASE_STANDBY);
   Watcher(c, LOCATION_SZONE, EVENT_PHASE | PHASE_STANDBY)
       .SetDescription(aux::Stringid(id, 1))
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_IGNORE_IMMUNE)
       .SetCountLimit(1)
+      .SetLabel(in_own_standby ? Duel::GetTurnCount() : 0)
       .SetCondition(standby_con)
       .SetOperation(standby_op)
       .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN,
-                kLastStandby)
+                in_own_standby ? kLastStandby + 1 : kLastStandby)
       .Register();
   c.SetTurnCounter(0);
   if (cyber_dragon_out() && can_banish(call.tp) &&
