@@ -76,6 +76,29 @@ TEST(GoatFieldRules, TheOpponentsMonstersAreTurnedDownAndHeldUntilTheSecondStand
   EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE) && trap.IsReason(REASON_RULE));
 }
 
+// Only the Standby Phases of the player's after the activation count: one in which it is activated
+// does not.
+TEST(GoatFieldRules, TheHoldLeavesOutTheStandbyPhaseOfItsActivation) {
+  for (bool in_standby : {true, false}) {
+    SCOPED_TRACE(in_standby);
+    Board board(kGoat);
+    Card trap = board.Place(me, LOCATION_SZONE, kTurnDown);
+    board.EndTurn().Resolve();
+    if (in_standby) {
+      board.EndTurn().RespondWhen([] { return Duel::IsPhase(PHASE_STANDBY); }, trap).Resolve();
+    } else {
+      board.EndTurn().Resolve();
+      board.Activate(trap).Resolve();
+    }
+    ASSERT_TRUE(trap.IsOnField() && trap.IsFaceup());
+    while (Duel::GetTurnCount() < 9) {
+      EXPECT_TRUE(trap.IsOnField()) << Duel::GetTurnCount();
+      board.EndTurn().Resolve();
+    }
+    EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE) && trap.IsReason(REASON_RULE));
+  }
+}
+
 // A Standby Phase of the player's that is skipped is not one of the two: the hold lasts to the
 // second that is played.
 TEST(GoatFieldRules, TheHoldOutlastsASkippedStandbyPhase) {

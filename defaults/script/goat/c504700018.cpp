@@ -7,7 +7,10 @@ namespace c504700018 {
 
 constexpr Passcode id = 504700018;
 
-static bool own_turn(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
+// A Standby Phase of the player's, other than the one it was activated in (the label).
+static bool counts(const Call& call) {
+  return Duel::IsTurnPlayer(call.tp) && Duel::GetTurnCount() != call.e.GetLabel();
+}
 
 static void count_standby(const Call& call) {
   Card c = call.Handler();
@@ -22,12 +25,16 @@ static bool target(const Call& call) {
   Duel::SetOperationInfo(CATEGORY_POSITION,
                          TheCards(Duel::GetMatchingGroup(
                              Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsCanTurnSet))));
+  // Activated in the player's Standby Phase, it leaves that one out: it wears the reset too.
+  bool in_own_standby = Duel::IsTurnPlayer(call.tp) && Duel::IsPhase(PHASE_STANDBY);
   Watcher(c, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
       .SetCountLimit(1)
-      .SetCondition(own_turn)
+      .SetLabel(in_own_standby ? Duel::GetTurnCount() : 0)
+      .SetCondition(counts)
       .SetOperation(count_standby)
-      .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN, 2)
+      .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN,
+                in_own_standby ? 3 : 2)
       .Register();
   return true;
 }
