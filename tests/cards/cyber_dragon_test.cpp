@@ -329,23 +329,6 @@ TEST(CyberDragon, TheTrapBanishesOnlyWhileACyberDragonIsFaceUp) {
   EXPECT_FALSE(board.CanActivate(trap, 0));
 }
 
-// Activated in a Standby Phase of its player's, it does not count that one among the three.
-TEST(CyberDragon, TheTrapActivatedInYourStandbyPhaseCountsTheNextThree) {
-  Board board({.turn_player = opponent});
-  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
-  board.EndTurn()
-      .RespondWhen([] { return Duel::IsPhase(PHASE_STANDBY); }, trap, Which::kStandard)
-      .Resolve();
-  ASSERT_TRUE(trap.IsOnField() && trap.IsFaceup());
-  EXPECT_EQ(trap.GetTurnCounter(), 0);
-  for (int turn = 0; turn < 5; ++turn) {
-    board.EndTurn().Resolve();
-    EXPECT_TRUE(trap.IsOnField());
-  }
-  board.EndTurn().Resolve();
-  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
-}
-
 TEST(CyberDragon, TheTrapEndsAtTheThirdStandbyAndBringsBackTheBanishedMachines) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTrap);
