@@ -1217,6 +1217,27 @@ TEST(LinkMonsters, ItReturnsInTheNextPlayedStandbyPhaseAndNoLater) {
   }
 }
 
+// Destroyed in a Draw Phase, it is not offered the return in that turn's Standby Phase, played or
+// skipped, but in the next turn's, and in no later one.
+TEST(LinkMonsters, DestroyedInADrawPhaseItReturnsInTheNextTurnsStandbyPhaseAndNoLater) {
+  for (bool skipped : {false, true}) {
+    SCOPED_TRACE(skipped);
+    Board board;
+    Card link = board.Place(me, LOCATION_MZONE, 25919316);
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    DuelWatcher(theirs, EVENT_PHASE + PHASE_DRAW)
+        .SetCountLimit(1)
+        .SetOperation([link](const Call&) { Duel::Destroy(link, REASON_EFFECT); })
+        .SetReset(RESET_PHASE | PHASE_DRAW)
+        .RegisterFor(opponent);
+    if (skipped) Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    board.EndTurn().NeverOffering(link).Resolve();
+    ASSERT_TRUE(link.IsLocation(LOCATION_GRAVE));
+    board.EndTurn().Decline(link).Resolve();
+    board.EndTurn().NeverOffering(link).Resolve();
+  }
+}
+
 TEST(LinkMonsters, EachRaceInTheGraveyardsHasItsOwnEffect) {
   constexpr Plain kSerpent = {.race = RACE_SEASERPENT};
   {
