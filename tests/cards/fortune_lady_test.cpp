@@ -210,6 +210,36 @@ TEST(FortuneLady, TheWatchWaitsForThePlayersNextPlayedStandbyPhase) {
   }
 }
 
+// Activated in its player's Draw Phase, the watch does not count that turn's Standby Phase where a
+// skip keeps it from being played: it summons in the next turn's, and in no later one.
+TEST(FortuneLady, TheWatchActivatedInTheDrawPhaseSummonsInTheNextTurnOnly) {
+  for (bool skipped : {false, true}) {
+    SCOPED_TRACE(skipped);
+    Board board;
+    Card watch = board.Place(me, LOCATION_SZONE, kWatch, {.position = POS_FACEDOWN});
+    Card lost = board.Place(me, LOCATION_MZONE, kLady);
+    Card lady = board.Place(me, LOCATION_HAND, kLady);
+    Card other = board.Place(me, LOCATION_HAND, kLady);
+    DuelWatcher(board.Place(opponent, LOCATION_MZONE), EVENT_PHASE + PHASE_DRAW)
+        .SetCondition([](const Call&) { return Duel::IsTurnPlayer(me); })
+        .SetOperation([lost](const Call&) {
+          if (lost.IsOnField()) Duel::Destroy(lost, REASON_EFFECT);
+        })
+        .RegisterFor(opponent);
+    board.EndTurn().Resolve();
+    if (skipped) Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    board.EndTurn().RespondWhen([] { return Duel::IsPhase(PHASE_DRAW); }, watch).Resolve();
+    ASSERT_TRUE(lost.IsLocation(LOCATION_GRAVE) && watch.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(lady.IsLocation(LOCATION_HAND));
+    board.EndTurn().Resolve();
+    board.EndTurn().By(me).Yes().Forced(watch).Choose({lady}).Resolve();
+    EXPECT_TRUE(lady.IsLocation(LOCATION_MZONE));
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+  }
+}
+
 TEST(FortuneLady, UnderTheOneAtATimeMarkerTheWatchSummonsOne) {
   Board board({.turn_player = opponent});
   Card watch = board.Place(me, LOCATION_SZONE, kWatch);
