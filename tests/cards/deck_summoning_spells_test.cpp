@@ -231,6 +231,31 @@ TEST(DeckSummoningSpells, TheFireBeastIsDestroyedInEachEndPhaseUnlessTurnedDown)
   }
 }
 
+// A Fire Beast that outlived its first End Phase, went back to the Deck and was called again by a
+// second copy is that copy's to destroy, not the first one's.
+TEST(DeckSummoningSpells, TheFireBeastCalledAgainIsTheSecondSpellsToDestroy) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, 22993208);
+  Card second = board.Place(me, LOCATION_HAND, 22993208);
+  Card beast = board.Place(me, LOCATION_DECK, kFireBeast);
+  Card other = board.Place(opponent, LOCATION_MZONE);
+  board.Activate(first).Resolve();
+  SingleEffect(other, EFFECT_INDESTRUCTABLE_EFFECT)
+      .SetValue(1)
+      .SetReset(RESETS_STANDARD_PHASE_END, 2)
+      .RegisterOn(beast);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  ASSERT_TRUE(beast.IsOnField());
+  board.Do(opponent, [&](const Call&) { Duel::SendtoDeck(beast, SEQ_DECKTOP, REASON_EFFECT); })
+      .Resolve();
+  board.Activate(second).Resolve();
+  ASSERT_TRUE(beast.IsOnField());
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(beast.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(beast.GetReasonEffect().GetHandler(), second);
+}
+
 TEST(DeckSummoningSpells, OnlyOneFireBeastSpellATurn) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 22993208);

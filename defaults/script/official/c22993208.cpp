@@ -16,13 +16,18 @@ static bool filter(Card c) {
   return c.IsAttribute(ATTRIBUTE_FIRE) && c.IsRace(RACES_BEAST_BWARRIOR_WINGB);
 }
 
+// The flag says that the summoned monster stayed face-up; its field id, that it is still the one
+// this copy summoned, and not the same card called again by another copy.
 static bool descon(const Call& call) {
-  if (call.e.GetLabelObject<Card>().HasFlagEffect(id)) return true;
+  Card beast = step::StillKept(call.e);
+  if (beast && beast.HasFlagEffect(id)) return true;
   call.e.Reset();
   return false;
 }
 
-static void desop(const Call& call) { Duel::Destroy(call.e.GetLabelObject<Card>(), REASON_EFFECT); }
+static void desop(const Call& call) {
+  if (Card beast = step::StillKept(call.e)) Duel::Destroy(beast, REASON_EFFECT);
+}
 
 static void activate(const Call& call) {
   auto negate_and_doom = [tp = call.tp](Card source, Card beast) {
@@ -30,13 +35,12 @@ static void activate(const Call& call) {
       step::Give(source, beast, code, {}, RESET_EVENT | RESETS_STANDARD, EFFECT_FLAG_IGNORE_IMMUNE);
     }
     beast.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
-    DuelWatcher(source, EVENT_PHASE + PHASE_END)
-        .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-        .SetCountLimit(1)
-        .SetLabelObject(beast)
-        .SetCondition(descon)
-        .SetOperation(desop)
-        .RegisterFor(tp);
+    Effect doom = DuelWatcher(source, EVENT_PHASE + PHASE_END)
+                      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+                      .SetCountLimit(1)
+                      .SetCondition(descon)
+                      .SetOperation(desop);
+    step::Keep(doom, beast).RegisterFor(tp);
   };
   step::SummonOneWith(call, Own(call.tp, LOCATION_DECK).Where(filter), negate_and_doom);
 }
