@@ -46,7 +46,9 @@ endif
 # command line, whatever its name, as it is put in the environment of every recipe, and one of the
 # environment where the Makefile reads it. Each is taken once as it was written, and is never
 # expanded again; one of the command line still reaches the recipes. The name is read from the
-# loop's variable, so that nothing in it is read as the Makefile's own syntax.
+# loop's variable, so that nothing in it is read as the Makefile's own syntax. Within the loop that
+# name is the loop's own, so that a variable of the command line that bears it is taken first.
+$(if $(filter command,$(firstword $(origin name))),$(eval override export name := $$(value name)))
 $(foreach name,$(.VARIABLES),$(if $(filter command,$(firstword $(origin $(name)))),\
   $(eval override export $$(name) := $$(value $$(name)))))
 $(foreach name,PRESET FAMILY ONLY FILTER ARGS CMAKE_ARGS JOBS ALL ASAN_OPTIONS UBSAN_OPTIONS,\

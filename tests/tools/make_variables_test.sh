@@ -45,6 +45,8 @@ bench|PRESET=dev|ARGS=$(touch F) '$(touch F)'	duel_bench|$(touch|F)|$(touch F)
 run|PRESET=dev|ARGS=$(shell touch F) ${F} $$	duel|play|$(shell|touch|F)|${F}|$$
 run|ARGS=$(PRESET) x|PRESET=dev	duel|play|$(PRESET)|x
 run|PRESET=dev|FOO=$(shell touch F)	duel|play
+run|PRESET=dev|name=$(shell touch F)	duel|play
+run|PRESET=dev|name=$(shell touch F)|value=x	duel|play
 sweep|SWEEPER=duel; touch F	duel|sweep
 run|PRESET=dev|MAKEOVERRIDES=$(shell touch F)	duel|play
 run|PRESET=dev|SHELL=./shell	duel|play
