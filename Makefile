@@ -34,6 +34,13 @@ override .DEFAULT_GOAL := run
 override MAKEOVERRIDES :=
 override SWEEPER = $(if $(FAMILY),selected_duel,duel)
 
+# make takes a MAKEFLAGS or GNUMAKEFLAGS of its command line for options of its own, before it reads
+# this file, so that MAKEFLAGS=-n would run nothing and MAKEFLAGS=-i pass a build or a test that
+# fails: such a command line is refused, with one line, and an option is given to make as one.
+$(foreach name,MAKEFLAGS GNUMAKEFLAGS,$(if $(filter command,$(firstword $(origin $(name)))),\
+  $(error $(name) is given on the command line, where make takes it for its options: give them as\
+    options, such as make -k)))
+
 # Each target's preset, unless PRESET is given on the command line.
 ifneq ($(firstword $(origin PRESET)),command)
 test sweep: PRESET = dev

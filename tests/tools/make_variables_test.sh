@@ -56,6 +56,20 @@ run|PRESET=dev|.EXTRA_PREREQS=F	duel|play
 PRESET=dev|.DEFAULT_GOAL=clean	duel|play
 CASES
 
+# make takes a MAKEFLAGS of its command line for its options, so that MAKEFLAGS=-n would run nothing
+# and pass, and MAKEFLAGS=-i pass what fails: it is refused, with one line, and so is GNUMAKEFLAGS.
+for variable in MAKEFLAGS=-n MAKEFLAGS=-i GNUMAKEFLAGS=-n 'MAKEFLAGS=$(shell touch F)'; do
+  rm -f "$project/words"
+  if make_in_project run PRESET=dev "$variable" >"$dir/log" 2>&1 || [[ -e $project/words ]] ||
+    [[ $(wc -l <"$dir/log") != 1 || $(<"$dir/log") != *"${variable%%=*} is given on the command line"* ]]
+  then
+    echo "make run $variable passes, runs a program or says no line of it:"
+    cat "$dir/log"
+    failed=1
+  fi
+  ran run "$variable"
+done
+
 # The configure step: a value that runs nothing, and words that reach the cache as they are.
 make_in_project build PRESET=dev 'CMAKE_ARGS=; touch F' >/dev/null 2>&1
 ran build "CMAKE_ARGS=; touch F"
