@@ -122,4 +122,28 @@ engine 000
 library/mine 644
 library/mine/own.h 000
 CASES
+# A named pipe, a device or a folder, through a link, in place of a source stops the formatter with
+# one line that names it, rather than hold it up for good, read without end or be taken for badly
+# formatted. git lists no named pipe among the changed files.
+# The source | what is made of it | what the line says of it | the formatter's modes
+while IFS='|' read -r path how said modes; do
+  case $how in
+    pipe) mkfifo "$path" ;;
+    *) ln -s "$how" "$path" ;;
+  esac
+  for mode in $modes; do
+    timeout 20 tools/format "$mode" >"$dir/log" 2>&1
+    status=$?
+    if ((status == 0)) || [[ $(<"$dir/log") != "$path: $said, not a file" ]]; then
+      echo "tools/format $mode with $path made $how: status $status, and not the one line:"
+      cat "$dir/log"
+      failed=1
+    fi
+  done
+  rm "$path"
+done <<'CASES'
+engine/pipe.cpp|pipe|a named pipe|check all
+engine/zero.h|/dev/zero|a device|check all changed
+engine/folder.cpp|../library|a folder|check all changed
+CASES
 exit $failed
