@@ -5,7 +5,7 @@
 # themselves in their logs. Two that write the same logs from different paths compare alike; one
 # that writes another line differs; two that fail alike fail the comparison. A failed run's diff is
 # cut to its first lines, with a command that shows the whole; the logs' folder goes, and the plays
-# end, however the comparison ends.
+# end, however and whenever the comparison ends.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -100,6 +100,33 @@ for signal in TERM INT HUP; do
   while read -r pid; do kill -0 "$pid" 2>/dev/null && running=1 && kill "$pid"; done <"$dir/started"
   if ((status <= 128 || running)) || [[ -n $(ls -A "$dir/tmp") ]]; then
     echo "Ended by SIG$signal: status $status, a play still runs ($running), or it left:"
+    ls -A "$dir/tmp"
+    cat "$dir/log"
+    failed=1
+  fi
+done
+
+# Nor does a signal that comes as the folder is made, before the trap that removes it is set: a
+# mktemp that makes the folder and says so, and then takes its time to name it.
+mkdir "$dir/slow-mktemp"
+printf '#!/bin/sh\nmade=$(%q "$@") || exit\ntouch %q\nsleep 1\necho "$made"\n' \
+  "$(command -v mktemp)" "$dir/making" >"$dir/slow-mktemp/mktemp"
+chmod +x "$dir/slow-mktemp/mktemp"
+for signal in TERM INT HUP; do
+  rm -rf "$dir/tmp" "$dir/making"
+  mkdir "$dir/tmp"
+  (cd / && PATH=$dir/slow-mktemp:$PATH TMPDIR=$dir/tmp JOBS=2 exec env --default-signal=INT \
+    "$checkout/tools/compare-logs" "$dir/one/slow" "$dir/one/slow") >"$dir/log" 2>&1 &
+  comparison=$!
+  for ((i = 0; i < 100; i++)); do
+    [[ -e $dir/making ]] && break
+    sleep 0.05
+  done
+  kill -s "$signal" "$comparison"
+  wait "$comparison"
+  status=$?
+  if ((status <= 128)) || [[ -n $(ls -A "$dir/tmp") ]]; then
+    echo "Ended by SIG$signal as its folder was made: status $status, or it left:"
     ls -A "$dir/tmp"
     cat "$dir/log"
     failed=1
