@@ -121,12 +121,14 @@ done <<'CASES'
 engine 000
 library/mine 644
 library/mine/own.h 000
+.clang-format 000
 CASES
-# A named pipe, a device or a folder, through a link, in place of a source stops the formatter with
-# one line that names it, rather than hold it up for good, read without end or be taken for badly
+# A named pipe, a device or a folder, through a link, in place of a source or of the style stops the
+# formatter with one line that names it, rather than hold it up for good, read without end or be taken for badly
 # formatted. git lists no named pipe among the changed files.
 # The source | what is made of it | what the line says of it | the formatter's modes
 while IFS='|' read -r path how said modes; do
+  [[ ! -e $path ]] || mv "$path" "$dir/aside"
   case $how in
     pipe) mkfifo "$path" ;;
     *) ln -s "$how" "$path" ;;
@@ -141,9 +143,11 @@ while IFS='|' read -r path how said modes; do
     fi
   done
   rm "$path"
+  [[ ! -e $dir/aside ]] || mv "$dir/aside" "$path"
 done <<'CASES'
 engine/pipe.cpp|pipe|a named pipe|check all
 engine/zero.h|/dev/zero|a device|check all changed
 engine/folder.cpp|../library|a folder|check all changed
+.clang-format|pipe|a named pipe|check all changed
 CASES
 exit $failed
