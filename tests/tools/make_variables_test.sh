@@ -134,6 +134,25 @@ pipe|CMakePresets.json: not a file that can be read
 CASES
 rm -f "$presets"
 cp "$dir/presets" "$presets"
+# So does a named pipe in place of the user's own presets, which CMake reads too, or of
+# CMakeLists.txt, which would hold up every build.
+for file in CMakeUserPresets.json CMakeLists.txt; do
+  rm -rf "$project/build"
+  [[ ! -e $project/$file ]] || mv "$project/$file" "$dir/aside"
+  mkfifo "$project/$file"
+  as=(timeout 60)
+  make_in_project build PRESET=dev >"$dir/log" 2>&1
+  status=$?
+  as=()
+  rm "$project/$file"
+  [[ ! -e $dir/aside ]] || mv "$dir/aside" "$project/$file"
+  if ((status == 0 || status == 124)) || [[ -e $project/build ]] ||
+    [[ $(head -n 1 "$dir/log") != "$file: not a file that can be read" ]]; then
+    echo "make build with a named pipe for $file: status $status, a build folder, or not the line:"
+    cat "$dir/log"
+    failed=1
+  fi
+done
 
 words=(build PRESET=dev "CMAKE_ARGS=-DSEEN=\"a b\" -DOTHER='\$(touch F)'")
 if ! make_in_project "${words[@]}" >"$dir/log" 2>&1; then
