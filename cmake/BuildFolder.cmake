@@ -169,23 +169,28 @@ if(odd_entry STREQUAL "")
                           -printf "%Y %p\\n"
                   WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE links ERROR_QUIET)
   if(links MATCHES "(^|\n)L ([^\n]*)")
-    set(odd_entry "unread ${CMAKE_MATCH_2}")
+    set(odd_entry "unread ${CMAKE_MATCH_2}\n")
   endif()
 endif()
-if(odd_entry MATCHES "^([^ ]+) ([^\n]*)")
+# The first search ends at the entry that it names, so that all that follows its kind is the path,
+# whatever it holds; a line feed or a carriage return in it is shown as '\n' or '\r', so that the
+# line names the entry whole.
+if(odd_entry MATCHES "^([^ ]+) (.*)\n$")
   set(kind "${CMAKE_MATCH_1}")
   set(path "${CMAKE_MATCH_2}")
+  string(REPLACE "\n" "\\n" shown "${path}")
+  string(REPLACE "\r" "\\r" shown "${shown}")
   if(kind STREQUAL "unread")
     # Reading what it holds, by a path through it, gives the reason.
     execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C ls -A -- "${path}/."
                     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_QUIET
                     ERROR_VARIABLE reason)
     string(REGEX REPLACE "^.*: ([^\n]+)\n?$" "\\1" reason "${reason}")
-    message(FATAL_ERROR "${path}: cannot be read: ${reason}")
+    message(FATAL_ERROR "${shown}: cannot be read: ${reason}")
   endif()
   set(kinds "p;a named pipe;s;a socket;c;a device;b;a device")
   list(FIND kinds "${kind}" at)
   math(EXPR at "${at} + 1")
   list(GET kinds ${at} kind)
-  message(FATAL_ERROR "${path}: ${kind}, not a file or a folder")
+  message(FATAL_ERROR "${shown}: ${kind}, not a file or a folder")
 endif()

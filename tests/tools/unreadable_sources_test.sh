@@ -105,6 +105,16 @@ defaults/script/official|in linked 000
 tests/cards|in linked 000
 CASES
 
+# A line feed in the entry's name is shown as '\n', so that the line names it whole.
+mkfifo "$source/engine/zones/a"$'\n'"b.cpp"
+output=$(configure)
+rm "$source/engine/zones/a"$'\n'"b.cpp"
+if ! grep -qxF '  engine/zones/a\nb.cpp: a named pipe, not a file or a folder' <<<"$output"; then
+  echo "With a named pipe whose name holds a line feed, the configure did not name it whole:"
+  tail -n 15 <<<"$output"
+  failed=1
+fi
+
 output=$(configure)
 if [[ $output != *"status 0" ]]; then
   echo "Once every folder can be read, the copy does not configure:"
@@ -136,6 +146,17 @@ status=$?
 if ((status == 0 || status == 124)) ||
   [[ $(<"$dir/log") != "engine/read.cpp: a named pipe, not a file or a folder" ]]; then
   echo "A named pipe in place of a source that was built: status $status, and not the one line:"
+  cat "$dir/log"
+  failed=1
+fi
+rm "$small/engine/read.cpp"
+echo 'int read = 1;' >"$small/engine/read.cpp"
+mkfifo "$small/engine/a"$'\n'"b.cpp"
+build
+status=$?
+if ((status == 0 || status == 124)) ||
+  [[ $(<"$dir/log") != 'engine/a\nb.cpp: a named pipe, not a file or a folder' ]]; then
+  echo "A named pipe whose name holds a line feed: status $status, and not the one line naming it:"
   cat "$dir/log"
   failed=1
 fi
