@@ -93,20 +93,6 @@ TEST(BoundCards, AttackDropsInEachOwnStandbyPhaseAndALaterCopyCountsThemToo) {
   EXPECT_EQ(monster.GetAttack(), 1000);
 }
 
-// Activated in a Standby Phase of its player's, it takes nothing in that one: the loss begins with
-// the next.
-TEST(BoundCards, AttackDropsFromTheStandbyPhaseAfterTheOneOfItsActivation) {
-  Board board({.turn_player = opponent});
-  Card monster = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
-  Card trap = board.Place(me, LOCATION_SZONE, 12117532);
-  board.EndTurn().RespondWhen([] { return Duel::IsPhase(PHASE_STANDBY); }, trap).Resolve();
-  ASSERT_EQ(trap.GetFirstCardTarget(), monster);
-  EXPECT_EQ(monster.GetAttack(), 2000);
-  board.EndTurn().Resolve();
-  board.EndTurn().Resolve();
-  EXPECT_EQ(monster.GetAttack(), 1500);
-}
-
 // Turned face-down, the monster stays bound, but a Standby Phase that passes it face-down adds no
 // loss that its flip would keep.
 TEST(BoundCards, AStandbyPhaseSpentFaceDownCostsNoAttack) {

@@ -7,25 +7,14 @@ namespace c12117532 {
 
 constexpr Passcode id = 12117532;
 
-// Activated in a Standby Phase of its player's, it takes nothing in that one: a mark on this card
-// that ends with that phase keeps it out of the count, which begins with the next.
-static bool in_own_standby(const Call& call) {
-  return Duel::IsTurnPlayer(call.tp) && Duel::IsPhase(PHASE_STANDBY);
-}
-
 static bool target(const Call& call, Card monster) {
-  if (!call.IsProbe() && !call.chkc && in_own_standby(call)) {
-    call.Handler().RegisterFlagEffect(id,
-                                      RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY);
-  }
   return step::Declare(call, CATEGORY_DISABLE, TheCards(monster));
 }
 
 static int atkval(Effect, Card monster) { return -500 * monster.GetFlagEffect(id); }
 
 static bool countcon(const Call& call) {
-  return Duel::IsTurnPlayer(call.tp) && bound_cards::IsBound(call.e) &&
-         !call.Handler().HasFlagEffect(id);
+  return Duel::IsTurnPlayer(call.tp) && bound_cards::IsBound(call.e);
 }
 
 // A bound monster that lies face-down stays bound, but its loss, which turning it face-down ends,
