@@ -98,8 +98,9 @@ JOBS|0
 JOBS|2 -v
 CASES
 # Presets that are no JSON, or cannot be read, or are no file, stop every build with one line that
-# says why, and no build folder is made. Root reads every file, so that as root the case of a file
-# that cannot be read runs as a user of no account of its own.
+# says why, and names the user's own where the fault is in those, and no build folder is made. Root
+# reads every file, so that as root the case of a file that cannot be read runs as a user of no
+# account of its own.
 presets=$project/CMakePresets.json
 cp "$presets" "$dir/presets"
 chmod 755 "$dir"
@@ -115,11 +116,16 @@ while IFS='|' read -r how line; do
       ((EUID == 0)) && as+=(setpriv --reuid=65534 --regid=65534 --clear-groups)
       ;;
     pipe) mkfifo "$presets" ;;
+    user\ *)
+      cp "$dir/presets" "$presets"
+      echo "${how#user }" >"$project/CMakeUserPresets.json"
+      ;;
     *) echo "$how" >"$presets" ;;
   esac
   make_in_project build PRESET=dev >"$dir/log" 2>&1
   status=$?
   as=()
+  rm -f "$project/CMakeUserPresets.json"
   if ((status == 0)) || [[ -e $project/build || $(head -n 1 "$dir/log") != "$line" ]] ||
     [[ $(grep -cv '^make: \*\*\*' "$dir/log") != 1 ]]; then
     echo "make build with presets $how: status $status, a build folder, or not the one line $line:"
@@ -131,6 +137,7 @@ done <<'CASES'
 {"version": 99}|CMakePresets.json: Unrecognized "version" field
 unreadable|CMakePresets.json: cannot be read: Permission denied
 pipe|CMakePresets.json: not a file that can be read
+user {|CMakeUserPresets.json: JSON parse error: line 2, column 1: Missing '}' or object member name
 CASES
 rm -f "$presets"
 cp "$dir/presets" "$presets"
