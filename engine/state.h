@@ -234,6 +234,7 @@ struct EffectState {
 
   int copy_id = 0;         // of the Card::CopyEffect that made it
   int owner_field_id = 0;  // the owner's real field id at registration
+  int registered_in = 0;   // the turn of its registration
   // Where the index lists it, and when it was listed there: the index keeps each code's effects in
   // that order.
   Code listed_as;

@@ -318,6 +318,9 @@ enum ResetFlags : std::uint32_t {
   // With RESET_PHASE: only the phases that are played count, not those that are skipped or lie
   // in a skipped turn.
   RESET_PLAYED = 1u << 29,
+  // With RESET_PHASE: no phase of the turn in which it was registered counts, so that it waits
+  // for such a phase of a later turn.
+  RESET_LATER_TURNS = 1u << 30,
 
   // Only the two PHASE_END unions hold RESET_EVENT; join it to the others.
   RESETS_STANDARD = RESET_TOFIELD | RESET_LEAVE | RESET_TODECK | RESET_TOHAND | RESET_TEMP_REMOVE |

@@ -54,7 +54,7 @@ constexpr int kBitCount = std::popcount(Bits<Family>());
 static_assert(kBitCount<Attribute> == 7 && Bits<Attribute>() == ATTRIBUTE_ALL);
 static_assert(kBitCount<Race> == 26 && Bits<Race>() == RACE_ALL);
 static_assert(kBitCount<LinkMarker> == 8 && kBitCount<Reason> == 22 && kBitCount<Status> == 17);
-static_assert(kBitCount<Phase> == 10 && kBitCount<ResetFlags> == 20 && kBitCount<Timing> == 19);
+static_assert(kBitCount<Phase> == 10 && kBitCount<ResetFlags> == 21 && kBitCount<Timing> == 19);
 static_assert(kBitCount<Category> == 32 && kBitCount<CountKind> == 4);
 static_assert(kBitCount<EffectFlag> == 30 && kBitCount<EffectFlag2> == 5);
 static_assert(kBitCount<DuelFlag> == 31 && kBitCount<GlobalFlag> == 3);

@@ -24,6 +24,7 @@ void Enter(Effect effect) {
   Game& duel = game();
   effect->id = duel.NextFieldId();
   if (effect->owner) effect->owner_field_id = effect->owner->real_field_id;
+  effect->registered_in = duel.turn.count;
   NoteWriteOf(effect);
   Effects& holding = ListHolding(effect);
   // A card holds a few effects: room for four at the first spares the next two growths.

@@ -78,6 +78,9 @@ void ResetAtPhase(Phase phase) {
   RemoveIf(game().index.timed, [phase](Effect effect) {
     if (!CountsPhase(effect->reset, effect->reset_player, phase)) return false;
     if (WaitsForPlayedPhase(effect, phase)) return false;
+    if ((effect->reset & RESET_LATER_TURNS) && effect->registered_in == game().turn.count) {
+      return false;
+    }
     NoteWriteOf(effect);
     return --effect->reset_count <= 0;
   });

@@ -64,6 +64,7 @@ bool AreLikeEffects(Effect x, Card on_x, Effect y, Card on_y) {
          a.opposing_range == b.opposing_range && a.hint_timing[0] == b.hint_timing[0] &&
          a.hint_timing[1] == b.hint_timing[1] && SameCount(a.count, b.count) &&
          a.reset == b.reset && a.reset_count == b.reset_count && a.reset_player == b.reset_player &&
+         (!(a.reset & RESET_LATER_TURNS) || a.registered_in == b.registered_in) &&
          a.copy_id == b.copy_id &&
          (a.owner_field_id == on_x->real_field_id) == (b.owner_field_id == on_y->real_field_id) &&
          !a.condition_running && !b.condition_running && SameLabels(a, on_x, b, on_y) &&

@@ -836,6 +836,55 @@ TEST(Turn, APlayedOnlyResetEndsWithTheNextPhaseThatIsPlayed) {
   EXPECT_EQ(standbys, (std::vector<std::pair<int, bool>>{{6, true}, {7, false}}));
 }
 
+// A mark whose reset says RESET_LATER_TURNS is not worn by a phase of the turn of its
+// registration: made in a Draw Phase, it is there through the first Standby Phase that is played
+// in a later turn and gone after it, however this turn's Standby Phase went, skipped before or
+// after the mark was made, and whether the next turn is played.
+TEST(Turn, ALaterTurnsResetWaitsForAPhaseOfALaterTurn) {
+  constexpr Passcode kMark = 1000;
+  struct Case {
+    bool skipped_before, skipped_after, next_turn_skipped;
+    std::vector<std::pair<int, bool>> standbys;
+  };
+  const Case cases[] = {
+      {false, false, false, {{4, true}, {5, true}, {6, false}}},
+      {true, false, false, {{5, true}, {6, false}}},
+      {false, true, false, {{5, true}, {6, false}}},
+      {false, false, true, {{4, true}, {6, true}, {7, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.skipped_before << c.skipped_after << c.next_turn_skipped);
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE);
+    DuelWatcher(card, EVENT_PHASE + PHASE_DRAW)
+        .SetCountLimit(1)
+        .SetReset(RESET_PHASE | PHASE_DRAW)
+        .SetOperation([card, c](const Call&) {
+          card.RegisterFlagEffect(kMark, RESET_EVENT | RESETS_STANDARD | RESET_PHASE |
+                                             PHASE_STANDBY | RESET_PLAYED | RESET_LATER_TURNS);
+          if (c.skipped_after) {
+            Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+          }
+        })
+        .RegisterFor(opponent);
+    std::vector<std::pair<int, bool>> standbys;
+    DuelWatcher(card, EVENT_PHASE + PHASE_STANDBY)
+        .SetOperation([&standbys, card](const Call&) {
+          standbys.emplace_back(Duel::GetTurnCount(), card.HasFlagEffect(kMark));
+        })
+        .RegisterFor(me);
+    if (c.skipped_before) Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    if (c.next_turn_skipped) {
+      PlayerEffect(card, EFFECT_SKIP_TURN, Side::You)
+          .SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN, 2)
+          .RegisterFor(me);
+    }
+    for (int turn = 0; turn < 3; ++turn) board.EndTurn().Resolve();
+    EXPECT_EQ(standbys, c.standbys);
+    EXPECT_FALSE(card.HasFlagEffect(kMark));
+  }
+}
+
 // The second Battle Phase waits for a Battle Phase that is played: one that is skipped does not
 // use it up.
 TEST(Turn, ASkippedBattlePhaseDoesNotUseUpTheSecondOne) {
