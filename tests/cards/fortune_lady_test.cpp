@@ -210,11 +210,13 @@ TEST(FortuneLady, TheWatchWaitsForThePlayersNextPlayedStandbyPhase) {
   }
 }
 
-// Activated in its player's Draw Phase, the watch does not count that turn's Standby Phase where a
-// skip keeps it from being played: it summons in the next turn's, and in no later one.
+// Activated in its player's Draw Phase, the watch does not count that turn's Standby Phase, played,
+// skipped, or skipped by a skip that starts once the watch has resolved: it summons in the next
+// turn's, and in no later one.
 TEST(FortuneLady, TheWatchActivatedInTheDrawPhaseSummonsInTheNextTurnOnly) {
-  for (bool skipped : {false, true}) {
-    SCOPED_TRACE(skipped);
+  enum Skip { kPlayed, kSkippedBefore, kSkippedAfter };
+  for (Skip skip : {kPlayed, kSkippedBefore, kSkippedAfter}) {
+    SCOPED_TRACE(skip);
     Board board;
     Card watch = board.Place(me, LOCATION_SZONE, kWatch, {.position = POS_FACEDOWN});
     Card lost = board.Place(me, LOCATION_MZONE, kLady);
@@ -227,7 +229,15 @@ TEST(FortuneLady, TheWatchActivatedInTheDrawPhaseSummonsInTheNextTurnOnly) {
         })
         .RegisterFor(opponent);
     board.EndTurn().Resolve();
-    if (skipped) Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    if (skip == kSkippedBefore) Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    if (skip == kSkippedAfter) {
+      DuelWatcher(lost, EVENT_CHAIN_SOLVED)
+          .SetCountLimit(1)
+          .SetCondition([](const Call&) { return Duel::IsPhase(PHASE_DRAW); })
+          .SetOperation(
+              [](const Call&) { Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY); })
+          .RegisterFor(opponent);
+    }
     board.EndTurn().RespondWhen([] { return Duel::IsPhase(PHASE_DRAW); }, watch).Resolve();
     ASSERT_TRUE(lost.IsLocation(LOCATION_GRAVE) && watch.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(lady.IsLocation(LOCATION_HAND));

@@ -1217,20 +1217,31 @@ TEST(LinkMonsters, ItReturnsInTheNextPlayedStandbyPhaseAndNoLater) {
   }
 }
 
-// Destroyed in a Draw Phase, it is not offered the return in that turn's Standby Phase, played or
-// skipped, but in the next turn's, and in no later one.
+// Destroyed in a Draw Phase, it is not offered the return in that turn's Standby Phase, played,
+// skipped, or skipped by a skip that starts once it is in the Graveyard, but in the next turn's,
+// and in no later one.
 TEST(LinkMonsters, DestroyedInADrawPhaseItReturnsInTheNextTurnsStandbyPhaseAndNoLater) {
-  for (bool skipped : {false, true}) {
-    SCOPED_TRACE(skipped);
+  enum Skip { kPlayed, kSkippedBefore, kSkippedAfter };
+  for (Skip skip : {kPlayed, kSkippedBefore, kSkippedAfter}) {
+    SCOPED_TRACE(skip);
     Board board;
     Card link = board.Place(me, LOCATION_MZONE, 25919316);
     Card theirs = board.Place(opponent, LOCATION_MZONE);
+    if (skip == kSkippedAfter) {
+      DuelWatcher(theirs, EVENT_TO_GRAVE)
+          .SetCountLimit(1)
+          .SetOperation([](const Call&) {
+            Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+          })
+          .RegisterFor(opponent);
+    }
     DuelWatcher(theirs, EVENT_PHASE + PHASE_DRAW)
         .SetCountLimit(1)
         .SetOperation([link](const Call&) { Duel::Destroy(link, REASON_EFFECT); })
         .SetReset(RESET_PHASE | PHASE_DRAW)
         .RegisterFor(opponent);
-    if (skipped) Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    if (skip == kSkippedBefore)
+      Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
     board.EndTurn().NeverOffering(link).Resolve();
     ASSERT_TRUE(link.IsLocation(LOCATION_GRAVE));
     board.EndTurn().Decline(link).Resolve();

@@ -120,22 +120,35 @@ TEST(TheWeather, TheNextTurnsStandbyPhaseUsesTheReturnUp) {
 }
 
 // Paid for in a Draw Phase, the card waits for the next turn's Standby Phase, and for no later
-// one, whether this turn's Standby Phase is played or skipped.
+// one, whether this turn's Standby Phase is played, skipped, or skipped by a skip that starts once
+// the card is banished.
 TEST(TheWeather, PaidForInADrawPhaseItIsOfferedInTheNextTurnOnly) {
-  for (bool skipped : {false, true}) {
+  enum Skip { kPlayed, kSkippedBefore, kSkippedAfter };
+  for (Skip skip : {kPlayed, kSkippedBefore, kSkippedAfter}) {
+    SCOPED_TRACE(skip);
     Board board;
     PlaceLender(board, kBounce, 1);
     Card placer = board.Place(me, LOCATION_MZONE, kPlacer, {.sequence = 1});
-    board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
-    if (skipped) Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    Card spell =
+        board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}, kFaceup);
+    if (skip == kSkippedBefore)
+      Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    if (skip == kSkippedAfter) {
+      DuelWatcher(spell, EVENT_REMOVE)
+          .SetCountLimit(1)
+          .SetOperation([](const Call&) {
+            Duel::SkipPhase(opponent, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+          })
+          .RegisterFor(opponent);
+    }
     board.EndTurn()
         .RespondWhen([] { return Duel::IsPhase(PHASE_DRAW); }, placer)
         .ChooseAny()
         .Resolve();
-    ASSERT_TRUE(placer.IsLocation(LOCATION_REMOVED)) << skipped;
+    ASSERT_TRUE(placer.IsLocation(LOCATION_REMOVED));
     board.EndTurn().Decline(placer).Resolve();
     board.EndTurn().NeverOffering(placer).Resolve();
-    EXPECT_TRUE(placer.IsLocation(LOCATION_REMOVED)) << skipped;
+    EXPECT_TRUE(placer.IsLocation(LOCATION_REMOVED));
   }
 }
 

@@ -48,19 +48,11 @@ inline void LendToColumns(Card c, Effect lent) {
       .Register();
 }
 
-// This turn's Standby Phase is under way, or still to come with no skip in force to keep it from
-// being played.
-inline bool StandbyPhaseToCome() {
-  if (Duel::IsPhase(PHASE_STANDBY)) return true;
-  return Duel::GetCurrentPhase() < PHASE_STANDBY &&
-         !Duel::IsPlayerAffectedByEffect(Duel::GetTurnPlayer(), EFFECT_SKIP_SP);
-}
-
 // "If this card is banished to pay for the effect of a Weather card: you can Special Summon it
 // during the Standby Phase of the next turn." The flag waits for the first Standby Phase that is
 // played in a later turn, and that one uses it up whether or not the card could return there; one
-// that is skipped, or lies in a turn skipped whole, hands it on. Banished while this turn's Standby
-// Phase is to be played, the card lets this turn's wear the flag too, without being offered there.
+// that is skipped, or lies in a turn skipped whole, hands it on. This turn's Standby Phase, under
+// way or still to come, does not count, and the card is not offered there.
 inline void AddStandbyReturn(Card c, Passcode id) {
   Effect marker =
       Watcher(c, EVENT_REMOVE)
@@ -70,9 +62,8 @@ inline void AddStandbyReturn(Card c, Passcode id) {
             Card self = call.Handler();
             if (!self.IsReason(REASON_COST) || !Is(call.re.GetHandler())) return;
             call.e.SetLabel(Duel::GetTurnCount() + 1);
-            self.RegisterFlagEffect(
-                id, RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_PLAYED,
-                {.reset_count = StandbyPhaseToCome() ? 2 : 1});
+            self.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD | RESET_PHASE |
+                                            PHASE_STANDBY | RESET_PLAYED | RESET_LATER_TURNS);
           })
           .Register();
   OptionalTrigger(c, LOCATION_REMOVED, EVENT_PHASE + PHASE_STANDBY)

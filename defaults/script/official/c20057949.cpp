@@ -60,25 +60,14 @@ static void standbyop(const Call& call) {
       .RegisterFor(call.tp);
 }
 
-// The player's own Standby Phase of this turn is under way, or still to come with no skip in force
-// to keep it from being played.
-static bool own_standby_phase_to_come(Player tp) {
-  if (!Duel::IsTurnPlayer(tp)) return false;
-  if (Duel::IsPhase(PHASE_STANDBY)) return true;
-  return Duel::GetCurrentPhase() < PHASE_STANDBY &&
-         !Duel::IsPlayerAffectedByEffect(tp, EFFECT_SKIP_SP);
-}
-
 // The watch ends with the player's first Standby Phase that is played in a later turn, whether or
 // not it summoned there; one that is skipped, or lies in a turn skipped whole, hands it on. This
-// turn's own Standby Phase, under way or still to be played, only wears the count.
+// turn's own Standby Phase, under way or still to come, does not count.
 static void activate(const Call& call) {
-  bool this_standby_to_come = own_standby_phase_to_come(call.tp);
   DuelWatcher(call.Handler(), EVENT_PHASE + PHASE_STANDBY)
       .SetCountLimit(1)
       .SetLabel(Duel::GetTurnCount())
-      .SetReset(RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN | RESET_PLAYED,
-                this_standby_to_come ? 2 : 1)
+      .SetReset(RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN | RESET_PLAYED | RESET_LATER_TURNS)
       .SetCondition(standbycon)
       .SetOperation(standbyop)
       .RegisterFor(call.tp);

@@ -48,28 +48,17 @@ static bool destroyed_by_battle_or_effect(Card c) {
   return c.IsReason(REASON_DESTROY) && c.IsReason(REASON_BATTLE | REASON_EFFECT);
 }
 
-// This turn's Standby Phase is under way, or still to come with no skip in force to keep it from
-// being played.
-static bool standby_phase_to_come() {
-  if (Duel::IsPhase(PHASE_STANDBY)) return true;
-  return Duel::GetCurrentPhase() < PHASE_STANDBY &&
-         !Duel::IsPlayerAffectedByEffect(Duel::GetTurnPlayer(), EFFECT_SKIP_SP);
-}
-
 // Marks the card destroyed and sent to the Graveyard. The mark lasts until the end of the first
 // Standby Phase that is played in a later turn, whether or not the card returned there; one that is
 // skipped, or lies in a turn skipped whole, hands it on. This turn's own Standby Phase, under way
-// or still to be played, only wears the count, and the label keeps this turn.
+// or still to come, does not count, and the label keeps this turn.
 static void markop(const Call& call) {
   Card c = call.Handler();
   if (!destroyed_by_battle_or_effect(c)) return;
-  constexpr ResetFlags kReset =
-      RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_PLAYED;
-  if (standby_phase_to_come()) {
-    c.RegisterFlagEffect(id, kReset, {.reset_count = 2, .label = Duel::GetTurnCount()});
-  } else {
-    c.RegisterFlagEffect(id, kReset, {.reset_count = 1, .label = 0});
-  }
+  c.RegisterFlagEffect(id,
+                       RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_PLAYED |
+                           RESET_LATER_TURNS,
+                       {.label = Duel::GetTurnCount()});
 }
 
 static bool spcon(const Call& call) {
