@@ -151,6 +151,22 @@ TEST(Naturia, TheLockerTributeSummonedWithANaturiaStopsTheOpponentsSpellsAndTrap
   Card trap = PlaceCard(special, opponent, TYPE_TRAP);
   special.SummonByEffect(locker).Resolve();
   EXPECT_TRUE(special.CanActivate(trap));
+
+  // A Tribute Summon that Tributes nothing runs no material check: a Naturia Tributed for an
+  // earlier summon of the card does not count for it.
+  Board again;
+  Card second = again.Place(me, LOCATION_HAND, kLocker);
+  Card naturia = again.Place(me, LOCATION_MZONE, kNaturia);
+  Card their_trap = PlaceCard(again, opponent, TYPE_TRAP);
+  again.Summon(second).Choose({naturia}).Resolve();
+  ASSERT_FALSE(again.CanActivate(their_trap));
+  again.SendToHand(me, second).Resolve();
+  again.EndTurn().Resolve();
+  again.EndTurn().Resolve();
+  SingleEffect(second, EFFECT_SUMMON_PROC).SetValue(SUMMON_TYPE_TRIBUTE).Register();
+  again.Summon(second).Resolve();
+  ASSERT_TRUE(second.IsLocation(LOCATION_MZONE) && second.IsTributeSummoned());
+  EXPECT_TRUE(again.CanActivate(their_trap));
 }
 
 // For the rest of the turn the opponent activates no Trap Card, even once the card and its

@@ -11,7 +11,9 @@ static void matcheck(Effect e, Card c) {
 }
 
 static bool lockcon(const Call& call) {
-  return call.Handler().IsTributeSummoned() && call.e.GetLabelObject<Effect>().GetLabel() != 0;
+  Card c = call.Handler();
+  return c.IsTributeSummoned() && c.GetMaterialCount() > 0 &&
+         call.e.GetLabelObject<Effect>().GetLabel() != 0;
 }
 
 static bool card_activation(Effect, Effect re, Player) {
