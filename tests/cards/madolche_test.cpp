@@ -338,6 +338,20 @@ TEST(Madolche, TheParadeSummonsManyAndShufflesThoseThatStayed) {
   EXPECT_EQ(summoned.Filter([](Card c) { return c.IsLocation(LOCATION_DECK); }).size(), 2);
 }
 
+// A card whose summon step fails stays in the hand unmarked: the End Phase leaves it there.
+TEST(Madolche, TheParadeShufflesNoCardThatItCouldNotSummon) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, 23516703, {.position = POS_FACEUP});  // two summons a turn
+  Card parade = board.Place(me, LOCATION_HAND, kParade);
+  Group chosen = board.Fill(me, LOCATION_HAND, 3, kMadolche);
+  board.Activate(parade).Choose(chosen).Resolve();
+  Group held = chosen.Filter([](Card c) { return c.IsLocation(LOCATION_HAND); });
+  ASSERT_EQ(held.size(), 1);
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(held.GetFirst().IsLocation(LOCATION_HAND));
+  EXPECT_EQ(chosen.Filter([](Card c) { return c.IsLocation(LOCATION_DECK); }).size(), 2);
+}
+
 // The Caller's and the Parade's summons from the hand are declared for no player: here the cards
 // are the opponent's.
 TEST(Madolche, TheSummonsFromTheHandAreDeclaredForNoPlayer) {

@@ -25,7 +25,8 @@ static void activate(const Call& call) {
   if (chosen.empty()) return;
   int fid = call.Handler().GetFieldID();
   for (Card card : chosen) {
-    Duel::SpecialSummonStep(card, call.tp);
+    // One whose step fails stays in the hand, and must not go to the Deck with the others.
+    if (!Duel::SpecialSummonStep(card, call.tp)) continue;
     card.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD, {.label = fid});
     card.RegisterFlagEffect(
         0, RESET_EVENT | RESETS_STANDARD,
