@@ -47,6 +47,25 @@ TEST(Qli, ThePendulumSpecialSummonedIsWeakenedAndNotImmune) {
   EXPECT_FALSE(Survives(board, Destroyer(board, 1), pendulum));
 }
 
+// A Tribute Summon that Tributes nothing runs no material check: the Qli Tributed for an earlier
+// summon of the card does not count for it.
+TEST(Qli, ThePendulumForgetsTheTributesOfAnEarlierSummon) {
+  Board board;
+  Card pendulum = board.Place(me, LOCATION_HAND, kPendulum);
+  Card tribute = board.Place(me, LOCATION_MZONE, kQli);
+  board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  board.Summon(pendulum).Option(0).Choose({tribute}).Decline(pendulum).Resolve();
+  board.SendToHand(me, pendulum).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  SingleEffect(pendulum, EFFECT_SUMMON_PROC)
+      .SetDescription(aux::Stringid(kPendulum, 2))
+      .SetValue(SUMMON_TYPE_TRIBUTE)
+      .Register();
+  board.Summon(pendulum).Option(aux::Stringid(kPendulum, 2)).NeverOffering(pendulum).Resolve();
+  EXPECT_TRUE(pendulum.IsLocation(LOCATION_MZONE) && pendulum.IsTributeSummoned());
+}
+
 // Tribute Summoned it keeps its printed Level and ATK, and bounces a card only when a Qli monster
 // was among the Tributes; the card may be its controller's own, and the opponent cannot respond.
 TEST(Qli, ThePendulumBouncesWhenATributeWasQli) {

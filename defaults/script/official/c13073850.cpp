@@ -31,8 +31,10 @@ static void spsumcop(const Call& call) {
   add_weakening(call, RESETS_STANDARD_DISABLE & ~(RESET_TOFIELD | RESET_LEAVE), false);
 }
 
+// A summon that Tributed nothing runs no material check and leaves an earlier life's label.
 static bool thcon(const Call& call) {
-  return call.Handler().IsTributeSummoned() && call.e.GetLabel() == 1;
+  Card c = call.Handler();
+  return c.IsTributeSummoned() && c.GetMaterialCount() > 0 && call.e.GetLabel() == 1;
 }
 
 static bool only_its_player(Effect, Player responding, Player limiting) {
