@@ -178,6 +178,25 @@ TEST(SummonSearchers, TheTributeDecidesBetweenSearchingAndSending) {
   }
 }
 
+// A Tribute Summon that Tributes nothing runs no material check: the LIGHT Fairy Tributed for an
+// earlier summon of the card does not count for it.
+TEST(SummonSearchers, TheTributeOfAnEarlierSummonIsForgotten) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 15792576);
+  Card fairy = board.Place(me, LOCATION_MZONE, kLightFairy);
+  board.Fill(me, LOCATION_DECK, 4, kLightFairy);
+  board.Summon(c).Choose({fairy}).Decline(c).Resolve();
+  board.SendToHand(me, c).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  SingleEffect(c, EFFECT_SUMMON_PROC)
+      .SetDescription(aux::Stringid(15792576, 2))
+      .SetValue(SUMMON_TYPE_TRIBUTE)
+      .Register();
+  board.Summon(c).NeverOffering(c).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE) && c.IsTributeSummoned());
+}
+
 // Tributed with a DARK Fiend, over a Deck of 40: 36 DARK Fiends and 4 LIGHT Fairies, one of each
 // is sent; 40 DARK Fiends, one alone.
 TEST(SummonSearchers, TheFiendTributeSendsOneOfEachFromAFullDeck) {

@@ -29,7 +29,11 @@ static void note_tributes(Effect e, Card c) {
   e.GetLabelObject<Effect>().SetLabel(kind);
 }
 
-static bool condition(const Call& call) { return call.Handler().IsTributeSummoned(); }
+// A Tribute Summon that Tributed nothing ran no check: the label is an earlier summon's.
+static bool condition(const Call& call) {
+  Card c = call.Handler();
+  return c.IsTributeSummoned() && c.GetMaterialCount() > 0;
+}
 
 static void thop(const Call& call) {
   step::AddToHand(call.tp, in_deck(call.tp, &Card::IsAbleToHand));
