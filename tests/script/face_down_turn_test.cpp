@@ -11,6 +11,7 @@
 #include "chain_links.h"
 #include "data_dir.h"
 #include "game.h"
+#include "link_on_chain.h"
 #include "random_player.h"
 #include "turn/turn.h"
 #include "zones/piles.h"
@@ -119,25 +120,7 @@ class FaceDownTurn : public engine::Observer {
                        .rp = PLAYER_1,
                        .c = card};
     if (chosen->condition.IsFunction()) engine::PassesPresent(chosen->condition, call);
-    bool activates = true;
-    for (const Callback* probe : {&chosen->cost, &chosen->target}) {
-      if (probe->IsFunction() && !engine::PassesPresent(*probe, call.AsProbe())) activates = false;
-    }
-    engine::ChainLink& link = duel_.chain.links.emplace_back();
-    link.info.chain_id = engine::NewChainId();
-    link.info.triggering_effect = chosen;
-    link.info.triggering_player = PLAYER_0;
-    link.card = card;
-    link.event = {.code = EVENT_FREE_CHAIN,
-                  .eg = cards,
-                  .ep = call.ep,
-                  .ev = call.ev,
-                  .re = call.re,
-                  .r = call.r,
-                  .rp = call.rp};
-    for (const Callback* step : {&chosen->cost, &chosen->target}) {
-      if (activates && step->IsFunction()) engine::Perform(*step, call);
-    }
+    PutOnChain(duel_, call);
     Faults faults;
     if (card.IsOnField() && card.IsFaceup()) {
       engine::ChainLink& resolving = duel_.chain.links.back();

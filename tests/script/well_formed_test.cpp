@@ -9,6 +9,7 @@
 #include "data_dir.h"
 #include "game.h"
 #include "invariants.h"
+#include "link_on_chain.h"
 #include "log.h"
 #include "pool_states.h"
 #include "random_player.h"
@@ -1003,7 +1004,6 @@ class Inspection : public engine::Observer {
   void RunOverPool(const Call& call, const Group& targets) {
     const Effect effect = call.e;
     const Card card = call.c;
-    const Group& event_cards = call.eg;
     if (effect->code == EFFECT_SPSUMMON_PROC || effect->code == EFFECT_SPSUMMON_PROC_GROUP) {
       AskProcedure(effect, card);
       return;
@@ -1014,26 +1014,7 @@ class Inspection : public engine::Observer {
     }
     if (effect->condition.IsFunction()) engine::PassesPresent(effect->condition, call);
     if (!(effect->type & engine::kActivatedTypes)) return;
-    // As the engine does, the cost and the target are carried out only once both probes pass.
-    bool activates = true;
-    for (const Callback* probe : {&effect->cost, &effect->target}) {
-      if (probe->IsFunction() && !engine::PassesPresent(*probe, call.AsProbe())) activates = false;
-    }
-    engine::ChainLink& link = duel_.chain.links.emplace_back();
-    link.info.chain_id = engine::NewChainId();
-    link.info.triggering_effect = effect;
-    link.info.triggering_player = PLAYER_0;
-    link.card = card;
-    link.event = {.code = EVENT_FREE_CHAIN,
-                  .eg = event_cards,
-                  .ep = call.ep,
-                  .ev = call.ev,
-                  .re = call.re,
-                  .r = call.r,
-                  .rp = call.rp};
-    for (const Callback* step : {&effect->cost, &effect->target}) {
-      if (activates && step->IsFunction()) engine::Perform(*step, call);
-    }
+    PutOnChain(duel_, call);
     if (effect->operation.IsFunction()) {
       // The targets that the target chose, or else the event's cards.
       engine::ChainLink& resolving = duel_.chain.links.back();
