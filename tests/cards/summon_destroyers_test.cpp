@@ -33,6 +33,23 @@ TEST(SummonDestroyers, ATributeDragonLetsTheSummonDestroyUpToTwoSetCards) {
   }
 }
 
+// A Tribute Summon that Tributes nothing runs no material check: the Dragon Tributed for an
+// earlier summon of the card does not count for it.
+TEST(SummonDestroyers, TheDragonTributeOfAnEarlierSummonDoesNotCount) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 10097168);
+  Group tributes = board.Fill(me, LOCATION_MZONE, 1);
+  tributes.AddCard(board.Place(me, LOCATION_MZONE, kDragon));
+  board.Place(opponent, LOCATION_SZONE, kSpell, kSet);
+  board.Summon(c).Choose(tributes).Decline(c).Resolve();
+  board.SendToHand(me, c).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  SingleEffect(c, EFFECT_SUMMON_PROC).SetValue(SUMMON_TYPE_TRIBUTE).Register();
+  board.Summon(c).NeverOffering(c).Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_MZONE) && c.IsTributeSummoned());
+}
+
 TEST(SummonDestroyers, TheSelfDestroyersFallOnlyToTheirNormalSummonAndWeakenByTheOpponent) {
   struct Case {
     Passcode code;

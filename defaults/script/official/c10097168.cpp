@@ -12,7 +12,8 @@ static void matcheck(Effect e, Card c) {
 }
 
 static bool descon(const Call& call) {
-  return call.Handler().IsTributeSummoned() && call.e.GetLabel() == 1;
+  Card c = call.Handler();
+  return c.IsTributeSummoned() && c.GetMaterialCount() > 0 && call.e.GetLabel() == 1;
 }
 
 static bool desfilter(Card c) { return c.IsFacedown() && c.GetSequence() != 5; }
