@@ -166,6 +166,23 @@ TEST(Cloudian, TheGiantGathersFogFromItsWaterTributes) {
   EXPECT_EQ(giant.GetAttack(), 1000 + 1000);
 }
 
+// A Tribute Summon that Tributes nothing runs no material check: the WATER monsters Tributed for
+// an earlier summon of the card bring it no fog.
+TEST(Cloudian, TheGiantForgetsTheTributesOfAnEarlierSummon) {
+  Board board;
+  Card giant = board.Place(me, LOCATION_HAND, kGiant);
+  Group water = board.Fill(me, LOCATION_MZONE, 2, {.attribute = ATTRIBUTE_WATER});
+  board.Summon(giant).Option(aux::Stringid(kGiant, 0)).Choose(water).Resolve();
+  ASSERT_EQ(Fog(giant), 2);
+  board.SendToHand(me, giant).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  SingleEffect(giant, EFFECT_SUMMON_PROC).SetValue(SUMMON_TYPE_TRIBUTE).Register();
+  board.Summon(giant).Resolve();
+  ASSERT_TRUE(giant.IsLocation(LOCATION_MZONE) && giant.IsTributeSummoned());
+  EXPECT_EQ(Fog(giant), 0);
+}
+
 TEST(Cloudian, TheGiantGainsFromEveryFogCounterOnTheField) {
   Board board;
   Card giant = board.Place(me, LOCATION_MZONE, kGiant);
