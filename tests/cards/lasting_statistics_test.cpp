@@ -210,6 +210,21 @@ TEST(LastingStatistics, TributesChooseTheGains) {
   }
 }
 
+// A Tribute Summon that Tributes nothing runs no material check: the Tributes of an earlier summon
+// of the card choose nothing for it.
+TEST(LastingStatistics, TheTributesOfAnEarlierSummonChooseNothing) {
+  Board board;
+  Card card = SummonWith(board, 63142001, 0);
+  ASSERT_EQ(ChangeOf(card), Change(1000, 0));
+  board.SendToHand(me, card).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  SingleEffect(card, EFFECT_SUMMON_PROC).SetValue(SUMMON_TYPE_TRIBUTE).Register();
+  board.Summon(card).Resolve();
+  ASSERT_TRUE(card.IsLocation(LOCATION_MZONE) && card.IsTributeSummoned());
+  EXPECT_EQ(ChangeOf(card), Change(0, 0));
+}
+
 TEST(LastingStatistics, MonsterEffectsAndEffectsWithFurtherTargetsAreNotNegated) {
   for (bool monster : {true, false}) {
     Board board;

@@ -29,7 +29,8 @@ static void negop(const Call& call) {
 }
 
 static bool gaincon(const Call& call) {
-  return call.Handler().IsTributeSummoned() && call.e.GetLabel() != 0;
+  Card c = call.Handler();
+  return c.IsTributeSummoned() && c.GetMaterialCount() > 0 && call.e.GetLabel() != 0;
 }
 
 static void gainop(const Call& call) {
