@@ -262,6 +262,25 @@ TEST(OwnTributeRules, TheCollectorIsUnaffectedByTheKindsItTributed) {
   }
 }
 
+// A Tribute Summon that Tributes nothing runs no material check: the kinds Tributed for an earlier
+// summon of the card make it unaffected by nothing.
+TEST(OwnTributeRules, TheCollectorForgetsTheTributesOfAnEarlierSummon) {
+  Board board;
+  Card collector = board.Place(me, LOCATION_HAND, kCollector);
+  board.Summon(collector).Choose(board.Place(me, LOCATION_MZONE)).Resolve();
+  board.SendToHand(me, collector).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  SingleEffect(collector, EFFECT_SUMMON_PROC).SetValue(SUMMON_TYPE_TRIBUTE).Register();
+  board.Summon(collector).Resolve();
+  ASSERT_TRUE(collector.IsLocation(LOCATION_MZONE) && collector.IsTributeSummoned());
+  board
+      .Do(
+          opponent, [&](const Call&) { Duel::Destroy(collector, REASON_EFFECT); }, TYPE_MONSTER)
+      .Resolve();
+  EXPECT_TRUE(collector.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(OwnTributeRules, TheCollectorBanishesAContinuousCardToDestroyAnother) {
   Board board;
   Card collector = board.Place(me, LOCATION_MZONE, kCollector, {.summoned = SUMMON_TYPE_TRIBUTE});

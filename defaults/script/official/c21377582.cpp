@@ -26,7 +26,9 @@ static bool immval(Effect e, Effect other) {
 
 static void immop(const Call& call) {
   Card c = call.Handler();
-  CardType kinds = call.e.GetLabelObject<Effect>().GetLabel<CardType>();
+  // A summon without materials ran no check: the label is an earlier summon's.
+  CardType kinds =
+      c.GetMaterialCount() > 0 ? call.e.GetLabelObject<Effect>().GetLabel<CardType>() : TYPE_NONE;
   SingleEffect(c, EFFECT_IMMUNE_EFFECT)
       .WhileIn(LOCATION_MZONE)
       .SetLabel(kinds)
