@@ -90,6 +90,22 @@ TEST(Lswarm, TheBouncerNeedsASteelswarmTribute) {
   EXPECT_TRUE(plain_tributed.IsTributeSummoned());
 }
 
+// A Tribute Summon that Tributes nothing runs no material check: the Steelswarm Tributed for an
+// earlier summon of the card does not count for it.
+TEST(Lswarm, TheBouncerForgetsTheTributesOfAnEarlierSummon) {
+  Board board;
+  Card bouncer = board.Place(me, LOCATION_HAND, kBouncer);
+  board.Place(me, LOCATION_MZONE, Steelswarm());
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Summon(bouncer).Decline(bouncer).Resolve();
+  board.SendToHand(me, bouncer).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  SingleEffect(bouncer, EFFECT_SUMMON_PROC).SetValue(SUMMON_TYPE_TRIBUTE).Register();
+  board.Summon(bouncer).NeverOffering(bouncer).Resolve();
+  EXPECT_TRUE(bouncer.IsLocation(LOCATION_MZONE) && bouncer.IsTributeSummoned());
+}
+
 // Each Tribute Summon of another Steelswarm monster, mine or the opponent's, grants one more
 // Normal Summon or Set this turn; a Tribute Summon of another monster does not.
 TEST(Lswarm, TheGranterGrantsASummonAfterASteelswarmTributeSummon) {

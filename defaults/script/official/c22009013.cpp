@@ -11,7 +11,8 @@ static void matcheck(Effect e, Card c) {
 }
 
 static bool thcon(const Call& call) {
-  return call.Handler().IsTributeSummoned() && call.e.GetLabel() == 1;
+  Card c = call.Handler();
+  return c.IsTributeSummoned() && c.GetMaterialCount() > 0 && call.e.GetLabel() == 1;
 }
 
 static bool thtg(const Call& call) {
