@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board.h"
 
 namespace {
@@ -213,6 +215,28 @@ TEST(SummonStatistics, TheDragonTributeLendsHalfItsPrintedAttack) {
       .Resolve();
   Duel::ChangePosition(c, POS_FACEUP_ATTACK);
   EXPECT_EQ(c.GetAttack(), 2000);
+}
+
+// A Tribute Summon that Tributes nothing runs no material check: the Dragon Tributed for an
+// earlier summon of the card does not start its trigger.
+TEST(SummonStatistics, TheDragonTributeOfAnEarlierSummonDoesNotCount) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, 23770284);
+  Card dragon = board.Place(me, LOCATION_MZONE, {.race = RACE_DRAGON, .attack = 2400});
+  board.Summon(c).Choose(dragon).Forced(c).Resolve();
+  ASSERT_EQ(c.GetAttack(), 2000 + 1200);
+  board.SendToHand(me, c).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  SingleEffect(c, EFFECT_SUMMON_PROC).SetValue(SUMMON_TYPE_TRIBUTE).Register();
+  board.Summon(c).Resolve();
+  ASSERT_TRUE(c.IsLocation(LOCATION_MZONE) && c.IsTributeSummoned());
+  EXPECT_EQ(c.GetAttack(), 2000);
+  EXPECT_EQ(std::ranges::count_if(board.Log(),
+                                  [](const std::string& line) {
+                                    return line.find("activates effect") != std::string::npos;
+                                  }),
+            1);
 }
 
 TEST(SummonStatistics, TheDragonSurvivesAnEvenBattleAndPierces) {

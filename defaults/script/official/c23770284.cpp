@@ -15,7 +15,8 @@ static void matcheck(Effect e, Card c) {
 }
 
 static bool atkcon(const Call& call) {
-  return call.Handler().IsTributeSummoned() && call.e.GetLabel() == 1;
+  Card c = call.Handler();
+  return c.IsTributeSummoned() && c.GetMaterialCount() > 0 && call.e.GetLabel() == 1;
 }
 
 static void atkop(const Call& call) {
