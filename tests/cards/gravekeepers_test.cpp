@@ -196,6 +196,25 @@ TEST(Gravekeepers, TheLeaderAppliesAnOptionForEachGravekeepersTribute) {
   EXPECT_EQ(at.faceup.GetAttack(), 2500);
 }
 
+// A Tribute Summon that Tributes nothing runs no material check: the Gravekeepers Tributed for an
+// earlier summon of the card do not count for it.
+TEST(Gravekeepers, TheLeaderForgetsTheTributesOfAnEarlierSummon) {
+  Board board;
+  LeaderBoard at(board);
+  Group tributes = board.Fill(me, LOCATION_MZONE, 3, kKeeper);
+  board.Summon(at.leader)
+      .Option(aux::Stringid(kLeader, 0))
+      .Choose(tributes)
+      .Decline(at.leader)
+      .Resolve();
+  board.SendToHand(me, at.leader).Resolve();
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  SingleEffect(at.leader, EFFECT_SUMMON_PROC).SetValue(SUMMON_TYPE_TRIBUTE).Register();
+  board.Summon(at.leader).NeverOffering(at.leader).Resolve();
+  EXPECT_TRUE(at.leader.IsLocation(LOCATION_MZONE) && at.leader.IsTributeSummoned());
+}
+
 // Only the options that can be applied are offered: with no face-up monster on the opponent's side,
 // none weakens it, and the last one left is taken without a question.
 TEST(Gravekeepers, TheLeaderOffersOnlyWhatApplies) {

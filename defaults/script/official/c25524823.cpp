@@ -51,7 +51,11 @@ static void matcheck(Effect e, Card c) {
 
 static int level_total(Effect trigger) { return trigger.GetLabelObject<Effect>().GetLabel(); }
 
-static bool sumcon(const Call& call) { return call.Handler().IsTributeSummoned(); }
+// A Tribute Summon that Tributed nothing ran no check: the labels are an earlier summon's.
+static bool sumcon(const Call& call) {
+  Card c = call.Handler();
+  return c.IsTributeSummoned() && c.GetMaterialCount() > 0;
+}
 
 static Query facedown(const Call& call) {
   return Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFacedown);
