@@ -321,6 +321,29 @@ TEST(Rokket, ThePunisherDestroysAMonsterThatDidNotAttack) {
   mine.EndTurn().NeverOffering(other).Resolve();
 }
 
+// A target turned face-down, or taken by its player's opponent, before the trigger resolves is
+// left alone, and nobody takes damage.
+TEST(Rokket, ThePunisherSparesATargetThatChangedBeforeItResolves) {
+  for (bool face_down : {true, false}) {
+    Board board({.turn_player = opponent});
+    Card punisher = board.Place(me, LOCATION_MZONE, kPunisher);
+    Card idle = board.Place(opponent, LOCATION_MZONE, {.attack = 1700});
+    board.EndTurn()
+        .Trigger(punisher)
+        .Meanwhile([&] {
+          if (face_down) {
+            Duel::ChangePosition(idle, POS_FACEDOWN_DEFENSE);
+          } else {
+            Duel::GetControl(idle, me);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(idle.IsLocation(LOCATION_MZONE)) << face_down;
+    EXPECT_EQ(Duel::GetLP(opponent), 8000) << face_down;
+    EXPECT_EQ(Duel::GetLP(me), 8000) << face_down;
+  }
+}
+
 TEST(Rokket, ThePunisherIsMadeOfTwoDarkDragons) {
   struct Case {
     Race race;

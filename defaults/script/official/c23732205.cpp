@@ -34,7 +34,7 @@ static bool destg(const Call& call) {
 
 static void desop(const Call& call) {
   Card tc = step::RelatedTarget(call);
-  if (!tc || !tc.IsControler(call.Opponent())) return;
+  if (!tc || !tc.IsFaceup() || !tc.IsControler(call.Opponent())) return;
   if (Duel::Destroy(tc, REASON_EFFECT) > 0) {
     Duel::Damage(call.Opponent(), original_attack(tc), REASON_EFFECT);
   }
