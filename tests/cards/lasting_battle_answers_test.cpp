@@ -544,6 +544,34 @@ TEST(LastingBattleAnswers, AFusionMonsterDestroyedByBattleReturnsATargetedMateri
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 500 + 100);  // the watcher saw the target
 }
 
+// The materials of an earlier Fusion Summon of the same monster are not its materials now: after
+// a second summon only that summon's material returns, and after one without materials none does.
+TEST(LastingBattleAnswers, OnlyAMaterialOfTheLastFusionSummonReturns) {
+  for (bool with_material : {true, false}) {
+    FusionFall f(me, SUMMON_TYPE_FUSION);
+    Card second = f.board.Place(me, LOCATION_HAND);
+    f.board
+        .Do(me,
+            [&](const Call&) {
+              Duel::SendtoDeck(f.fusion, SEQ_DECKTOP, REASON_EFFECT);
+              if (with_material) {
+                f.fusion.SetMaterial(second);
+                Duel::SendtoGrave(second, REASON_EFFECT | REASON_MATERIAL | REASON_FUSION);
+              }
+              Duel::SpecialSummon(f.fusion, me, {.type = SUMMON_TYPE_FUSION});
+            })
+        .Resolve();
+    ASSERT_TRUE(f.fusion.IsLocation(LOCATION_MZONE));
+    if (with_material) {
+      f.board.Destroy(opponent, f.fusion).Trigger(f.trap).Offering({second}).Resolve();
+      EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+    } else {
+      f.board.Destroy(opponent, f.fusion).NeverOffering(f.trap).Resolve();
+    }
+    EXPECT_TRUE(f.material.IsLocation(LOCATION_GRAVE)) << with_material;
+  }
+}
+
 TEST(LastingBattleAnswers, AFusionMonsterThatWasNotFusionSummonedReturnsNothing) {
   FusionFall f(me, SUMMON_TYPE_NONE);
   f.board.Destroy(opponent, f.fusion).NeverOffering(f.trap).Resolve();

@@ -16,7 +16,11 @@ static bool spcon(const Call& call) { return call.eg.IsExists(destroyed_fusion);
 static Query materials(const Call& call) {
   return Own(call.tp, LOCATION_GRAVE)
       .Where([eg = call.eg](Card c) {
-        return c.IsReason(REASON_FUSION) && eg.IsContains(c.GetReasonCard());
+        // A material of an earlier summon of the same monster names it too, but is no longer
+        // among its materials.
+        Card fusion = c.GetReasonCard();
+        return c.IsReason(REASON_FUSION) && fusion && eg.IsContains(fusion) &&
+               fusion.GetMaterial().IsContains(c);
       })
       .Where(step::Summonable(call));
 }
