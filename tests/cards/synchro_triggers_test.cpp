@@ -104,6 +104,27 @@ TEST(SynchroTriggers, AMaterialComesBackAsATuner) {
   again.Summon().NeverOffering(again.card).Resolve();
 }
 
+// The materials of its earlier Synchro Summon name it too, but only those of this summon return.
+TEST(SynchroTriggers, OnlyAMaterialOfThisSummonComesBack) {
+  Board board;
+  Ready s(board, 15123983);
+  s.Summon().Resolve();
+  board.Do(me, [&](const Call&) { Duel::SendtoDeck(s.card, SEQ_DECKTOP, REASON_EFFECT); })
+      .Resolve();
+  Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+  Card other = board.Place(me, LOCATION_MZONE, {.level = s.card.GetLevel() - 2});
+  Card discarded = board.Place(me, LOCATION_HAND);
+  board.SpecialSummon(s.card)
+      .Choose({tuner, other})
+      .Trigger(s.card)
+      .Choose(discarded)
+      .Offering({tuner, other})
+      .Choose(other)
+      .Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(s.tuner.IsLocation(LOCATION_GRAVE) && s.other.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(SynchroTriggers, ThePsychicMayGainALevelAndTheTunerServesAsANonTuner) {
   for (bool raise : {true, false}) {
     Board board;

@@ -12,10 +12,11 @@ static bool matcon(const Call& call) {
   return call.Handler().IsSynchroSummoned() && call.Handler().GetMaterialCount() > 0;
 }
 
+// A material of an earlier summon of this card names it too, but is not among its materials now.
 static Query materials(const Call& call) {
   return Own(call.tp, LOCATION_GRAVE).Where([synchro = call.Handler()](Card c) {
     return c.IsMonster() && c.IsReason(REASON_SYNCHRO) && c.IsReason(REASON_MATERIAL) &&
-           c.IsReasonCard(synchro);
+           c.IsReasonCard(synchro) && synchro.GetMaterial().IsContains(c);
   });
 }
 
