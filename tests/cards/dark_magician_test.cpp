@@ -7,8 +7,7 @@ constexpr Passcode kKnight = 13722870, kOneMaterial = 1784686, kTuner = 15141103
 constexpr Passcode kStacker = 23020408;
 constexpr Passcode kSuccessor = 49217579, kNextLucius = 58206034, kPreviousLucius = 85313220;
 // The level-up mark as the Lucius puts it on itself after its battle.
-constexpr ResetFlags kLuciusMark =
-    RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN | RESET_PLAYED;
+constexpr ResetFlags kLuciusMark = RESETS_STANDARD_PHASE_END | RESET_SELF_TURN | RESET_PLAYED;
 
 // ---- The Fusion knight
 
@@ -154,56 +153,75 @@ TEST(DarkMagician, TheLuciusNegatesWhatItDestroysAndLevelsUpInItsNextStandbyPhas
   }
 }
 
-// A Standby Phase of its player's that is skipped, or a turn of theirs skipped whole, hands the
-// level up on to their next Standby Phase.
-TEST(DarkMagician, TheLuciusLevelsUpInTheNextStandbyPhaseThatIsPlayed) {
-  for (bool whole_turn : {false, true}) {
-    Board board;
-    Card lucius = board.Place(me, LOCATION_MZONE, kLucius);
-    lucius.RegisterFlagEffect(kPreviousLucius, RESET_EVENT | RESETS_STANDARD);
-    Card next = board.Place(me, LOCATION_DECK, kNextLucius);
-    board.Fill(me, LOCATION_DECK, 3, {.type = TYPE_SPELL});  // drawn before it
-    board.Attack(lucius, board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT})).Resolve();
-    if (!whole_turn) Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+// What the Lucius's player does in each of their Standby Phases after its battle.
+enum class AtStandby { kDeclines, kTakes, kIsLocked, kSkips, kSkipsTheTurn, kIsNotOffered };
+
+// Destroys an Effect monster by battle, in its player's turn or, attacked, in the opponent's, and
+// plays their next Standby Phases as given, each with the opponent's turn after it.
+void PlayLuciusStandbyPhases(bool in_their_turn, std::initializer_list<AtStandby> phases) {
+  Board board({.turn_player = in_their_turn ? opponent : me});
+  Card lucius = board.Place(me, LOCATION_MZONE, kLucius);
+  lucius.RegisterFlagEffect(kPreviousLucius, RESET_EVENT | RESETS_STANDARD);
+  Card next = board.Place(me, LOCATION_DECK, kNextLucius);
+  board.Fill(me, LOCATION_DECK, 4, {.type = TYPE_SPELL});
+  Card victim = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 500});
+  if (in_their_turn) {
+    board.Attack(victim, lucius).Resolve();
+  } else {
+    board.Attack(lucius, victim).Resolve();
     board.EndTurn().Resolve();
-    if (whole_turn) {
+  }
+  ASSERT_TRUE(victim.IsLocation(LOCATION_GRAVE));
+  bool taken = false;
+  for (AtStandby what : phases) {
+    SCOPED_TRACE(static_cast<int>(what));
+    Effect lock =
+        what == AtStandby::kIsLocked ? board.Affect(me, EFFECT_CANNOT_ACTIVATE, true) : Effect();
+    if (what == AtStandby::kSkips) Duel::SkipPhase(me, PHASE_STANDBY, RESET_PHASE | PHASE_STANDBY);
+    if (what == AtStandby::kSkipsTheTurn) {
       board.Affect(me, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
     }
-    board.EndTurn().NeverOffering(lucius).Resolve();
-    if (!whole_turn) board.EndTurn().Resolve();
-    EXPECT_TRUE(Duel::IsTurnPlayer(opponent)) << whole_turn;
-    board.EndTurn().Trigger(lucius).Resolve();
-    EXPECT_TRUE(next.IsOnField() && lucius.IsLocation(LOCATION_GRAVE)) << whole_turn;
-  }
-}
-
-// Its player's next Standby Phase that is played is the only one, whether the level up was
-// declined there or could not be activated, and whoever's turn the battle was in.
-TEST(DarkMagician, TheLuciusLevelsUpOnlyInItsNextPlayedStandbyPhase) {
-  enum How { kDeclined, kLocked, kAttackedInTheirTurn };
-  for (How how : {kDeclined, kLocked, kAttackedInTheirTurn}) {
-    Board board({.turn_player = how == kAttackedInTheirTurn ? opponent : me});
-    Card lucius = board.Place(me, LOCATION_MZONE, kLucius);
-    lucius.RegisterFlagEffect(kPreviousLucius, RESET_EVENT | RESETS_STANDARD);
-    board.Place(me, LOCATION_DECK, kNextLucius);
-    board.Fill(me, LOCATION_DECK, 3, {.type = TYPE_SPELL});
-    Card victim = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 500});
-    if (how == kAttackedInTheirTurn) {
-      board.Attack(victim, lucius).Resolve();
-    } else {
-      board.Attack(lucius, victim).Resolve();
-      board.EndTurn().Resolve();
-    }
-    ASSERT_TRUE(victim.IsLocation(LOCATION_GRAVE)) << how;
-    Effect lock = how == kLocked ? board.Affect(me, EFFECT_CANNOT_ACTIVATE, true) : Effect();
     Play standby = board.EndTurn();
-    (void)(how == kLocked ? standby.NeverOffering(lucius) : standby.Decline(lucius));
+    if (what == AtStandby::kDeclines) (void)standby.Decline(lucius);
+    if (what == AtStandby::kTakes) (void)standby.Trigger(lucius);
+    if (what != AtStandby::kDeclines && what != AtStandby::kTakes) {
+      (void)standby.NeverOffering(lucius);
+    }
     standby.Resolve();
     if (lock) lock.Reset();
-    board.EndTurn().Resolve();
-    board.EndTurn().NeverOffering(lucius).Resolve();
-    EXPECT_TRUE(Duel::IsTurnPlayer(me) && lucius.IsOnField()) << how;
+    taken = taken || what == AtStandby::kTakes;
+    if (what != AtStandby::kSkipsTheTurn) {
+      EXPECT_TRUE(Duel::IsTurnPlayer(me));
+      board.EndTurn().Resolve();
+    }
+    EXPECT_TRUE(Duel::IsTurnPlayer(opponent));
   }
+  EXPECT_EQ(next.IsOnField(), taken);
+  EXPECT_EQ(lucius.IsOnField(), !taken);
+}
+
+// The mark lasts until its player's second End Phase that is played from the battle on: after a
+// battle in their turn, the level up is offered in their next Standby Phase; after one in the
+// opponent's turn, in the next two. A Standby Phase in which it is declined or cannot be activated
+// counts; none comes after.
+TEST(DarkMagician, TheLuciusIsOfferedTheLevelUpUntilItsPlayersSecondEndPhase) {
+  using enum AtStandby;
+  PlayLuciusStandbyPhases(false, {kDeclines, kIsNotOffered});
+  PlayLuciusStandbyPhases(false, {kIsLocked, kIsNotOffered});
+  PlayLuciusStandbyPhases(true, {kDeclines, kDeclines, kIsNotOffered});
+  PlayLuciusStandbyPhases(true, {kIsLocked, kDeclines, kIsNotOffered});
+  PlayLuciusStandbyPhases(true, {kDeclines, kTakes});
+}
+
+// A Standby Phase of its player's that is skipped, or a turn of theirs skipped whole, hands its
+// offer on to their next Standby Phase that is played.
+TEST(DarkMagician, TheLuciusLevelsUpInTheNextStandbyPhaseThatIsPlayed) {
+  using enum AtStandby;
+  PlayLuciusStandbyPhases(false, {kSkips, kTakes});
+  PlayLuciusStandbyPhases(false, {kSkipsTheTurn, kTakes});
+  PlayLuciusStandbyPhases(false, {kSkips, kDeclines, kIsNotOffered});
+  PlayLuciusStandbyPhases(true, {kSkips, kDeclines, kTakes});
+  PlayLuciusStandbyPhases(true, {kDeclines, kSkipsTheTurn, kDeclines, kIsNotOffered});
 }
 
 TEST(DarkMagician, TheLuciusCountsItsOwnZoneAsFreeAndMayDecline) {
@@ -211,7 +229,7 @@ TEST(DarkMagician, TheLuciusCountsItsOwnZoneAsFreeAndMayDecline) {
     Board board;
     Card lucius = board.Place(me, LOCATION_MZONE, kLucius);
     board.Fill(me, LOCATION_MZONE, 4);
-    lucius.RegisterFlagEffect(kLucius, kLuciusMark);
+    lucius.RegisterFlagEffect(kLucius, kLuciusMark, {.reset_count = 2});
     Card next = board.Place(me, LOCATION_DECK, kNextLucius);
     board.Fill(me, LOCATION_DECK, 2, {.type = TYPE_SPELL});  // drawn before it
     board.EndTurn().Resolve();
@@ -225,7 +243,7 @@ TEST(DarkMagician, TheLuciusCountsItsOwnZoneAsFreeAndMayDecline) {
 TEST(DarkMagician, TheLuciusDeclaresItsNextStageForNoPlayer) {
   Board board;
   Card lucius = board.Place(opponent, LOCATION_MZONE, kLucius);
-  lucius.RegisterFlagEffect(kLucius, kLuciusMark);
+  lucius.RegisterFlagEffect(kLucius, kLuciusMark, {.reset_count = 2});
   Card next = board.Place(opponent, LOCATION_DECK, kNextLucius);
   board.Fill(opponent, LOCATION_DECK, 2, {.type = TYPE_SPELL});  // drawn before it
   board.EndTurn()

@@ -21,14 +21,21 @@ static bool negcon(const Call& call) {
          c.GetFlagEffect(kPrevious) > 0 && !c.IsStatus(STATUS_BATTLE_DESTROYED);
 }
 
-// The mark waits for its player's next Standby Phase that is played, and that one uses it up,
-// whether or not the level up could be used there; one that is skipped, or lies in a turn of theirs
-// skipped whole, hands it on.
+// The mark lasts until the end of its player's second End Phase from the battle on, the battle's
+// own counting when the battle is in their turn: the level up is offered in their next Standby
+// Phase, and once more in the one after when the battle was in the opponent's turn. Only played
+// End Phases count. A Standby Phase of theirs that is skipped hands its offer on: the second mark
+// waits for as many of their Standby Phases as the first spans, counting only those that are
+// played, whether or not the level up could be used there.
 static void negop(const Call& call) {
   Card c = call.Handler();
   step::Give(c, opponent_of(c), EFFECT_DISABLE, {}, RESET_EVENT | RESETS_STANDARD_EXC_GRAVE);
-  c.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY |
-                               RESET_SELF_TURN | RESET_PLAYED);
+  c.RegisterFlagEffect(id, RESETS_STANDARD_PHASE_END | RESET_SELF_TURN | RESET_PLAYED,
+                       {.reset_count = 2});
+  c.RegisterFlagEffect(
+      id,
+      RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN | RESET_PLAYED,
+      {.reset_count = Duel::IsTurnPlayer(call.tp) ? 1 : 2});
 }
 
 static bool spcon(const Call& call) {
