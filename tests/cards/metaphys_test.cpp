@@ -1,4 +1,5 @@
 #include <functional>
+#include <utility>
 
 #include "board.h"
 #include "summon_kinds.h"
@@ -189,30 +190,35 @@ TEST(Metaphys, TheHighMetaphysOutlastsASkippedNextTurn) {
 }
 
 // The End Phase of the next turn uses the banishment up even when the monster cannot be banished
-// there: it stays in every later one. Each of the three ways of bringing it out.
+// there: it stays in every later one, and keeps the flag of the card that brought it out (and the
+// Field Spell's hint) while it stays face-up on the field. Each of the three ways of bringing it
+// out.
 TEST(Metaphys, AMonsterThatCouldNotLeaveTheNextTurnStays) {
-  const std::function<Card(Board&)> ways[] = {
-      [](Board& board) {
-        Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
-        Card twin = board.Place(me, LOCATION_DECK, kTwin);
-        board.Place(me, LOCATION_DECK, kMetaphys);
-        board.Attack(banisher).Trigger(banisher).Offering({twin}).Resolve();
-        return twin;
-      },
-      [](Board& board) {
-        Card twin = Banished(board, kTwin);
-        Card called = board.Place(me, LOCATION_HAND, kMetaphys);
-        board.EndTurn().Trigger(twin).Resolve();
-        return called;
-      },
-      [](Board& board) {
-        board.Place(me, LOCATION_FZONE, kField);
-        Card twin = board.Place(me, LOCATION_HAND, kTwin);
-        board.Summon(twin).Resolve();
-        return twin;
-      },
+  const std::pair<Passcode, std::function<Card(Board&)>> ways[] = {
+      {kBanisher,
+       [](Board& board) {
+         Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+         Card twin = board.Place(me, LOCATION_DECK, kTwin);
+         board.Place(me, LOCATION_DECK, kMetaphys);
+         board.Attack(banisher).Trigger(banisher).Offering({twin}).Resolve();
+         return twin;
+       }},
+      {kTwin,
+       [](Board& board) {
+         Card twin = Banished(board, kTwin);
+         Card called = board.Place(me, LOCATION_HAND, kMetaphys);
+         board.EndTurn().Trigger(twin).Resolve();
+         return called;
+       }},
+      {kField,
+       [](Board& board) {
+         board.Place(me, LOCATION_FZONE, kField);
+         Card twin = board.Place(me, LOCATION_HAND, kTwin);
+         board.Summon(twin).Resolve();
+         return twin;
+       }},
   };
-  for (const auto& bring_out : ways) {
+  for (const auto& [flag, bring_out] : ways) {
     Board board;
     Card monster = bring_out(board);
     ASSERT_TRUE(monster.IsLocation(LOCATION_MZONE));
@@ -224,6 +230,7 @@ TEST(Metaphys, AMonsterThatCouldNotLeaveTheNextTurnStays) {
     board.EndTurn().Resolve();
     board.EndTurn().Resolve();
     EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(monster.HasFlagEffect(flag)) << flag;
   }
 }
 

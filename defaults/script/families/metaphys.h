@@ -59,12 +59,11 @@ constexpr ResetFlags kUntilNextTurnsEnd = RESET_PHASE | PHASE_END | RESET_PLAYED
 }  // namespace detail
 
 // Puts the flag `flag` on the monster, labelled with its field id of the moment, so that the watch
-// that BanishNextTurn then starts knows its own mark again. The flag ends with the watch, at the
-// latest, and `reset` gives the moves that end it before.
+// that BanishNextTurn then starts knows its own mark again. `reset` gives the moves that end it;
+// it stays while the monster stays face-up on the field, after the watch too.
 inline void Mark(Card monster, Passcode flag, ResetFlags reset, FlagOptions options = {}) {
   options.label = monster.GetRealFieldID();
-  options.reset_count = 2;
-  monster.RegisterFlagEffect(flag, reset | detail::kUntilNextTurnsEnd, options);
+  monster.RegisterFlagEffect(flag, reset, options);
 }
 
 // The monster, just given the flag `flag` by Mark, is banished in the End Phase of the turn after
