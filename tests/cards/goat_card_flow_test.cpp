@@ -203,6 +203,21 @@ TEST(GoatCardFlow, TheTokensMayAnswerASummonButNotFollowOne) {
   EXPECT_FALSE(three.CanSummon(later));
 }
 
+// A summon that a lasting effect performs outside any chain counts as much as any other: the card
+// may then not answer a chain either.
+TEST(GoatCardFlow, TheTokensMayNotAnswerAChainAfterASummonOutsideOne) {
+  Board board(kGoat);
+  Card trap = board.Place(me, LOCATION_SZONE, kTokens);
+  Card monster = board.Place(me, LOCATION_HAND);
+  DuelWatcher(board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}),
+              EVENT_PHASE_START + PHASE_BATTLE_START)
+      .SetOperation([monster](const Call& call) { Duel::SpecialSummon(monster, call.tp); })
+      .RegisterFor(me);
+  board.ToBattlePhase().Resolve();
+  ASSERT_TRUE(monster.IsLocation(LOCATION_MZONE));
+  board.Do(opponent, [](const Call&) {}).NeverOffering(trap).Resolve();
+}
+
 TEST(GoatCardFlow, AMonsterSentGivesItsPrintedAttackAndATokenNothing) {
   Board board(kGoat);
   Card spell = board.Place(me, LOCATION_HAND, kToLifePoints);

@@ -36,8 +36,10 @@ static bool others(Effect e, Card, Player, SummonType, Position, Player, Effect 
 
 static bool cost(const Call& call) {
   if (call.IsProbe()) {
-    return Duel::GetCurrentChain() == 0 ? performed(call.tp) == 0
-                                        : Duel::State<Summons>().activity[call.tp.Index()] == 0;
+    // In a chain the tally also holds the summons that are about to be performed; a summon made
+    // outside any chain since the last one ended is in the engine's counts alone.
+    return performed(call.tp) == 0 &&
+           (Duel::GetCurrentChain() == 0 || Duel::State<Summons>().activity[call.tp.Index()] == 0);
   }
   Card c = call.Handler();
   PlayerEffect(c, EFFECT_CANNOT_SPECIAL_SUMMON, Side::You)
