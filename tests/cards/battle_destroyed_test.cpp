@@ -300,6 +300,28 @@ TEST(BattleDestroyed, TheDestroyerFallsEvenIfItsVictimIsBanishedInResponse) {
   }
 }
 
+// Under rules where a card's own trigger follows it, the avenger is banished from the Graveyard by
+// the cost of the turn player's trigger, which goes on the chain first: it then no longer names
+// its destroyer, but the destroyer is still in the battle and still falls, and the card that paid
+// with it is spared.
+TEST(BattleDestroyed, TheAvengerBanishedBeforeItsLinkStillDestroysItsDestroyer) {
+  Board board({.mode = DUEL_MODE_MR4, .turn_player = opponent});
+  Card avenger = board.Place(me, LOCATION_MZONE, 20586572, kDefending);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card payer = board.Place(opponent, LOCATION_MZONE);
+  ForcedTrigger(payer, LOCATION_MZONE, EVENT_BATTLE_DESTROYED)
+      .SetCost([avenger](const Call& call) {
+        if (call.IsProbe()) return avenger.IsAbleToRemoveAsCost();
+        Duel::Remove(avenger, POS_FACEUP, REASON_COST);
+        return true;
+      })
+      .Register();
+  board.Attack(foe, avenger).Resolve();
+  ASSERT_TRUE(avenger.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(payer.IsOnField());
+}
+
 TEST(BattleDestroyed, OnlyTheAvengersOwnAttacksDealNoDamage) {
   for (Player turn_player : {me, opponent}) {
     for (int margin : {-300, 300}) {

@@ -11,14 +11,19 @@ struct Revenge {
   Card destroyer;
 };
 
+// The monster that destroyed this card, kept with its field id as the battle ends: under rules
+// where this card's trigger follows it, this card may move on before the trigger's link is made,
+// and then names it no more.
 static bool condition(const Call& call) {
   Card destroyer = call.Handler().GetReasonCard();
-  return aux::SentToGraveByBattle(call) && destroyer && destroyer.IsRelateToBattle();
+  if (!aux::SentToGraveByBattle(call) || !destroyer || !destroyer.IsRelateToBattle()) return false;
+  step::Keep(call.e, destroyer);
+  return true;
 }
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return true;
-  Card destroyer = call.Handler().GetReasonCard();
+  Card destroyer = step::StillKept(call.e);
   if (!destroyer) return true;
   destroyer.CreateEffectRelation(call.e);
   call.e.GetChainData<Revenge>().destroyer = destroyer;
