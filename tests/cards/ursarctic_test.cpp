@@ -149,6 +149,26 @@ TEST(Ursarctic, TheSpellMovesNothingOnceTheOpponentIsDownToSeven) {
   EXPECT_TRUE(attacker.IsOnField());
 }
 
+// What counts is the position that the Synchro had in the battle: a Set one that the attack flips
+// face-up is destroyed face-up, yet was face-down there.
+TEST(Ursarctic, TheSpellAnswersOnlyASynchroThatWasFaceupInTheBattle) {
+  for (Position position : {POS_FACEUP_DEFENSE, POS_FACEDOWN_DEFENSE}) {
+    SCOPED_TRACE(position);
+    Board board({.turn_player = opponent, .deck = 0});
+    Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+    Card synchro = board.Place(me, LOCATION_MZONE, kSynchro, {.position = position});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    Group cards = board.Fill(opponent, LOCATION_HAND, 7);
+    if (position == POS_FACEDOWN_DEFENSE) {
+      board.Attack(attacker, synchro).NeverOffering(spell).Resolve();
+      EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE) && synchro.IsPreviousPosition(POS_FACEUP));
+      continue;
+    }
+    board.Attack(attacker, synchro).Trigger(spell).By(opponent).Choose(cards[0]).Resolve();
+    EXPECT_TRUE(cards[0].IsLocation(LOCATION_DECK));
+  }
+}
+
 TEST(Ursarctic, TheSpellIgnoresTheSynchroThatAttacked) {
   Board board({.deck = 0});
   Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});

@@ -16,10 +16,12 @@ constexpr int kKept = 7;
 
 static constexpr Location kCounted = LOCATION_ONFIELD | LOCATION_GRAVE | LOCATION_HAND;
 
+// The Synchro's face is the one that it had in the battle: a Set one that the attack flipped was
+// face-up only as it was destroyed.
 static bool tdcon(const Call& call) {
   Card c = call.eg.GetFirst();
   if (!c.IsPreviousControler(call.tp) || !c.IsPreviousSetCard(SET_URSARCTIC) ||
-      !c.IsCompositeType(TYPE_MONSTER | TYPE_SYNCHRO) || !c.IsPreviousPosition(POS_FACEUP)) {
+      !c.IsCompositeType(TYPE_MONSTER | TYPE_SYNCHRO) || !(c.GetBattlePosition() & POS_FACEUP)) {
     return false;
   }
   Card rival = c.GetBattleTarget();
