@@ -460,20 +460,25 @@ TEST(CyberDragon, EternityTakesMachinesWhoseAttackIsNow2100) {
   EXPECT_EQ(Duel::GetLP(me), 8000 - 4000);
 }
 
-// Summoned again by an effect that only treats it as Fusion Summoned, it has no materials, and what
-// its earlier life's were does not count.
-TEST(CyberDragon, EternityDoesNotSearchAfterASummonWithoutMaterials) {
+// Summoned again by an effect that only treats it as Fusion Summoned, it has no materials, and an
+// empty material group counts as all LIGHT, whatever its earlier life's were.
+TEST(CyberDragon, EternitySearchesAfterASummonWithoutMaterials) {
   Board board;
   Card eternity = board.Place(me, LOCATION_EXTRA, kEternity);
-  board.Fill(me, LOCATION_MZONE, 3,
+  board.Fill(me, LOCATION_MZONE, 2,
              {.attribute = ATTRIBUTE_LIGHT, .race = RACE_MACHINE, .attack = 2100});
-  board.Place(me, LOCATION_DECK, {.code = kDoubler, .type = TYPE_SPELL});
-  board.Activate(FusionSpell(board)).ChooseAny(3).Decline(eternity).Resolve();
+  board.Place(me, LOCATION_MZONE,
+              {.attribute = ATTRIBUTE_DARK, .race = RACE_MACHINE, .attack = 2100});
+  Card doubler = board.Place(me, LOCATION_DECK, {.code = kDoubler, .type = TYPE_SPELL});
+  board.Activate(FusionSpell(board)).ChooseAny(3).NeverOffering(eternity).Resolve();
+  ASSERT_TRUE(eternity.IsFusionSummoned());
   Duel::SendtoGrave(eternity, REASON_RULE);
   board.SummonByEffect(eternity, {.type = SUMMON_TYPE_FUSION, .ignore_revive_limit = true})
-      .NeverOffering(eternity)
+      .Trigger(eternity)
       .Resolve();
-  EXPECT_TRUE(eternity.IsFusionSummoned());
+  EXPECT_EQ(eternity.GetMaterialCount(), 0);
+  EXPECT_TRUE(doubler.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 4000);
 }
 
 TEST(CyberDragon, EternitySearchesOncePerTurnByName) {

@@ -22,11 +22,11 @@ static void matcheck(Effect e, Card c) {
 }
 
 // A summon only treated as a Fusion Summon runs no material check and leaves the label of an
-// earlier one.
+// earlier one; its empty material group counts as all LIGHT.
 static bool thcon(const Call& call) {
   Card c = call.Handler();
-  return c.IsFusionSummoned() && c.GetMaterialCount() > 0 &&
-         call.e.GetLabelObject<Effect>().GetLabel() == 1;
+  return c.IsFusionSummoned() &&
+         (c.GetMaterialCount() == 0 || call.e.GetLabelObject<Effect>().GetLabel() == 1);
 }
 
 static bool thfilter(Card c) { return c.IsCode(kDoubler); }
