@@ -385,6 +385,48 @@ TEST(Bujin, WithMyNextTurnSkippedTheBanishedMonsterComesBackInMyTurnAfterIt) {
   EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE));
 }
 
+// Resolved in the opponent's turn with my next turn then skipped whole, the monster comes back in
+// the End Phase of my first turn that is played, and the return is used up there.
+TEST(Bujin, TheBanishedMonsterReturnsOnceAfterMyNextTurnIsSkipped) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kBanisher);
+  Card xyz = board.Place(me, LOCATION_MZONE, kBujinXyz);
+  board.Place(opponent, LOCATION_MZONE, {});
+  Card first = board.Place(me, LOCATION_GRAVE, kWarrior);
+  board.Place(me, LOCATION_GRAVE, kWarrior);
+  board.Do(opponent, [](const Call&) {}).By(me).Respond(trap).Resolve();
+  board.Affect(me, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetTurnCount(), 6);
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_REMOVED));
+  board.EndTurn().Forced(trap).Choose(first).Resolve();
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(first.IsLocation(LOCATION_OVERLAY));
+  board.EndTurn().Resolve();
+  board.EndTurn().NeverOffering(trap).Resolve();
+  EXPECT_TRUE(Duel::IsTurnPlayer(opponent));
+}
+
+// The same, with the return's End Phase played while I cannot activate: it is used up there too.
+TEST(Bujin, AfterMySkippedTurnTheReturnKeptFromItsEndPhaseComesNoLater) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kBanisher);
+  Card xyz = board.Place(me, LOCATION_MZONE, kBujinXyz);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {});
+  board.Place(me, LOCATION_GRAVE, kWarrior);
+  board.Do(opponent, [](const Call&) {}).By(me).Respond(trap).Resolve();
+  board.Affect(me, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  board.Affect(me, EFFECT_CANNOT_ACTIVATE, true).SetReset(RESET_PHASE | PHASE_END);
+  board.EndTurn().NeverOffering(trap).Resolve();
+  EXPECT_TRUE(board.CanSummon(theirs));
+  board.EndTurn().Resolve();
+  board.EndTurn().NeverOffering(trap).Resolve();
+  EXPECT_TRUE(xyz.IsLocation(LOCATION_REMOVED));
+}
+
 // The End Phase of my next turn uses the return up even where I cannot activate it there: the lock
 // is lifted all the same, and the monster comes back in no later one.
 TEST(Bujin, TheBanishedMonsterKeptFromItsReturnStaysBanished) {

@@ -58,18 +58,23 @@ static void spop(const Call& call) {
   if (material) Duel::Overlay(banished, material);
 }
 
-// The six lock effects are chained through their label objects, from the watcher's on.
+constexpr int kLocks = 6;
+
+// The six lock effects are chained through their label objects, from the watcher's on. After them
+// comes the return, when there is one: this End Phase uses it up, whether it can be activated here
+// or not, so that it still resolves now and never again in a later End Phase of the player's.
 static void resetall(const Call& call) {
   Effect lock = call.e.GetLabelObject<Effect>();
-  while (lock) {
+  for (int i = 0; i < kLocks && lock; ++i) {
     Effect next = lock.GetLabelObject<Effect>();
     lock.Reset();
     lock = next;
   }
+  if (lock && !lock.IsDeleted()) lock.SetReset(kUntilReturnPlayed, 1);
   call.e.Reset();
 }
 
-static Effect lock(Card c, Player tp) {
+static Effect lock(Card c, Player tp, Effect comeback) {
   Effect summon = PlayerEffect(c, EFFECT_CANNOT_SUMMON, Side::Both).SetReset(kUntilReturn, 2);
   Effect flip = summon.Clone().SetCode(EFFECT_CANNOT_FLIP_SUMMON);
   Effect special = flip.Clone().SetCode(EFFECT_CANNOT_SPECIAL_SUMMON);
@@ -81,8 +86,9 @@ static Effect lock(Card c, Player tp) {
                     .SetProperty(EFFECT_FLAG_PLAYER_TARGET | EFFECT_FLAG_CLIENT_HINT)
                     .SetTargetRange(Side::Both)
                     .SetReset(kUntilReturn, 2);
-  Effect chain[] = {summon, flip, special, damage, effect_damage, hint};
-  for (int i = 0; i < 5; ++i) chain[i].SetLabelObject(chain[i + 1]);
+  Effect chain[kLocks] = {summon, flip, special, damage, effect_damage, hint};
+  for (int i = 0; i + 1 < kLocks; ++i) chain[i].SetLabelObject(chain[i + 1]);
+  if (comeback) hint.SetLabelObject(comeback);
   for (Effect e : chain) e.RegisterFor(tp);
   return summon;
 }
@@ -91,24 +97,25 @@ static void activate(const Call& call) {
   Card c = call.Handler();
   int returns_in = Duel::GetTurnCount(call.tp) + 1 + (Duel::IsTurnPlayer(call.Opponent()) ? 1 : 0);
   Card tc = step::RelatedTarget(call);
+  Effect comeback;
   if (tc && Duel::Remove(tc, POS_FACEUP, REASON_EFFECT) > 0) {
     tc.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
     Group returned = Duel::GetMatchingGroup(Both(LOCATION_MZONE).Where(&Card::IsAbleToHand));
     if (!returned.empty()) Duel::SendtoHand(returned, REASON_EFFECT);
-    ForcedTrigger(c, LOCATION_NONE, EVENT_PHASE + PHASE_END)
-        .SetDescription(aux::Stringid(id, 0))
-        .SetCategory(CATEGORY_SPECIAL_SUMMON)
-        .SetProperty(EFFECT_FLAG_CARD_TARGET)
-        .SetCountLimit(1)
-        .SetCondition(spresetcon)
-        .SetLabel(returns_in)
-        .SetLabelObject(tc)
-        .SetTarget(sptg)
-        .SetOperation(spop)
-        .SetReset(kUntilReturnPlayed, 2)
-        .RegisterFor(call.tp);
+    comeback = ForcedTrigger(c, LOCATION_NONE, EVENT_PHASE + PHASE_END)
+                   .SetDescription(aux::Stringid(id, 0))
+                   .SetCategory(CATEGORY_SPECIAL_SUMMON)
+                   .SetProperty(EFFECT_FLAG_CARD_TARGET)
+                   .SetCountLimit(1)
+                   .SetCondition(spresetcon)
+                   .SetLabel(returns_in)
+                   .SetLabelObject(tc)
+                   .SetTarget(sptg)
+                   .SetOperation(spop)
+                   .SetReset(kUntilReturnPlayed, 2)
+                   .RegisterFor(call.tp);
   }
-  Effect first = lock(c, call.tp);
+  Effect first = lock(c, call.tp, comeback);
   DuelWatcher(c, EVENT_PHASE + PHASE_END)
       .SetDescription(aux::Stringid(id, 1))
       .SetCountLimit(1)
