@@ -705,6 +705,26 @@ TEST(Hero, TheTwinStrikerLeavesTwoTokensAfterItsDestruction) {
   }
 }
 
+// Destroyed in its player's own Standby Phase, it waits for the next one: not offered in the phase
+// of its destruction, it is in the Standby Phase of its player's next turn.
+TEST(Hero, TheTwinStrikerDestroyedInMyStandbyPhaseLeavesItsTokensInMyNextOne) {
+  Board board({.turn_player = opponent});
+  Card striker = board.Place(me, LOCATION_MZONE, kTwinStriker);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, {.operation = [striker](const Call&) {
+                                 Duel::Destroy(striker, REASON_EFFECT);
+                               }});
+  board.EndTurn()
+      .RespondWhen([] { return Duel::IsPhase(PHASE_STANDBY); }, trap)
+      .NeverOffering(striker)
+      .Resolve();
+  EXPECT_TRUE(striker.IsLocation(LOCATION_GRAVE));
+  board.EndTurn().Resolve();
+  board.EndTurn().Trigger(striker).Resolve();
+  EXPECT_EQ(Duel::GetMatchingGroupCount(
+                Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kTwinToken); })),
+            2);
+}
+
 // Under a lock on all but a monster of the Token's own data, both Tokens come.
 TEST(Hero, TheTwinStrikersTokensComeUnderALockOnAllButTheirData) {
   Board board({.turn_player = opponent});

@@ -14,7 +14,10 @@ constexpr MonsterData kTokenData = {.code = kToken,
                                     .race = RACE_WARRIOR,
                                     .attribute = ATTRIBUTE_DARK};
 
-static bool tokencon(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
+// Its player's Standby Phase, other than the one it was destroyed in (the label).
+static bool tokencon(const Call& call) {
+  return Duel::IsTurnPlayer(call.tp) && Duel::GetTurnCount() != call.e.GetLabel();
+}
 
 static bool can_make(Player player) { return step::CanMakeTokens(player, kTokenData, 2); }
 
@@ -31,11 +34,16 @@ static void tokenop(const Call& call) {
 static void armop(const Call& call) {
   Card c = call.Handler();
   if (!c.IsReason(REASON_DESTROY)) return;
+  // Destroyed in its player's Standby Phase, it waits for the next one: that one under way wears
+  // the reset too, and is not where the tokens come.
+  bool in_own_standby = Duel::IsTurnPlayer(c.GetControler()) && Duel::IsPhase(PHASE_STANDBY);
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_PHASE + PHASE_STANDBY)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_TOKEN)
       .SetCountLimit(1)
-      .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN)
+      .SetLabel(in_own_standby ? Duel::GetTurnCount() : 0)
+      .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN,
+                in_own_standby ? 2 : 1)
       .SetCondition(tokencon)
       .SetTarget(tokentg)
       .SetOperation(tokenop)
