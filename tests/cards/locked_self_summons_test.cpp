@@ -847,3 +847,18 @@ TEST(LockedSelfSummons, FairyHeraldTributeNeedsAMatchingFairyAndNoOtherSummonBef
 }
 
 }  // namespace
+
+// The attacker's own trigger sends it away as its cost before the Level shift is activated: the
+// battle still names it, but the Machine in the Graveyard gets no Level and no choice is asked.
+TEST(LockedSelfSummons, FieldMachineShiftsNoLevelOfAnAttackerThatLeftBeforeItsLink) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kFieldMachine);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .race = RACE_MACHINE});
+  OptionalTrigger(attacker, EVENT_ATTACK_ANNOUNCE)
+      .SetCost(Cost::SelfToGrave)
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Attack(attacker).Trigger(attacker).Trigger(c).Resolve();
+  ASSERT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(attacker.GetLevel(), 4);
+}

@@ -16,7 +16,13 @@ static bool lvcon(const Call& call) {
 
 static bool lvtg(const Call& call) {
   if (call.IsProbe()) return true;
+  // The battle still names a monster that an earlier link's cost took away; that one is no
+  // longer the battling Machine and keeps nothing.
   Card m = Duel::GetBattleMonster(call.tp);
+  if (!m || !m.IsRelateToBattle()) {
+    call.e.ClearLabelObject();
+    return true;
+  }
   call.e.SetLabelObject(m);
   m.CreateEffectRelation(call.e);
   Duel::SetOperationInfo(CATEGORY_LVCHANGE, {.cards = m, .count = 1});
