@@ -140,8 +140,11 @@ TEST(FlipMonsters, ACardComesBackFromTheGraveyard) {
   }
 }
 
+// Only the effect that spares it saves it; with its own effects negated it is destroyed all the
+// same.
 TEST(FlipMonsters, TheFusionMonsterLastsUntilTheEndPhaseUnlessSpared) {
-  for (bool spared : {false, true}) {
+  for (auto [under, spared] :
+       {std::pair<Code, bool>{0, false}, {Passcode{66235877}, true}, {EFFECT_DISABLE, false}}) {
     Board board;
     Card flip = SetMonster(board, 14644902);
     Group others = board.Fill(me, LOCATION_MZONE, 3);
@@ -158,11 +161,11 @@ TEST(FlipMonsters, TheFusionMonsterLastsUntilTheEndPhaseUnlessSpared) {
         .Choose(fusion)
         .Resolve();
     EXPECT_TRUE(others[0].IsReason(REASON_RELEASE) && fusion.IsOnField());
-    if (spared) board.Affect(fusion, Passcode{66235877});
+    if (under.value) board.Affect(fusion, under);
     board.EndTurn().Resolve();
-    EXPECT_EQ(fusion.IsOnField(), spared);
+    EXPECT_EQ(fusion.IsOnField(), spared) << under.value;
     board.EndTurn().Resolve();
-    EXPECT_EQ(fusion.IsOnField(), spared);
+    EXPECT_EQ(fusion.IsOnField(), spared) << under.value;
   }
 }
 

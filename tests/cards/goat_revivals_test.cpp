@@ -229,6 +229,23 @@ TEST(GoatRevivals, TheFusionCallerTributesForAFusionThatFallsAtTheEndPhase) {
   EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
 }
 
+// Only the effect that spares it saves the Fusion monster; with its own effects negated it falls
+// all the same.
+TEST(GoatRevivals, TheFusionCallersFusionFallsUnlessSpared) {
+  for (auto [under, spared] :
+       {std::pair<Code, bool>{Passcode{66235877}, true}, {EFFECT_DISABLE, false}}) {
+    Board board(kGoat);
+    Card caller = board.Place(me, LOCATION_MZONE, kFusionCaller, kFaceDown);
+    Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION | TYPE_EFFECT});
+    board.Place(me, LOCATION_MZONE);
+    board.Reposition(caller).Resolve();
+    ASSERT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+    board.Affect(fusion, under);
+    board.EndTurn().Resolve();
+    EXPECT_EQ(fusion.IsOnField(), spared) << under.value;
+  }
+}
+
 TEST(GoatRevivals, TheRevealDestroysAllAndBothPlayersSummonFromTheirTopFive) {
   Board board({.mode = DUEL_MODE_GOAT, .deck = 0});
   Card reveal = board.Place(me, LOCATION_MZONE, kReveal, kFaceDown);

@@ -44,8 +44,10 @@ static void operation(const Call& call) {
       Own(call.tp, LOCATION_EXTRA).Where(summonable_fusion(call.e, call.tp, Card())));
   if (!fusion) return;
   Duel::SpecialSummon(fusion, call.tp);
+  // The destruction is this card's doing, so negating the Fusion monster does not stop it.
   Effect::CreateEffect(call.Handler())
       .SetType(EFFECT_TYPE_FIELD | EFFECT_TYPE_CONTINUOUS)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
       .SetRange(LOCATION_MZONE)
       .SetCode(EVENT_PHASE + PHASE_END)
       .SetCountLimit(1)

@@ -35,7 +35,9 @@ static void operation(const Call& call) {
   if (Duel::Release(tribute, REASON_EFFECT) == 0) return;
   Card fusion = step::SelectOne(call.tp, HINTMSG_SPSUMMON, fusions(call));
   if (!fusion || Duel::SpecialSummon(fusion, call.tp) == 0) return;
+  // The destruction is this card's doing, so negating the Fusion monster does not stop it.
   Watcher(call.Handler(), LOCATION_MZONE, EVENT_PHASE + PHASE_END)
+      .AddProperty(EFFECT_FLAG_CANNOT_DISABLE)
       .SetCountLimit(1)
       .SetCondition(descon)
       .SetOperation(desop)
