@@ -7,12 +7,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "card_database.h"
 #include "chain_links.h"
-#include "data_dir.h"
 #include "game.h"
 #include "link_on_chain.h"
 #include "random_player.h"
+#include "script_board.h"
 #include "turn/turn.h"
 #include "zones/piles.h"
 
@@ -40,7 +39,6 @@ bool IsSpared(Passcode code) {
   return std::ranges::any_of(kSpared, [code](const Spared& spared) { return spared.code == code; });
 }
 
-constexpr Passcode kFirstPlainCode = 990000001;
 constexpr EffectType kTriggers = EFFECT_TYPE_TRIGGER_O | EFFECT_TYPE_TRIGGER_F;
 // The kinds of Spells and Traps whose activation does not resolve once the card is face-down.
 constexpr CardType kLastingTypes = TYPE_CONTINUOUS | TYPE_FIELD | TYPE_EQUIP | TYPE_PENDULUM;
@@ -254,29 +252,18 @@ class FaceDownTurn : public engine::Observer {
   // players, with three monsters and two face-up Continuous Spells and Traps on each field, and
   // the Extra Deck monsters of its family and of the names it gives in the player's Extra Deck.
   void LayBoard(Card card) {
-    std::vector<Archetype> archetypes = card->printed.setcodes;
-    for (Archetype listed : card->module->listed_series) archetypes.push_back(listed);
-    std::vector<Passcode> names = {card.GetCode()};
-    for (Passcode listed : card->module->listed_names) {
-      if (listed != 0) names.push_back(listed);
-    }
-    const int level = card->printed.level > 0 && !(card->printed.type & (TYPE_XYZ | TYPE_LINK))
-                          ? card->printed.level
-                          : 4;
-    const std::vector<Passcode> kin = KinOf(card);
+    const auto likeness = script_board::Likeness::Of(card);
+    const std::vector<Passcode> kin = script_board::KinOf(duel_, card, 1, 1, kMostKin);
     for (Player side : BOTH_PLAYERS) {
       const auto lay = [&](Location location, int count, Position position) {
-        int i = 0;
         if (location & (LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE)) {
           for (Passcode code : kin) {
             duel_.LayOut(duel_.NewCard(side, code), {side, location, engine::kOnTop, position});
           }
         }
-        for (; i < count; ++i) {
-          const int n = next_plain_ - kFirstPlainCode;
-          CardType type = TYPE_MONSTER | TYPE_EFFECT;
-          if (n % 4 == 0) type |= TYPE_TUNER;
-          constexpr CardType kinds[] = {TYPE_FUSION, TYPE_SYNCHRO, TYPE_XYZ, TYPE_LINK};
+        for (int i = 0; i < count; ++i) {
+          const Passcode code = next_plain_++;
+          CardType type = script_board::PlainMonsterType(code);
           constexpr CardType spells[] = {TYPE_SPELL,
                                          TYPE_TRAP,
                                          TYPE_SPELL | TYPE_QUICKPLAY,
@@ -284,38 +271,23 @@ class FaceDownTurn : public engine::Observer {
                                          TYPE_SPELL | TYPE_EQUIP,
                                          TYPE_SPELL | TYPE_CONTINUOUS};
           if (location == LOCATION_EXTRA) {
-            type |= kinds[i % 4];
+            type |= script_board::kExtraKinds[i % 4];
           } else if (location == LOCATION_SZONE) {
             type = (i % 2 == 0 ? TYPE_SPELL : TYPE_TRAP) | TYPE_CONTINUOUS;
           } else if (location != LOCATION_MZONE && i % 4 == 3) {
             type = spells[i / 4 % std::size(spells)];
           }
-          const bool monster = type & TYPE_MONSTER;
           const bool wild = i % 2 == 1;
-          if (wild && monster && !(type & TYPE_EXTRA)) {
+          if (wild && type & TYPE_MONSTER && !(type & TYPE_EXTRA)) {
             type |= TYPE_UNION | TYPE_FLIP | TYPE_GEMINI | TYPE_TOON | TYPE_SPIRIT;
           }
-          const PrintedData printed = {
-              .code = next_plain_++,
-              .alias = i % 3 == 1 ? names[i / 3 % names.size()] : Passcode(0),
-              .type = type,
-              .setcodes = archetypes,
-              .attribute = !monster ? ATTRIBUTE_NONE
-                           : wild   ? ATTRIBUTE_ALL
-                                    : Attribute(1u << n % 6),
-              .race = !monster ? RACE_NONE
-                      : wild   ? RACE_ALL
-                               : Race(1u << n % 25),
-              .level = !monster           ? 0
-                       : type & TYPE_LINK ? 2
-                       : i % 2 == 0       ? level
-                                          : 1 + i / 2 % 12,
-              .attack = 100 * (n % 41),
-              .defense = type & TYPE_LINK ? 0 : 50 * (n % 50 + 3),
-              .markers = type & TYPE_LINK ? LINK_MARKER_BOTTOM_LEFT | LINK_MARKER_BOTTOM_RIGHT
-                                          : LINK_MARKER_NONE};
-          const int sequence = location & LOCATION_ONFIELD ? i : engine::kOnTop;
-          duel_.LayOut(duel_.NewCard(side, printed), {side, location, sequence, position});
+          const Passcode alias =
+              i % 3 == 1 ? likeness.names[i / 3 % likeness.names.size()] : Passcode(0);
+          const int level = i % 2 == 0 ? likeness.level : 1 + i / 2 % 12;
+          const PrintedData printed =
+              script_board::PlainCard(code, type, alias, likeness, wild, level);
+          duel_.LayOut(duel_.NewCard(side, printed),
+                       {side, location, script_board::PlaceIn(location, i), position});
         }
       };
       lay(LOCATION_HAND, 6, POS_FACEDOWN_DEFENSE);
@@ -326,46 +298,14 @@ class FaceDownTurn : public engine::Observer {
       lay(LOCATION_REMOVED, 4, POS_FACEUP);
       lay(LOCATION_EXTRA, 4, POS_FACEDOWN_DEFENSE);
     }
-    LayExtraDeck(card);
-  }
-
-  // The Main Deck cards that the card names, and its family's, a few of each.
-  std::vector<Passcode> KinOf(Card card) const {
-    const auto fits = [this](Passcode code) {
-      const PrintedData* row = code == 0 ? nullptr : duel_.database.Find(code);
-      return row && !(row->type & (TYPE_EXTRA | TYPE_TOKEN));
-    };
-    std::vector<Passcode> kin;
-    std::ranges::copy_if(card->module->listed_names, std::back_inserter(kin), fits);
-    const std::string_view own = duel_.database.FamilyOf(card.GetOriginalCode());
-    for (const PrintedData& row : duel_.database.All()) {
-      if (duel_.database.FamilyOf(row.code) == own && fits(row.code)) kin.push_back(row.code);
-    }
-    if (kin.size() > kMostKin) kin.resize(kMostKin);
-    return kin;
-  }
-
-  void LayExtraDeck(Card card) {
-    const std::string_view family = duel_.database.FamilyOf(card.GetOriginalCode());
-    std::vector<Passcode> codes = card->module->listed_names;
-    for (const PrintedData& row : duel_.database.All()) {
-      if (duel_.database.FamilyOf(row.code) == family) codes.push_back(row.code);
-    }
-    int laid = 0;
-    for (Passcode code : codes) {
-      const PrintedData* row = code == 0 ? nullptr : duel_.database.Find(code);
-      if (!row || !(row->type & TYPE_EXTRA) || code == card.GetOriginalCode()) continue;
-      if (++laid > 8) break;
-      duel_.LayOut(duel_.NewCard(PLAYER_0, code),
-                   {PLAYER_0, LOCATION_EXTRA, engine::kOnTop, POS_FACEDOWN_DEFENSE});
-    }
+    script_board::LayExtraDeck(duel_, card);
   }
 
   runner::RandomPlayer players_;
   Card theirs_;  // the opponent's monster, whose effect is behind the card's event
   Card turner_;  // the opponent's Trap, whose activation turns the card
   std::size_t effect_count_ = 0;
-  Passcode next_plain_ = kFirstPlainCode;
+  Passcode next_plain_ = script_board::kFirstPlainCode;
   engine::Game duel_;
 };
 
@@ -374,8 +314,7 @@ class FaceDownTurn : public engine::Observer {
 class FaceDownTurns : public testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(FaceDownTurns, NoResolutionLeavesOnItsFaceDownCardWhatATurnFaceDownEnds) {
-  const auto database =
-      engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
+  const auto database = script_board::BundledDatabase();
   std::vector<Passcode> spared_faults;
   for (const ScriptEntry& script : BundledScripts()) {
     for (Fight fight : kFights) {

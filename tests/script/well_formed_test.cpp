@@ -4,15 +4,14 @@
 #include <algorithm>
 #include <span>
 
-#include "card_database.h"
 #include "chain_links.h"
-#include "data_dir.h"
 #include "game.h"
 #include "invariants.h"
 #include "link_on_chain.h"
 #include "log.h"
 #include "pool_states.h"
 #include "random_player.h"
+#include "script_board.h"
 #include "turn/turn.h"
 #include "zones/piles.h"
 #include "zones/zones.h"
@@ -53,8 +52,6 @@ struct Layout {
 };
 
 constexpr std::string_view kRunaway = "too many selections to try";
-constexpr Passcode kFirstPlainCode = 990000001;
-constexpr int kMostExtraDeckMonsters = 8;
 constexpr std::size_t kMostKin = 40;
 constexpr EffectType kTriggers = EFFECT_TYPE_TRIGGER_O | EFFECT_TYPE_TRIGGER_F;
 constexpr EffectType kQuick = EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F;
@@ -983,20 +980,14 @@ class Inspection : public engine::Observer {
 
   // The archetypes, names, Levels and kin that the card's pool holds, laid for both players.
   void LayPoolAround(Card card, const Layout& layout) {
-    std::vector<Archetype> archetypes = card->printed.setcodes;
-    for (Archetype listed : card->module->listed_series) archetypes.push_back(listed);
-    std::vector<Passcode> names = {card.GetCode()};
-    for (Passcode listed : card->module->listed_names) {
-      if (listed != 0) names.push_back(listed);
-    }
-    const int level = card->printed.level > 0 && !(card->printed.type & (TYPE_XYZ | TYPE_LINK))
-                          ? card->printed.level
-                          : 4;
-    const std::vector<Passcode> kin = layout.kin ? KinOf(card) : std::vector<Passcode>();
+    const auto likeness = script_board::Likeness::Of(card);
+    // The Main Deck cards that the card names, three of each, and two of each of its family's.
+    const std::vector<Passcode> kin =
+        layout.kin ? script_board::KinOf(duel_, card, 3, 2, kMostKin) : std::vector<Passcode>();
     if (layout.scales) Duel::SetLP(PLAYER_1, 1000);
     own_scale_ = layout.scales && card->printed.type & TYPE_PENDULUM;
-    for (Player side : BOTH_PLAYERS) LayLargePool(side, layout, archetypes, names, level, kin);
-    LayExtraDeck(card);
+    for (Player side : BOTH_PLAYERS) LayLargePool(side, layout, likeness, kin);
+    script_board::LayExtraDeck(duel_, card);
   }
 
   // A summon procedure as the engine asks it; any other effect's condition, probes, cost, target
@@ -1052,8 +1043,7 @@ class Inspection : public engine::Observer {
   // Attribute, Tuners and others, half of them of one Level, of the card's own archetypes and some
   // bearing the names that it gives, in the hand, the Deck, on the field, in the Graveyard,
   // banished and in the Extra Deck, with Spells and Traps among them.
-  void LayLargePool(Player side, const Layout& layout, const std::vector<Archetype>& archetypes,
-                    const std::vector<Passcode>& names, int level,
+  void LayLargePool(Player side, const Layout& layout, const script_board::Likeness& likeness,
                     const std::vector<Passcode>& kin) {
     const auto lay = [&](Location location, int count, Position position) {
       int i = 0;
@@ -1071,12 +1061,11 @@ class Inspection : public engine::Observer {
         if (location != LOCATION_MZONE) i = 0;
       }
       for (; i < count; ++i) {
-        const int n = next_plain_ - kFirstPlainCode;
-        CardType type = TYPE_MONSTER | TYPE_EFFECT;
-        if (n % 4 == 0) type |= TYPE_TUNER;
+        const Passcode code = next_plain_++;
+        CardType type = script_board::PlainMonsterType(code);
         // Extra Deck monsters in the Extra Deck and the Extra Monster Zones, and now and then
         // among the other monsters that have left it.
-        constexpr CardType kinds[] = {TYPE_FUSION, TYPE_SYNCHRO, TYPE_XYZ, TYPE_LINK};
+        constexpr auto& kinds = script_board::kExtraKinds;
         // A Spell or Trap of each kind in turn.
         constexpr CardType spells[] = {TYPE_SPELL | TYPE_CONTINUOUS,
                                        TYPE_TRAP | TYPE_CONTINUOUS,
@@ -1103,39 +1092,24 @@ class Inspection : public engine::Observer {
         } else if (location != LOCATION_MZONE && i % every == every - 1) {
           type = spells[i / every % std::size(spells)];
         }
-        const bool monster = type & TYPE_MONSTER;
         const bool wild = layout.wild && i % 2 == 1 && !head;
-        if (wild && monster) {
+        if (wild && type & TYPE_MONSTER) {
           type |= TYPE_UNION | TYPE_FLIP | TYPE_GEMINI | TYPE_PENDULUM | TYPE_TOON | TYPE_SPIRIT;
         }
-        const PrintedData printed = {
-            .code = next_plain_++,
-            .alias = i % 3 == 1 && layout.tributes != Tributes::kNamed ? names[i / 3 % names.size()]
-                                                                       : Passcode(0),
-            .type = type,
-            .setcodes = archetypes,
-            .attribute = !monster ? ATTRIBUTE_NONE
-                         : wild   ? ATTRIBUTE_ALL
-                                  : Attribute(1u << n % 6),
-            .race = !monster ? RACE_NONE
-                    : wild   ? RACE_ALL
-                             : Race(1u << n % 25),
-            .level = !monster                              ? 0
-                     : head                                ? 12 - 2 * i
-                     : type & TYPE_LINK                    ? 2
-                     : layout.low                          ? 1
-                     : layout.tributes == Tributes::kAlike ? (i == 2 ? 1 : 2)
-                     : layout.tributes == Tributes::kHighField
-                         ? (location == LOCATION_MZONE ? 11 : 1)
-                     : layout.tributes == Tributes::kNamed ? 1
-                     : i % 2 == 0                          ? level
-                                                           : 1 + i / 2 % 12,
-            .attack = 100 * (n % 41),
-            .defense = type & TYPE_LINK ? 0 : 50 * (n % 50 + 3),
-            .markers = type & TYPE_LINK ? LINK_MARKER_BOTTOM_LEFT | LINK_MARKER_BOTTOM_RIGHT
-                                        : LINK_MARKER_NONE};
-        const Card plain = duel_.NewCard(side, printed);
-        int sequence = location & LOCATION_ONFIELD ? i : engine::kOnTop;
+        const Passcode alias = i % 3 == 1 && layout.tributes != Tributes::kNamed
+                                   ? likeness.names[i / 3 % likeness.names.size()]
+                                   : Passcode(0);
+        const int level = head                                  ? 12 - 2 * i
+                          : layout.low                          ? 1
+                          : layout.tributes == Tributes::kAlike ? (i == 2 ? 1 : 2)
+                          : layout.tributes == Tributes::kHighField
+                              ? (location == LOCATION_MZONE ? 11 : 1)
+                          : layout.tributes == Tributes::kNamed ? 1
+                          : i % 2 == 0                          ? likeness.level
+                                                                : 1 + i / 2 % 12;
+        const Card plain =
+            duel_.NewCard(side, script_board::PlainCard(code, type, alias, likeness, wild, level));
+        int sequence = script_board::PlaceIn(location, i);
         if (location == LOCATION_SZONE && layout.scales) sequence = SpellSequences()[i];
         duel_.LayOut(plain, {side, location, sequence, position});
       }
@@ -1146,7 +1120,7 @@ class Inspection : public engine::Observer {
         const int scale = side_zone == 0 ? 1 : 9;
         const PrintedData printed = {.code = next_plain_++,
                                      .type = TYPE_MONSTER | TYPE_EFFECT | TYPE_PENDULUM,
-                                     .setcodes = archetypes,
+                                     .setcodes = likeness.archetypes,
                                      .attribute = ATTRIBUTE_LIGHT,
                                      .race = RACE_SPELLCASTER,
                                      .level = 4,
@@ -1182,27 +1156,6 @@ class Inspection : public engine::Observer {
       }
     }
     return sequences;
-  }
-
-  // The Main Deck cards that the card names, three of each, and two of each of its family's.
-  std::vector<Passcode> KinOf(Card card) const {
-    const auto fits = [this](Passcode code) {
-      const PrintedData* row = code == 0 ? nullptr : duel_.database.Find(code);
-      return row && !(row->type & (TYPE_EXTRA | TYPE_TOKEN));
-    };
-    std::vector<Passcode> named;
-    std::ranges::copy_if(card->module->listed_names, std::back_inserter(named), fits);
-    std::vector<Passcode> family;
-    const std::string_view own = duel_.database.FamilyOf(card.GetOriginalCode());
-    for (const PrintedData& row : duel_.database.All()) {
-      if (duel_.database.FamilyOf(row.code) == own && fits(row.code)) family.push_back(row.code);
-    }
-    // Each round lays every named card once, so that a few cards hold all of them.
-    std::vector<Passcode> kin;
-    for (int round = 0; round < 3; ++round) kin.insert(kin.end(), named.begin(), named.end());
-    for (int round = 0; round < 2; ++round) kin.insert(kin.end(), family.begin(), family.end());
-    if (kin.size() > kMostKin) kin.resize(kMostKin);
-    return kin;
   }
 
   // A summon procedure's condition, and where it holds its target, which selects what the summon
@@ -1258,24 +1211,6 @@ class Inspection : public engine::Observer {
     if (type & TYPE_MONSTER) return {PLAYER_0, LOCATION_MZONE, 4, POS_FACEUP_ATTACK};
     if (type & TYPE_FIELD) return {PLAYER_0, LOCATION_SZONE, engine::kFieldZone, POS_FACEUP};
     return {PLAYER_0, LOCATION_SZONE, 4, POS_FACEUP};
-  }
-
-  // The Extra Deck monsters of the card's family and those that it names, whose procedures a
-  // summon that the card makes or helps asks for their materials.
-  void LayExtraDeck(Card card) {
-    const std::string_view family = duel_.database.FamilyOf(card.GetOriginalCode());
-    std::vector<Passcode> codes = card->module->listed_names;
-    for (const PrintedData& row : duel_.database.All()) {
-      if (duel_.database.FamilyOf(row.code) == family) codes.push_back(row.code);
-    }
-    int laid = 0;
-    for (Passcode code : codes) {
-      const PrintedData* row = code == 0 ? nullptr : duel_.database.Find(code);
-      if (!row || !(row->type & TYPE_EXTRA) || code == card.GetOriginalCode()) continue;
-      if (++laid > kMostExtraDeckMonsters) break;
-      duel_.LayOut(duel_.NewCard(PLAYER_0, code),
-                   {PLAYER_0, LOCATION_EXTRA, engine::kOnTop, POS_FACEDOWN_DEFENSE});
-    }
   }
 
   // The engine itself checks the shapes of an effect's callbacks as it is registered. Of a target
@@ -1400,13 +1335,12 @@ class Inspection : public engine::Observer {
   bool own_scale_ = false;
   std::size_t effect_count_ = 0;
   std::size_t variant_count_ = 1;  // the card itself is one of the Pendulum Scales
-  Passcode next_plain_ = kFirstPlainCode;
+  Passcode next_plain_ = script_board::kFirstPlainCode;
   engine::Game duel_;
 };
 
 TEST(WellFormed, EveryScriptInTheBuild) {
-  const auto database =
-      engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
+  const auto database = script_board::BundledDatabase();
   for (const ScriptEntry& script : BundledScripts()) {
     for (const std::string& fault : Inspection(database, StandardScripts()).Of(script)) {
       ADD_FAILURE() << "c" << script.code << ": " << fault;
@@ -1432,8 +1366,7 @@ constexpr Layout kLayouts[] = {
 class LargePool : public testing::TestWithParam<Layout> {};
 
 TEST_P(LargePool, EveryGroupSelectionAnswersIt) {
-  const auto database =
-      engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
+  const auto database = script_board::BundledDatabase();
   const Layout& layout = GetParam();
   for (const ScriptEntry& script : BundledScripts()) {
     std::size_t effects = 1;
@@ -1470,8 +1403,7 @@ constexpr LaterMove kLaterMoves[] = {
 class LaterMoves : public testing::TestWithParam<LaterMove> {};
 
 TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
-  const auto database =
-      engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
+  const auto database = script_board::BundledDatabase();
   const LaterMove& move = GetParam();
   for (const ScriptEntry& script : BundledScripts()) {
     std::size_t effects = 1;
@@ -1498,8 +1430,7 @@ INSTANTIATE_TEST_SUITE_P(WellFormed, LaterMoves, testing::ValuesIn(kLaterMoves))
 class TwoCopies : public testing::TestWithParam<bool> {};
 
 TEST_P(TwoCopies, EveryLaterEffectActsOnlyOnTheCardThatItsOwnCopyMarked) {
-  const auto database =
-      engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
+  const auto database = script_board::BundledDatabase();
   for (const ScriptEntry& script : BundledScripts()) {
     std::size_t effects = 1;
     for (std::size_t only = 0; only < effects; ++only) {
@@ -1516,8 +1447,7 @@ INSTANTIATE_TEST_SUITE_P(WellFormed, TwoCopies, testing::Bool());
 
 // The selections that need a state of their own, each run over its board once that is laid.
 TEST(WellFormed, EverySelectionThatNeedsAStateAnswersALargePool) {
-  const auto database =
-      engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
+  const auto database = script_board::BundledDatabase();
   for (const PoolState& state : PoolStates()) {
     const Layout& layout = kLayouts[state.board];
     const auto scripts = BundledScripts();

@@ -1,0 +1,134 @@
+// What the checks of the scripts lay around a card: the bundled cards that it names and its
+// family's, and plain cards of its archetypes, names and Level, each check in piles and zones of
+// its own.
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <vector>
+
+#include "card_database.h"
+#include "data_dir.h"
+#include "game.h"
+#include "zones/piles.h"
+
+namespace script_board {
+
+// The plain cards' passcodes count up from this one, which no card of the data has.
+constexpr Passcode kFirstPlainCode = 990000001;
+constexpr int kMostExtraDeckMonsters = 8;
+
+// The kinds of Extra Deck monster, which plain cards take in turn.
+constexpr CardType kExtraKinds[] = {TYPE_FUSION, TYPE_SYNCHRO, TYPE_XYZ, TYPE_LINK};
+
+inline engine::CardDatabase BundledDatabase() {
+  return engine::CardDatabase::Load(std::filesystem::path(BundledDataDir()) / "cards");
+}
+
+// What the plain cards around a card share with it: its archetypes and those that it lists, its
+// name and those that it gives, and its Level (4 for one without a Level, or an Xyz or Link
+// Monster).
+struct Likeness {
+  std::vector<Archetype> archetypes;
+  std::vector<Passcode> names;
+  int level;
+
+  static Likeness Of(Card card) {
+    Likeness likeness = {.archetypes = card->printed.setcodes, .names = {card.GetCode()}};
+    for (Archetype listed : card->module->listed_series) likeness.archetypes.push_back(listed);
+    for (Passcode listed : card->module->listed_names) {
+      if (listed != 0) likeness.names.push_back(listed);
+    }
+    likeness.level = card->printed.level > 0 && !(card->printed.type & (TYPE_XYZ | TYPE_LINK))
+                         ? card->printed.level
+                         : 4;
+    return likeness;
+  }
+};
+
+// A plain monster's type before its kind: an Effect Monster, every fourth a Tuner.
+inline CardType PlainMonsterType(Passcode code) {
+  const int n = code - kFirstPlainCode;
+  CardType type = TYPE_MONSTER | TYPE_EFFECT;
+  if (n % 4 == 0) type |= TYPE_TUNER;
+  return type;
+}
+
+// A plain card of the type given, of the likeness's archetypes, and of every race and Attribute
+// where it is `wild`, or of one that its passcode picks. `level` is that of a monster that is no
+// Link Monster.
+inline PrintedData PlainCard(Passcode code, CardType type, Passcode alias, const Likeness& likeness,
+                             bool wild, int level) {
+  const int n = code - kFirstPlainCode;
+  const bool monster = type & TYPE_MONSTER;
+  return {.code = code,
+          .alias = alias,
+          .type = type,
+          .setcodes = likeness.archetypes,
+          .attribute = !monster ? ATTRIBUTE_NONE
+                       : wild   ? ATTRIBUTE_ALL
+                                : Attribute(1u << n % 6),
+          .race = !monster ? RACE_NONE
+                  : wild   ? RACE_ALL
+                           : Race(1u << n % 25),
+          .level = !monster           ? 0
+                   : type & TYPE_LINK ? 2
+                                      : level,
+          .attack = 100 * (n % 41),
+          .defense = type & TYPE_LINK ? 0 : 50 * (n % 50 + 3),
+          .markers = type & TYPE_LINK ? LINK_MARKER_BOTTOM_LEFT | LINK_MARKER_BOTTOM_RIGHT
+                                      : LINK_MARKER_NONE};
+}
+
+// The `i`th card laid in a location: its zone on the field, or the top of a pile.
+inline int PlaceIn(Location location, int i) {
+  return location & LOCATION_ONFIELD ? i : engine::kOnTop;
+}
+
+// The Main Deck cards that the card names, each `named_rounds` times, and then its family's, each
+// `family_rounds` times, `most` of them at most.
+inline std::vector<Passcode> KinOf(const engine::Game& duel, Card card, int named_rounds,
+                                   int family_rounds, std::size_t most) {
+  const auto fits = [&duel](Passcode code) {
+    const PrintedData* row = code == 0 ? nullptr : duel.database.Find(code);
+    return row && !(row->type & (TYPE_EXTRA | TYPE_TOKEN));
+  };
+  std::vector<Passcode> named;
+  std::ranges::copy_if(card->module->listed_names, std::back_inserter(named), fits);
+  std::vector<Passcode> family;
+  const std::string_view own = duel.database.FamilyOf(card.GetOriginalCode());
+  for (const PrintedData& row : duel.database.All()) {
+    if (duel.database.FamilyOf(row.code) == own && fits(row.code)) family.push_back(row.code);
+  }
+  // Each round lays every card once, so that a few cards hold all of them.
+  std::vector<Passcode> kin;
+  for (int round = 0; round < named_rounds; ++round) {
+    kin.insert(kin.end(), named.begin(), named.end());
+  }
+  for (int round = 0; round < family_rounds; ++round) {
+    kin.insert(kin.end(), family.begin(), family.end());
+  }
+  if (kin.size() > most) kin.resize(most);
+  return kin;
+}
+
+// The Extra Deck monsters of the card's family and those that it names, in its player's Extra
+// Deck, whose procedures a summon that the card makes or helps asks for their materials.
+inline void LayExtraDeck(engine::Game& duel, Card card) {
+  const std::string_view family = duel.database.FamilyOf(card.GetOriginalCode());
+  std::vector<Passcode> codes = card->module->listed_names;
+  for (const PrintedData& row : duel.database.All()) {
+    if (duel.database.FamilyOf(row.code) == family) codes.push_back(row.code);
+  }
+  int laid = 0;
+  for (Passcode code : codes) {
+    const PrintedData* row = code == 0 ? nullptr : duel.database.Find(code);
+    if (!row || !(row->type & TYPE_EXTRA) || code == card.GetOriginalCode()) continue;
+    if (++laid > kMostExtraDeckMonsters) break;
+    duel.LayOut(duel.NewCard(PLAYER_0, code),
+                {PLAYER_0, LOCATION_EXTRA, engine::kOnTop, POS_FACEDOWN_DEFENSE});
+  }
+}
+
+}  // namespace script_board
