@@ -56,16 +56,16 @@ TEST(Aesir, TheShieldOutlastsASkippedStandbyPhase) {
 
 bool InStandby() { return Duel::IsPhase(PHASE_STANDBY); }
 
-// Only the Standby Phases of yours after the activation count, played ones alone: one in which it
-// is activated does not, and a skipped one hands the wait on.
-TEST(Aesir, TheShieldCountsYourStandbyPhasesAfterItsActivation) {
+// Only the Standby Phases of yours from the activation on count, played ones alone: one in which it
+// is activated is the first, and a skipped one hands the wait on.
+TEST(Aesir, TheShieldCountsYourStandbyPhasesFromItsActivation) {
   struct Case {
     int activated_in;  // the turn of the Standby Phase: odd ones are mine
     bool next_skipped;
     int sent_in;
   };
   for (auto [activated_in, next_skipped, sent_in] :
-       {Case{5, false, 9}, {4, false, 7}, {5, true, 11}}) {
+       {Case{5, false, 7}, {4, false, 7}, {5, true, 9}}) {
     SCOPED_TRACE(activated_in);
     Board board;
     Card shield = board.Place(me, LOCATION_SZONE, kShield);

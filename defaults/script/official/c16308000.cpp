@@ -1,6 +1,6 @@
 // Target 1 face-up Aesir monster you control: it cannot be targeted by card effects while this card
-// stays linked to it. Send this card to the Graveyard in your second Standby Phase after its
-// activation.
+// stays linked to it. Send this card to the Graveyard in your second Standby Phase from its
+// activation on, one in which it is activated counting.
 #include "card_script.h"
 
 namespace c16308000 {
@@ -9,15 +9,11 @@ constexpr Passcode id = 16308000;
 
 static bool aesir(Card c) { return c.IsFaceup() && c.IsSetCard(SET_AESIR); }
 
-// Labels: the Standby Phases left, and the turn whose Standby Phase saw the activation (0 when
-// none did), which is not one of them.
-static bool in_your_turn(const Call& call) {
-  return Duel::IsTurnPlayer(call.tp) && Duel::GetTurnCount() != call.e.GetLabel(1);
-}
+static bool in_your_turn(const Call& call) { return Duel::IsTurnPlayer(call.tp); }
 
 static void count_standby(const Call& call) {
   int left = call.e.GetLabel() - 1;
-  call.e.SetLabel({left, call.e.GetLabel(1)});
+  call.e.SetLabel(left);
   if (left > 0) return;
   Card c = call.Handler();
   if (!c.IsDisabled() && c.IsHasCardTarget(call.e.GetLabelObject<Card>())) {
@@ -29,8 +25,6 @@ static void activate(const Call& call) {
   Card c = call.Handler();
   Card tc = Duel::GetFirstTarget();
   if (!c.IsRelateToEffect(call.e) || !tc || !tc.IsFaceup() || !tc.IsRelateToEffect(call.e)) return;
-  // Activated in a Standby Phase of yours, the countdown and its reset wait for the next one.
-  bool in_your_standby = Duel::IsTurnPlayer(call.tp) && Duel::IsPhase(PHASE_STANDBY);
   // A Standby Phase in which this card is negated still counts, as it does for the reset; only
   // the sending waits on its effects.
   Watcher(c, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)
@@ -38,10 +32,9 @@ static void activate(const Call& call) {
       .SetCountLimit(1)
       .SetCondition(in_your_turn)
       .SetOperation(count_standby)
-      .SetLabel({2, in_your_standby ? Duel::GetTurnCount() : 0})
+      .SetLabel(2)
       .SetLabelObject(tc)
-      .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN,
-                in_your_standby ? 3 : 2)
+      .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN, 2)
       .Register();
 }
 
