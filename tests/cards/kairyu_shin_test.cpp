@@ -75,6 +75,28 @@ TEST(KairyuShin, TheKeptMonsterStaysChosen) {
   EXPECT_TRUE(newcomer.IsLocation(LOCATION_GRAVE));
 }
 
+// Once the kept monster has left, the side keeps one again: its player picks among several that
+// come at once, and one that stands alone is kept against a later newcomer.
+TEST(KairyuShin, AKeptMonsterThatLeftIsReplaced) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, CARD_UMI);
+  board.Place(me, LOCATION_MZONE, kSerpent);
+  Card kept = board.Place(me, LOCATION_MZONE, {});
+  board.Settle().Resolve();
+  Duel::SendtoGrave(kept, REASON_RULE);
+  Card picked = board.Place(me, LOCATION_MZONE, {});
+  Card other = board.Place(me, LOCATION_MZONE, kFire);
+  board.Settle().Choose({picked}).Resolve();
+  EXPECT_TRUE(picked.IsLocation(LOCATION_MZONE) && other.IsLocation(LOCATION_GRAVE));
+
+  Duel::SendtoGrave(picked, REASON_RULE);
+  Card alone = board.Place(me, LOCATION_MZONE, kFire);
+  board.Settle().Resolve();
+  Card newcomer = board.Place(me, LOCATION_MZONE, {});
+  board.Settle().Resolve();
+  EXPECT_TRUE(alone.IsLocation(LOCATION_MZONE) && newcomer.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(KairyuShin, TheSerpentSearchesTheSeaOrASeaSpellTrap) {
   Board board;
   Card serpent = board.Place(me, LOCATION_MZONE, kSerpent);

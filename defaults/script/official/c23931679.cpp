@@ -30,10 +30,12 @@ static Group non_water_of(Player p) {
 static Group to_send(Card c, Player p, Passcode flag) {
   Group monsters = non_water_of(p);
   std::optional<int> kept = c.GetFlagEffectLabel(flag);
-  if (monsters.empty()) {
-    if (kept) c.ResetFlagEffect(flag);
-    return Group();
+  // The mark is of one monster's stay: once that one is gone, the side keeps one anew.
+  if (kept && !monsters.IsExists([id = *kept](Card m) { return m.GetFieldID() == id; })) {
+    c.ResetFlagEffect(flag);
+    kept.reset();
   }
+  if (monsters.empty()) return Group();
   if (kept) {
     if (monsters.size() == 1) return Group();
     return monsters.Filter([id = *kept](Card m) { return m.GetFieldID() != id; });
