@@ -257,6 +257,23 @@ TEST(DivineBeasts, TheSphereComesBackAfterASkippedNextTurn) {
   EXPECT_TRUE(sphere.IsControler(me));
 }
 
+// The return of an earlier summon, handed on by a skipped turn, is not the return of a later one:
+// summoned again, the Sphere stays until the End Phase of the turn after that summon.
+TEST(DivineBeasts, TheSphereSummonedAgainWaitsForItsOwnNextTurn) {
+  Board board;
+  Card sphere = board.Place(me, LOCATION_HAND, kSphere);
+  board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+  board.Summon(sphere).Choose(board.Fill(opponent, LOCATION_MZONE, 3)).Resolve();
+  board.EndTurn().Resolve();
+  ASSERT_TRUE(Duel::IsTurnPlayer(me));
+  Duel::SendtoHand(sphere, REASON_EFFECT);
+  board.Summon(sphere).Choose(board.Fill(opponent, LOCATION_MZONE, 3)).Resolve();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(sphere.IsControler(opponent));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(sphere.IsControler(me));
+}
+
 TEST(DivineBeasts, TheSphereTributesItselfForRaAtFourThousand) {
   Board board;
   Card sphere = board.Place(me, LOCATION_MZONE, kSphere);

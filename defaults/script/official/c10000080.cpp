@@ -42,10 +42,15 @@ static void otop(const Call& call) {
   Duel::Release(tributes, REASON_SUMMON | REASON_MATERIAL);
 }
 
+// Label 1 keeps the card's field id at its summon: summoned again after it left, it bears the
+// flag of that later summon, whose own return this is not.
+constexpr int kSummoned = 1;
+
 // From the turn after the summon on: a next turn skipped whole hands the return on to the End
 // Phase of the first turn after it that is played.
 static bool retcon(Effect e) {
-  return Duel::GetTurnCount() >= e.GetLabel() && e.GetHandler().HasFlagEffect(id);
+  Card c = step::StillKept(e, kSummoned);
+  return Duel::GetTurnCount() >= e.GetLabel() && c && c.HasFlagEffect(id);
 }
 
 static void retop(const Call& call) {
@@ -65,14 +70,14 @@ static void sumop(const Call& call) {
   constexpr ResetFlags kUntilNextEnd = RESET_PHASE | PHASE_END | RESET_PLAYED;
   c.RegisterFlagEffect(id, RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET) | kUntilNextEnd,
                        {.reset_count = 2});
-  DuelWatcher(c, EVENT_PHASE + PHASE_END)
-      .AddProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-      .SetLabel(Duel::GetTurnCount() + 1)
-      .SetCountLimit(1)
-      .SetCondition(retcon)
-      .SetOperation(retop)
-      .SetReset(kUntilNextEnd, 2)
-      .RegisterFor(c.GetControler());
+  Effect watch = DuelWatcher(c, EVENT_PHASE + PHASE_END)
+                     .AddProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+                     .SetLabel(Duel::GetTurnCount() + 1)
+                     .SetCountLimit(1)
+                     .SetCondition(retcon)
+                     .SetOperation(retop)
+                     .SetReset(kUntilNextEnd, 2);
+  step::Keep(watch, c, kSummoned).RegisterFor(c.GetControler());
 }
 
 static Query ra(const Call& call) {
