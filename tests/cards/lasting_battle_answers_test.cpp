@@ -603,3 +603,19 @@ TEST(LastingBattleAnswers, TheMaterialStaysWhenTheTrapLeftTheField) {
 }
 
 }  // namespace
+
+// The attacker's own forced trigger sends it away as its cost before the coin guard's link is
+// activated: the battle still names it, but the monster in the Graveyard is not the one called for.
+TEST(LastingBattleAnswers, AnAttackerThatLeftBeforeTheLinkIsNotCalledFor) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kCoinGuard, kFaceup);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 3000});
+  ForcedTrigger(attacker, EVENT_ATTACK_ANNOUNCE)
+      .SetCost(Cost::SelfToGrave)
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Rig({COIN_HEADS});
+  board.Attack(attacker).Forced(attacker).Forced(trap).Resolve();
+  ASSERT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(attacker.GetAttack(), 3000);
+}

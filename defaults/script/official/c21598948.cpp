@@ -9,7 +9,10 @@ constexpr Passcode id = 21598948;
 
 static bool atktg(const Call& call) {
   if (call.IsProbe()) return true;
-  Duel::SetTargetCard(Duel::GetAttacker());
+  // The battle still names an attacker that an earlier link's cost took away; that one is not
+  // targeted, and the link stops.
+  Card attacker = Duel::GetAttacker();
+  if (attacker && attacker.IsRelateToBattle()) Duel::SetTargetCard(attacker);
   Duel::SetOperationInfo(CATEGORY_COIN, {.count = 0, .player = call.tp, .param = 1});
   return true;
 }
