@@ -255,3 +255,24 @@ TEST(WarRock, WhatIsCalledAtResolutionIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// Attacked by a monster whose own trigger sends it away as its cost before the negator's link is
+// activated: the battle still names it, but the monster in the Graveyard and its name are not
+// negated.
+TEST(WarRock, TheNegatorNegatesNoAttackerThatLeftBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  Card attacker = board.Place(opponent, LOCATION_MZONE,
+                              {.code = 900300001, .type = TYPE_EFFECT, .attack = 3000});
+  OptionalTrigger(attacker, EVENT_ATTACK_ANNOUNCE)
+      .SetCost(Cost::SelfToGrave)
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Attack(attacker, negator).Trigger(attacker).Trigger(negator).Resolve();
+  ASSERT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(attacker.IsDisabled());
+  Card later = board.Place(opponent, LOCATION_HAND,
+                           {.code = 900300001, .type = TYPE_EFFECT, .attack = 3000});
+  board.SummonByEffect(later).Resolve();
+  EXPECT_FALSE(later.IsDisabled());
+}

@@ -22,7 +22,10 @@ static bool negtg(const Call& call) {
     bool faces = (Duel::GetAttacker() == c && target && target.IsFaceup()) || target == c;
     return faces && !c.IsStatus(STATUS_CHAINING);
   }
-  Duel::SetTargetCard(c.GetBattleTarget());
+  // The battle still names a monster that an earlier link's cost took away; that one is not
+  // targeted, and the link stops.
+  Card other = c.GetBattleTarget();
+  if (other && other.IsRelateToBattle()) Duel::SetTargetCard(other);
   return true;
 }
 
