@@ -121,6 +121,21 @@ TEST(Rokket, TheDamageAnswerReturnsEffectDamageAndGainsHalf) {
   battle.Attack(battle.Place(opponent, LOCATION_MZONE)).NeverOffering(monster).Resolve();
 }
 
+// Its summon from the hand is used once a turn by name: a second copy is not offered for a second
+// damage that turn, and is in the next.
+TEST(Rokket, TheDamageAnswerSummonsOncePerTurnByName) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kDamageAnswer);
+  Card second = board.Place(me, LOCATION_HAND, kDamageAnswer);
+  auto burn = [](const Call&) { Duel::Damage(me, 100, REASON_EFFECT); };
+  board.Do(opponent, burn).Trigger(first).Resolve();
+  ASSERT_TRUE(first.IsLocation(LOCATION_MZONE));
+  board.Do(opponent, burn).NeverOffering(second).Resolve();
+  board.EndTurn().Resolve();
+  board.Do(opponent, burn).Trigger(second).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+}
+
 // Tribute Summoned, it adds two Rokket monsters of two names; with one name only, nothing.
 TEST(Rokket, TheDamageAnswerSearchesTwoNamesWhenTributeSummoned) {
   Board board;
