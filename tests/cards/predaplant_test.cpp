@@ -231,6 +231,23 @@ TEST(Predaplant, TheBanisherTakesAttackFromWhatItBattles) {
   direct.Attack(alone).NeverOffering(alone).Resolve();
 }
 
+// Attacked by a monster whose own trigger sends it away as its cost before the banisher's link is
+// activated: the battle still names it, but neither it nor the banisher changes ATK.
+TEST(Predaplant, TheBanisherTakesNoAttackFromAnAttackerThatLeftBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 3000});
+  OptionalTrigger(attacker, EVENT_ATTACK_ANNOUNCE)
+      .SetCost(Cost::SelfToGrave)
+      .SetOperation([](const Call&) {})
+      .Register();
+  int attack = banisher.GetAttack();
+  board.Attack(attacker, banisher).Trigger(attacker).Trigger(banisher).Resolve();
+  ASSERT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(attacker.GetAttack(), 3000);
+  EXPECT_EQ(banisher.GetAttack(), attack);
+}
+
 // Sent to the Graveyard in a Main Phase it searches in the next Standby Phase; sent there during a
 // Standby Phase, in the one after.
 TEST(Predaplant, TheBanisherSearchesInTheStandbyPhaseAfterItWasSent) {

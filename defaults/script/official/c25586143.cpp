@@ -27,7 +27,9 @@ static bool atkcon(const Call& call) {
 
 static bool atktg(const Call& call) {
   if (call.IsProbe()) return true;
-  call.e.GetLabelObject<Card>().CreateEffectRelation(call.e);
+  // A battle opponent that an earlier link's cost took away is not tied to the link: it has left.
+  Card bc = call.e.GetLabelObject<Card>();
+  if (bc && bc.IsRelateToBattle()) bc.CreateEffectRelation(call.e);
   return true;
 }
 
