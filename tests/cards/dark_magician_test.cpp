@@ -11,15 +11,18 @@ constexpr ResetFlags kLuciusMark = RESETS_STANDARD_PHASE_END | RESET_SELF_TURN |
 
 // ---- The Fusion knight
 
+// The successor comes from the hand or the Deck, whichever holds it.
 TEST(DarkMagician, TheKnightShieldsItsControllerAndCallsItsSuccessorWhenDestroyedByBattle) {
-  Board board;
-  Card knight = board.Place(me, LOCATION_MZONE, kKnight);
-  Card successor = board.Place(me, LOCATION_DECK, kSuccessor);
-  board.Place(me, LOCATION_HAND, kSuccessor);
-  Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
-  board.Attack(knight, wall).Choose(successor).Resolve();
-  EXPECT_EQ(Duel::GetLP(me), 8000);
-  EXPECT_TRUE(successor.IsOnField() && successor.IsControler(me));
+  for (Location from : {LOCATION_DECK, LOCATION_HAND}) {
+    SCOPED_TRACE(from);
+    Board board;
+    Card knight = board.Place(me, LOCATION_MZONE, kKnight);
+    Card successor = board.Place(me, from, kSuccessor);
+    Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(knight, wall).Choose(successor).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+    EXPECT_TRUE(successor.IsOnField() && successor.IsControler(me));
+  }
 }
 
 TEST(DarkMagician, TheKnightBanishedInsteadOrWithoutItsSuccessorCallsNothing) {
