@@ -542,3 +542,25 @@ TEST(CounterCollectors, TheCariesOfferNoZeroingOfZeroAndTakeNoCountersOfTheOppon
 }
 
 }  // namespace
+
+// The attacker sends itself away as the cost of its own quick effect before damage calculation:
+// the battle still names it, but the monster in the Graveyard is no longer an attacker to answer.
+TEST(CounterCollectors, TheReversalAnswersNoAttackerThatHasLeft) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kReversal, kFaceup);
+  board.Place(me, LOCATION_DECK, {.code = 900011}).GetMetatable().listed_names = {
+      CARD_DARK_TIME_WIZARD};
+  GiveCounters(board, trap, kReversalCounter, 3);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2000});
+  Quick(attacker, LOCATION_MZONE)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL)
+      .SetCost(Cost::SelfToGrave)
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Attack(attacker)
+      .RespondWhen([] { return Duel::IsPhase(PHASE_DAMAGE_CAL); }, attacker)
+      .NeverOffering(trap)
+      .Resolve();
+  ASSERT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(trap.GetCounter(kReversalCounter), 3);
+}

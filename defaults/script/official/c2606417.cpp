@@ -50,7 +50,12 @@ static bool aim_at(const Call& call, Card monster) {
 
 static bool chaintg(const Call& call) { return aim_at(call, call.eg.GetFirst()); }
 
-static bool attacktg(const Call& call) { return aim_at(call, Duel::GetAttacker()); }
+// The battle still names an attacker that has left it (by the cost of a link before this one);
+// that one is no longer an attacker to answer.
+static bool attacktg(const Call& call) {
+  Card attacker = Duel::GetAttacker();
+  return aim_at(call, attacker && attacker.IsRelateToBattle() ? attacker : Card());
+}
 
 static Query wizards(const Call& call) {
   return Own(call.tp, LOCATION_DECK)
