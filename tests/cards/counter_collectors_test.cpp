@@ -541,8 +541,6 @@ TEST(CounterCollectors, TheCariesOfferNoZeroingOfZeroAndTakeNoCountersOfTheOppon
   EXPECT_EQ(target.GetAttack(), 0);
 }
 
-}  // namespace
-
 // The attacker sends itself away as the cost of its own quick effect before damage calculation:
 // the battle still names it, but the monster in the Graveyard is no longer an attacker to answer.
 TEST(CounterCollectors, TheReversalAnswersNoAttackerThatHasLeft) {
@@ -564,3 +562,5 @@ TEST(CounterCollectors, TheReversalAnswersNoAttackerThatHasLeft) {
   ASSERT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(trap.GetCounter(kReversalCounter), 3);
 }
+
+}  // namespace

@@ -602,8 +602,6 @@ TEST(LastingBattleAnswers, TheMaterialStaysWhenTheTrapLeftTheField) {
   EXPECT_TRUE(f.material.IsLocation(LOCATION_GRAVE));
 }
 
-}  // namespace
-
 // The attacker's own forced trigger sends it away as its cost before the coin guard's link is
 // activated: the battle still names it, but the monster in the Graveyard is not the one called for.
 TEST(LastingBattleAnswers, AnAttackerThatLeftBeforeTheLinkIsNotCalledFor) {
@@ -619,3 +617,5 @@ TEST(LastingBattleAnswers, AnAttackerThatLeftBeforeTheLinkIsNotCalledFor) {
   ASSERT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(attacker.GetAttack(), 3000);
 }
+
+}  // namespace

@@ -846,8 +846,6 @@ TEST(LockedSelfSummons, FairyHeraldTributeNeedsAMatchingFairyAndNoOtherSummonBef
   EXPECT_FALSE(board.CanActivate(c, 1));
 }
 
-}  // namespace
-
 // The attacker's own trigger sends it away as its cost before the Level shift is activated: the
 // battle still names it, but the Machine in the Graveyard gets no Level and no choice is asked.
 TEST(LockedSelfSummons, FieldMachineShiftsNoLevelOfAnAttackerThatLeftBeforeItsLink) {
@@ -862,3 +860,5 @@ TEST(LockedSelfSummons, FieldMachineShiftsNoLevelOfAnAttackerThatLeftBeforeItsLi
   ASSERT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(attacker.GetLevel(), 4);
 }
+
+}  // namespace

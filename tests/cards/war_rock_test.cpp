@@ -254,8 +254,6 @@ TEST(WarRock, WhatIsCalledAtResolutionIsDeclaredForNoPlayer) {
   }
 }
 
-}  // namespace
-
 // Attacked by a monster whose own trigger sends it away as its cost before the negator's link is
 // activated: the battle still names it, but the monster in the Graveyard and its name are not
 // negated.
@@ -276,3 +274,5 @@ TEST(WarRock, TheNegatorNegatesNoAttackerThatLeftBeforeItsLink) {
   board.SummonByEffect(later).Resolve();
   EXPECT_FALSE(later.IsDisabled());
 }
+
+}  // namespace
