@@ -139,6 +139,24 @@ TEST(BattlinBoxer, TheNumberAttachesNothingWhenTheMonsterLeftOrNothingWasSent) {
   EXPECT_FALSE(theirs.IsLocation(LOCATION_OVERLAY));
 }
 
+// The opponent's attacker sends itself away as the cost of its own trigger before the Number's
+// link is activated: the battle still names it, but the monster in the Graveyard is not attached.
+TEST(BattlinBoxer, TheNumberAttachesNoAttackerThatLeftBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card card = PlaceNumber(board, 0, true);
+  Card boxer = board.Place(me, LOCATION_MZONE, kMember, {.position = POS_FACEUP_DEFENSE});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 500});
+  OptionalTrigger(theirs, EVENT_ATTACK_ANNOUNCE)
+      .SetCost(Cost::SelfToGrave)
+      .SetOperation([](const Call&) {})
+      .Register();
+  Card sent = board.Place(me, LOCATION_DECK, kMember);
+  board.Attack(theirs, boxer).Trigger(theirs).By(me).Trigger(card).Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(card.GetOverlayCount(), 1);
+}
+
 // ---- The searcher
 
 TEST(BattlinBoxer, TheScoutSearchesABoxerMonsterOrACounterCounterTrap) {

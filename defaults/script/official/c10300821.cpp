@@ -53,7 +53,9 @@ static bool mattg(const Call& call) {
            theirs.IsCanBeXyzMaterial(call.Handler(), call.tp, REASON_EFFECT) &&
            Duel::IsExistingMatchingCard(sendable(call));
   }
-  Duel::SetTargetCard(theirs);
+  // The battle still names a monster that an earlier link's cost took away; that one is not
+  // targeted, and nothing is attached.
+  if (theirs.IsRelateToBattle()) Duel::SetTargetCard(theirs);
   Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
   return true;
 }
