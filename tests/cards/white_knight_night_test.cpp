@@ -133,6 +133,21 @@ TEST(WhiteKnightNight, TheZeroingNeedsTheMonsterStillFaceUpAndTheOpponents) {
   EXPECT_EQ(target.GetAttack(), 3000);
 }
 
+// The attacker's own forced trigger sends it away as its cost before the Knight's link is
+// activated: the battle still names it, but the monster in the Graveyard keeps its ATK there.
+TEST(WhiteKnightNight, TheZeroingSparesAnAttackerThatLeftBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card knight = board.Place(me, LOCATION_MZONE, kKnight, {.position = POS_FACEUP_DEFENSE});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 3000});
+  ForcedTrigger(attacker, EVENT_ATTACK_ANNOUNCE)
+      .SetCost(Cost::SelfToGrave)
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Attack(attacker, knight).Forced(attacker).Resolve();
+  ASSERT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(attacker.GetAttack(), 3000);
+}
+
 TEST(WhiteKnightNight, DestroyedByTheOpponentItBurnsThem) {
   for (auto [by, damage] : {std::pair(opponent, 1000), {me, 0}}) {
     Board board;

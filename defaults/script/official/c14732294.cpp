@@ -75,6 +75,11 @@ static bool atkcon(const Call& call) {
 static bool atktg(const Call& call) {
   if (call.IsProbe()) return true;
   Card bt = call.Handler().GetBattleTarget();
+  // The battle still names a monster that an earlier link's cost took away; that one keeps its ATK.
+  if (!bt || !bt.IsRelateToBattle()) {
+    call.e.ClearLabelObject();
+    return true;
+  }
   call.e.SetLabelObject(bt);
   bt.CreateEffectRelation(call.e);
   return step::Declare(call, CATEGORY_ATKCHANGE, TheCards(bt));
