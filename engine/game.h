@@ -240,6 +240,7 @@ class EndGuard final : public Observer {
   bool WantsMisses() const override { return watcher_.WantsMisses(); }
   void Activated(Effect effect) override;
   void Resolved(Effect effect) override;
+  void ReadPast(Card card, Past what) override { watcher_.ReadPast(card, what); }
 
  private:
   Observer& watcher_;
@@ -296,6 +297,7 @@ class Game {
   std::int64_t decisions = 0;     // questions with more than one answer
   int faults = 0;                 // ScriptErrors reported
   std::uint64_t invocations = 0;  // callbacks run
+  bool past_watched = false;      // the observer hears of each read of a card's past
 
   Records<CardState, 32> cards;
   // How many of them name a place. Put is the one writer of a card's place as a whole, and no
@@ -377,6 +379,11 @@ extern constinit thread_local Game* running_game;
 inline Game& game() {
   if (!running_game) ThrowScriptError("no duel is running");
   return *running_game;
+}
+
+// A script reads that of the card's past, through the card's own calls.
+inline void NotePastRead(Card card, Past what) {
+  if (running_game && running_game->past_watched) running_game->observer.ReadPast(card, what);
 }
 
 // Whether CheckWinner() has ended the duel. From then on each step of the duel returns as soon as

@@ -16,6 +16,21 @@ struct Fault {
   std::string Text() const;
 };
 
+// What a card's last move wrote of its past, which the card's next move writes anew.
+enum class Past {
+  kReason,
+  kReasonCard,
+  kReasonEffect,
+  kReasonPlayer,
+  kPreviousPlace,
+  kPreviousPosition,
+  kPreviousControler,
+  kSummonType,
+  kSummonPlace,
+  kSummonPlayer,
+  kMaterials,
+};
+
 // Whoever watches a duel: the log printer, the sweep, the tests.
 class Observer {
  public:
@@ -33,6 +48,8 @@ class Observer {
   virtual bool WantsMisses() const { return false; }
   virtual void Activated(Effect) {}  // its link is complete
   virtual void Resolved(Effect) {}   // its link resolved and was not negated
+  // A script read that of the card's past; told only while the duel's `past_watched` is set.
+  virtual void ReadPast(Card, Past) {}
 };
 
 }  // namespace engine

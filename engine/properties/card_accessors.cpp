@@ -71,10 +71,22 @@ bool Card::IsPublic() const {
 
 // ---- Before its last move
 
-Player Card::GetPreviousControler() const { return (*this)->previous.controler; }
-Location Card::GetPreviousLocation() const { return (*this)->previous.location; }
-int Card::GetPreviousSequence() const { return (*this)->previous.sequence; }
-Position Card::GetPreviousPosition() const { return (*this)->previous.position; }
+Player Card::GetPreviousControler() const {
+  NotePastRead(*this, Past::kPreviousControler);
+  return (*this)->previous.controler;
+}
+Location Card::GetPreviousLocation() const {
+  NotePastRead(*this, Past::kPreviousPlace);
+  return (*this)->previous.location;
+}
+int Card::GetPreviousSequence() const {
+  NotePastRead(*this, Past::kPreviousPlace);
+  return (*this)->previous.sequence;
+}
+Position Card::GetPreviousPosition() const {
+  NotePastRead(*this, Past::kPreviousPosition);
+  return (*this)->previous.position;
+}
 Passcode Card::GetPreviousCodeOnField() const { return (*this)->previous_on_field.code; }
 CardType Card::GetPreviousTypeOnField() const { return (*this)->previous_on_field.type; }
 Attribute Card::GetPreviousAttributeOnField() const { return (*this)->previous_on_field.attribute; }
@@ -86,6 +98,7 @@ int Card::GetPreviousDefenseOnField() const { return (*this)->previous_on_field.
 
 bool Card::IsPreviousControler(Player player) const { return GetPreviousControler() == player; }
 bool Card::IsPreviousLocation(Location location) const {
+  NotePastRead(*this, Past::kPreviousPlace);
   return LiesIn((*this)->previous, location);
 }
 bool Card::IsPreviousPosition(Position position) const { return GetPreviousPosition() & position; }
@@ -98,10 +111,22 @@ bool Card::IsPreviousAttributeOnField(Attribute attribute) const {
 
 // ---- Why it moved
 
-Reason Card::GetReason() const { return (*this)->cause.reason; }
-Card Card::GetReasonCard() const { return (*this)->cause.card; }
-Effect Card::GetReasonEffect() const { return (*this)->cause.effect; }
-Player Card::GetReasonPlayer() const { return (*this)->cause.player; }
+Reason Card::GetReason() const {
+  NotePastRead(*this, Past::kReason);
+  return (*this)->cause.reason;
+}
+Card Card::GetReasonCard() const {
+  NotePastRead(*this, Past::kReasonCard);
+  return (*this)->cause.card;
+}
+Effect Card::GetReasonEffect() const {
+  NotePastRead(*this, Past::kReasonEffect);
+  return (*this)->cause.effect;
+}
+Player Card::GetReasonPlayer() const {
+  NotePastRead(*this, Past::kReasonPlayer);
+  return (*this)->cause.player;
+}
 bool Card::IsReason(Reason reason) const { return GetReason() & reason; }
 bool Card::IsReasonCard(Card card) const { return card && GetReasonCard() == card; }
 bool Card::IsReasonPlayer(Player player) const { return GetReasonPlayer() == player; }

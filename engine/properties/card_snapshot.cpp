@@ -42,7 +42,8 @@ CardSnapshot CardSnapshot::Of(Card card) {
           .attack = card.GetAttack(),
           .defense = card.GetDefense(),
           .status = card->status,
-          .summon_location = card.GetSummonLocation(),
+          .summon_location =
+              card->summon_location & ~(LOCATION_FZONE | LOCATION_PZONE | LOCATION_STZONE),
           .summon_type = card->summon_type,
           .summon_proc_complete = card.IsStatus(STATUS_PROC_COMPLETE)};
 }

@@ -208,10 +208,11 @@ void CountNormalSummon(const Cards& monsters) {
 void FinishSummon(const Summoning& s) {
   NoteWriteTo(s.card);
   s.card->status |= STATUS_SUMMON_TURN;
-  Log(s.player, s.card.IsTributeSummoned() ? " Tribute Summons " : " Normal Summons ", s.card);
+  const bool tribute = (s.card->summon_type & SUMMON_TYPE_TRIBUTE) == SUMMON_TYPE_TRIBUTE;
+  Log(s.player, tribute ? " Tribute Summons " : " Normal Summons ", s.card);
   const Effect by = SummoningEffect(s);
   if (Attempt({s.card}, s.player, EVENT_SUMMON, by, CountNormalSummon).empty()) return;
-  if (s.card.IsSummonLocation(LOCATION_MZONE)) s.card.EnableGeminiStatus();
+  if (s.card->summon_location & LOCATION_MZONE) s.card.EnableGeminiStatus();
   Succeed({s.card}, s.player, EVENT_SUMMON_SUCCESS, by);
 }
 

@@ -132,12 +132,13 @@ bool EffectMaySummon(Summoning& s, const SummonOptions& options) {
 // ---- Carrying it out
 
 const char* KindOfSummon(Card card) {
-  if (card.IsFusionSummoned()) return "Fusion";
-  if (card.IsRitualSummoned()) return "Ritual";
-  if (card.IsSynchroSummoned()) return "Synchro";
-  if (card.IsXyzSummoned()) return "Xyz";
-  if (card.IsPendulumSummoned()) return "Pendulum";
-  return card.IsLinkSummoned() ? "Link" : "Special";
+  const auto is = [card](SummonType type) { return (card->summon_type & type) == type; };
+  if (is(SUMMON_TYPE_FUSION)) return "Fusion";
+  if (is(SUMMON_TYPE_RITUAL)) return "Ritual";
+  if (is(SUMMON_TYPE_SYNCHRO)) return "Synchro";
+  if (is(SUMMON_TYPE_XYZ)) return "Xyz";
+  if (is(SUMMON_TYPE_PENDULUM)) return "Pendulum";
+  return is(SUMMON_TYPE_LINK) ? "Link" : "Special";
 }
 
 bool PlaceMonster(const Summoning& s) {

@@ -16,14 +16,24 @@ void RegisterRule(Card card, EffectCode code, ResetFlags reset = RESET_NONE) {
 
 }  // namespace
 
-SummonType Card::GetSummonType() const { return (*this)->summon_type; }
+SummonType Card::GetSummonType() const {
+  NotePastRead(*this, Past::kSummonType);
+  return (*this)->summon_type;
+}
 Location Card::GetSummonLocation() const {
+  NotePastRead(*this, Past::kSummonPlace);
   return (*this)->summon_location & ~(LOCATION_FZONE | LOCATION_PZONE | LOCATION_STZONE);
 }
-Player Card::GetSummonPlayer() const { return (*this)->summon_player; }
+Player Card::GetSummonPlayer() const {
+  NotePastRead(*this, Past::kSummonPlayer);
+  return (*this)->summon_player;
+}
 
 bool Card::IsSummonType(SummonType type) const { return (GetSummonType() & type) == type; }
-bool Card::IsSummonLocation(Location location) const { return (*this)->summon_location & location; }
+bool Card::IsSummonLocation(Location location) const {
+  NotePastRead(*this, Past::kSummonPlace);
+  return (*this)->summon_location & location;
+}
 bool Card::IsSummonPlayer(Player player) const { return GetSummonPlayer() == player; }
 
 bool Card::IsNormalSummoned() const { return IsSummonType(SUMMON_TYPE_NORMAL); }
@@ -36,8 +46,14 @@ bool Card::IsXyzSummoned() const { return IsSummonType(SUMMON_TYPE_XYZ); }
 bool Card::IsPendulumSummoned() const { return IsSummonType(SUMMON_TYPE_PENDULUM); }
 bool Card::IsLinkSummoned() const { return IsSummonType(SUMMON_TYPE_LINK); }
 
-Group Card::GetMaterial() const { return Group((*this)->materials); }
-int Card::GetMaterialCount() const { return static_cast<int>((*this)->materials.size()); }
+Group Card::GetMaterial() const {
+  NotePastRead(*this, Past::kMaterials);
+  return Group((*this)->materials);
+}
+int Card::GetMaterialCount() const {
+  NotePastRead(*this, Past::kMaterials);
+  return static_cast<int>((*this)->materials.size());
+}
 
 void Card::SetMaterial(Group materials) const {
   game().NoteChange();

@@ -18,7 +18,7 @@ Reason MaterialReason(Card monster) {
       {SUMMON_TYPE_XYZ, REASON_XYZ},        {SUMMON_TYPE_LINK, REASON_LINK},
   };
   for (auto [type, reason] : kKinds) {
-    if (monster.IsSummonType(type)) return reason;
+    if ((monster->summon_type & type) == type) return reason;
   }
   return REASON_NONE;
 }
@@ -29,7 +29,7 @@ void RaiseMaterialEvents(Card monster, Effect by) {
   Player player = monster->summon_player;
   // A material's own effects are told the monster, and the effects of other cards the materials.
   Event event{EVENT_BE_MATERIAL, monster, player, 0, by, reason, player};
-  Group materials = monster.GetMaterial();
+  Group materials(monster->materials);
   for (Card material : materials) RaiseOn(material, event);
   event.eg = materials;
   Raise(event);
