@@ -2097,6 +2097,11 @@ TEST(HeroFusions, TheFourFoldShufflesTheBanishedOnItsFusionSummon) {
   Card extra = board.Place(opponent, LOCATION_REMOVED, {.type = TYPE_FUSION});
   FuseFromHand(board,
                {Named(kWindHero), Named(kOtherFireHero), Named(kOtherEarthHero), Named(kWaterHero)})
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_TODECK);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(info->cards.Equal(Duel::GetFieldGroup(me, LOCATION_REMOVED, LOCATION_REMOVED)));
+      })
       .Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_DECK) && theirs.IsLocation(LOCATION_DECK));
   EXPECT_TRUE(extra.IsLocation(LOCATION_EXTRA));
