@@ -140,6 +140,21 @@ TEST(XyzMaterials, AVictimThatIsBanishedIsNotAttached) {
   board.Attack(insect, foe).NeverOffering(insect).Resolve();
 }
 
+// The destroyed attacker's own trigger banishes it from the Graveyard as its cost before the
+// Insect's link is activated: the monster in banishment is not the one destroyed, and stays there.
+TEST(XyzMaterials, AVictimBanishedBeforeTheLinkIsNotAttached) {
+  Board board({.turn_player = opponent});
+  Card insect = PlaceXyz(board, 12615446, 0);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 100});
+  OptionalTrigger(foe, EVENT_BATTLE_DESTROYED)
+      .SetCost(Cost::SelfBanish)
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Attack(foe, insect).Trigger(foe).Trigger(insect).Resolve();
+  EXPECT_TRUE(foe.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(insect.GetOverlayCount(), 0);
+}
+
 TEST(XyzMaterials, OnlyTheOpponentsMonstersOfTheLastChainCanBeAttached) {
   Board board;
   Card xyz = PlaceXyz(board, 15415552, 0);

@@ -35,7 +35,8 @@ static bool attachcon(const Call& call) {
 static bool attachtg(const Call& call) {
   if (call.IsProbe()) return call.Handler().IsType(TYPE_XYZ);
   Card foe = call.e.GetLabelObject<Card>();
-  Duel::SetTargetCard(foe);
+  // One that an earlier link's cost moved on from the Graveyard is no longer the monster destroyed.
+  if (foe.IsLocation(LOCATION_GRAVE) && foe.IsReason(REASON_BATTLE)) Duel::SetTargetCard(foe);
   return step::Declare(call, CATEGORY_LEAVE_GRAVE, TheCards(foe));
 }
 
