@@ -399,6 +399,22 @@ TEST(Blackwing, ItTakesOverWhatItDestroyedEvenAtTheCostOfItself) {
   EXPECT_EQ(victim.GetPosition(), POS_FACEUP_DEFENSE);
 }
 
+// The destroyed attacker's own trigger banishes it from the Graveyard as its cost before the
+// Synchro's link is activated: the monster in banishment is not the one destroyed, and stays there.
+TEST(Blackwing, ItTakesOverNoVictimThatMovedOnBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card synchro = board.Place(me, LOCATION_MZONE, 10602628);
+  Card member = board.Place(me, LOCATION_GRAVE, kMember);
+  Card victim = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 100});
+  OptionalTrigger(victim, EVENT_BATTLE_DESTROYED)
+      .SetCost(Cost::SelfBanish)
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Attack(victim, synchro).Trigger(victim).NeverOffering(synchro).Resolve();
+  EXPECT_TRUE(victim.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(member.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Blackwing, ItTakesOverOnlyOneDestroyedMonsterATurn) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, 10602628);

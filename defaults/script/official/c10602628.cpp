@@ -36,8 +36,10 @@ static Query spcost_cards(const Call& call) {
 
 static bool sptg(const Call& call) {
   Card destroyed = call.Handler().GetBattleTarget();
+  // One that an earlier link's cost moved on from the Graveyard is no longer the monster destroyed.
   if (call.IsProbe())
-    return destroyed && destroyed.IsCanBeSpecialSummoned(call.e, call.tp, kInDefense);
+    return destroyed && destroyed.IsLocation(LOCATION_GRAVE) && destroyed.IsReason(REASON_BATTLE) &&
+           destroyed.IsCanBeSpecialSummoned(call.e, call.tp, kInDefense);
   destroyed.CreateEffectRelation(call.e);
   return step::Declare(call, CATEGORY_SPECIAL_SUMMON, TheCards(destroyed));
 }
