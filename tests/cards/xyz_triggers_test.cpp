@@ -44,6 +44,22 @@ TEST(XyzTriggers, TheNamedMaterialBanishesTheLoserForDamage) {
   }
 }
 
+// The destroyed attacker's own trigger takes it back to the hand as its cost before the Xyz's link
+// is activated: the monster in the hand is not the one destroyed, and is neither banished nor
+// burnt.
+TEST(XyzTriggers, TheNamedMaterialBanishesNoLoserThatMovedOnBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card xyz = PlaceXyz(board, 13030280, 0);
+  board.Attach(xyz, 77631175);
+  Card loser = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 100});
+  OptionalTrigger(loser, EVENT_BATTLE_DESTROYED)
+      .SetCost(Cost::SelfToHand)
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Attack(loser, xyz).Trigger(loser).NeverOffering(xyz).Resolve();
+  EXPECT_TRUE(loser.IsLocation(LOCATION_HAND));
+}
+
 TEST(XyzTriggers, OneSmallBeastServesAsMaterialOnceATurn) {
   Board board;
   Card xyz = board.Place(me, LOCATION_EXTRA, 15185344);

@@ -17,8 +17,9 @@ static bool rmcon(const Call& call) {
 
 static bool rmtg(const Call& call) {
   Card loser = call.Handler().GetBattleTarget();
+  // One that an earlier link's cost moved on from the Graveyard is no longer the monster destroyed.
   if (call.IsProbe()) {
-    return loser &&
+    return loser && loser.IsLocation(LOCATION_GRAVE) && loser.IsReason(REASON_BATTLE) &&
            !Duel::IsPlayerAffectedByEffect(loser.GetControler(), CARD_SPIRIT_ELIMINATION) &&
            loser.IsAbleToRemove();
   }
