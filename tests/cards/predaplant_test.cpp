@@ -141,6 +141,20 @@ TEST(Predaplant, TheGrowerCountsCountersAndFeedsOnWhatItDestroys) {
 }
 
 // An equip card that it did not equip by its own effect is no target.
+// The destroyed attacker's own trigger banishes it from the Graveyard as its cost before the
+// grower's link is activated: the monster in banishment is not the one destroyed, and stays there.
+TEST(Predaplant, TheGrowerEquipsNoPreyThatMovedOnBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card grower = board.Place(me, LOCATION_MZONE, kGrower);
+  Card prey = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 100});
+  OptionalTrigger(prey, EVENT_BATTLE_DESTROYED)
+      .SetCost(Cost::SelfBanish)
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Attack(prey, grower).Trigger(prey).NeverOffering(grower).Resolve();
+  EXPECT_TRUE(prey.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Predaplant, TheGrowerFeedsOnlyOnWhatItEquippedItself) {
   Board board;
   Card grower = board.Place(me, LOCATION_MZONE, kGrower);

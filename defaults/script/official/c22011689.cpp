@@ -15,8 +15,9 @@ static int counters(Effect e) {
 static bool eqtg(const Call& call) {
   Card bc = call.Handler().GetBattleTarget();
   if (call.IsProbe()) {
+    // One that an earlier link's cost moved on since the battle is no longer the monster destroyed.
     return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 && bc && bc.IsMonsterCard() &&
-           bc.IsFaceup();
+           bc.IsFaceup() && bc.IsReason(REASON_BATTLE);
   }
   Duel::SetTargetCard(bc);
   Duel::SetOperationInfo(CATEGORY_EQUIP, TheCards(bc, call.tp));
