@@ -304,6 +304,20 @@ TEST(Heroic, TheCaptorEquipsOneMonsterItDestroyed) {
       .Resolve();
 }
 
+// The destroyed attacker's own trigger banishes it from the Graveyard as its cost before the
+// captor's link is activated: the monster in banishment is not the one destroyed, and stays there.
+TEST(Heroic, TheCaptorEquipsNoMonsterThatMovedOnBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card captor = board.Place(me, LOCATION_MZONE, kCaptor);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 100});
+  OptionalTrigger(theirs, EVENT_BATTLE_DESTROYED)
+      .SetCost(Cost::SelfBanish)
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Attack(theirs, captor).Trigger(theirs).NeverOffering(captor).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Heroic, TheCaptorTurnedFacedownEquipsNothing) {
   Board board;
   Card captor = board.Place(me, LOCATION_MZONE, kCaptor);

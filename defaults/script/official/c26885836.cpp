@@ -19,8 +19,12 @@ static bool eqcon(const Call& call) {
 }
 
 static bool eqtg(const Call& call) {
-  if (call.IsProbe()) return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0;
   Card destroyed = call.Handler().GetBattleTarget();
+  // One that an earlier link's cost moved on from the Graveyard is no longer the monster destroyed.
+  if (call.IsProbe()) {
+    return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 && destroyed &&
+           destroyed.IsLocation(LOCATION_GRAVE) && destroyed.IsReason(REASON_BATTLE);
+  }
   Duel::SetTargetCard(destroyed);
   Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, TheCards(destroyed));
   return true;
