@@ -203,6 +203,22 @@ TEST(Archfiend, SummonedToTheOpponentsFieldTheDestroyedMonsterGivesASecondAttack
   }
 }
 
+// The destroyed attacker's own trigger banishes it from the Graveyard as its cost before the Link
+// monster's link is activated: the monster in banishment is not the one destroyed, and stays there.
+TEST(Archfiend, TheLinkMonsterTakesNoMonsterThatMovedOnBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card link = board.Place(me, LOCATION_EMZONE, kLink, {.sequence = 0});
+  board.Place(me, LOCATION_MZONE, {}, {.sequence = 0});
+  Card theirs =
+      board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 500}, {.sequence = 3});
+  OptionalTrigger(theirs, EVENT_BATTLE_DESTROYED)
+      .SetCost(Cost::SelfBanish)
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Attack(theirs, link).Trigger(theirs).NeverOffering(link).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Archfiend, WithNothingToTributeTheLinkMonsterIsNotOffered) {
   Board board;
   Card link = board.Place(me, LOCATION_EMZONE, kLink, {.sequence = 0});

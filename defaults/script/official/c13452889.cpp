@@ -45,7 +45,12 @@ static bool sptg(const Call& call) {
   Card c = call.Handler();
   Card tc = c.GetBattleTarget();
   if (call.IsProbe()) {
-    if (c.GetLinkedZone() == 0 || !tc) return false;
+    // One that an earlier link's cost moved on from the Graveyard is no longer the monster
+    // destroyed.
+    if (c.GetLinkedZone() == 0 || !tc || !tc.IsLocation(LOCATION_GRAVE) ||
+        !tc.IsReason(REASON_BATTLE)) {
+      return false;
+    }
     // The Tribute frees a zone on this side, so only the permission is asked here.
     return (pointed_on(c, call.tp) != 0 && tc.IsCanBeSpecialSummoned(call.e, call.tp)) ||
            tc.IsCanBeSpecialSummoned(call.e, call.tp, their_side(c, call.tp));
