@@ -132,4 +132,20 @@ TEST(XSaber, TheReturnerPutsItsVictimOnTopOfTheDeck) {
   banished.Attack(other, gone).NeverOffering(other).Resolve();
 }
 
+// The victim banishes itself from the Graveyard as the cost of its own trigger before the
+// returner's window: the monster that the battle sent there is gone, and the banished card is not
+// that monster.
+TEST(XSaber, TheReturnerIsNotOfferedForAVictimThatLeftTheGraveyard) {
+  Board board({.turn_player = opponent});
+  Card returner = board.Place(me, LOCATION_MZONE, kReturner);
+  Card victim = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 0});
+  OptionalTrigger(victim, EVENT_TO_GRAVE)
+      .SetCost(Cost::SelfBanish)
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Attack(victim, returner).Trigger(victim).NeverOffering(returner).Resolve();
+  EXPECT_TRUE(victim.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace

@@ -6,13 +6,15 @@ namespace c26993374 {
 
 constexpr Passcode id = 26993374;
 
+// The victim is kept with the field id it has in the Graveyard: once it moves on from there, it is
+// no longer the monster that this card sent.
 static bool tdcon(const Call& call) {
-  call.e.SetLabelObject(call.Handler().GetBattleTarget());
+  step::Keep(call.e, call.Handler().GetBattleTarget());
   return aux::bdogcon(call);
 }
 
 static bool tdtg(const Call& call) {
-  Card tc = call.e.GetLabelObject<Card>();
+  Card tc = step::StillKept(call.e);
   if (call.IsProbe()) return tc && tc.IsAbleToDeck();
   tc.CreateEffectRelation(call.e);
   Duel::SetOperationInfo(CATEGORY_TODECK, TheCards(tc));
