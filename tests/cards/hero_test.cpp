@@ -2072,6 +2072,21 @@ TEST(HeroFusions, TheGraveBurnerBurnsForWhatItSentToTheGraveyard) {
   }
 }
 
+// The victim banishes itself from the Graveyard as the cost of a forced trigger of its own, placed
+// before the burner's: the banished card is not the monster destroyed, and no damage is dealt.
+TEST(HeroFusions, TheGraveBurnerBurnsNothingForAVictimThatLeftBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card fusion = board.Place(me, LOCATION_MZONE, kGraveBurner);
+  Card victim = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 1200});
+  ForcedTrigger(victim, EVENT_TO_GRAVE)
+      .SetCost(Cost::SelfBanish)
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Attack(victim, fusion).Resolve();
+  ASSERT_TRUE(victim.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - (fusion.GetAttack() - 1200));
+}
+
 // On its summon it destroys the opponent's Spells and Traps, and only then weakens their monsters.
 TEST(HeroFusions, TheSweeperClearsSpellsAndTrapsThenWeakens) {
   for (bool any : {true, false}) {

@@ -13,6 +13,10 @@ constexpr Passcode id = 25366484;
 static bool damtg(const Call& call) {
   if (call.IsProbe()) return true;
   Card bc = call.Handler().GetBattleTarget();
+  // One that an earlier link's cost moved on from the Graveyard is no longer the monster destroyed.
+  if (!bc || !bc.IsLocation(LOCATION_GRAVE) || !bc.IsReason(REASON_BATTLE)) {
+    return step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), 0);
+  }
   Duel::SetTargetCard(bc);
   return step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), std::max(bc.GetAttack(), 0));
 }
