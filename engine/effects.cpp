@@ -437,6 +437,17 @@ Effects EffectsOn(Card card, Code code) {
   return ApplyingOn(card, code);
 }
 
+Effects EffectsOnUnlessImmune(Card card, Code code) {
+  if (ListsNone(code)) return {};
+  Effects effects;
+  CollectFor(card, code, effects);
+  std::erase_if(effects, [card](Effect effect) {
+    bool selects = effect->type & (EFFECT_TYPE_FIELD | EFFECT_TYPE_TARGET);
+    return effect->deleted || !ConditionHolds(effect) || (selects && !PassesTarget(effect, card));
+  });
+  return effects;
+}
+
 Effect FirstEffectOn(Card card, Code code) {
   if (ListsNone(code)) return {};
   return FirstApplyingOn(card, code);

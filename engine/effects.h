@@ -176,6 +176,8 @@ bool ResistsActor(Card card);
 bool MayApply(Card card, Code code);
 // The single, equip and field effects of a code that apply to the card now.
 Effects EffectsOn(Card card, Code code);
+// Those that would apply to it now if it were unaffected by none of them.
+Effects EffectsOnUnlessImmune(Card card, Code code);
 Effect FirstEffectOn(Card card, Code code);
 // The player-target effects of a code that apply to the player now. Their targets are not asked.
 Effects EffectsOn(Player player, Code code);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -147,7 +148,17 @@ struct CardState {
   std::vector<Survival> survivals;  // owed to an EFFECT_INDESTRUCTABLE_COUNT without a count limit
 
   // ---- Field: positions, control, equip cards and Xyz materials
-  Player home_controler;    // who controls it without EFFECT_SET_CONTROL; none: where it stands
+  Player home_controler;  // who controls it without EFFECT_SET_CONTROL; none: where it stands
+  // Where the control rule moved it, though what applies there would take it back at once: it
+  // stays while it stands there and the EFFECT_SET_CONTROL effects that would apply to it but for
+  // immunity are these.
+  struct ControlHold {
+    Player side;
+    int field_id = 0;
+    std::vector<int> effects;
+    bool operator==(const ControlHold&) const = default;
+  };
+  std::optional<ControlHold> control_hold;
   int last_spell_zone = 0;  // the zone that it came from as a Trap Monster
   int equipped_at = 0;      // a field id, to order its effects among later ones
   int lost_target_as = 0;   // its real field id when its bond with a monster ended

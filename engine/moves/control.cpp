@@ -1,6 +1,6 @@
 // Who controls a monster. Every change leaves an EFFECT_SET_CONTROL on it, and the latest one that
-// applies decides; when none does, the monster goes back to its home controller. A change ends the
-// ones that it overrides, so that their end moves nothing; an equip card's keeps applying.
+// applies decides, once; when none does, the monster goes back to its home controller. A change
+// ends the ones that it overrides, so that their end moves nothing; an equip card's keeps applying.
 #include "control.h"
 
 #include <algorithm>
@@ -138,6 +138,29 @@ Player RightfulControler(Card card) {
   return ValueOf(*std::ranges::max_element(effects, {}, Recency), card).As<Player>();
 }
 
+std::vector<int> ControlEffectsUnlessImmune(Card card) {
+  std::vector<int> ids;
+  for (Effect effect : EffectsOnUnlessImmune(card, EFFECT_SET_CONTROL)) ids.push_back(effect->id);
+  return ids;
+}
+
+// The latest control effect that applies decides once. A monster that it takes to a side where it
+// is unaffected by that effect, so that what applies there would take it back, stays: until it
+// moves, or a control effect on it begins, ends or turns on its condition.
+void NoteWhetherHeld(Card card) {
+  NoteWriteTo(card);
+  card->control_hold.reset();
+  if (RightfulControler(card) == card->place.controler) return;
+  card->control_hold = CardState::ControlHold{card->place.controler, card->real_field_id,
+                                              ControlEffectsUnlessImmune(card)};
+}
+
+bool IsHeld(Card card) {
+  const auto& hold = card->control_hold;
+  return hold && hold->side == card->place.controler && hold->field_id == card->real_field_id &&
+         hold->effects == ControlEffectsUnlessImmune(card);
+}
+
 // The monsters that should go over to the other player and can. Without an effect that sets
 // control, `settled` tells whether every monster is on its own side, so that none was asked about.
 Cards DueToChangeSides(bool any_effect, bool& settled) {
@@ -149,7 +172,10 @@ Cards DueToChangeSides(bool any_effect, bool& settled) {
       if (card->home_controler == player.Opponent()) settled = false;
       if (card->being_summoned) continue;
       Player rightful = any_effect ? RightfulControler(card) : card->home_controler;
-      if (rightful == player.Opponent() && card.IsAbleToChangeControler()) due.push_back(card);
+      if (rightful == player.Opponent() && card.IsAbleToChangeControler() &&
+          !(any_effect && IsHeld(card))) {
+        due.push_back(card);
+      }
     }
   }
   return due;
@@ -182,6 +208,7 @@ bool EnforceControl() {
     changed.insert(changed.end(), due.begin(), due.end());
     due.clear();
   }
+  if (any_effect) std::ranges::for_each(changed, NoteWhetherHeld);
   AnnounceControlChange(changed);
   int destroyed = due.empty() ? 0 : Duel::Destroy(Group(due), REASON_RULE);
   return !changed.empty() || destroyed > 0;

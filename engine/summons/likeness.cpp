@@ -118,12 +118,13 @@ bool Compare(Card x, Card y) {
   if (a.status != b.status || a.forbidden != b.forbidden || a.turn_id != b.turn_id ||
       a.turn_counter != b.turn_counter || a.destination != b.destination ||
       a.keeps_ties != b.keeps_ties || a.home_controler != b.home_controler ||
-      a.last_spell_zone != b.last_spell_zone || a.equipped_at != b.equipped_at ||
-      a.lost_target_as != b.lost_target_as || a.summon_type != b.summon_type ||
-      a.summon_location != b.summon_location || a.summon_player != b.summon_player ||
-      a.materials_unused != b.materials_unused || a.summon_negated != b.summon_negated ||
-      a.special_summon_once != b.special_summon_once || a.battle_position != b.battle_position ||
-      a.position_fixed_as != b.position_fixed_as || !SameBattles(a.battles, b.battles)) {
+      a.control_hold != b.control_hold || a.last_spell_zone != b.last_spell_zone ||
+      a.equipped_at != b.equipped_at || a.lost_target_as != b.lost_target_as ||
+      a.summon_type != b.summon_type || a.summon_location != b.summon_location ||
+      a.summon_player != b.summon_player || a.materials_unused != b.materials_unused ||
+      a.summon_negated != b.summon_negated || a.special_summon_once != b.special_summon_once ||
+      a.battle_position != b.battle_position || a.position_fixed_as != b.position_fixed_as ||
+      !SameBattles(a.battles, b.battles)) {
     return false;
   }
   if (a.effects.size() != b.effects.size()) return false;

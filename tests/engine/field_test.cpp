@@ -595,6 +595,75 @@ TEST(Control, AnEquipCardOverridesEarlierControlWhileItLasts) {
   EXPECT_EQ(card.GetControler(), opponent);
 }
 
+// Of two Equip Cards that each give control of one monster, the one equipped later decides, from
+// either side and in either order, and the monster changes sides once; when it goes, the other
+// decides again. A monster that is unaffected by the later one only on the side that it would take
+// it to changes sides once too, and stays there until a control effect on it begins or ends;
+// one that is made unaffected there by something else goes back.
+TEST(Control, TheLatestControlEffectThatAppliesDecidesOnce) {
+  enum class Immunity { None, OnTheTakersSide, GivenLater };
+  struct Case {
+    Player holder;  // who controls the monster at first
+    Player first;   // the controller of the first Equip Card, which gives control to them
+    Immunity immunity;
+  };
+  const Case cases[] = {
+      {me, me, Immunity::None},
+      {me, opponent, Immunity::None},
+      {opponent, me, Immunity::None},
+      {opponent, opponent, Immunity::None},
+      {me, me, Immunity::OnTheTakersSide},
+      {opponent, opponent, Immunity::OnTheTakersSide},
+      {me, me, Immunity::GivenLater},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << &c - cases);
+    Board board;
+    Player second = c.first.Opponent();
+    Card monster = board.Place(c.holder, LOCATION_MZONE);
+    Effect changes = Counter(monster, EVENT_CONTROL_CHANGED);
+    auto equip = [&](Player player) {
+      Card card = board.Place(player, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_EQUIP});
+      board.Affect(card, EFFECT_EQUIP_LIMIT, 1);
+      EquipEffect(card, EFFECT_SET_CONTROL).SetValue(player).Register();
+      Act(board, [=] { ASSERT_TRUE(Duel::Equip(player, card, monster)); });
+      return card;
+    };
+    Card earlier = equip(c.first);
+    EXPECT_EQ(monster.GetControler(), c.first);
+    const int before = changes.GetLabel();
+    Effect immune;
+    if (c.immunity == Immunity::OnTheTakersSide) {
+      // Unaffected by the other player's cards while that player controls it.
+      immune = SingleEffect(monster, EFFECT_IMMUNE_EFFECT)
+                   .WhileIn(LOCATION_MZONE)
+                   .SetCondition([second](Effect e) { return e.GetHandlerPlayer() == second; })
+                   .SetValue([](Effect e, Effect te) {
+                     return te.GetHandlerPlayer() == e.GetHandlerPlayer();
+                   })
+                   .Register();
+    }
+    Card later = equip(second);
+    EXPECT_EQ(monster.GetControler(), second);
+    EXPECT_EQ(changes.GetLabel(), before + 1);
+    board.EndTurn().Resolve();
+    EXPECT_EQ(monster.GetControler(), second);
+    EXPECT_EQ(changes.GetLabel(), before + 1);
+    if (c.immunity == Immunity::GivenLater) {
+      Act(board, [&] {
+        board.Affect(monster, EFFECT_IMMUNE_EFFECT,
+                     [](Effect, Effect te) { return te.GetHandler().IsType(TYPE_EQUIP); });
+      });
+      EXPECT_EQ(monster.GetControler(), c.holder);
+      continue;
+    }
+    board.Destroy(me, later).Resolve();
+    EXPECT_EQ(monster.GetControler(), c.first);
+    EXPECT_EQ(changes.GetLabel(), before + 2);
+    EXPECT_TRUE(earlier.IsLocation(LOCATION_SZONE));
+  }
+}
+
 TEST(Equips, ACardStaysOnlyWhileItsLimitAdmitsTheMonster) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE);
