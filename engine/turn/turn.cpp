@@ -33,21 +33,26 @@ void Announce(EventCode code) {
 void SetPhase(Phase phase) {
   turn().phase = phase;
   turn().acted = false;
+  turn().entered = false;
 }
 
 void StartPhase(Phase phase) {
   SetPhase(phase);
+  turn().entered = true;
   turn().played |= phase;
   Log(phase);
   Adjust();
   if (!HasEnded()) Announce(EVENT_PHASE_START + phase);
 }
 
-// A skipped phase ends too: what lasts until then, the skip itself above all, is over.
+// A skipped phase ends too: what lasts until then, the skip itself above all, is over. One that
+// was not entered has no moment of its own: what its end brings is answered as the next phase that
+// is entered begins, and the window reads as that phase, not as the one before, which has ended.
 void EndPhase(Phase phase) {
+  const bool entered = turn().phase == phase && turn().entered;
   ResetAtPhase(phase);
   Adjust();
-  MoveOn();
+  if (entered) MoveOn();
 }
 
 // ---- The phases in which the turn player gives no commands
@@ -171,8 +176,10 @@ void SetTurn(Player player, int count) {
   RenewBattlesForTurn();
 }
 
+// A turn skipped whole ends as an End Phase.
 void CloseTurn() {
   SetPhase(PHASE_END);
+  turn().entered = true;
   Announce(EVENT_TURN_END);
   if (!HasEnded()) EndPhase(PHASE_END);
 }
@@ -268,6 +275,7 @@ void StartInMainPhase(Player player, int count) {
   turn().player = player;
   turn().count = count;
   turn().phase = PHASE_MAIN1;
+  turn().entered = true;
   turn().played = PHASE_DRAW | PHASE_STANDBY | PHASE_MAIN1;
   turn().turns_of[player] = (count + 1) / 2;
   turn().turns_of[player.Opponent()] = count / 2;

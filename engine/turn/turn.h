@@ -14,6 +14,7 @@ struct TurnState {
   int battle_phases = 0;      // entered this turn
   Phase played = PHASE_NONE;  // the phases of this turn that were played, not skipped
   bool acted = false;         // something has been done in this phase
+  bool entered = false;       // the phase has begun, and was not passed over
 };
 
 // Shuffles, draws the opening hands and plays to the first open state.

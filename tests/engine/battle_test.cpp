@@ -902,6 +902,49 @@ TEST(Turn, ASkippedBattlePhaseDoesNotUseUpTheSecondOne) {
   EXPECT_EQ(Duel::GetLP(opponent), 6000);
 }
 
+// A phase that was not entered has no moment of its own: what its end brings is answered as the
+// next phase that is entered begins, and reads as that phase, not as the one before it, which has
+// ended. So after a skipped Battle Phase, or a Main Phase 2 that a speed duel does not play, the
+// window is the End Phase's, where nothing that may be used only in a Main Phase is offered; after
+// the Standby Phase that the Rush mode does not play, it is Main Phase 1's.
+TEST(Turn, WhatEndsWithAPhaseThatWasNotEnteredIsAnsweredAsTheNextOneBegins) {
+  struct Case {
+    const char* what;
+    DuelFlag mode;
+    Phase until;  // the end of the control that raises the event
+    bool skip_battle;
+    bool battle;  // the Battle Phase is entered first
+    Phase read;
+  };
+  const Case cases[] = {
+      {"a skipped Battle Phase", DUEL_MODE_MR5, PHASE_BATTLE, true, false, PHASE_END},
+      {"no Main Phase 2 in a speed duel", DUEL_MODE_SPEED, PHASE_MAIN2, false, true, PHASE_END},
+      {"no Standby Phase in the Rush mode", DUEL_MODE_RUSH, PHASE_STANDBY, false, false,
+       PHASE_MAIN1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Board board({.mode = c.mode});
+    Card keeper = board.Place(me, LOCATION_MZONE);
+    Card taken = board.Place(opponent, LOCATION_MZONE);
+    std::vector<std::pair<Phase, bool>> seen;
+    OptionalTrigger(keeper, LOCATION_MZONE, EVENT_CONTROL_CHANGED)
+        .SetCondition([taken](const Call&) { return taken.IsControler(opponent); })
+        .SetTarget([&seen](const Call& call) {
+          if (!call.IsProbe()) seen.emplace_back(Duel::GetCurrentPhase(), Duel::IsMainPhase());
+          return true;
+        })
+        .Register();
+    board.Do(me, [=](const Call&) { Duel::GetControl(taken, me, {.until = c.until}); }).Resolve();
+    ASSERT_TRUE(taken.IsControler(me));
+    if (c.skip_battle) Duel::SkipPhase(me, PHASE_BATTLE, RESET_PHASE | PHASE_END);
+    if (c.battle) board.ToBattlePhase().Resolve();
+    board.EndTurn().Trigger(keeper).Resolve();
+    EXPECT_TRUE(taken.IsControler(opponent));
+    EXPECT_EQ(seen, (std::vector<std::pair<Phase, bool>>{{c.read, c.read == PHASE_MAIN1}}));
+  }
+}
+
 TEST(Turn, TheOpponentMayActBeforeAPhaseEnds) {
   Board board;
   Card trap =
