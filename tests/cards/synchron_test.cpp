@@ -798,6 +798,45 @@ TEST(Synchron, TheReviverReturnsAMaterialOfAWarriorSynchroSummon) {
   board.SpecialSummon(warrior).Choose({tuner2, other2}).NeverOffering(reviver).Resolve();
 }
 
+// An earlier link's cost banishes both materials before the reviver is activated: with no material
+// left to target, it is no longer offered, and its use of the turn stays.
+TEST(Synchron, TheReviverIsNotOfferedOnceTheMaterialsHaveLeftTheGraveyard) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_SZONE, kReviver, {.position = POS_FACEUP});
+  Card tuner = PlainTuner(board, 2);
+  Card other = board.Place(me, LOCATION_MZONE, {.level = 4});
+  Card warrior =
+      board.Place(me, LOCATION_EXTRA,
+                  {.type = TYPE_EFFECT | TYPE_SYNCHRO, .setcodes = {SET_WARRIOR}, .level = 6});
+  Synchro::AddProcedure(warrior);
+  Card banisher = board.Place(me, LOCATION_MZONE, {.level = 1});
+  OptionalTrigger(banisher, LOCATION_MZONE, EVENT_SPSUMMON_SUCCESS)
+      .SetCost(Cost::Banish(Yours(LOCATION_GRAVE, [](Card c) { return c.IsMonster(); }), 2))
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.SpecialSummon(warrior)
+      .Choose({tuner, other})
+      .Trigger(banisher)
+      .NoLongerOffering(reviver)
+      .Resolve();
+  ASSERT_TRUE(tuner.IsLocation(LOCATION_REMOVED) && other.IsLocation(LOCATION_REMOVED));
+
+  // The next Warrior Synchro Summon of the turn is answered.
+  Card tuner2 = PlainTuner(board, 2);
+  Card other2 = board.Place(me, LOCATION_MZONE, {.level = 4});
+  Card second =
+      board.Place(me, LOCATION_EXTRA,
+                  {.type = TYPE_EFFECT | TYPE_SYNCHRO, .setcodes = {SET_WARRIOR}, .level = 6});
+  Synchro::AddProcedure(second);
+  board.SpecialSummon(second)
+      .Choose({tuner2, other2})
+      .Decline(banisher)
+      .Trigger(reviver)
+      .Choose({other2})
+      .Resolve();
+  EXPECT_TRUE(other2.IsPosition(POS_FACEUP_DEFENSE));
+}
+
 TEST(Synchron, TheReviverIgnoresAPlainSynchroSummon) {
   Board board;
   Card reviver = board.Place(me, LOCATION_SZONE, kReviver, {.position = POS_FACEUP});

@@ -36,7 +36,8 @@ static bool sptg(const Call& call) {
   if (call.chkc) {
     return s && s.GetMaterial().IsContains(call.chkc) && is_material_of(call.chkc, s, call);
   }
-  if (call.IsProbe()) return step::HasRoom(call.tp);
+  // Materials that an earlier link's cost took from the Graveyard leave nothing to target.
+  if (call.IsProbe()) return step::HasRoom(call.tp) && s;
   Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_SPSUMMON);
   Group target = step::Found(s).GetMaterial().FilterSelect(
       call.tp, [&call, s](Card m) { return is_material_of(m, s, call); }, 1, 1);
