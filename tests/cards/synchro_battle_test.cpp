@@ -124,22 +124,36 @@ TEST(SynchroBattle, TheSecondAttackNeedsAMonsterAndThereIsNoThird) {
   }
 }
 
-// A chain attack is no lasting change, but its ban on direct attacks lasts past the battle, to the
-// end of the Battle Phase: the dragon turned face-down while still in the battle gets no ban, even
-// once it is flipped face-up again.
-TEST(SynchroBattle, TheDragonTurnedFaceDownBeforeItsSecondAttackGetsNoBan) {
-  for (bool turned : {false, true}) {
+// The ban on direct attacks is the price of the attack in a row, and goes wherever that goes: the
+// dragon turned face-down while its trigger waits, or once it has resolved, and flipped face-up
+// again in the Damage Step, still cannot attack directly the opponent whose last monster left
+// meanwhile.
+TEST(SynchroBattle, TheDragonsAttackInARowIsNeverDirectHoweverItIsTurned) {
+  enum Turned { kNever, kBeforeItResolves, kAfterItResolved };
+  for (Turned turned : {kNever, kBeforeItResolves, kAfterItResolved}) {
     SCOPED_TRACE(turned);
     Board board;
     Card dragon = board.Place(me, LOCATION_MZONE, 21435914);
-    Group foes = board.Fill(opponent, LOCATION_MZONE, 3);
-    Play play = board.Attack(dragon, foes[0]).Trigger(dragon).Meanwhile([&] {
-      if (turned) Duel::ChangePosition(dragon, POS_FACEDOWN_DEFENSE);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {}, {.position = POS_FACEUP_DEFENSE});
+    Card last = board.Place(opponent, LOCATION_MZONE);
+    auto flip = [dragon, turned](const Call&) {
+      if (turned == kAfterItResolved) Duel::ChangePosition(dragon, POS_FACEDOWN_DEFENSE);
+      Duel::ChangePosition(dragon, POS_FACEUP_ATTACK);
+    };
+    Card flipper = board.PlaceQuick(me, TYPE_TRAP, {.operation = flip}, EFFECT_FLAG_DAMAGE_STEP);
+    Play play = board.Attack(dragon, foe).Trigger(dragon).Meanwhile([&] {
+      Duel::SendtoGrave(last, REASON_EFFECT);
+      if (turned == kBeforeItResolves) Duel::ChangePosition(dragon, POS_FACEDOWN_DEFENSE);
     });
-    (turned ? play : play.Choose(foes[1])).Resolve();
-    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_GRAVE), turned ? 1 : 2);
-    if (turned) Duel::ChangePosition(dragon, POS_FACEUP_ATTACK);
-    EXPECT_EQ(static_cast<bool>(dragon.IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK)), !turned);
+    if (turned != kNever) {
+      auto after_it = [] { return Duel::IsDamageStep() && Duel::GetCurrentChain() == 0; };
+      (void)play.RespondWhen(after_it, flipper);
+    }
+    play.Resolve();
+    EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(dragon.IsFaceup());
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_TRUE(static_cast<bool>(dragon.IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK)));
   }
 }
 

@@ -19,11 +19,10 @@ static void atop(const Call& call) {
   Card c = call.Handler();
   if (!c.IsRelateToBattle()) return;
   Duel::ChainAttack();
-  // The ban on direct attacks lasts past this battle, while the card stays face-up: one turned
-  // face-down meanwhile gets its attack in a row, but no ban that its turn has already ended.
-  if (!c.IsFaceup()) return;
+  // The ban on direct attacks is the price of the attack in a row: it comes with it, face-up or
+  // not, and a turn face-down, which leaves the attack in a row to be made, does not end it.
   step::Give(c, c, EFFECT_CANNOT_DIRECT_ATTACK, {},
-             RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_BATTLE,
+             RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET) | RESET_PHASE | PHASE_BATTLE,
              EFFECT_FLAG_CANNOT_DISABLE);
 }
 
