@@ -150,23 +150,30 @@ TEST(Zefra, TheYangZingMakesATunerAndThenGoesToTheBottomOfTheDeck) {
   EXPECT_FALSE(made.IsType(TYPE_TUNER));
 }
 
-// Each of the two steps needs its own card face-up: the target turned face-down gains nothing
-// while this card still gets its redirect, and this card turned face-down gets none.
-TEST(Zefra, TheYangZingsStepsEachNeedTheirCardFaceUp) {
-  for (bool target_turned : {true, false}) {
-    SCOPED_TRACE(target_turned);
+// The target turned face-down gains nothing, while this card still gets its redirect. The redirect
+// is the price of the Tuner and goes with it: this card turned face-down before the trigger
+// resolves, or after, and flipped face-up again, still goes to the bottom of the Deck.
+TEST(Zefra, TheYangZingKeepsItsRedirectHoweverItIsTurned) {
+  enum Turned { kTarget, kItBeforeItResolves, kItAfterItResolved };
+  for (Turned turned : {kTarget, kItBeforeItResolves, kItAfterItResolved}) {
+    SCOPED_TRACE(turned);
     Board board;
     Card yang = board.Place(me, LOCATION_DECK, kYangZing);
     Card made = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_ZEFRA}});
-    Card turned = target_turned ? made : yang;
-    board.SummonByEffect(yang)
-        .Trigger(yang)
-        .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
-        .Resolve();
-    Duel::ChangePosition(turned, POS_FACEUP_ATTACK);
-    EXPECT_EQ(made.IsType(TYPE_TUNER), !target_turned);
-    Duel::SendtoHand(yang, REASON_EFFECT);
-    EXPECT_TRUE(yang.IsLocation(target_turned ? LOCATION_DECK : LOCATION_HAND));
+    Card card = turned == kTarget ? made : yang;
+    Play play = board.SummonByEffect(yang).Trigger(yang);
+    if (turned != kItAfterItResolved) {
+      (void)play.Meanwhile([&] { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); });
+    }
+    play.Resolve();
+    if (turned == kItAfterItResolved) {
+      board.ChangePosition(opponent, yang, POS_FACEDOWN_DEFENSE).Resolve();
+    }
+    board.ChangePosition(me, card, POS_FACEUP_ATTACK).Resolve();
+    EXPECT_EQ(made.IsType(TYPE_TUNER), turned != kTarget);
+    board.Destroy(opponent, yang).Resolve();
+    EXPECT_TRUE(yang.IsLocation(LOCATION_DECK));
+    EXPECT_EQ(yang.GetSequence(), 0);  // the bottom
   }
 }
 

@@ -29,13 +29,14 @@ static void tunop(const Call& call) {
     step::Give(c, tc, EFFECT_ADD_TYPE, TYPE_TUNER, RESETS_STANDARD_PHASE_END,
                EFFECT_FLAG_CANNOT_DISABLE);
   }
-  // The redirect lasts while the card stays face-up: one turned face-down meanwhile gets none.
-  if (!c.IsRelateToEffect(call.e) || !c.IsFaceup()) return;
+  // The redirect is the price of the Tuner: it comes with it, face-up or not, and stays until the
+  // card has left the field, which a turn face-down does not end.
+  if (!c.IsRelateToEffect(call.e)) return;
   SingleEffect(c, EFFECT_LEAVE_FIELD_REDIRECT)
       .SetDescription(aux::SystemString(3301))
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE | EFFECT_FLAG_CLIENT_HINT)
       .SetValue(LOCATION_DECKBOT)
-      .SetReset(RESET_EVENT | RESETS_REDIRECT)
+      .SetReset(RESET_EVENT | (RESETS_REDIRECT & ~RESET_TURN_SET))
       .Register();
 }
 
