@@ -731,8 +731,9 @@ TEST(GraveyardBanishers, TheZombieTakerTakesTheMonsterThatDestroyedIt) {
   }
 }
 
-// Turned face-down before the trigger resolves, the destroyer is taken as it is.
-TEST(GraveyardBanishers, TheZombieTakerTakesAFacedownDestroyerUnchanged) {
+// The Zombie with 0 ATK and DEF is the price of the control: the destroyer turned face-down
+// before the trigger resolves is taken all the same, and flipped face-up it has them.
+TEST(GraveyardBanishers, TheZombieTakerTakesAFacedownDestroyerAtItsPrice) {
   Board board({.turn_player = opponent});
   Card c = board.Place(me, LOCATION_MZONE, kZombieTaker);
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000, .defense = 1500});
@@ -743,9 +744,9 @@ TEST(GraveyardBanishers, TheZombieTakerTakesAFacedownDestroyerUnchanged) {
       .Resolve();
   EXPECT_TRUE(attacker.IsControler(me));
   board.ChangePosition(me, attacker, POS_FACEUP_ATTACK).Resolve();
-  EXPECT_FALSE(attacker.IsRace(RACE_ZOMBIE));
-  EXPECT_EQ(attacker.GetAttack(), 2000);
-  EXPECT_EQ(attacker.GetDefense(), 1500);
+  EXPECT_TRUE(attacker.IsRace(RACE_ZOMBIE));
+  EXPECT_EQ(attacker.GetAttack(), 0);
+  EXPECT_EQ(attacker.GetDefense(), 0);
 }
 
 TEST(GraveyardBanishers, TheZombieTakerTakesFromTheGraveyardForAnotherZombieOncePerTurn) {

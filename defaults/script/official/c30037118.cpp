@@ -46,8 +46,8 @@ static void ctlop(const Call& call) {
       Duel::GetControl(tc, call.tp) == 0) {
     return;
   }
-  // Taken face-down, it is taken all the same, but keeps its Type and its ATK and DEF.
-  if (!tc.IsFaceup()) return;
+  // The Type and the ATK and DEF are the price of the control: a monster taken face-down gets
+  // them too, and has them once it is flipped face-up.
   Card c = call.Handler();
   step::Give(c, tc, EFFECT_CHANGE_RACE, RACE_ZOMBIE);
   step::Give(c, tc, EFFECT_SET_ATTACK_FINAL, 0);
