@@ -312,22 +312,29 @@ TEST(UpkeepAndEnforcers, TheBanishedCardBanishedAgainByAnotherCopyReturnsOnlyWit
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
 }
 
-// Turned face-down before it resolves, it banishes all the same but starts no countdown: flipped
-// face-up again, it stays, and so does the banished card.
-TEST(UpkeepAndEnforcers, TurnedFaceDownTheSpellStartsNoCountdown) {
-  Board board;
-  Card spell = board.Place(me, LOCATION_HAND, 11961740);
-  Card wanted = board.Place(me, LOCATION_DECK);
-  board.Activate(spell)
-      .Meanwhile([&] { Duel::ChangePosition(spell, POS_FACEDOWN); })
-      .Choose({wanted})
-      .Resolve();
-  EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
-  Duel::ChangePosition(spell, POS_FACEUP);
-  ToMyNextTurn(board);
-  ToMyNextTurn(board);
-  EXPECT_TRUE(spell.IsOnField());
-  EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
+// The return is the price of the banishment and goes with it: turned face-down before the Spell
+// resolves, or after, and flipped face-up again, it still counts down, destroys itself and brings
+// the banished card back.
+TEST(UpkeepAndEnforcers, TurnedFaceDownTheSpellStillCountsDown) {
+  for (bool before_it_resolves : {true, false}) {
+    SCOPED_TRACE(before_it_resolves);
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, 11961740);
+    Card wanted = board.Place(me, LOCATION_DECK);
+    Play play = board.Activate(spell);
+    if (before_it_resolves) {
+      (void)play.Meanwhile([&] { Duel::ChangePosition(spell, POS_FACEDOWN); });
+    }
+    play.Choose({wanted}).Resolve();
+    EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
+    if (!before_it_resolves) board.ChangePosition(opponent, spell, POS_FACEDOWN).Resolve();
+    board.ChangePosition(me, spell, POS_FACEUP).Resolve();
+    ToMyNextTurn(board);
+    EXPECT_TRUE(spell.IsOnField());
+    ToMyNextTurn(board);
+    EXPECT_FALSE(spell.IsOnField());
+    EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  }
 }
 
 TEST(UpkeepAndEnforcers, NothingIsBanishedOnceTheSpellHasLeft) {
