@@ -70,7 +70,8 @@ TEST(Alien, TheSnareTakesTheAttackerThatDestroyedAnAttackedReptile) {
   EXPECT_TRUE(attacker.IsControler(me));
   EXPECT_TRUE(attacker.IsRace(RACE_REPTILE));
 
-  // Turned face-down before the Trap resolves, it is taken, and stays what it was.
+  // Becoming a Reptile goes with the control: turned face-down before the Trap resolves, it is
+  // taken, and flipped face-up it is a Reptile.
   Board hidden({.turn_player = opponent});
   Card snare = hidden.Place(me, LOCATION_SZONE, kSnare);
   Card victim = hidden.Place(me, LOCATION_MZONE, {.race = RACE_REPTILE});
@@ -81,7 +82,7 @@ TEST(Alien, TheSnareTakesTheAttackerThatDestroyedAnAttackedReptile) {
       .Resolve();
   EXPECT_TRUE(taken.IsControler(me));
   hidden.ChangePosition(me, taken, POS_FACEUP_ATTACK).Resolve();
-  EXPECT_FALSE(taken.IsRace(RACE_REPTILE));
+  EXPECT_TRUE(taken.IsRace(RACE_REPTILE));
 }
 
 TEST(Alien, TheSnareNeedsAnAttackedReptileDestroyedAlone) {

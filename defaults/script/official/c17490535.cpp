@@ -28,8 +28,9 @@ static bool target(const Call& call) {
 static void activate(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (!tc || Duel::GetControl(tc, call.tp) == 0) return;
-  // Taken face-down, it is taken all the same, but does not become a Reptile.
-  if (tc.IsFaceup()) step::Give(call.Handler(), tc, EFFECT_CHANGE_RACE, RACE_REPTILE);
+  // Becoming a Reptile goes with the control: a monster taken face-down becomes one too, and is
+  // one once it is flipped face-up.
+  step::Give(call.Handler(), tc, EFFECT_CHANGE_RACE, RACE_REPTILE);
 }
 
 static void initial_effect(Card c) {
