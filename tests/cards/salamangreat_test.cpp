@@ -347,16 +347,25 @@ TEST(Salamangreat, TheSynchroRevivesAFireMonsterBelowItsLevel) {
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(away.GetLevel(), 8);
 
-  // Turned face-down, it still revives, and keeps its Level once flipped.
-  Board hidden;
-  Card set = hidden.Place(me, LOCATION_MZONE, kSynchro);
-  Card back = hidden.Place(me, LOCATION_GRAVE, kFire);
-  hidden.Activate(set, 1)
-      .Meanwhile([&] { Duel::ChangePosition(set, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
-  EXPECT_TRUE(back.IsLocation(LOCATION_MZONE));
-  hidden.ChangePosition(me, set, POS_FACEUP_ATTACK).Resolve();
-  EXPECT_EQ(set.GetLevel(), 8);
+  // The lower Level is the price of the revival and goes with it: turned face-down before the
+  // effect resolves, or after, and flipped face-up again, it revives and keeps the lower Level.
+  for (bool before_it_resolves : {true, false}) {
+    SCOPED_TRACE(before_it_resolves);
+    Board hidden;
+    Card set = hidden.Place(me, LOCATION_MZONE, kSynchro);
+    Card back = hidden.Place(me, LOCATION_GRAVE, kFire);
+    Play play = hidden.Activate(set, 1);
+    if (before_it_resolves) {
+      (void)play.Meanwhile([&] { Duel::ChangePosition(set, POS_FACEDOWN_DEFENSE); });
+    }
+    play.Resolve();
+    EXPECT_TRUE(back.IsLocation(LOCATION_MZONE));
+    if (!before_it_resolves) {
+      hidden.ChangePosition(opponent, set, POS_FACEDOWN_DEFENSE).Resolve();
+    }
+    hidden.ChangePosition(me, set, POS_FACEUP_ATTACK).Resolve();
+    EXPECT_EQ(set.GetLevel(), 5);
+  }
 }
 
 // ---- The Ritual monster

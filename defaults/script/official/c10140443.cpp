@@ -76,10 +76,12 @@ static void spop(const Call& call) {
   salamangreat::LockToFire(call, aux::Stringid(id, 3));
   Card tc = step::RelatedTarget(call);
   if (!tc || Duel::SpecialSummon(tc, call.tp) == 0) return;
-  Card c = step::FaceupSelf(call);
+  // The lower Level is the price of the revival: it comes with it, face-up or not, and a turn
+  // face-down, which leaves the revived monster on the field, does not end it.
+  Card c = step::RelatedSelf(call);
   if (!c || !c.HasLevel()) return;
   step::Give(c, c, EFFECT_UPDATE_LEVEL, -tc.GetOriginalLevel(),
-             RESET_EVENT | RESETS_STANDARD_DISABLE);
+             RESET_EVENT | (RESETS_STANDARD_DISABLE & ~RESET_TURN_SET));
 }
 
 static void initial_effect(Card c) {
