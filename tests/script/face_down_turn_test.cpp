@@ -1,11 +1,16 @@
 // Turns the card of every activated effect face-down while its link waits, and flips it face-up
 // once the link has resolved: what the resolution left on the card that a turn face-down ends must
-// not then be in force, for its reset has already passed it by. Each effect is used out of battle
-// and in the Damage Step of a battle of its card, attacking and attacked.
+// not then be in force, for its reset has already passed it by. Nor may the resolution give, of
+// what the same resolution gives with its card face-up, a benefit without its price: a ban, a
+// redirect, a loss or a later destruction or return that it gives face-up is given face-down too,
+// wherever the rest is. Each effect is used out of battle and in the Damage Step of a battle of
+// its card, attacking and attacked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "chain_links.h"
 #include "game.h"
@@ -20,16 +25,34 @@ namespace {
 using Faults = std::vector<std::string>;
 
 // The cards whose text says in words what their own card gets once it has been turned face-down,
-// with the words that say so.
+// or that a change that it gives needs its card face-up where the rest does not, with the words
+// that say so.
 struct Spared {
   Passcode code;
   std::string_view reason;
 };
 constexpr Spared kSpared[] = {
+    {13836592, "then, when this card is face-up and still related to the effect, it loses 700 ATK"},
     {16110708, "face-up or not, it may attack directly this turn"},
+    {17412721,
+     "if this card is still related and face-up: this card takes the monster as a card "
+     "target"},
+    {20050865,
+     "if this card is no longer related or is face-down, stop, before the Synchro Summon "
+     "and its banishment"},
     {20032555, "registers the Level without testing whether this card is still face-up"},
+    {25924653,
+     "if it is face-down or gone by then, the revived monster stays, negated, with no "
+     "tie"},
     {26775203, "the swap makes no check: it always registers"},
+    {27134209,
+     "then, if this card is face-up and still related to the effect, it cannot attack "
+     "directly"},
     {30190809, "the direct attack is registered with no re-check of this card"},
+    {30291086,
+     "a non-zero amount and this card related, face-up and with a Level before the Level "
+     "change"},
+    {30312361, "the banish actually done and this card face-up and related before any gain"},
     {504700061, "the ATK gain is registered with no further test, face-up or not"},
     {504700136, "the flip gain is given with no further test"},
     {504700152, "the ATK loss is registered with no further test, face-up or not"},
@@ -51,6 +74,80 @@ constexpr std::size_t kMostKin = 24;
 enum class Fight { kNone, kAttacking, kAttacked };
 constexpr Fight kFights[] = {Fight::kNone, Fight::kAttacking, Fight::kAttacked};
 
+constexpr Location kEverywhere = LOCATION_HAND | LOCATION_DECK | LOCATION_MZONE | LOCATION_SZONE |
+                                 LOCATION_GRAVE | LOCATION_REMOVED | LOCATION_EXTRA;
+
+// What a resolution gave: the changes that are a price (a ban, a redirect, a loss, a later
+// destruction or return), and the rest.
+struct Gifts {
+  std::set<std::string> prices;
+  std::set<std::string> rest;
+};
+
+// The bans that bind the card or the player who has it, rather than shield them.
+constexpr Code kBans[] = {EFFECT_CANNOT_ACTIVATE,
+                          EFFECT_CANNOT_ATTACK,
+                          EFFECT_CANNOT_ATTACK_ANNOUNCE,
+                          EFFECT_CANNOT_BE_MATERIAL,
+                          EFFECT_CANNOT_BE_FUSION_MATERIAL,
+                          EFFECT_CANNOT_BE_SYNCHRO_MATERIAL,
+                          EFFECT_CANNOT_BE_XYZ_MATERIAL,
+                          EFFECT_CANNOT_BE_LINK_MATERIAL,
+                          EFFECT_CANNOT_BP,
+                          EFFECT_CANNOT_CHANGE_POSITION,
+                          EFFECT_CANNOT_DIRECT_ATTACK,
+                          EFFECT_CANNOT_DRAW,
+                          EFFECT_CANNOT_FLIP_SUMMON,
+                          EFFECT_CANNOT_MSET,
+                          EFFECT_CANNOT_SELECT_BATTLE_TARGET,
+                          EFFECT_CANNOT_SPECIAL_SUMMON,
+                          EFFECT_CANNOT_SSET,
+                          EFFECT_CANNOT_SUMMON,
+                          EFFECT_CANNOT_TRIGGER,
+                          EFFECT_DISABLE,
+                          EFFECT_DISABLE_EFFECT,
+                          EFFECT_LEAVE_FIELD_REDIRECT,
+                          EFFECT_TO_GRAVE_REDIRECT,
+                          EFFECT_TO_DECK_REDIRECT,
+                          EFFECT_BATTLE_DESTROY_REDIRECT};
+
+// Whether the effect is a price: a ban or a redirect of the card, or of its player or their cards,
+// an ATK, DEF, Level or Rank lowered, or an ATK or DEF set to 0, by a fixed amount, or an
+// operation that waits for a later event.
+bool IsPrice(Effect effect) {
+  const Code code = effect->code;
+  if (std::ranges::find(kBans, code) != std::end(kBans)) {
+    return effect->type & EFFECT_TYPE_SINGLE || effect->own_range != 0;
+  }
+  if (effect->type & EFFECT_TYPE_CONTINUOUS && code.value >= EVENT_FREE_CHAIN) return true;
+  if (effect->value.IsFunction()) return false;
+  const int value = effect->value.Run({}).Int();
+  constexpr Code kLowered[] = {EFFECT_UPDATE_ATTACK, EFFECT_UPDATE_DEFENSE, EFFECT_UPDATE_LEVEL,
+                               EFFECT_UPDATE_RANK};
+  constexpr Code kSet[] = {EFFECT_SET_ATTACK,  EFFECT_SET_ATTACK_FINAL,  EFFECT_SET_BASE_ATTACK,
+                           EFFECT_SET_DEFENSE, EFFECT_SET_DEFENSE_FINAL, EFFECT_SET_BASE_DEFENSE};
+  if (std::ranges::find(kLowered, code) != std::end(kLowered)) return value < 0;
+  return std::ranges::find(kSet, code) != std::end(kSet) && value == 0;
+}
+
+// What the resolution on the card turned face-down leaves out, of the prices that it gives
+// face-up, where it still gives something else that it gives face-up: a benefit without its
+// price.
+Faults Unpaid(const Gifts& faceup, const Gifts& facedown, const std::string& subject) {
+  const auto given = [&facedown](const std::string& gift) {
+    return facedown.prices.contains(gift) || facedown.rest.contains(gift);
+  };
+  const auto kept = std::ranges::find_if(faceup.rest, given);
+  Faults faults;
+  if (kept == faceup.rest.end()) return faults;
+  for (const std::string& price : faceup.prices) {
+    if (given(price)) continue;
+    faults.push_back(subject + "it still gives " + *kept + ", but not " + price +
+                     ", which it gives with it face-up");
+  }
+  return faults;
+}
+
 class FaceDownTurn : public engine::Observer {
  public:
   // `seed` sets the choices that the players make at will.
@@ -60,14 +157,20 @@ class FaceDownTurn : public engine::Observer {
 
   // How many effects the card made, once it has been inspected.
   std::size_t EffectCount() const { return effect_count_; }
+  // What the resolution gave, once it has run with the card face-down and flipped face-up again
+  // after it, or with the card face-up throughout: none where it did not run so.
+  const std::optional<Gifts>& Given() const { return given_; }
+  // What the faults of the last inspection begin with.
+  const std::string& Subject() const { return subject_; }
 
   // The card's activated effect `only` (in order of creation), used face-up on the field where it
   // can stand face-down as the effect resolves, in the `fight` given: its cost and target are
   // carried out where its probes pass, then the opponent turns the card face-down, the operation
   // runs whatever the probes answered, as an answer to an event of the board's other cards (and of
   // the card itself, for a trigger of its own), which are also its targets where its own target
-  // chose none, and the card is flipped face-up.
-  Faults Of(const ScriptEntry& script, std::size_t only, Fight fight) {
+  // chose none, and the card is flipped face-up. With `turned` false, the card stays face-up
+  // throughout, as the same resolution would go without the turn.
+  Faults Of(const ScriptEntry& script, std::size_t only, Fight fight, bool turned = true) {
     if (!duel_.database.Find(script.code)) return {};
     if (fight == Fight::kAttacked) {
       engine::StartInMainPhase(PLAYER_1, 4);
@@ -87,11 +190,11 @@ class FaceDownTurn : public engine::Observer {
     duel_.LayOut(card, *place);
     if (fight != Fight::kNone) LayBattle(card, fight);
     engine::RefreshNegationAndGrants();
-    const std::string subject = "effect " + std::to_string(only + 1) + " in order of creation" +
-                                (fight == Fight::kAttacking  ? ", used as it attacked"
-                                 : fight == Fight::kAttacked ? ", used as it was attacked"
-                                                             : "") +
-                                ", its card turned face-down before it resolved: ";
+    subject_ = "effect " + std::to_string(only + 1) + " in order of creation" +
+               (fight == Fight::kAttacking  ? ", used as it attacked"
+                : fight == Fight::kAttacked ? ", used as it was attacked"
+                                            : "") +
+               ", its card turned face-down before it resolved: ";
 
     const Location places = LOCATION_MZONE | LOCATION_GRAVE;
     // The card is among its event's cards only for a trigger of its own.
@@ -125,15 +228,20 @@ class FaceDownTurn : public engine::Observer {
       if (resolving.info.target_cards.empty()) resolving.info.target_cards = others;
       engine::Relate(card, resolving);
       for (Card target : resolving.info.target_cards) engine::Relate(target, resolving);
-      Turn(card, POS_FACEDOWN);
-      if (card.IsFacedown()) {
+      if (turned) Turn(card, POS_FACEDOWN);
+      if (!turned || card.IsFacedown()) {
         engine::RefreshNegationAndGrants();
         const std::size_t resolved_from = duel_.effects.size();
+        const std::vector<std::pair<Card, Location>> before = Places();
+        duel_.battle.next = {};
         engine::Perform(chosen->operation, call);
         // One that the resolution moved or turned face-up itself is left to its own rules.
-        if (card.IsOnField() && card.IsFacedown()) {
+        if (!turned) {
+          if (card.IsOnField() && card.IsFaceup()) given_ = GiftsOf(card, resolved_from, before);
+        } else if (card.IsOnField() && card.IsFacedown()) {
+          given_ = GiftsOf(card, resolved_from, before);
           Turn(card, POS_FACEUP);
-          faults = Outlasting(card, resolved_from, subject);
+          faults = Outlasting(card, resolved_from, subject_);
         }
       }
     }
@@ -186,6 +294,40 @@ class FaceDownTurn : public engine::Observer {
     battle.calculated = true;
     battle.calculation_over = true;
     duel_.turn.phase = PHASE_DAMAGE;
+  }
+
+  // Where every card of the duel lies.
+  static std::vector<std::pair<Card, Location>> Places() {
+    std::vector<std::pair<Card, Location>> places;
+    for (Card card : Duel::GetFieldGroup(PLAYER_0, kEverywhere, kEverywhere)) {
+      places.emplace_back(card, card.GetLocation());
+    }
+    return places;
+  }
+
+  // What the resolution gave from `begin` on: the effects that it registered and that are still
+  // there, on the card, on another card or on a player, the attack in a row, and the moves of the
+  // other cards.
+  Gifts GiftsOf(Card card, std::size_t begin,
+                const std::vector<std::pair<Card, Location>>& before) {
+    Gifts gifts;
+    for (std::size_t i = begin; i < duel_.effects.size(); ++i) {
+      const Effect made(&duel_.effects[i]);
+      if (made->id == 0 || made->deleted || made->is_flag) continue;
+      const std::string gift = "an effect of code " + std::to_string(made->code.value) +
+                               (made->bearer == card ? " on the card"
+                                : made->bearer       ? " on another card"
+                                                     : " on a player");
+      (IsPrice(made) ? gifts.prices : gifts.rest).insert(gift);
+    }
+    if (duel_.battle.next.attacker.card) gifts.rest.insert("an attack in a row");
+    for (const auto& [moved, from] : before) {
+      if (moved != card && moved.GetLocation() != from) {
+        gifts.rest.insert("a move of " + std::to_string(moved.GetCode()) + " to " +
+                          std::to_string(moved.GetLocation()));
+      }
+    }
+    return gifts;
   }
 
   // Whether a card's own event leaves it where it was, on the field.
@@ -305,6 +447,8 @@ class FaceDownTurn : public engine::Observer {
   Card theirs_;  // the opponent's monster, whose effect is behind the card's event
   Card turner_;  // the opponent's Trap, whose activation turns the card
   std::size_t effect_count_ = 0;
+  std::optional<Gifts> given_;
+  std::string subject_;
   Passcode next_plain_ = script_board::kFirstPlainCode;
   engine::Game duel_;
 };
@@ -321,8 +465,18 @@ TEST_P(FaceDownTurns, NoResolutionLeavesOnItsFaceDownCardWhatATurnFaceDownEnds) 
       std::size_t effects = 1;
       for (std::size_t only = 0; only < effects; ++only) {
         FaceDownTurn inspection(database, StandardScripts(), GetParam());
-        const Faults faults = inspection.Of(script, only, fight);
+        Faults faults = inspection.Of(script, only, fight);
         effects = inspection.EffectCount();
+        if (inspection.Given()) {
+          FaceDownTurn faceup(database, StandardScripts(), GetParam());
+          (void)faceup.Of(script, only, fight, false);
+          if (faceup.Given()) {
+            for (std::string& fault :
+                 Unpaid(*faceup.Given(), *inspection.Given(), inspection.Subject())) {
+              faults.push_back(std::move(fault));
+            }
+          }
+        }
         if (IsSpared(script.code)) {
           if (!faults.empty()) spared_faults.push_back(script.code);
           continue;
