@@ -572,6 +572,23 @@ TEST(LastingBattleAnswers, OnlyAMaterialOfTheLastFusionSummonReturns) {
   }
 }
 
+// A material of the summon that ended in the destruction is offered even once an earlier link's
+// cost has banished the Fusion Monster from the Graveyard.
+TEST(LastingBattleAnswers, AMaterialReturnsAfterTheFusionMonsterMovedOn) {
+  FusionFall f(me, SUMMON_TYPE_FUSION);
+  OptionalTrigger(f.fusion, EVENT_TO_GRAVE)
+      .SetCost(Cost::SelfBanish)
+      .SetOperation([](const Call&) {})
+      .Register();
+  f.board.Destroy(opponent, f.fusion)
+      .Trigger(f.fusion)
+      .Trigger(f.trap)
+      .Offering({f.material})
+      .Resolve();
+  EXPECT_TRUE(f.fusion.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(f.material.IsLocation(LOCATION_MZONE));
+}
+
 TEST(LastingBattleAnswers, AFusionMonsterThatWasNotFusionSummonedReturnsNothing) {
   FusionFall f(me, SUMMON_TYPE_NONE);
   f.board.Destroy(opponent, f.fusion).NeverOffering(f.trap).Resolve();

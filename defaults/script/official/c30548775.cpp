@@ -11,16 +11,24 @@ static bool destroyed_fusion(Card c) {
          c.IsType(TYPE_FUSION) && c.IsFusionSummoned();
 }
 
-static bool spcon(const Call& call) { return call.eg.IsExists(destroyed_fusion); }
+// Keeps, as the Fusion Monsters of the event are destroyed, the materials of the summons that
+// ended there: a Fusion Monster that moves on before this link is made no longer shows them, and a
+// material of an earlier summon of the same monster names it too. What was kept of another Fusion
+// Monster stays.
+static bool spcon(const Call& call) {
+  Group destroyed = call.eg.Filter(destroyed_fusion);
+  if (destroyed.empty()) return false;
+  Group kept = call.e.GetLabelObject<Group>().Remove(
+      [destroyed](Card c) { return destroyed.IsContains(c.GetReasonCard()); });
+  for (Card fusion : destroyed) kept = kept.Merge(fusion.GetMaterial());
+  call.e.SetLabelObject(kept);
+  return true;
+}
 
 static Query materials(const Call& call) {
   return Own(call.tp, LOCATION_GRAVE)
-      .Where([eg = call.eg](Card c) {
-        // A material of an earlier summon of the same monster names it too, but is no longer
-        // among its materials.
-        Card fusion = c.GetReasonCard();
-        return c.IsReason(REASON_FUSION) && fusion && eg.IsContains(fusion) &&
-               fusion.GetMaterial().IsContains(c);
+      .Where([eg = call.eg, kept = call.e.GetLabelObject<Group>()](Card c) {
+        return c.IsReason(REASON_FUSION) && eg.IsContains(c.GetReasonCard()) && kept.IsContains(c);
       })
       .Where(step::Summonable(call));
 }
@@ -44,6 +52,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_CARD_TARGET)
       .SetCondition(spcon)
+      .SetLabelObject(Group())
       .SetTarget(sptg)
       .SetOperation(spop)
       .Register();
