@@ -342,6 +342,24 @@ TEST(GoatMonsterTriggers, TheSalvagerReturnsOneOfTheFirstBattleLossesToTheDeck) 
   EXPECT_TRUE(third.IsLocation(LOCATION_GRAVE)) << "only the first battle loss";
 }
 
+// The opponent answers the salvage by banishing the Graveyards: the lost monster has moved on, and
+// none is put on the Deck from its banishment.
+TEST(GoatMonsterTriggers, TheSalvageTakesNoLossThatLeftTheGraveyardBeforeItResolves) {
+  Board board(kGoat);
+  Card salvager = board.Place(me, LOCATION_MZONE, kSalvager);
+  Card first = board.Place(me, LOCATION_MZONE, {.attack = 0});
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card sweep = board.PlaceQuick(opponent, TYPE_TRAP, action::BanishAll(Anyones(LOCATION_GRAVE)),
+                                EFFECT_FLAG_DAMAGE_STEP);
+  board.Activate(salvager).Resolve();
+  board.Attack(first, wall)
+      .RespondWhen([] { return Duel::GetCurrentChain() == 1; }, sweep)
+      .By(me)
+      .Yes()
+      .Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(GoatMonsterTriggers, DecliningTheSalvageEndsTheWatch) {
   Board board(kGoat);
   Card salvager = board.Place(me, LOCATION_MZONE, kSalvager);

@@ -31,10 +31,14 @@ static void tdop(const Call& call) {
   if (!Duel::SelectYesNo(call.tp, aux::Stringid(id, 0))) return;
   Duel::Hint(HINT_CARD, PLAYER_0, id);
   Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_TODECK);
+  // A loss that has left the Graveyard since, even to come back, is no longer one of them.
   Group chosen = call.eg.FilterSelect(
       call.tp,
-      [tp = call.tp](Card c) { return c.IsControler(tp) && c.IsMonster() && c.IsAbleToDeck(); }, 1,
-      1);
+      [tp = call.tp](Card c) {
+        return c.IsControler(tp) && c.IsMonster() && c.IsLocation(LOCATION_GRAVE) &&
+               c.IsReason(REASON_BATTLE) && c.IsAbleToDeck();
+      },
+      1, 1);
   Duel::SendtoDeck(chosen, SEQ_DECKBOTTOM, REASON_EFFECT);
 }
 
