@@ -156,20 +156,30 @@ foreach(folder IN LISTS source_folders)
     list(APPEND present_folders "${folder}")
   endif()
 endforeach()
-# Through links, where a link that leads nowhere is one, and one that leads to itself cannot be
-# followed, and so is sought apart.
+# Through links, where a link that leads nowhere is one. A link that leads to itself, or through a
+# folder that cannot be searched, cannot be followed at all, so that the search passes it over, as
+# it passes over the folder that it would lead to: the links are sought apart, each in the folder
+# that holds it, in every folder that the search reached, and the first that cannot be followed is
+# named. Whatever else the search could not reach is named as it says.
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C find -L ${present_folders}
                         "(" "(" -type l -o -type d "(" "!" -readable -o "!" -executable ")" ")"
                         -printf "unread %p\\n" -quit ")" -o
                         "(" "!" -type d "!" -type f -printf "%y %p\\n" -quit ")"
                 WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE odd_entry
-                ERROR_QUIET)
+                ERROR_VARIABLE unreached RESULT_VARIABLE search_failed)
 if(odd_entry STREQUAL "")
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C find -H ${present_folders} -type l
-                          -printf "%Y %p\\n"
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C find -P ${present_folders} -maxdepth 0
+                          -type l -printf "%Y %p\\n"
                   WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE links ERROR_QUIET)
-  if(links MATCHES "(^|\n)L ([^\n]*)")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C find -L ${present_folders} -type d
+                          -exec find -H "{}" -mindepth 1 -maxdepth 1 -type l -printf "%Y %p\\n" ";"
+                  WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE inner_links
+                  ERROR_QUIET)
+  if("${links}${inner_links}" MATCHES "(^|\n)[LN?] ([^\n]*)")
     set(odd_entry "unread ${CMAKE_MATCH_2}\n")
+  elseif(NOT search_failed EQUAL 0)
+    string(REGEX REPLACE "^find: ([^\n]*).*$" "\\1" unreached "${unreached}")
+    message(FATAL_ERROR "${unreached}")
   endif()
 endif()
 # The first search ends at the entry that it names, so that all that follows its kind is the path,

@@ -38,8 +38,9 @@ failed=0
 # The entry | what is made of it | what the line says of it, where it is not that it cannot be
 # read: Permission denied. What is made of it: a mode; a named pipe in its place; a link in its
 # place that leads nowhere, or to itself; the entry moved away, with a link in its place, and given
-# a mode ("linked 000"); or the folder that holds it so moved, and the entry given a mode ("in
-# linked 000").
+# a mode ("linked 000"); the entry moved into a folder away, with a link in its place, and that
+# folder given a mode ("through 600"); or the folder that holds it so moved, and the entry given a
+# mode ("in linked 000").
 while IFS='|' read -r entry how said; do
   said=${said:-cannot be read: Permission denied}
   path=$source/$entry moved=
@@ -53,6 +54,13 @@ while IFS='|' read -r entry how said; do
         itself) ln -s "${entry##*/}" "$path" ;;
         *) ln -s "$dir/away" "$path" && path=$dir/away ;;
       esac
+      ;;
+    through\ *)
+      moved=$path
+      mkdir "$dir/locked"
+      mv "$path" "$dir/locked/away"
+      ln -s "$dir/locked/away" "$path"
+      path=$dir/locked
       ;;
     in\ linked\ *)
       moved=${path%/*}
@@ -73,7 +81,12 @@ while IFS='|' read -r entry how said; do
   if [[ $how == pipe ]]; then rm "$path"; elif [[ $mode == [0-7]* ]]; then chmod 755 "$path"; fi
   if [[ -n $moved ]]; then
     rm "$moved"
-    mv "$dir/away" "$moved"
+    if [[ $how == through\ * ]]; then
+      mv "$dir/locked/away" "$moved"
+      rmdir "$dir/locked"
+    else
+      mv "$dir/away" "$moved"
+    fi
   fi
   [[ -n $mode ]] || continue
   line="  $entry: $said"
@@ -103,6 +116,9 @@ library|nowhere|cannot be read: No such file or directory
 defaults/script/goat|linked 000
 defaults/script/official|in linked 000
 tests/cards|in linked 000
+defaults/script/official|through 600
+tests/engine|through 000
+runner/sweep|through 600
 CASES
 
 # A line feed in the entry's name is shown as '\n', so that the line names it whole.
