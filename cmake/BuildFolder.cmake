@@ -146,7 +146,10 @@ endif()
 # its files, so that the configure would go on without its cards, its tests or a layer's sources.
 # The first one, above those that it holds, stops the step with one line that names it and says
 # why, as the data folder does. So does a link that leads nowhere, or to itself, which is found
-# empty too, and what lies through a link is checked as what lies in the folder. So does the first
+# empty too, and what lies through a link is checked as what lies in the folder. So does a file
+# that cannot be read, such as a card's script or a header, which would be found and then fail the
+# build, or be found by no search, as a link to it through a folder that cannot be searched would
+# be, so that its card would be built without its script. So does the first
 # entry that is neither a file nor a folder, such as a named pipe in place of a source, which the
 # compiler would wait on for good.
 set(present_folders "")
@@ -162,7 +165,8 @@ endforeach()
 # that holds it, in every folder that the search reached, and the first that cannot be followed is
 # named. Whatever else the search could not reach is named as it says.
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C find -L ${present_folders}
-                        "(" "(" -type l -o -type d "(" "!" -readable -o "!" -executable ")" ")"
+                        "(" "(" -type l -o -type d "(" "!" -readable -o "!" -executable ")" -o
+                            -type f "!" -readable ")"
                         -printf "unread %p\\n" -quit ")" -o
                         "(" "!" -type d "!" -type f -printf "%y %p\\n" -quit ")"
                 WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE odd_entry
@@ -191,8 +195,12 @@ if(odd_entry MATCHES "^([^ ]+) (.*)\n$")
   string(REPLACE "\n" "\\n" shown "${path}")
   string(REPLACE "\r" "\\r" shown "${shown}")
   if(kind STREQUAL "unread")
-    # Reading what it holds, by a path through it, gives the reason.
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C ls -A -- "${path}/."
+    # Reading what it holds, by a path through it where it is a folder, gives the reason.
+    set(read ls -A -- "${path}/.")
+    if(NOT IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${path}")
+      set(read head -c 0 -- "${path}")
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C ${read}
                     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_QUIET
                     ERROR_VARIABLE reason)
     string(REGEX REPLACE "^.*: ([^\n]+)\n?$" "\\1" reason "${reason}")

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Usage: unreadable_sources_test.sh REPOSITORY
-# A folder of the sources that cannot be read, or not searched, stops the configure at once with
-# one line that names it and says why, rather than being found empty, so that the build would go on
-# without its cards, its tests or a layer's sources, and so does a folder in place of which lies a
-# link that leads nowhere, to itself or to such a folder, or through which one is reached; so does
-# a named pipe in place of a source, which the build would wait on. In a scratch copy of the repository's tracked files, configured by
-# a user that may read it but for the entry of each case; the copy configures once every folder can
-# be read again.
+# A folder of the sources that cannot be read, or not searched, or a file that cannot be read,
+# stops the configure at once with one line that names it and says why, rather than being found
+# empty or failing the build later, so that the build would go on without its cards, its tests or a
+# layer's sources; and so does a folder or a file in place of which lies a link that leads nowhere,
+# to itself, to such a folder or file or through a folder that cannot be searched, or through which
+# one is reached; so does a named pipe in place of a source, which the build would wait on. In a
+# scratch copy of the repository's tracked files, configured by a user that may read it but for the
+# entry of each case; the copy configures once every folder can be read again.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -119,6 +120,10 @@ tests/cards|in linked 000
 defaults/script/official|through 600
 tests/engine|through 000
 runner/sweep|through 600
+defaults/script/official/c15103313.cpp|000
+defaults/script/official/c26523337.cpp|through 600
+defaults/script/families/alien.h|linked 000
+defaults/script/families/abyss_actor.h|through 000
 CASES
 
 # A line feed in the entry's name is shown as '\n', so that the line names it whole.
