@@ -80,11 +80,13 @@ function(duelwright_find_files out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# The same, subfolders included.
+# The same, subfolders included, and those in place of which lies a link, as the configure step
+# checks what lies through a link as what lies in the folder (cmake/BuildFolder.cmake).
 function(duelwright_find_files_below out)
   duelwright_glob_folder(checkout "${PROJECT_SOURCE_DIR}")
   list(TRANSFORM ARGN PREPEND "${checkout}/" OUTPUT_VARIABLE patterns)
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" ${patterns})
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS FOLLOW_SYMLINKS RELATIVE "${PROJECT_SOURCE_DIR}"
+       ${patterns})
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 

@@ -153,7 +153,8 @@ add_test(NAME compare_logs_counts_failed_plays
 # A configure in the checkout's own folder or among its sources is refused and changes no file.
 add_test(NAME in_source_configure_refused
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/in_source_configure_test.sh" "${PROJECT_SOURCE_DIR}")
-# A folder of the sources that cannot be read stops the configure with one line.
+# A folder or a file of the sources that cannot be read stops the configure with one line, and a
+# folder reached through a link is built as it would be in its place.
 add_test(NAME unreadable_sources_refused
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/unreadable_sources_test.sh" "${PROJECT_SOURCE_DIR}")
 # A checkout whose path holds what a search would read as a pattern finds its files.

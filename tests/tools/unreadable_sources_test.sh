@@ -143,6 +143,30 @@ if [[ $output != *"status 0" ]]; then
   failed=1
 fi
 
+# A folder below a layer's or a test program's, in place of which lies a link that can be followed,
+# is built as the folder would be: the searches below those folders follow links, rather than leave
+# out its sources, which the program would then lack as it is linked.
+configure >/dev/null
+cp "$dir/build/generated/duelwright_runner_unit.cpp" "$dir/runner_unit"
+mv "$source/runner/sweep" "$dir/sweep"
+ln -s "$dir/sweep" "$source/runner/sweep"
+mkdir "$dir/more"
+mv "$source/tests/engine/battle_test.cpp" "$dir/more/"
+ln -s "$dir/more" "$source/tests/engine/more"
+output=$(configure)
+rm "$source/runner/sweep" "$source/tests/engine/more"
+mv "$dir/sweep" "$source/runner/sweep"
+mv "$dir/more/battle_test.cpp" "$source/tests/engine/"
+if [[ $output != *"status 0" ]] ||
+  ! cmp -s "$dir/runner_unit" "$dir/build/generated/duelwright_runner_unit.cpp" ||
+  ! grep -qF 'tests/engine/more/battle_test.cpp' "$dir/build/build.ninja"; then
+  echo "With runner/sweep and a folder of tests/engine in place of links, the configure does not"
+  echo "take in their sources:"
+  tail -n 15 <<<"$output"
+  diff "$dir/runner_unit" "$dir/build/generated/duelwright_runner_unit.cpp"
+  failed=1
+fi
+
 # A named pipe put in place of a source after the configure step, under a name that it found,
 # configures nothing anew: the next build through tools/build stops with one line that names it,
 # rather than wait on it for good. In a small project with the folders of the sources.
