@@ -42,11 +42,13 @@ function(duelwright_add_test_program name folder shards)
                          LIBRARIES GTest::gtest_main)
   set_property(TARGET duelwright_${name} PROPERTY OUTPUT_NAME ${name})
 
+  # Each shard writes what it ran to test_results/, where tools/build counts the tests that ran.
   foreach(shard RANGE 1 ${shards})
     math(EXPR index "${shard} - 1")
     add_test(NAME ${name}.${shard} COMMAND duelwright_${name} --gtest_brief=1)
-    set_tests_properties(${name}.${shard} PROPERTIES
-      LABELS gtest ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    set(results "GTEST_OUTPUT=json:${PROJECT_BINARY_DIR}/test_results/${name}.${shard}.json")
+    set_tests_properties(${name}.${shard} PROPERTIES LABELS gtest
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};${results}")
   endforeach()
 endfunction()
 

@@ -34,7 +34,8 @@ add_executable(selected_tests tests.cpp)
 target_link_libraries(selected_tests PRIVATE GTest::gtest_main)
 enable_testing()
 add_test(NAME kept COMMAND selected_tests --gtest_brief=1)
-set_tests_properties(kept PROPERTIES LABELS gtest)
+set_tests_properties(kept PROPERTIES LABELS gtest
+  ENVIRONMENT "GTEST_OUTPUT=json:${PROJECT_BINARY_DIR}/test_results/kept.json")
 CMAKE
   cat >"$project/tests.cpp" <<'CPP'
 #include <gtest/gtest.h>

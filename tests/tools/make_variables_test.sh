@@ -282,4 +282,36 @@ ONLY=tests.cpp|FILTER=x'; echo '	no
 ONLY=tests.cpp|FILTER=x'; touch F; echo '	no
 ONLY=tests.cpp|FILTER=Gone.*	no
 CASES
+
+# Nor does a run in which the test programs ran no test, whatever made it so: a GTEST_FILTER that
+# picks none, on make's command line or in the environment, with and without a selection. Where
+# | make's arguments, apart by | | whether the run passes
+said="No test ran, with GTEST_FILTER='-*' in the environment: a run of no test has tested nothing."
+while IFS=$'\t' read -r where arguments passes; do
+  IFS='|' read -ra words <<<"$arguments"
+  if [[ $where == environment ]]; then
+    environment=("${words[@]:1}")
+    words=("${words[0]}")
+  fi
+  make_in_project test "${words[@]}" >"$dir/log" 2>&1
+  status=$?
+  environment=()
+  if [[ $passes == yes && $status != 0 ]]; then
+    echo "make test ${words[*]}, $where: fails:"
+    cat "$dir/log"
+    failed=1
+  elif [[ $passes == no ]] && [[ $status == 0 || $(grep -c 'No test ran' "$dir/log") != 1 ]] ||
+    [[ $passes == no ]] && ! grep -qxF "$said" "$dir/log"; then
+    echo "make test ${words[*]}, $where, which runs no test, passes, or fails without one line:"
+    cat "$dir/log"
+    failed=1
+  fi
+done <<'CASES'
+command line	GTEST_FILTER=-*	no
+command line	ONLY=tests.cpp|GTEST_FILTER=-*	no
+environment	ONLY=tests.cpp|GTEST_FILTER=-*	no
+environment	PRESET=dev|GTEST_FILTER=-*	no
+environment	PRESET=dev|GTEST_FILTER=Kept.*	yes
+command line	FILTER=Kept.*|GTEST_FILTER=-*	yes
+CASES
 exit $failed
