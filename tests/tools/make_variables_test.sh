@@ -98,7 +98,7 @@ JOBS|0
 JOBS|2 -v
 CASES
 # Presets that are no JSON, or cannot be read, or are no file, stop every build with one line that
-# says why, and names the user's own where the fault is in those, and no build folder is made. Root
+# says why, and names the user's own where the fault is in those, or where those cannot be read, and no build folder is made. Root
 # reads every file, so that as root the case of a file that cannot be read runs as a user of no
 # account of its own.
 presets=$project/CMakePresets.json
@@ -116,6 +116,16 @@ while IFS='|' read -r how line; do
       ((EUID == 0)) && as+=(setpriv --reuid=65534 --regid=65534 --clear-groups)
       ;;
     pipe) mkfifo "$presets" ;;
+    user\ unreadable)
+      cp "$dir/presets" "$presets"
+      cp "$dir/presets" "$project/CMakeUserPresets.json"
+      chmod 000 "$project/CMakeUserPresets.json"
+      ((EUID == 0)) && as+=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+      ;;
+    user\ itself)
+      cp "$dir/presets" "$presets"
+      ln -s CMakeUserPresets.json "$project/CMakeUserPresets.json"
+      ;;
     user\ *)
       cp "$dir/presets" "$presets"
       echo "${how#user }" >"$project/CMakeUserPresets.json"
@@ -138,6 +148,8 @@ done <<'CASES'
 unreadable|CMakePresets.json: cannot be read: Permission denied
 pipe|CMakePresets.json: not a file that can be read
 user {|CMakeUserPresets.json: JSON parse error: line 2, column 1: Missing '}' or object member name
+user unreadable|CMakeUserPresets.json: cannot be read: Permission denied
+user itself|CMakeUserPresets.json: cannot be read: Too many levels of symbolic links
 CASES
 rm -f "$presets"
 cp "$dir/presets" "$presets"
