@@ -150,4 +150,31 @@ engine/zero.h|/dev/zero|a device|check all changed
 engine/folder.cpp|../library|a folder|check all changed
 .clang-format|pipe|a named pipe|check all changed
 CASES
+
+# A style that holds nothing, or that the formatter cannot take, stops it with one line that names
+# it and its first fault, rather than an error for each file and the advice to format all anew, and
+# touches no file.
+cp .clang-format "$dir/style"
+echo "$badly" >engine/style.cpp
+# What .clang-format holds | what the line says of it
+while IFS='|' read -r style said; do
+  printf '%s' "$style" >.clang-format
+  for mode in check all changed; do
+    tools/format "$mode" >"$dir/log" 2>&1
+    status=$?
+    if ((status == 0)) || [[ $(<"$dir/log") != ".clang-format: $said" ]] ||
+      [[ $(<engine/style.cpp) != "$badly" ]]; then
+      echo "tools/format $mode with a .clang-format of '$style': status $status, a file touched, or"
+      echo "not the one line:"
+      cat "$dir/log"
+      failed=1
+    fi
+  done
+done <<'CASES'
+|empty, so that it gives no style
+BasedOnStyle: [|not a style that the formatter can take: line 1, column 15: Could not find closing ]!
+Nonsense: 3|not a style that the formatter can take: line 1, column 1: unknown key 'Nonsense'
+CASES
+cp "$dir/style" .clang-format
+rm engine/style.cpp
 exit $failed
