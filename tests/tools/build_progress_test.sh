@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Usage: build_progress_test.sh REPOSITORY
 # A build through tools/build whose output is no terminal says how far it has come in a few lines,
-# not one a step, and passes on what its steps say; a step that fails fails the build. In a small
-# project with the repository's tools/build and presets.
+# not one a step, and passes on what its steps say; a step that fails fails the build, and is said
+# to have failed, not to be built. Ninja's check of its own files before the build, which CMake's
+# searches of the sources give, is no step of the build, and a build with nothing to do says so. In
+# a small project with the repository's tools/build and presets.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -17,6 +19,9 @@ foreach(step RANGE 1 40)
 endforeach()
 add_custom_target(many DEPENDS ${steps})
 add_custom_target(fails COMMAND echo "what the step says" COMMAND false)
+add_custom_command(OUTPUT last COMMAND false DEPENDS step1 step2 step3 step4 step5)
+add_custom_target(fails_last DEPENDS last)
+file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/*.txt")
 CMAKE
 build() { (cd "$dir/project" && JOBS=2 tools/build dev "$1") >"$dir/log" 2>&1; }
 
@@ -31,13 +36,31 @@ last=$(tail -n 1 <<<"$said")
 steps=${last#build/dev: }
 steps=${steps%% of *}
 if (($(wc -l <<<"$said") < 2 || $(wc -l <<<"$said") > 12)) || ((steps < 40)) ||
-  [[ $last != "build/dev: $steps of $steps steps built" ]] || grep -q $'\x1f' "$dir/log"; then
+  [[ $last != "build/dev: $steps of $steps steps built" ]] || grep -q $'\x1f' "$dir/log" ||
+  [[ $(head -n 1 <<<"$said") != "build/dev: 1 of $steps steps built" ]]; then
   echo "A build of $steps steps says how far it has come in more than a few lines, or not to its end:"
   cat "$dir/log"
   failed=1
 fi
 if build fails || ! grep -qx 'what the step says' "$dir/log"; then
   echo "A build whose step fails passes, or does not pass on what the step says:"
+  cat "$dir/log"
+  failed=1
+fi
+# Nothing to do, with the check of Ninja's own files and with a configure anew.
+for how in again configured; do
+  [[ $how == configured ]] && touch "$dir/project/CMakeLists.txt"
+  if ! build many || grep -q ' steps built$' "$dir/log" ||
+    ! grep -qx 'build/dev: nothing to build, every step is up to date' "$dir/log"; then
+    echo "A build of many with nothing to do, $how, says that steps were built, or not that none was:"
+    cat "$dir/log"
+    failed=1
+  fi
+done
+rm -f "$dir/project/build/dev/step"[1-5]
+if build fails_last || grep -q '^build/dev: \([0-9]*\) of \1 steps built$' "$dir/log" ||
+  ! grep -qx 'build/dev: a step failed, with 5 of 6 steps built' "$dir/log"; then
+  echo "A build whose last step fails passes, says that all was built, or not that a step failed:"
   cat "$dir/log"
   failed=1
 fi
