@@ -50,7 +50,9 @@ failed=0
 while IFS='|' read -r before after status wanted; do
   # shellcheck disable=SC2016 # the cases write $dir for the scratch folder
   wanted=${wanted//'$dir'/$dir}
-  (cd / && JOBS=2 timeout 120 "$checkout/tools/compare-logs" "$dir/$before" "$dir/$after") \
+  # After a '+', a third argument.
+  IFS=+ read -ra afters <<<"$after"
+  (cd / && JOBS=2 timeout 120 "$checkout/tools/compare-logs" "$dir/$before" "${afters[@]/#/$dir/}") \
     >"$dir/log" 2>&1
   given=$?
   if [[ $given != "$status" ]] || ! grep -qxF -- "$wanted" "$dir/log" ||
@@ -67,6 +69,7 @@ one/says-much|one/fails|1|36 runs failed, and a failed run compares as nothing:
 nowhere/duel|one/duel|2|$dir/nowhere/duel: no program that can be run
 one/duel|one/plain|2|$dir/one/plain: no program that can be run
 one/duel|one|2|$dir/one: no program that can be run
+one/duel|one/duel+one/duel|2|Usage: tools/compare-logs BEFORE AFTER
 CASES
 
 # A failed run's diff is cut to its first lines, and a command shows all of it.
@@ -134,11 +137,12 @@ for signal in TERM INT HUP; do
 done
 
 # A JOBS that is no number stops it before any run, with one line.
-for jobs in abc 0 '2 -v'; do
+for jobs in abc 0 '2 -v' $'2\n3'; do
   (cd / && JOBS=$jobs timeout 120 "$checkout/tools/compare-logs" "$dir/one/duel" "$dir/one/duel") \
     >"$dir/log" 2>&1
   given=$?
-  if [[ $given != 2 || $(<"$dir/log") != "JOBS is a number of processes, such as 4, not '$jobs'." ]]
+  shown=${jobs//$'\n'/\\n}
+  if [[ $given != 2 || $(<"$dir/log") != "JOBS is a number of processes, such as 4, not '$shown'." ]]
   then
     echo "Comparing with JOBS='$jobs': status $given, not 2, or more or less than its one line:"
     tail -n 8 "$dir/log"

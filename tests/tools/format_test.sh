@@ -49,9 +49,10 @@ failed=0
 # touched.
 echo "$badly" >engine/ok.cpp
 for mode in check all changed; do
-  for jobs in abc 0 '2 -v'; do
+  for jobs in abc 0 '2 -v' $'2\n3'; do
+    shown=${jobs//$'\n'/\\n}
     if JOBS=$jobs tools/format "$mode" >"$dir/log" 2>&1 ||
-      [[ $(<"$dir/log") != "JOBS is a number of processes, such as 4, not '$jobs'." ]] ||
+      [[ $(<"$dir/log") != "JOBS is a number of processes, such as 4, not '$shown'." ]] ||
       [[ $(<engine/ok.cpp) != "$badly" ]]; then
       echo "JOBS='$jobs' tools/format $mode passes, touches a file or says more or less than one line:"
       cat "$dir/log"
@@ -177,4 +178,17 @@ Nonsense: 3|not a style that the formatter can take: line 1, column 1: unknown k
 CASES
 cp "$dir/style" .clang-format
 rm engine/style.cpp
+
+# Outside a git checkout, which alone knows the files changed since the last commit, the
+# formatting of the changed files stops with one line, rather than git's advice on its use.
+mv .git "$dir/git"
+tools/format changed >"$dir/log" 2>&1
+status=$?
+mv "$dir/git" .git
+if ((status == 0)) || [[ $(wc -l <"$dir/log") != 1 || $(<"$dir/log") != "Not a git checkout"* ]]
+then
+  echo "tools/format changed outside a git checkout: status $status, and not the one line:"
+  cat "$dir/log"
+  failed=1
+fi
 exit $failed

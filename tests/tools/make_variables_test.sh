@@ -77,12 +77,15 @@ make_in_project build PRESET='dev; touch F' >/dev/null 2>&1
 ran build "PRESET=dev; touch F"
 # A PRESET is a preset's name, never a path, so that no build folder is made outside build/, nor
 # one in build/ for a name that is no preset's. JOBS is a number. Each is refused with one line.
-while IFS='|' read -r variable value; do
-  value=${value/\/tmp/$dir}
+# A line feed or a carriage return, written here as '\n' or '\r', is shown so, on the one line.
+while IFS='|' read -r variable shown; do
+  shown=${shown/\/tmp/$dir}
+  value=${shown//\\n/$'\n'}
+  value=${value//\\r/$'\r'}
   rm -rf "$project/build"
   if make_in_project build PRESET=dev "$variable=$value" >"$dir/log" 2>&1 ||
     [[ -n $(find "$dir" -name away -print) || -e $project/build ]] ||
-    [[ $(<"$dir/log") != *"$variable is "*", not '$value'."* ]]; then
+    [[ $(grep -v '^make: \*\*\*' "$dir/log") != "$variable is "*", not '$shown'." ]]; then
     echo "make build $variable=$value passes, makes a build folder or says no line of it:"
     cat "$dir/log"
     failed=1
@@ -90,6 +93,9 @@ while IFS='|' read -r variable value; do
 done <<'CASES'
 PRESET|../../away
 PRESET|/tmp/away
+PRESET|dev\r
+JOBS|2\n3
+JOBS|2\r
 PRESET|-dev
 PRESET|nosuch
 PRESET|base
@@ -251,9 +257,10 @@ done <<'CASES'
 aesir "blackwing"	aesir|blackwing	!no test file
 'a b' aesir	a b|aesir	These families have no test file: a b.
 CASES
-for family in '""' "aesir ''" 'aesir;blackwing' "'a;b'"; do
+for family in '""' "aesir ''" 'aesir;blackwing' "'a;b'" $'aesir\r' $'"aesir\nblackwing"'; do
   if make_in_project test "FAMILY=$family" >"$dir/log" 2>&1 ||
-    [[ $(<"$dir/log") != *"FAMILY holds '"*"', which names no family."* ]]; then
+    [[ $(grep -v '^make: \*\*\*' "$dir/log") != "FAMILY holds '"*"', which names no family." ]]
+  then
     echo "make test FAMILY=$family passes, or fails without saying so:"
     cat "$dir/log"
     failed=1
