@@ -3,9 +3,12 @@
 # Runs tools/compare-logs from a checkout whose path holds a space, with one sample deck, on
 # stand-ins of the duel program that, as it does, refuse a --cards that is no folder, and name
 # themselves in their logs. Two that write the same logs from different paths compare alike; one
-# that writes another line differs; two that fail alike fail the comparison. A failed run's diff is
-# cut to its first lines, with a command that shows the whole; the logs' folder goes, and the plays
-# end, however and whenever the comparison ends.
+# that writes another line differs; two that fail alike fail the comparison, and so does one that a
+# signal ends or that does not end in time, each said in the comparison's own words. It says how
+# many runs have ended as it goes. The diffs of failed runs are shown for the first few and cut to
+# their first lines, each with a command that shows the whole as it was compared; the logs' folder
+# goes, and the plays end, however and whenever the comparison ends. A folder for the logs that
+# cannot be made stops it with one line.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -36,14 +39,22 @@ stand_in() {
 stand_in "$dir/one/duel"
 stand_in "$dir/two [2]/duel"
 stand_in "$dir/one/other" "a line of its own"
-printf '#!/bin/sh\necho "duel: --cards needs a folder"\nexit 2\n' >"$dir/one/fails"
+printf '#!/bin/sh\necho "duel: --cards needs a folder"\necho "replay with: $0"\nexit 2\n' \
+  >"$dir/one/fails"
 # Its last line is long enough that the lines of all its failed runs fill more than a pipe holds.
 printf '#!/bin/sh\nprintf "duel: %%05000d\\n" 0\nexit 2\n' >"$dir/one/says-much"
-printf '#!/bin/sh\nseq 1000\nexit 2\n' >"$dir/one/fails-long"
+printf '#!/bin/sh\nseq 1000\necho "replay with: $0"\nexit 2\n' >"$dir/one/fails-long"
+printf '#!/bin/sh\necho started\nkill -SEGV $$\n' >"$dir/one/crashes"
+# One whose sweep never ends.
+printf '#!/bin/sh\ncase " $* " in *" sweep "*) echo sweeping; exec sleep 100 ;; esac\nexec %q "$@"\n' \
+  "$dir/one/duel" >"$dir/one/hangs"
 # A program that says that it started and runs until it is ended.
 printf '#!/bin/sh\necho $$ >>%q\nexec sleep 100\n' "$dir/started" >"$dir/one/slow"
 echo 'not a program' >"$dir/one/plain"
-chmod +x "$dir/one/fails" "$dir/one/says-much" "$dir/one/fails-long" "$dir/one/slow"
+chmod +x "$dir/one/fails" "$dir/one/says-much" "$dir/one/fails-long" "$dir/one/slow" \
+  "$dir/one/crashes" "$dir/one/hangs"
+# A program that a signal ends leaves no core behind.
+ulimit -c 0
 
 failed=0
 # before | after | the exit status | a line of the output
@@ -52,11 +63,14 @@ while IFS='|' read -r before after status wanted; do
   wanted=${wanted//'$dir'/$dir}
   # After a '+', a third argument.
   IFS=+ read -ra afters <<<"$after"
-  (cd / && JOBS=2 timeout 120 "$checkout/tools/compare-logs" "$dir/$before" "${afters[@]/#/$dir/}") \
-    >"$dir/log" 2>&1
+  (cd / && JOBS=2 TIMEOUT=5 timeout 120 "$checkout/tools/compare-logs" "$dir/$before" \
+    "${afters[@]/#/$dir/}") >"$dir/log" 2>&1
   given=$?
+  # The shell's own words, "...: line N: ...", are none of the comparison's.
   if [[ $given != "$status" ]] || ! grep -qxF -- "$wanted" "$dir/log" ||
-    { [[ $status == 2 ]] && [[ $(wc -l <"$dir/log") != 1 ]]; }; then
+    { [[ $status == 2 ]] && [[ $(wc -l <"$dir/log") != 1 ]]; } ||
+    { [[ $status != 2 ]] && ! grep -qx 'compare-logs: 36 of 36 runs ended' "$dir/log"; } ||
+    grep -q ': line [0-9]*: ' "$dir/log"; then
     echo "Comparing $before and $after: status $given, not $status, or no line '$wanted':"
     tail -n 8 "$dir/log"
     failed=1
@@ -70,19 +84,40 @@ nowhere/duel|one/duel|2|$dir/nowhere/duel: no program that can be run
 one/duel|one/plain|2|$dir/one/plain: no program that can be run
 one/duel|one|2|$dir/one: no program that can be run
 one/duel|one/duel+one/duel|2|Usage: tools/compare-logs BEFORE AFTER
+one/crashes|one/duel|1|before: sweep.log: ended by the signal SIGSEGV: started
+one/hangs|one/duel|1|before: sweep.log: no end after 5 s, so it was stopped: sweeping
 CASES
 
-# A failed run's diff is cut to its first lines, and a command shows all of it.
+# The diffs of failed runs are shown for the first few, each cut to its first lines, and a command
+# shows all of one as it was compared, with the paths of the programs written as "duel", in which
+# the two agree.
 (cd / && JOBS=2 timeout 120 "$checkout/tools/compare-logs" "$dir/one/fails-long" "$dir/one/fails") \
   >"$dir/log" 2>&1
-command=$(sed -n 's/^All of it: \(.* sweep --rounds .*\)$/\1/p' "$dir/log")
-if (($(wc -l <"$dir/log") > 400)) || [[ -z $command ]] ||
-  (($(cd / && bash -c "$command" | wc -l) < 1000)); then
+command=$(sed -n 's/^All of it: \(.*\)$/\1/p' "$dir/log" | head -n 1)
+whole=$(cd / && bash -c "$command")
+if (($(wc -l <"$dir/log") > 120)) || [[ -z $command ]] || (($(wc -l <<<"$whole") < 1000)) ||
+  grep -q 'replay with' <<<"$whole" ||
+  ! grep -qx 'The logs of 13 more runs that failed differ too.' "$dir/log"; then
   echo "Comparing runs that fail at length: $(wc -l <"$dir/log") lines, or no command that shows a"
-  echo "whole diff:"
+  echo "whole diff as it was compared:"
   tail -n 20 "$dir/log"
+  grep 'replay with' <<<"$whole"
   failed=1
 fi
+
+# A TMPDIR that is missing or no folder stops it before any run, with one line that names it.
+touch "$dir/a file"
+for tmp in "$dir/nowhere|No such file or directory" "$dir/a file|Not a directory"; do
+  (cd / && TMPDIR=${tmp%|*} JOBS=2 timeout 120 "$checkout/tools/compare-logs" "$dir/one/duel" \
+    "$dir/one/duel") >"$dir/log" 2>&1
+  given=$?
+  if [[ $given != 2 ||
+    $(<"$dir/log") != "${tmp%|*}: no folder for the logs can be made in it: ${tmp#*|}" ]]; then
+    echo "Comparing with TMPDIR=${tmp%|*}: status $given, not 2, or not the one line:"
+    tail -n 8 "$dir/log"
+    failed=1
+  fi
+done
 
 # However it is ended, it ends the plays that run and leaves no folder of logs behind. Each case
 # runs it with the signal as it is by default, which a job of a script would ignore.
@@ -149,4 +184,13 @@ for jobs in abc 0 '2 -v' $'2\n3'; do
     failed=1
   fi
 done
+(cd / && TIMEOUT=soon timeout 120 "$checkout/tools/compare-logs" "$dir/one/duel" "$dir/one/duel") \
+  >"$dir/log" 2>&1
+given=$?
+if [[ $given != 2 || $(<"$dir/log") != "TIMEOUT is a number of seconds, such as 600, not 'soon'." ]]
+then
+  echo "Comparing with TIMEOUT=soon: status $given, not 2, or more or less than its one line:"
+  tail -n 8 "$dir/log"
+  failed=1
+fi
 exit $failed
