@@ -3,8 +3,9 @@
 # A build through tools/build whose output is no terminal says how far it has come in a few lines,
 # not one a step, and passes on what its steps say; a step that fails fails the build, and is said
 # to have failed, not to be built. Ninja's check of its own files before the build, which CMake's
-# searches of the sources give, is no step of the build, and a build with nothing to do says so. In
-# a small project with the repository's tools/build and presets.
+# searches of the sources give, is no step of the build, and a build with nothing to do says so.
+# The training of the release build's profile says which of its runs it has come to. In a small
+# project with the repository's tools/build and presets.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -22,8 +23,15 @@ add_custom_target(fails COMMAND echo "what the step says" COMMAND false)
 add_custom_command(OUTPUT last COMMAND false DEPENDS step1 step2 step3 step4 step5)
 add_custom_target(fails_last DEPENDS last)
 file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/*.txt")
+# A duel program that leaves the counts of a card's unit where an instrumented one would.
+add_custom_target(duel COMMAND cp "${PROJECT_SOURCE_DIR}/duel" duel)
 CMAKE
-build() { (cd "$dir/project" && JOBS=2 tools/build dev "$1") >"$dir/log" 2>&1; }
+printf '#!/bin/sh\nmkdir -p "${0%%/*}/written"\ntouch "${0%%/*}/written/unit#duelwright_cards_a.gcda"\n' \
+  >"$dir/project/duel"
+chmod +x "$dir/project/duel"
+mkdir -p "$dir/project/data/decks"
+touch "$dir/project/data/decks/"{a,b,c,goat}.txt
+build() { (cd "$dir/project" && JOBS=2 tools/build "${2:-dev}" "$1") >"$dir/log" 2>&1; }
 
 failed=0
 if ! build many; then
@@ -61,6 +69,18 @@ rm -f "$dir/project/build/dev/step"[1-5]
 if build fails_last || grep -q '^build/dev: \([0-9]*\) of \1 steps built$' "$dir/log" ||
   ! grep -qx 'build/dev: a step failed, with 5 of 6 steps built' "$dir/log"; then
   echo "A build whose last step fails passes, says that all was built, or not that a step failed:"
+  cat "$dir/log"
+  failed=1
+fi
+# Three decks and the GOAT deck: a run of the sample decks, one for each mode, two of pairs of decks,
+# one of the GOAT deck and the sweep.
+build duel release
+status=$?
+said=$(sed -n 's/^Training the profile of the release build: run \([0-9]* of [0-9]*\), .*$/\1/p' \
+  "$dir/log")
+if ((status != 0)) || [[ $(head -n 1 <<<"$said") != "1 of 13" ]] ||
+  [[ $(tail -n 1 <<<"$said") != "13 of 13" || $(wc -l <<<"$said") != 13 ]]; then
+  echo "The release build does not say which run of its profile's training it has come to:"
   cat "$dir/log"
   failed=1
 fi
