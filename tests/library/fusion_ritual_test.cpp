@@ -721,4 +721,136 @@ TEST(RitualSummon, ACardsOwnStepReplacesTheTributeOrTheSummonToo) {
   }
 }
 
+// The bundled cards whose checks of the Tributes say what they read, each asked on the largest
+// board that a duel lays for it, where no group passes and where one does, and answered within a
+// second: the Vendread spell that summons its material face-down, over a full field and every
+// face-down candidate of the hand, Deck and Graveyard; the Vendread spell that summons banished
+// materials of different names, over 40 of them; the Megalith that may not Tribute itself, over a
+// hand of 40 beside a full field; and the Nekroz monster of three different Types, over both Extra
+// Monster Zones, the Main Monster Zones and a Graveyard opened to the spell.
+TEST(RitualSummon, TheBundledChecksAreAnsweredOnTheLargestBoards) {
+  using namespace std::chrono_literals;
+  constexpr Passcode kFacedownSpell = 13386407, kBanishedSpell = 2266498;
+  constexpr Passcode kMegalith = 25726386, kNekroz = 21105106;
+  auto ritual = [](Board& board, Archetype archetype, int level) {
+    Card monster =
+        board.Place(me, LOCATION_HAND,
+                    {.type = TYPE_RITUAL | TYPE_EFFECT, .setcodes = {archetype}, .level = level},
+                    {.position = POS_FACEDOWN});
+    monster.EnableReviveLimit();
+    return monster;
+  };
+  auto graveyard = [](const Call& call) { return Duel::GetFieldGroup(call.tp, LOCATION_GRAVE); };
+  struct Case {
+    const char* what;
+    std::function<Card(Board&)> lay;  // gives the card to activate
+    bool possible;
+  };
+  std::vector<Case> cases = {
+      {"face-down material, full field",
+       [&](Board& board) {
+         ritual(board, SET_VENDREAD, 12);
+         board.Fill(me, LOCATION_MZONE, 5, {.level = 1});
+         for (Location place : {LOCATION_HAND, LOCATION_DECK}) {
+           board.Fill(me, place, 10, {.setcodes = {SET_VENDREAD}, .level = 1});
+         }
+         board.Fill(me, LOCATION_GRAVE, 40, {.setcodes = {SET_VENDREAD}, .level = 1});
+         return board.Place(me, LOCATION_HAND, kFacedownSpell);
+       },
+       false},
+      {"face-down material, a free zone",
+       [&](Board& board) {
+         ritual(board, SET_VENDREAD, 12);
+         board.Fill(me, LOCATION_MZONE, 4, {.level = 2});
+         for (Location place : {LOCATION_HAND, LOCATION_DECK}) {
+           board.Fill(me, place, 10, {.setcodes = {SET_VENDREAD}, .level = 1});
+         }
+         board.Fill(me, LOCATION_GRAVE, 39, {.setcodes = {SET_VENDREAD}, .level = 1});
+         board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_VENDREAD}, .level = 4});
+         return board.Place(me, LOCATION_HAND, kFacedownSpell);
+       },
+       true},
+      {"banished materials of three names",
+       [&](Board& board) {
+         ritual(board, SET_VENDREAD, 4);
+         for (int i = 0; i < 40; ++i) {
+           board.Place(me, LOCATION_REMOVED,
+                       {.code = 900000010 + i % 3, .setcodes = {SET_VENDREAD}, .level = 1});
+         }
+         return board.Place(me, LOCATION_HAND, kBanishedSpell);
+       },
+       false},
+      {"banished materials of four names",
+       [&](Board& board) {
+         ritual(board, SET_VENDREAD, 4);
+         for (int i = 0; i < 40; ++i) {
+           board.Place(me, LOCATION_REMOVED,
+                       {.code = 900000010 + i % 4, .setcodes = {SET_VENDREAD}, .level = 1});
+         }
+         return board.Place(me, LOCATION_HAND, kBanishedSpell);
+       },
+       true},
+      {"a Megalith that the total needs",
+       [&](Board& board) {
+         ritual(board, SET_MEGALITH, 12);
+         board.Fill(me, LOCATION_HAND, 7, {.level = 1});
+         board.Fill(me, LOCATION_MZONE, 4, {.type = TYPE_LINK, .level = 1});
+         board.Place(me, LOCATION_MZONE, Plain{.level = 1});
+         return board.Place(me, LOCATION_HAND, kMegalith);
+       },
+       false},
+      {"a Megalith over a hand of Level 1s",
+       [&](Board& board) {
+         ritual(board, SET_MEGALITH, 12);
+         board.Fill(me, LOCATION_HAND, 40, {.level = 1});
+         board.Fill(me, LOCATION_MZONE, 4, {.type = TYPE_LINK, .level = 1});
+         board.Place(me, LOCATION_MZONE, Plain{.level = 1});
+         return board.Place(me, LOCATION_HAND, kMegalith);
+       },
+       true},
+  };
+  for (bool three : {false, true}) {
+    cases.push_back({three ? "a Nekroz over three Types" : "a Nekroz over two Types",
+                     [&, three](Board& board) {
+                       Card nekroz = board.Place(me, LOCATION_HAND, kNekroz);
+                       Race races[] = {RACE_WARRIOR, RACE_ZOMBIE, three ? RACE_FIEND : RACE_ZOMBIE};
+                       for (int i = 0; i < 5; ++i) {
+                         board.Place(me, LOCATION_MZONE, {.race = races[i % 3], .level = 4});
+                       }
+                       for (int i = 0; i < 2; ++i) {
+                         board.Place(me, LOCATION_EMZONE, {.race = RACE_WARRIOR, .level = 4});
+                       }
+                       board.Fill(me, LOCATION_HAND, 20, {.race = RACE_DRAGON, .level = 4});
+                       board.Fill(me, LOCATION_GRAVE, 40, {.race = RACE_FISH, .level = 4});
+                       (void)nekroz;
+                       return PlaceRitualSpell(board, {.extrafil = graveyard});
+                     },
+                     three});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Board board;
+    Card card = c.lay(board);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(board.CanActivate(card), c.possible);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  }
+  // Where the search tries alike Tributes as one, it still offers and takes what the check asks
+  // for: the face-down material that it summoned, with the field.
+  Board board;
+  Card monster = ritual(board, SET_VENDREAD, 12);
+  Group field = board.Fill(me, LOCATION_MZONE, 4, {.level = 2});
+  board.Fill(me, LOCATION_GRAVE, 39, {.setcodes = {SET_VENDREAD}, .level = 1});
+  Card material = board.Place(me, LOCATION_GRAVE, {.setcodes = {SET_VENDREAD}, .level = 4});
+  board.Activate(board.Place(me, LOCATION_HAND, kFacedownSpell))
+      .Offering({material})
+      .Choose({material})
+      .Choose({monster})
+      .Offering(field + material)
+      .Choose(field + material)
+      .Resolve();
+  EXPECT_TRUE(monster.IsRitualSummoned());
+  EXPECT_TRUE(material.IsLocation(LOCATION_GRAVE) && material.IsReason(REASON_RITUAL));
+}
+
 }  // namespace

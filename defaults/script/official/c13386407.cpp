@@ -21,8 +21,12 @@ static Group candidates(const Call& call) {
       Own(call.tp, kPlaces).Where([call](Card c) { return is_candidate(c, call); }));
 }
 
-static const Ritual::Options& options() {
-  static const Ritual::Options ritual = {
+// The check reads of a card only whether it is the face-down material, besides where it lies,
+// which the Tribute search tells apart by itself.
+static Ritual::Options options(const Call& call) {
+  Effect e = call.e;
+  auto facedown = [e](Card c) { return static_cast<std::int64_t>(c == e.GetLabelObject<Card>()); };
+  return {
       .lvtype = RITPROC_GREATER,
       .filter = [](Card c) { return vendread::Is(c) && c.IsRitualMonster(); },
       .location = LOCATION_HAND | LOCATION_GRAVE,
@@ -35,23 +39,24 @@ static const Ritual::Options& options() {
           [](const Call& call) {
             return Duel::IsPlayerCanRelease(call.tp) ? candidates(call) : Group();
           },
-      .forcedselection =
-          [](const Call& call, const Group& chosen, Card) {
-            Card facedown = call.e.GetLabelObject<Card>();
-            bool holds = facedown && chosen.IsContains(facedown);
-            bool outside = chosen.IsExists(
-                [facedown](Card c) { return c != facedown && !c.IsLocation(LOCATION_MZONE); });
-            // No card added takes a card from outside the field back out of the group.
-            return Verdict(holds && !outside, outside);
-          },
+      .forcedselection = Ritual::Reading(facedown,
+                                         [](const Call& call, const Group& chosen, Card) {
+                                           Card facedown = call.e.GetLabelObject<Card>();
+                                           bool holds = facedown && chosen.IsContains(facedown);
+                                           bool outside = chosen.IsExists([facedown](Card c) {
+                                             return c != facedown && !c.IsLocation(LOCATION_MZONE);
+                                           });
+                                           // No card added takes a card from outside the field back
+                                           // out of the group.
+                                           return Verdict(holds && !outside, outside);
+                                         }),
   };
-  return ritual;
 }
 
 // Whether the Ritual Summon could be made with this card as the face-down material.
 static bool trial(const Call& call, Card candidate) {
   call.e.SetLabelObject(candidate);
-  bool possible = Ritual::Target(options())(call.AsProbe());
+  bool possible = Ritual::Target(options(call))(call.AsProbe());
   call.e.ClearLabelObject();
   return possible;
 }
@@ -64,7 +69,7 @@ static bool target(const Call& call) {
   if (call.IsProbe()) {
     return Duel::IsPlayerCanSpecialSummonCount(call.tp, 2) && !tried(call).empty();
   }
-  Ritual::Target(options())(call);
+  Ritual::Target(options(call))(call);
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, CardsFrom(2, call.tp, kPlaces));
   return true;
 }
@@ -75,7 +80,7 @@ static void activate(const Call& call) {
   Duel::ConfirmCards(call.Opponent(), material);
   Duel::BreakEffect();
   call.e.SetLabelObject(material);
-  Ritual::Operation(options())(call);
+  Ritual::Operation(options(call))(call);
   call.e.ClearLabelObject();
 }
 

@@ -119,7 +119,8 @@ Module Load() {
           .initial_effect = initial_effect,
           .listed_series = {SET_NEKROZ},
           .mat_filter = [](Card c) { return c.IsOnField(); },
-          .ritual_custom_check = custom_check};
+          // Of a card, the check reads its Type, besides where it lies and who controls it.
+          .ritual_custom_check = Ritual::Reading(&Card::GetRace, custom_check)};
 }
 
 }  // namespace c21105106

@@ -39,13 +39,16 @@ static Ritual::Options options() {
               return is_material(c, call);
             }));
           },
-      .forcedselection =
-          [](const Call& call, const Group& chosen, Card) {
-            // A name that repeats, or one material too many, stays so as cards are added.
-            bool usable = chosen.GetClassCount(&Card::GetCode) == chosen.size() &&
-                          chosen.size() <= call.e.GetLabel();
-            return Verdict(usable, !usable);
-          },
+      // Of a card, the check reads only its name.
+      .forcedselection = Ritual::Reading(&Card::GetCode,
+                                         [](const Call& call, const Group& chosen, Card) {
+                                           // A name that repeats, or one material too many, stays
+                                           // so as cards are added.
+                                           bool usable = chosen.GetClassCount(&Card::GetCode) ==
+                                                             chosen.size() &&
+                                                         chosen.size() <= call.e.GetLabel();
+                                           return Verdict(usable, !usable);
+                                         }),
       .most = [](const Call& call) { return call.e.GetLabel(); },
       .customoperation = ritual_step,
   };

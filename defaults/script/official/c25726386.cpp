@@ -10,17 +10,18 @@ namespace c25726386 {
 
 constexpr Passcode id = 25726386;
 
-static const Ritual::Options& chosen_ritual() {
-  static const Ritual::Options options = {
+// The check reads of a card only whether it is this one.
+static Ritual::Options chosen_ritual(Card self) {
+  return {
       .lvtype = RITPROC_GREATER,
       .filter = [](Card c, const Call& call) { return megalith::Is(c) && c != call.Handler(); },
       .forcedselection =
-          [](const Call& call, const Group& chosen, Card) {
-            bool holds_self = chosen.IsContains(call.Handler());
-            return Verdict(!holds_self, holds_self);
-          },
+          Ritual::Reading([self](Card c) { return static_cast<std::int64_t>(c == self); },
+                          [self](const Call&, const Group& chosen, Card) {
+                            bool holds_self = chosen.IsContains(self);
+                            return Verdict(!holds_self, holds_self);
+                          }),
   };
-  return options;
 }
 
 static const Ritual::Options& resolved_ritual() {
@@ -73,7 +74,7 @@ static void initial_effect(Card c) {
       .SetCountLimit(1, id)
       .SetCondition(spcon)
       .SetCost(Cost::SelfDiscard)
-      .SetTarget(Ritual::Target(chosen_ritual()))
+      .SetTarget(Ritual::Target(chosen_ritual(c)))
       .SetOperation(Ritual::Operation(resolved_ritual()))
       .Register();
 
