@@ -224,6 +224,15 @@ TEST(SynchroBattle, OnlyOneFishIsBanishedInAStandbyPhase) {
   EXPECT_TRUE(copy.IsOnField());
 }
 
+// Returned to the hand before its Standby effect resolves, the fish is no longer its card to
+// banish.
+TEST(SynchroBattle, TheFishThatLeftBeforeItsStandbyEffectStaysWhereItWent) {
+  Board board;
+  Card fish = board.Place(me, LOCATION_MZONE, 2405631);
+  board.EndTurn().Trigger(fish).Meanwhile([&] { Duel::SendtoHand(fish, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(fish.IsLocation(LOCATION_EXTRA));
+}
+
 TEST(SynchroBattle, TheFishBringsBackAllOfItsMaterialsOrNone) {
   enum Obstacle { kNone, kOneLeft, kTwoZones, kOneAtATime };
   for (Obstacle obstacle : {kNone, kOneLeft, kTwoZones, kOneAtATime}) {
