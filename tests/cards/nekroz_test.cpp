@@ -136,6 +136,11 @@ TEST(Nekroz, TheSpellTributesFromTheGraveyardAndSearches) {
   board.Activate(spell).Choose({searcher}).Choose({grave}).Resolve();
   EXPECT_TRUE(searcher.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(grave.IsLocation(LOCATION_REMOVED));
+  // A card of this name only once per turn.
+  Card again = board.Place(me, LOCATION_HAND, kSpell);
+  board.Place(me, LOCATION_HAND, {.type = TYPE_RITUAL | TYPE_EFFECT, .setcodes = {SET_NEKROZ}});
+  board.Place(me, LOCATION_HAND);
+  EXPECT_FALSE(board.CanActivate(again));
 
   Board search;
   Card used = search.Place(me, LOCATION_GRAVE, kSpell);

@@ -148,6 +148,17 @@ TEST(Vendread, TheRecoveryRevivesAndAddsARitualSpell) {
   board.Place(me, LOCATION_GRAVE, Vendread(4));
   board.Place(me, LOCATION_GRAVE, kRitual);
   EXPECT_FALSE(board.CanActivate(again));
+
+  // It needs a free Monster Zone of the player's own.
+  for (bool full : {false, true}) {
+    Board zones;
+    Card recovery = zones.Place(me, LOCATION_HAND, kRecovery);
+    zones.Place(me, LOCATION_HAND);
+    zones.Place(me, LOCATION_GRAVE, Vendread(4));
+    zones.Place(me, LOCATION_GRAVE, kRitual);
+    zones.Fill(full ? me : opponent, LOCATION_MZONE, 5);
+    EXPECT_EQ(zones.CanActivate(recovery), !full);
+  }
 }
 
 TEST(Vendread, TheRecoveryDoesNothingWhenATargetLeft) {
