@@ -236,6 +236,32 @@ TEST(Vaalmonica, TheNegatorIsUnaffectedByOtherCardsFromSixCounters) {
   }
 }
 
+// Taken by an opposing Equip Card whose player holds six counters, the Negator is unaffected by it
+// once it stands on that side, which would give it back: it changes sides once and stays until
+// the Equip Card leaves, unaffected by its destruction then, and its owner's Equip Card beside it
+// changes nothing.
+TEST(Vaalmonica, TheNegatorTakenToASideOfSixCountersStaysThere) {
+  constexpr Passcode kTaker = 29834183;
+  Board board;
+  Card fairy = Pair(board, opponent).first;
+  fairy.AddCounter(COUNTER_RESONANCE, 6);
+  Card negator = NegatorOnField(board);
+  board.Equip(board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP}), negator);
+  Card taker = board.Place(opponent, LOCATION_MZONE, kTaker);
+  board
+      .Do(
+          me, [=](const Call&) { Duel::Destroy(taker, REASON_EFFECT); }, TYPE_MONSTER)
+      .Trigger(taker)
+      .Choose({negator})
+      .Resolve();
+  ASSERT_EQ(taker.GetEquipTarget(), negator);
+  EXPECT_TRUE(negator.IsControler(opponent));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(negator.IsControler(opponent));
+  board.Do(me, [=](const Call&) { Duel::SendtoGrave(taker, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(negator.IsControler(me) && negator.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Vaalmonica, TheNegatorAttacksOnceMoreForEachLevelFourVaalmonica) {
   Board board;
   Card negator = NegatorOnField(board);
