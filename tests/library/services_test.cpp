@@ -366,6 +366,32 @@ TEST(Actions, ASummonOfATargetAsksUnderItsOwnOptions) {
   }
 }
 
+// The monster destroyed in battle is summoned while it lies where the battle sent it; one that an
+// earlier link's cost moved on from the Graveyard before the link is no longer it.
+TEST(Actions, ABattleTargetSummonTakesOnlyTheMonsterStillWhereTheBattleSentIt) {
+  for (bool moved_on : {false, true}) {
+    SCOPED_TRACE(moved_on);
+    Board board({.turn_player = opponent});
+    Card victor = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2000});
+    OptionalTrigger(victor, EVENT_BATTLE_DESTROYING)
+        .SetCondition(aux::bdogcon)
+        .Does(action::SummonBattleTarget(POS_FACEUP_DEFENSE))
+        .Register();
+    Card loser = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 100});
+    if (moved_on) {
+      OptionalTrigger(loser, EVENT_BATTLE_DESTROYED)
+          .SetCost(Cost::SelfBanish)
+          .SetOperation([](const Call&) {})
+          .Register();
+      board.Attack(loser, victor).Trigger(loser).NeverOffering(victor).Resolve();
+      EXPECT_TRUE(loser.IsLocation(LOCATION_REMOVED));
+    } else {
+      board.Attack(loser, victor).Trigger(victor).Resolve();
+      EXPECT_TRUE(loser.IsLocation(LOCATION_MZONE) && loser.IsControler(me));
+    }
+  }
+}
+
 // Offered only while a matching monster and a free zone are both there; declares one card of the
 // query's places.
 TEST(Declarations, AMonsterToSummonNeedsAMatchAndRoom) {
