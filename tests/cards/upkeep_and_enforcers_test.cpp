@@ -312,10 +312,10 @@ TEST(UpkeepAndEnforcers, TheBanishedCardBanishedAgainByAnotherCopyReturnsOnlyWit
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
 }
 
-// The return is the price of the banishment and goes with it: turned face-down before the Spell
-// resolves, or after, and flipped face-up again, it still counts down, destroys itself and brings
-// the banished card back.
-TEST(UpkeepAndEnforcers, TurnedFaceDownTheSpellStillCountsDown) {
+// The countdown ends as the Spell is turned face-down: turned before it resolves, it banishes all
+// the same but starts none; turned once it has resolved, its countdown is over. Flipped face-up
+// again, it stays, and so does the banished card.
+TEST(UpkeepAndEnforcers, TurnedFaceDownTheSpellCountsDownNoMore) {
   for (bool before_it_resolves : {true, false}) {
     SCOPED_TRACE(before_it_resolves);
     Board board;
@@ -330,10 +330,9 @@ TEST(UpkeepAndEnforcers, TurnedFaceDownTheSpellStillCountsDown) {
     if (!before_it_resolves) board.ChangePosition(opponent, spell, POS_FACEDOWN).Resolve();
     board.ChangePosition(me, spell, POS_FACEUP).Resolve();
     ToMyNextTurn(board);
-    EXPECT_TRUE(spell.IsOnField());
     ToMyNextTurn(board);
-    EXPECT_FALSE(spell.IsOnField());
-    EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+    EXPECT_TRUE(spell.IsOnField());
+    EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
   }
 }
 

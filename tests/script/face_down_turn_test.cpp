@@ -32,6 +32,9 @@ struct Spared {
   std::string_view reason;
 };
 constexpr Spared kSpared[] = {
+    {11961740,
+     "the countdown effect ends with that second Standby Phase or when the card leaves or is "
+     "turned face-down"},
     {13836592, "then, when this card is face-up and still related to the effect, it loses 700 ATK"},
     {16110708, "face-up or not, it may attack directly this turn"},
     {17412721,

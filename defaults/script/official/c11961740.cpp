@@ -46,17 +46,17 @@ static void activate(const Call& call) {
   if (picked && Duel::Remove(picked, POS_FACEDOWN, REASON_EFFECT) > 0 &&
       call.e.IsHasType(EFFECT_TYPE_ACTIVATE)) {
     picked.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD);
-    // The countdown, which destroys this card and brings the banished card back, goes with the
-    // banishment: it starts face-up or not, and a turn face-down, which leaves the banished card
-    // to come back, does not end it.
-    Effect watch = Watcher(c, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)
-                       .SetCountLimit(1)
-                       .SetCondition(upkeep_and_enforcers::InControllersTurn)
-                       .SetLabel(0)
-                       .SetOperation(returnop)
-                       .SetReset(RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET) | RESET_PHASE |
-                                     PHASE_STANDBY | RESET_SELF_TURN,
-                                 2);
+    // The countdown ends as this card is turned face-down, so one turned face-down meanwhile has
+    // passed by its end: it starts none.
+    if (!c.IsFaceup()) return;
+    Effect watch =
+        Watcher(c, LOCATION_SZONE, EVENT_PHASE + PHASE_STANDBY)
+            .SetCountLimit(1)
+            .SetCondition(upkeep_and_enforcers::InControllersTurn)
+            .SetLabel(0)
+            .SetOperation(returnop)
+            .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_STANDBY | RESET_SELF_TURN,
+                      2);
     step::Keep(watch, picked, kBanished).Register();
     return;
   }
