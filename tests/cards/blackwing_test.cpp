@@ -415,6 +415,21 @@ TEST(Blackwing, ItTakesOverNoVictimThatMovedOnBeforeItsLink) {
   EXPECT_TRUE(member.IsLocation(LOCATION_GRAVE));
 }
 
+// Its cost may banish the very monster that it destroyed, where its player owns that BLACKWING:
+// the monster in banishment is not the one destroyed, and stays there.
+TEST(Blackwing, ItTakesOverNoVictimThatItsOwnCostBanished) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 10602628);
+  Card victim = board.Place(opponent, LOCATION_MZONE, kMember, {.owner = me});
+  board.Attack(synchro, victim)
+      .Trigger(synchro)
+      .Offering({synchro, victim})
+      .Choose({victim})
+      .Resolve();
+  EXPECT_TRUE(victim.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Blackwing, ItTakesOverOnlyOneDestroyedMonsterATurn) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, 10602628);

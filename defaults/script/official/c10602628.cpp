@@ -34,12 +34,18 @@ static Query spcost_cards(const Call& call) {
   });
 }
 
+// One that has moved on from the Graveyard since, by an earlier link's cost or by this one's, is no
+// longer the monster destroyed.
+static bool still_destroyed(Card destroyed) {
+  return destroyed && destroyed.IsLocation(LOCATION_GRAVE) && destroyed.IsReason(REASON_BATTLE);
+}
+
 static bool sptg(const Call& call) {
   Card destroyed = call.Handler().GetBattleTarget();
-  // One that an earlier link's cost moved on from the Graveyard is no longer the monster destroyed.
   if (call.IsProbe())
-    return destroyed && destroyed.IsLocation(LOCATION_GRAVE) && destroyed.IsReason(REASON_BATTLE) &&
+    return still_destroyed(destroyed) &&
            destroyed.IsCanBeSpecialSummoned(call.e, call.tp, kInDefense);
+  if (!still_destroyed(destroyed)) return true;
   destroyed.CreateEffectRelation(call.e);
   return step::Declare(call, CATEGORY_SPECIAL_SUMMON, TheCards(destroyed));
 }
