@@ -396,6 +396,35 @@ TEST(Negation, SuspendsACardsOwnEffectsAndEndsThoseThatResetOnIt) {
   EXPECT_EQ(monster.GetAttack(), 1103);
 }
 
+// What another card put on a negated card and reaches out from it stops too, unless it is marked to
+// outlast the negation; a change that only alters the card stays.
+TEST(Negation, StopsWhatOthersGaveACardToActWithButKeepsTheirChanges) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Card giver = board.Place(me, LOCATION_SZONE, {.type = kContinuousSpell});
+  int plain = 0, kept = 0;
+  Watcher(giver, LOCATION_MZONE, EVENT_PHASE + PHASE_END)
+      .SetOperation([&](Effect) { ++plain; })
+      .SetReset(kWhileFaceUp)
+      .RegisterOn(monster);
+  Watcher(giver, LOCATION_MZONE, EVENT_PHASE + PHASE_END)
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
+      .SetOperation([&](Effect) { ++kept; })
+      .SetReset(kWhileFaceUp)
+      .RegisterOn(monster);
+  SingleEffect(giver, EFFECT_UPDATE_ATTACK)
+      .SetValue(300)
+      .SetReset(kWhileFaceUp)
+      .RegisterOn(monster);
+  Radiate(board, EFFECT_DISABLE);
+  Settle(board);
+  ASSERT_TRUE(monster.IsDisabled());
+  board.EndTurn().Resolve();
+  EXPECT_EQ(plain, 0);
+  EXPECT_EQ(kept, 1);
+  EXPECT_EQ(monster.GetAttack(), 1300);
+}
+
 // What one resolution gives a card after negating it stays until a later negation; what it gave
 // before ends. A lasting negation that takes hold when its condition turns ends all of it.
 TEST(Negation, EndsOnlyWhatWasGivenBeforeIt) {
