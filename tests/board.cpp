@@ -359,6 +359,13 @@ Card Board::PlaceTargetWatcher(Player player) {
   return watcher;
 }
 
+void Board::BanishesItselfOn(Card card, EventCode event, bool forced) {
+  (forced ? ForcedTrigger(card, event) : OptionalTrigger(card, event))
+      .SetCost(Cost::SelfBanish)
+      .SetOperation([](const Call&) {})
+      .Register();
+}
+
 void Board::Rig(std::initializer_list<int> results) { table_->game.rigged_results = results; }
 
 Play Board::Activate(Card card, Which which) {

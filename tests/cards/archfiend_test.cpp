@@ -211,10 +211,7 @@ TEST(Archfiend, TheLinkMonsterTakesNoMonsterThatMovedOnBeforeItsLink) {
   board.Place(me, LOCATION_MZONE, {}, {.sequence = 0});
   Card theirs =
       board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 500}, {.sequence = 3});
-  OptionalTrigger(theirs, EVENT_BATTLE_DESTROYED)
-      .SetCost(Cost::SelfBanish)
-      .SetOperation([](const Call&) {})
-      .Register();
+  board.BanishesItselfOn(theirs, EVENT_BATTLE_DESTROYED);
   board.Attack(theirs, link).Trigger(theirs).NeverOffering(link).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
 }

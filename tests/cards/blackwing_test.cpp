@@ -406,10 +406,7 @@ TEST(Blackwing, ItTakesOverNoVictimThatMovedOnBeforeItsLink) {
   Card synchro = board.Place(me, LOCATION_MZONE, 10602628);
   Card member = board.Place(me, LOCATION_GRAVE, kMember);
   Card victim = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 100});
-  OptionalTrigger(victim, EVENT_BATTLE_DESTROYED)
-      .SetCost(Cost::SelfBanish)
-      .SetOperation([](const Call&) {})
-      .Register();
+  board.BanishesItselfOn(victim, EVENT_BATTLE_DESTROYED);
   board.Attack(victim, synchro).Trigger(victim).NeverOffering(synchro).Resolve();
   EXPECT_TRUE(victim.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(member.IsLocation(LOCATION_GRAVE));

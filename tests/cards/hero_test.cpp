@@ -2078,10 +2078,7 @@ TEST(HeroFusions, TheGraveBurnerBurnsNothingForAVictimThatLeftBeforeItsLink) {
   Board board({.turn_player = opponent});
   Card fusion = board.Place(me, LOCATION_MZONE, kGraveBurner);
   Card victim = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 1200});
-  ForcedTrigger(victim, EVENT_TO_GRAVE)
-      .SetCost(Cost::SelfBanish)
-      .SetOperation([](const Call&) {})
-      .Register();
+  board.BanishesItselfOn(victim, EVENT_TO_GRAVE, /*forced=*/true);
   board.Attack(victim, fusion).Resolve();
   ASSERT_TRUE(victim.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - (fusion.GetAttack() - 1200));

@@ -310,10 +310,7 @@ TEST(Heroic, TheCaptorEquipsNoMonsterThatMovedOnBeforeItsLink) {
   Board board({.turn_player = opponent});
   Card captor = board.Place(me, LOCATION_MZONE, kCaptor);
   Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 100});
-  OptionalTrigger(theirs, EVENT_BATTLE_DESTROYED)
-      .SetCost(Cost::SelfBanish)
-      .SetOperation([](const Call&) {})
-      .Register();
+  board.BanishesItselfOn(theirs, EVENT_BATTLE_DESTROYED);
   board.Attack(theirs, captor).Trigger(theirs).NeverOffering(captor).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
 }

@@ -576,10 +576,7 @@ TEST(LastingBattleAnswers, OnlyAMaterialOfTheLastFusionSummonReturns) {
 // cost has banished the Fusion Monster from the Graveyard.
 TEST(LastingBattleAnswers, AMaterialReturnsAfterTheFusionMonsterMovedOn) {
   FusionFall f(me, SUMMON_TYPE_FUSION);
-  OptionalTrigger(f.fusion, EVENT_TO_GRAVE)
-      .SetCost(Cost::SelfBanish)
-      .SetOperation([](const Call&) {})
-      .Register();
+  f.board.BanishesItselfOn(f.fusion, EVENT_TO_GRAVE);
   f.board.Destroy(opponent, f.fusion)
       .Trigger(f.fusion)
       .Trigger(f.trap)

@@ -147,10 +147,7 @@ TEST(Predaplant, TheGrowerEquipsNoPreyThatMovedOnBeforeItsLink) {
   Board board({.turn_player = opponent});
   Card grower = board.Place(me, LOCATION_MZONE, kGrower);
   Card prey = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 100});
-  OptionalTrigger(prey, EVENT_BATTLE_DESTROYED)
-      .SetCost(Cost::SelfBanish)
-      .SetOperation([](const Call&) {})
-      .Register();
+  board.BanishesItselfOn(prey, EVENT_BATTLE_DESTROYED);
   board.Attack(prey, grower).Trigger(prey).NeverOffering(grower).Resolve();
   EXPECT_TRUE(prey.IsLocation(LOCATION_REMOVED));
 }

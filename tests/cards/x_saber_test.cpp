@@ -139,10 +139,7 @@ TEST(XSaber, TheReturnerIsNotOfferedForAVictimThatLeftTheGraveyard) {
   Board board({.turn_player = opponent});
   Card returner = board.Place(me, LOCATION_MZONE, kReturner);
   Card victim = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 0});
-  OptionalTrigger(victim, EVENT_TO_GRAVE)
-      .SetCost(Cost::SelfBanish)
-      .SetOperation([](const Call&) {})
-      .Register();
+  board.BanishesItselfOn(victim, EVENT_TO_GRAVE);
   board.Attack(victim, returner).Trigger(victim).NeverOffering(returner).Resolve();
   EXPECT_TRUE(victim.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE));

@@ -146,10 +146,7 @@ TEST(XyzMaterials, AVictimBanishedBeforeTheLinkIsNotAttached) {
   Board board({.turn_player = opponent});
   Card insect = PlaceXyz(board, 12615446, 0);
   Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 100});
-  OptionalTrigger(foe, EVENT_BATTLE_DESTROYED)
-      .SetCost(Cost::SelfBanish)
-      .SetOperation([](const Call&) {})
-      .Register();
+  board.BanishesItselfOn(foe, EVENT_BATTLE_DESTROYED);
   board.Attack(foe, insect).Trigger(foe).Trigger(insect).Resolve();
   EXPECT_TRUE(foe.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(insect.GetOverlayCount(), 0);
