@@ -163,6 +163,30 @@ TEST(GoatRevivals, AFlippedCardLetsEachPlayerReviveOneNotSentWithIt) {
   EXPECT_TRUE(partner.IsLocation(LOCATION_GRAVE) && other.IsLocation(LOCATION_GRAVE));
 }
 
+// Flipped together with a card whose own flip sends it on, it is already in the Graveyard when its
+// own flip is recorded: the record still counts there.
+TEST(GoatRevivals, ACardFlippedAndSentOnBeforeItsFlipIsRecordedStillRevives) {
+  Board board(kGoat);
+  Card sender = board.Place(me, LOCATION_MZONE, Plain{}, kFaceDown);
+  Card flipper = board.Place(me, LOCATION_MZONE, kShared, kFaceDown);
+  Card mine = board.Place(me, LOCATION_GRAVE, {.level = 3});
+  Watcher(sender, EVENT_FLIP)
+      .SetOperation([flipper](const Call&) { Duel::SendtoGrave(flipper, REASON_EFFECT); })
+      .Register();
+  board
+      .Do(opponent,
+          [=](const Call&) {
+            Duel::ChangePosition(Group::FromCards({sender, flipper}), POS_FACEUP_ATTACK);
+          })
+      .By(me)
+      .Trigger(flipper)
+      .Choose(mine)
+      .InPosition(POS_FACEUP_ATTACK)
+      .Resolve();
+  EXPECT_TRUE(flipper.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE) && mine.IsPosition(POS_FACEUP_ATTACK));
+}
+
 TEST(GoatRevivals, ACardNeverFlippedRevivesNothing) {
   Board board(kGoat);
   Card card = board.Place(me, LOCATION_MZONE, kShared);
