@@ -69,6 +69,11 @@ TEST(Alien, TheSnareTakesTheAttackerThatDestroyedAnAttackedReptile) {
   board.Attack(attacker, reptile).Respond(trap).Resolve();
   EXPECT_TRUE(attacker.IsControler(me));
   EXPECT_TRUE(attacker.IsRace(RACE_REPTILE));
+  // It stays a Reptile as long as it is kept, through a turn face-down.
+  board.ChangePosition(me, attacker, POS_FACEDOWN_DEFENSE).Resolve();
+  board.ChangePosition(me, attacker, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_TRUE(attacker.IsControler(me));
+  EXPECT_TRUE(attacker.IsRace(RACE_REPTILE));
 
   // Becoming a Reptile goes with the control: turned face-down before the Trap resolves, it is
   // taken, and flipped face-up it is a Reptile.

@@ -28,9 +28,10 @@ static bool target(const Call& call) {
 static void activate(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (!tc || Duel::GetControl(tc, call.tp) == 0) return;
-  // Becoming a Reptile goes with the control: a monster taken face-down becomes one too, and is
-  // one once it is flipped face-up.
-  step::Give(call.Handler(), tc, EFFECT_CHANGE_RACE, RACE_REPTILE);
+  // Becoming a Reptile goes with the control: a monster taken face-down becomes one too, and it
+  // stays one as long as it is kept, through a turn face-down.
+  step::Give(call.Handler(), tc, EFFECT_CHANGE_RACE, RACE_REPTILE,
+             RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET));
 }
 
 static void initial_effect(Card c) {
