@@ -141,15 +141,19 @@ TEST(XyzMaterials, AVictimThatIsBanishedIsNotAttached) {
 }
 
 // The destroyed attacker's own trigger banishes it from the Graveyard as its cost before the
-// Insect's link is activated: the monster in banishment is not the one destroyed, and stays there.
+// Insect's link is activated: the monster in banishment is not the one destroyed, so the Insect is
+// no longer offered and keeps its use of the turn for the next monster it destroys.
 TEST(XyzMaterials, AVictimBanishedBeforeTheLinkIsNotAttached) {
   Board board({.turn_player = opponent});
   Card insect = PlaceXyz(board, 12615446, 0);
   Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 100});
+  Card next = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
   board.BanishesItselfOn(foe, EVENT_BATTLE_DESTROYED);
-  board.Attack(foe, insect).Trigger(foe).Trigger(insect).Resolve();
+  board.Attack(foe, insect).Trigger(foe).NoLongerOffering(insect).Resolve();
   EXPECT_TRUE(foe.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(insect.GetOverlayCount(), 0);
+  board.Attack(next, insect).Trigger(insect).Resolve();
+  EXPECT_TRUE(insect.GetOverlayGroup().Equal(next));
 }
 
 TEST(XyzMaterials, OnlyTheOpponentsMonstersOfTheLastChainCanBeAttached) {

@@ -32,11 +32,16 @@ static bool attachcon(const Call& call) {
   return foe.IsLocation(LOCATION_GRAVE) && foe.IsMonster() && foe.IsReason(REASON_BATTLE);
 }
 
+// One that an earlier link's cost moved on from the Graveyard is no longer the monster destroyed,
+// and leaves the trigger nothing to take.
+static bool still_lies_there(Card foe) {
+  return foe && foe.IsLocation(LOCATION_GRAVE) && foe.IsReason(REASON_BATTLE);
+}
+
 static bool attachtg(const Call& call) {
-  if (call.IsProbe()) return call.Handler().IsType(TYPE_XYZ);
   Card foe = call.e.GetLabelObject<Card>();
-  // One that an earlier link's cost moved on from the Graveyard is no longer the monster destroyed.
-  if (foe.IsLocation(LOCATION_GRAVE) && foe.IsReason(REASON_BATTLE)) Duel::SetTargetCard(foe);
+  if (call.IsProbe()) return call.Handler().IsType(TYPE_XYZ) && still_lies_there(foe);
+  Duel::SetTargetCard(foe);
   return step::Declare(call, CATEGORY_LEAVE_GRAVE, TheCards(foe));
 }
 
