@@ -53,6 +53,16 @@ TEST(AttackNegation, NothingFollowsOnceTheAttackerHasLeft) {
   }
 }
 
+// The attacker's own trigger banishes it as its cost before the Trap is activated: the Trap that
+// asks nothing of the attacker is still activated, and then destroys nothing and burns nothing.
+TEST(AttackNegation, TheTieToAnAttackerGoneBeforehandHoldsNothing) {
+  Ambush a(212652);
+  a.board.BanishesItselfOn(a.attacker, EVENT_ATTACK_ANNOUNCE);
+  a.board.Attack(a.attacker).Trigger(a.attacker).Respond(a.trap).Resolve();
+  EXPECT_TRUE(a.attacker.IsLocation(LOCATION_REMOVED) && !a.attacker.IsReason(REASON_DESTROY));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 TEST(AttackNegation, TheBattlePhaseEndsOnlyWithTheAttack) {
   for (bool immune : {false, true}) {
     Ambush a(14315573);
