@@ -152,4 +152,20 @@ TEST(Traptrix, TheXyzSearchesAndTakesTheOpponentsMonsters) {
   board.Banish(me, another).NeverOffering(xyz).Resolve();
 }
 
+// The opponent's monster that an effect sent to the Graveyard is banished there as the cost of an
+// earlier link: no longer one that an effect moved, it is not offered to the Xyz.
+TEST(Traptrix, TheXyzDoesNotTakeAMonsterBanishedAsACostSinceItsEvent) {
+  Board board;
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  Card banisher = board.Place(me, LOCATION_MZONE, Plain{});
+  OptionalTrigger(banisher, LOCATION_MZONE, EVENT_TO_GRAVE)
+      .SetCost(Cost::Banish(Theirs(LOCATION_GRAVE), 1))
+      .SetOperation([](const Call&) {})
+      .Register();
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Destroy(me, theirs).Trigger(banisher).NoLongerOffering(xyz).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(xyz.GetOverlayCount(), 0);
+}
+
 }  // namespace
