@@ -1,6 +1,7 @@
 #include <chrono>
 #include <climits>
 #include <random>
+#include <set>
 
 #include "board.h"
 
@@ -494,22 +495,29 @@ TEST(RitualSummon, ACheckThatSaysWhatItReadsLetsAlikeTributesBeTriedAsOne) {
 }
 
 // Small boards like the large ones above, many with a full field of Links and a few monsters,
-// some with a Graveyard opened to the Tribute and a check that asks for a DARK Tribute, for a
-// LIGHT one that no card is, for two at most, or for no field Tribute, given by the spell or by the
-// monsters, and saying what it reads or not: the Ritual Monsters and the Tributes offered are those
-// of the groups that trying every one finds, and one of those groups summons.
+// some with a Graveyard opened to the Tribute and a check given by the spell or by the monsters,
+// saying what it reads or not: one that asks for a DARK Tribute, for a LIGHT one that no card is,
+// for two at most, or for no field Tribute, and those of the bundled cards, for Tributes of
+// different names and three at most, for one card with the rest from the field, for any but one
+// card, or for three of different Types from the field. The Ritual Monsters and the Tributes
+// offered are those of the groups that trying every one finds, and one of those groups summons.
 TEST(RitualSummon, TheSearchAgreesWithTryingEveryGroup) {
   auto graveyard = [](const Call& call) { return Duel::GetFieldGroup(call.tp, LOCATION_GRAVE); };
   auto is_dark = [](Card card) { return card.IsAttribute(ATTRIBUTE_DARK); };
   auto is_light = [](Card card) { return card.IsAttribute(ATTRIBUTE_LIGHT); };
-  enum Check { kNone, kDark, kLight, kTwo, kNoField };
+  enum Check { kNone, kDark, kLight, kTwo, kNoField, kNames, kHolds, kLeavesOut, kTypes, kChecks };
   std::mt19937 random(7);
   auto below = [&random](int n) { return static_cast<int>(random() % n); };
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < 600; ++round) {
     const bool equal = below(2) == 0;
     const bool opened = below(2) == 0;
-    const Check check = static_cast<Check>(below(5));
+    const Check check = static_cast<Check>(below(kChecks));
     auto attribute = [&] { return below(4) == 0 ? ATTRIBUTE_DARK : ATTRIBUTE_EARTH; };
+    auto code = [&] { return static_cast<Passcode>(900000100 + below(3)); };
+    auto race = [&] {
+      constexpr Race kRaces[] = {RACE_WARRIOR, RACE_ZOMBIE, RACE_FIEND};
+      return kRaces[below(3)];
+    };
     Board board;
     Group rituals;
     for (int i = below(2); i < 2; ++i) {
@@ -521,21 +529,33 @@ TEST(RitualSummon, TheSearchAgreesWithTryingEveryGroup) {
     Group tributes;
     for (int i = 0; i < field; ++i) {
       if (below(3) == 0) {
-        tributes.AddCard(board.Place(me, LOCATION_MZONE,
-                                     Plain{.attribute = attribute(), .level = 1 + below(12)}));
+        tributes.AddCard(board.Place(
+            me, LOCATION_MZONE,
+            Plain{
+                .code = code(), .attribute = attribute(), .race = race(), .level = 1 + below(12)}));
       } else {
         board.Place(me, LOCATION_MZONE, Plain{.type = TYPE_LINK, .level = 1 + below(3)});
       }
     }
     for (int i = below(4); i > 0; --i) {
-      tributes.AddCard(
-          board.Place(me, LOCATION_HAND, Plain{.attribute = attribute(), .level = 1 + below(6)}));
+      tributes.AddCard(board.Place(
+          me, LOCATION_HAND,
+          Plain{.code = code(), .attribute = attribute(), .race = race(), .level = 1 + below(6)}));
     }
     for (int i = below(6); i > 0; --i) {
       Card card = board.Place(me, LOCATION_GRAVE,
-                              Plain{.attribute = attribute(), .level = below(4) == 0 ? 7 : 1});
+                              Plain{.code = code(),
+                                    .attribute = attribute(),
+                                    .race = race(),
+                                    .level = below(4) == 0 ? 7 : 1});
       if (opened) tributes.AddCard(card);
     }
+    // The one card that a check asks for or leaves out: a Tribute off the field, if any.
+    Group off_field = tributes.Filter([](Card card) { return !card.IsOnField(); });
+    const Card one = off_field.empty() ? Card() : off_field[below(off_field.size())];
+    auto from_field = [](Card card) {
+      return card.IsLocation(LOCATION_MZONE) && card.IsControler(me);
+    };
     Ritual::Options options = {.lvtype = equal ? RITPROC_EQUAL : RITPROC_GREATER};
     if (opened) options.extrafil = graveyard;
     std::function<Verdict(const Group&)> own_check;
@@ -551,11 +571,40 @@ TEST(RitualSummon, TheSearchAgreesWithTryingEveryGroup) {
         bool field = chosen.IsExists(&Card::IsOnField);
         return Verdict(!field, field);
       };
+    } else if (check == kNames) {
+      own_check = [](const Group& chosen) {
+        bool usable = chosen.GetClassCount(&Card::GetCode) == chosen.size() && chosen.size() <= 3;
+        return Verdict(usable, !usable);
+      };
+    } else if (check == kHolds) {
+      own_check = [one](const Group& chosen) {
+        bool holds = one && chosen.IsContains(one);
+        bool outside = chosen.IsExists(
+            [one](Card card) { return card != one && !card.IsLocation(LOCATION_MZONE); });
+        return Verdict(holds && !outside, outside);
+      };
+    } else if (check == kLeavesOut) {
+      own_check = [one](const Group& chosen) {
+        bool holds = chosen.IsContains(one);
+        return Verdict(!holds, holds);
+      };
+    } else if (check == kTypes) {
+      own_check = [from_field](const Group& chosen) {
+        bool shared = chosen.GetClassCount(&Card::GetRace) != chosen.size();
+        bool outside = chosen.IsExists([from_field](Card card) { return !from_field(card); });
+        return Verdict(chosen.size() == 3 && !shared && !outside,
+                       chosen.size() > 3 || shared || outside);
+      };
     }
-    // What each check reads beside the Level and the place: the Attribute, or nothing.
+    // What each check reads beside the Level and the place.
     const bool says = below(2) == 0;
-    Measure reads = check == kDark || check == kLight ? Measure(&Card::GetAttribute)
-                                                      : Measure([](Card) { return 0; });
+    Measure reads = [](Card) { return 0; };
+    if (check == kDark || check == kLight) reads = &Card::GetAttribute;
+    if (check == kNames) reads = &Card::GetCode;
+    if (check == kTypes) reads = &Card::GetRace;
+    if (check == kHolds || check == kLeavesOut) {
+      reads = [one](Card card) { return static_cast<std::int64_t>(card == one); };
+    }
     if (own_check && below(2) == 0) {
       Ritual::MonsterCheck of_monster = [own_check](Effect, Player, const Group& chosen, Card) {
         return own_check(chosen);
@@ -584,11 +633,25 @@ TEST(RitualSummon, TheSearchAgreesWithTryingEveryGroup) {
       }
       bool total = equal ? sum == ritual.GetLevel()
                          : sum >= ritual.GetLevel() && sum - least < ritual.GetLevel();
-      bool own = check == kDark      ? chosen.IsExists(is_dark)
-                 : check == kLight   ? chosen.IsExists(is_light)
-                 : check == kTwo     ? chosen.size() <= 2
-                 : check == kNoField ? freed == 0
-                                     : true;
+      std::set<Passcode> names;
+      std::set<Race> races;
+      bool others_on_field = true;
+      for (Card card : chosen) {
+        names.insert(card.GetCode());
+        races.insert(card.GetRace());
+        others_on_field = others_on_field && (card == one || card.IsLocation(LOCATION_MZONE));
+      }
+      bool own =
+          check == kDark      ? chosen.IsExists(is_dark)
+          : check == kLight   ? chosen.IsExists(is_light)
+          : check == kTwo     ? chosen.size() <= 2
+          : check == kNoField ? freed == 0
+          : check == kNames ? static_cast<int>(names.size()) == chosen.size() && chosen.size() <= 3
+          : check == kHolds ? one && chosen.IsContains(one) && others_on_field
+          : check == kLeavesOut ? !chosen.IsContains(one)
+          : check == kTypes
+              ? chosen.size() == 3 && races.size() == 3 && chosen.FilterCount(from_field) == 3
+              : true;
       return total && own && 5 - field + freed > 0;
     };
     // For the first monster that can be summoned, the Tributes of all its groups and one group.
