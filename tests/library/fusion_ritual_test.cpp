@@ -793,6 +793,12 @@ TEST(RitualSummon, ACardsOwnStepReplacesTheTributeOrTheSummonToo) {
 // Monster Zones, the Main Monster Zones and a Graveyard opened to the spell.
 TEST(RitualSummon, TheBundledChecksAreAnsweredOnTheLargestBoards) {
   using namespace std::chrono_literals;
+  // The address sanitizer slows the search some five times over; the second is the program's.
+#ifdef __SANITIZE_ADDRESS__
+  constexpr auto kASecond = 5s;
+#else
+  constexpr auto kASecond = 1s;
+#endif
   constexpr Passcode kFacedownSpell = 13386407, kBanishedSpell = 2266498;
   constexpr Passcode kMegalith = 25726386, kNekroz = 21105106;
   auto ritual = [](Board& board, Archetype archetype, int level) {
@@ -896,7 +902,7 @@ TEST(RitualSummon, TheBundledChecksAreAnsweredOnTheLargestBoards) {
     Card card = c.lay(board);
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(board.CanActivate(card), c.possible);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kASecond);
   }
   // Where the search tries alike Tributes as one, it still offers and takes what the check asks
   // for: the face-down material that it summoned, with the field.
