@@ -611,6 +611,24 @@ Card StillKept(Effect keeper, int index) {
   return card && card.GetRealFieldID() == keeper.GetLabel(index) ? card : Card();
 }
 
+bool KeepEventCards(const Call& call, const Filter& test) {
+  const Group passed = call.eg.Filter(test);
+  if (passed.empty()) return false;
+  std::vector<int> ids;
+  for (Card c : passed) ids.push_back(c.GetRealFieldID());
+  call.e.SetLabels(ids).SetLabelObject(passed);
+  return true;
+}
+
+Group KeptEventCards(const Call& call, const Group& cards) {
+  if (!call.e.HasLabelObject()) return {};
+  const Group kept = call.e.GetLabelObject<Group>();
+  const std::vector<int> ids = call.e.GetLabels();
+  return cards.Filter([&kept, &ids](Card c) {
+    return kept.IsContains(c) && std::ranges::find(ids, c.GetRealFieldID()) != ids.end();
+  });
+}
+
 Effect LockPlayer(const Call& call, Code code, StringId description, EffectFlag property) {
   if (description != STRING_NONE) property |= EFFECT_FLAG_CLIENT_HINT;
   return PlayerEffect(call.Handler(), code, Side::You)

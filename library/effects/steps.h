@@ -249,6 +249,17 @@ Effect Keep(Effect keeper, Card card, int index = 0);
 // new one to the rules. A move to another zone of its row, or a change of control, keeps it.
 Card StillKept(Effect keeper, int index = 0);
 
+// ---- The cards of its event, as a trigger's condition saw them
+// A trigger's condition is asked at its event, but its probes, cost, target and operation run
+// later, when the event's cards may have moved on and tell of that later move: how and by whom
+// they were summoned, why and from where they moved. The condition keeps those of the event's
+// cards that pass `test`, as the label object of its effect with their field ids as its labels,
+// and answers whether any did, keeping nothing when none did. KeptEventCards gives those of
+// `cards` (the event's, or the link's targets) that the condition kept and that have not moved
+// since: what `test` read of them still holds.
+bool KeepEventCards(const Call& call, const Filter& test);
+Group KeptEventCards(const Call& call, const Group& cards);
+
 // ---- Replacements
 // "If a monster that `protects` would be destroyed, you can banish this card from your Graveyard
 // instead": the Graveyard replacement, once per turn under `count`, which asks before it applies.

@@ -742,6 +742,52 @@ TEST(Steps, AKeptCardIsKnownAgainOnlyUntilItLeavesItsPlace) {
       .Resolve();
 }
 
+// A trigger's condition keeps the event's cards that pass its test as they were at the event; its
+// target finds again only those that have not moved since. One that an earlier link's cost took
+// away and put back in the Graveyard is not found, though its past passes the test again.
+TEST(Steps, ATriggerFindsAgainOnlyTheEventCardsThatHaveNotMovedSince) {
+  Board board({.turn_player = opponent});
+  constexpr Plain kContinuous = {.type = TYPE_SPELL | TYPE_CONTINUOUS};
+  constexpr Reason kByEffectAsCost = REASON_EFFECT | REASON_COST;
+  Card watcher = board.Place(me, LOCATION_SZONE, kContinuous);
+  Card stays = board.Place(me, LOCATION_MZONE), moves = board.Place(me, LOCATION_MZONE);
+  Group found;
+  bool asked = false;
+  ForcedTrigger(watcher, LOCATION_SZONE, EVENT_DESTROYED)
+      .SetCondition([](const Call& call) {
+        return step::KeepEventCards(
+            call, [](Card c) { return c.IsLocation(LOCATION_GRAVE) && c.IsReason(REASON_EFFECT); });
+      })
+      .SetTarget([&](const Call& call) {
+        if (!call.IsProbe()) {
+          asked = true;
+          found = step::KeptEventCards(call, call.eg);
+        }
+        return true;
+      })
+      .Register();
+  Card payer = board.Place(opponent, LOCATION_SZONE, kContinuous);
+  ForcedTrigger(payer, LOCATION_SZONE, EVENT_DESTROYED)
+      .SetCost([moves](const Call& call) {
+        if (call.IsProbe()) return true;
+        Duel::Remove(moves, POS_FACEUP, kByEffectAsCost);
+        Duel::SendtoGrave(moves, kByEffectAsCost);
+        return true;
+      })
+      .Register();
+  board.Do(opponent, [=](const Call&) { Duel::Destroy(Group(stays) + moves, REASON_EFFECT); })
+      .Resolve();
+  ASSERT_TRUE(asked && moves.IsLocation(LOCATION_GRAVE) && moves.IsReason(REASON_EFFECT));
+  EXPECT_TRUE(found.size() == 1 && found.IsContains(stays));
+
+  asked = false;
+  Card spared = board.Place(me, LOCATION_MZONE);
+  board.Do(opponent, [=](const Call&) { Duel::Destroy(spared, REASON_RULE); })
+      .NeverOffering(watcher)
+      .Resolve();
+  EXPECT_FALSE(asked) << "nothing passed the test";
+}
+
 // As a card leaves the field, its target is destroyed when the test passes, and the test is given
 // the field id that the card had on the field, not the one that it has once it has left; a card
 // negated as it leaves destroys nothing.
