@@ -62,6 +62,27 @@ TEST(Bujin, AnyBujinLostInBattleLetsTheAvengerDestroyTheVictor) {
       .Resolve();
 }
 
+// The fallen member is banished by the cost of the turn player's trigger before the avenger is
+// activated: it no longer names its victor, which is still in the battle and still falls.
+TEST(Bujin, TheAvengerDestroysTheVictorOfAMemberBanishedBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card card = board.Place(me, LOCATION_HAND, kAvenger);
+  Card member = board.Place(me, LOCATION_MZONE, Member(RACE_FISH));
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card payer = board.Place(opponent, LOCATION_MZONE);
+  ForcedTrigger(payer, LOCATION_MZONE, EVENT_BATTLE_DESTROYED)
+      .SetCost([member](const Call& call) {
+        if (call.IsProbe()) return member.IsAbleToRemoveAsCost();
+        Duel::Remove(member, POS_FACEUP, REASON_COST);
+        return true;
+      })
+      .Register();
+  board.Attack(attacker, member).By(me).Trigger(card).Resolve();
+  ASSERT_TRUE(member.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE) && attacker.IsReason(REASON_EFFECT));
+  EXPECT_TRUE(payer.IsOnField());
+}
+
 // The fallen member is banished in answer to the avenger, which forgets what destroyed it: the
 // avenger still destroys the victor that it found as it was activated.
 TEST(Bujin, TheAvengerStillDestroysTheVictorOnceTheFallenMemberIsBanished) {

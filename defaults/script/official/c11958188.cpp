@@ -6,8 +6,9 @@ namespace c11958188 {
 
 constexpr Passcode id = 11958188;
 
-// Keeps the first such monster, through which the target finds the victor: it keeps that on the
-// link, for the monster may move on before the operation and no longer know what destroyed it.
+// Keeps the victor of the first such monster, with its field id, as the battle ends: the fallen
+// monster may move on before the trigger's link is made, and then no longer names what destroyed
+// it.
 static bool descon(const Call& call) {
   Player tp = call.tp;
   Group fallen = call.eg.Filter([tp](Card c) {
@@ -15,7 +16,7 @@ static bool descon(const Call& call) {
            c.IsLocation(LOCATION_GRAVE) && c.IsReason(REASON_BATTLE);
   });
   if (fallen.empty()) return false;
-  call.e.SetLabelObject(fallen.GetFirst());
+  step::Keep(call.e, fallen.GetFirst().GetReasonCard());
   return true;
 }
 
@@ -23,10 +24,7 @@ struct Victor {
   Card card;
 };
 
-static Card victor(const Call& call) {
-  Card fallen = call.e.GetLabelObject<Card>();
-  return fallen ? fallen.GetReasonCard() : Card();
-}
+static Card victor(const Call& call) { return step::StillKept(call.e); }
 
 static bool destg(const Call& call) {
   Card rc = victor(call);
