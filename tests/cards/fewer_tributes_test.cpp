@@ -339,6 +339,28 @@ TEST(FewerTributes, AsManyBeastsReturnAsWereTributed) {
   }
 }
 
+// Under rules where a card's own trigger follows it, the monster is sent to the Graveyard and
+// banished by the cost of an earlier link, which makes it forget its Tributes: it still returns as
+// many Beasts as it had.
+TEST(FewerTributes, TheBeastsReturnForTheTributesOfAMonsterThatMovedOn) {
+  Board board({.mode = DUEL_MODE_MR4});
+  Card monster = board.Place(me, LOCATION_HAND, 22996376);
+  board.Fill(me, LOCATION_MZONE, 2);
+  Group beasts = board.Fill(me, LOCATION_GRAVE, 2, kBeast);
+  Card payer = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  ForcedTrigger(payer, LOCATION_SZONE, EVENT_SUMMON_SUCCESS)
+      .SetCost([monster](const Call& call) {
+        if (call.IsProbe()) return true;
+        Duel::SendtoGrave(monster, REASON_COST);
+        Duel::Remove(monster, POS_FACEUP, REASON_COST);
+        return true;
+      })
+      .Register();
+  board.Summon(monster).Option(0).Trigger(monster).Choose(beasts).Resolve();
+  ASSERT_TRUE(monster.IsLocation(LOCATION_REMOVED) && monster.GetMaterialCount() == 0);
+  EXPECT_EQ(beasts.FilterCount([](Card c) { return c.IsLocation(LOCATION_HAND); }), 2);
+}
+
 TEST(FewerTributes, OneSpellcasterIsEnoughAndLocksOpposingSpellsAndTraps) {
   Board board;
   Card monster = board.Place(me, LOCATION_HAND, 28348537);

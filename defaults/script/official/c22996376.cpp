@@ -13,8 +13,17 @@ static void otop(const Group&, const Call& call) {
 
 static bool is_beast(Card c) { return c.IsRace(RACE_BEAST); }
 
+// The Tributes are counted as the summon ends, for this card may move on before its trigger's link
+// is made and then forget them.
+static bool thcon(const Call& call) {
+  Card c = call.Handler();
+  if (!c.IsTributeSummoned()) return false;
+  call.e.SetLabel(c.GetMaterialCount());
+  return true;
+}
+
 static bool thtg(const Call& call) {
-  int count = call.Handler().GetMaterialCount();
+  int count = call.e.GetLabel();
   if (call.IsProbe() && !call.chkc && count == 0) return false;
   Query beasts = Own(call.tp, LOCATION_GRAVE).Where(is_beast).Where(&Card::IsAbleToHand);
   return step::TargetAndDeclare(call, CATEGORY_TOHAND, HINTMSG_RTOHAND, beasts, count);
@@ -33,7 +42,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCategory(CATEGORY_TOHAND)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetCondition([](Effect e) { return e.GetHandler().IsTributeSummoned(); })
+      .SetCondition(thcon)
       .SetTarget(thtg)
       .SetOperation(thop)
       .Register();
