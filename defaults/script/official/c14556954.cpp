@@ -9,11 +9,19 @@ namespace c14556954 {
 constexpr Passcode id = 14556954;
 constexpr CounterKind COUNTER_VIP{0x21a};
 
+// The Tributes are counted as the summon ends, for this card may move on before its trigger's link
+// is made and then forget them.
+static bool countercon(const Call& call) {
+  Card c = call.Handler();
+  if (!c.IsTributeSummoned()) return false;
+  call.e.SetLabel(c.GetMaterialCount());
+  return true;
+}
+
 static bool countertg(const Call& call) {
   Card c = call.Handler();
-  int count = c.GetMaterialCount();
+  int count = call.e.GetLabel();
   if (call.IsProbe()) return count > 0 && c.IsCanAddCounter(COUNTER_VIP, count);
-  call.e.SetLabel(count);
   return step::Declare(call, CATEGORY_COUNTER,
                        {.cards = c, .count = count, .player = call.tp, .param = COUNTER_VIP});
 }
@@ -47,7 +55,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_COUNTER)
       .SetProperty(EFFECT_FLAG_DELAY)
-      .SetCondition([](Effect e) { return e.GetHandler().IsTributeSummoned(); })
+      .SetCondition(countercon)
       .SetTarget(countertg)
       .SetOperation(counterop)
       .Register();

@@ -1,6 +1,8 @@
 // 1 Tuner + 1 or more non-Tuners. If Synchro Summoned: discard 1 card; Special Summon 1 of this
 // card's materials from your Graveyard as a Tuner. In the Graveyard: discard 2 cards; Special
 // Summon this card, but banish it when it leaves the field. Each once per turn.
+#include <algorithm>
+
 #include "card_script.h"
 #include "families/synchro_triggers.h"
 
@@ -8,15 +10,27 @@ namespace c15123983 {
 
 constexpr Passcode id = 15123983;
 
+// The materials are kept as the summon ends, with their field ids: this card may move on before
+// its trigger's link is made and then forget them, and a material that has moved since is another
+// card.
 static bool matcon(const Call& call) {
-  return call.Handler().IsSynchroSummoned() && call.Handler().GetMaterialCount() > 0;
+  Card c = call.Handler();
+  if (!c.IsSynchroSummoned() || c.GetMaterialCount() == 0) return false;
+  Group used = c.GetMaterial();
+  std::vector<int> ids;
+  for (Card material : used) ids.push_back(material.GetRealFieldID());
+  call.e.SetLabels(ids).SetLabelObject(used);
+  return true;
 }
 
-// A material of an earlier summon of this card names it too, but is not among its materials now.
+// A material of an earlier summon of this card names it too, but is not among those kept.
 static Query materials(const Call& call) {
-  return Own(call.tp, LOCATION_GRAVE).Where([synchro = call.Handler()](Card c) {
-    return c.IsMonster() && c.IsReason(REASON_SYNCHRO) && c.IsReason(REASON_MATERIAL) &&
-           c.IsReasonCard(synchro) && synchro.GetMaterial().IsContains(c);
+  Group used = call.e.HasLabelObject() ? call.e.GetLabelObject<Group>() : Group();
+  std::vector<int> ids = call.e.GetLabels();
+  return Own(call.tp, LOCATION_GRAVE).Where([used, ids, synchro = call.Handler()](Card c) {
+    return used.IsContains(c) && std::ranges::find(ids, c.GetRealFieldID()) != ids.end() &&
+           c.IsMonster() && c.IsReason(REASON_SYNCHRO) && c.IsReason(REASON_MATERIAL) &&
+           c.IsReasonCard(synchro);
   });
 }
 

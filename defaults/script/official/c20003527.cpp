@@ -14,10 +14,10 @@ static void matcheck(Effect e, Card c) {
 
 static void ctop(const Call& call) {
   Card self = step::RelatedSelf(call);
+  if (!self) return;
   // A summon without materials ran no check: the label is an earlier summon's.
-  int count =
-      call.Handler().GetMaterialCount() > 0 ? call.e.GetLabelObject<Effect>().GetLabel() : 0;
-  if (self && count > 0) self.AddCounter(COUNTER_FOG | COUNTER_NEED_ENABLE, count);
+  int count = self.GetMaterialCount() > 0 ? call.e.GetLabelObject<Effect>().GetLabel() : 0;
+  if (count > 0) self.AddCounter(COUNTER_FOG | COUNTER_NEED_ENABLE, count);
 }
 
 static void initial_effect(Card c) {

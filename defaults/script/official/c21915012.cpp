@@ -48,10 +48,10 @@ static void choose_tuner(Effect e, Card synchro) {
 // A summon without materials, one only treated as a Synchro Summon say, runs no material check
 // and leaves the Level of an earlier life's Tuner.
 static void lvop(const Call& call) {
-  bool had_materials = call.Handler().GetMaterialCount() > 0;
-  int levels = had_materials ? call.e.GetLabelObject<Effect>().GetLabel() : 0;
   Card c = step::FaceupSelf(call);
-  if (levels == 0 || !c) return;
+  if (!c) return;
+  int levels = c.GetMaterialCount() > 0 ? call.e.GetLabelObject<Effect>().GetLabel() : 0;
+  if (levels == 0) return;
   bool raise = Duel::SelectOption(call.tp, {aux::Stringid(id, 2), aux::Stringid(id, 3)}) == 0;
   step::Give(c, c, EFFECT_UPDATE_LEVEL, raise ? levels : -levels,
              RESET_EVENT | RESETS_STANDARD_DISABLE);

@@ -11,7 +11,11 @@ namespace c28497830 {
 constexpr Passcode id = 28497830;
 constexpr Passcode kBase = 92003832;
 
-static bool eqcon(const Call& call) { return call.Handler().IsFusionSummoned(); }
+// A summon with materials, asked as it ends: this card may move on before its trigger's link is
+// made and then forget them.
+static bool eqcon(const Call& call) {
+  return call.Handler().IsFusionSummoned() && call.Handler().GetMaterialCount() > 0;
+}
 
 static Query takeable(const Call& call) {
   return Opposing(call.tp, LOCATION_MZONE).Where([](Card c) {
@@ -21,8 +25,7 @@ static Query takeable(const Call& call) {
 
 static bool eqtg(const Call& call) {
   if (call.IsProbe()) {
-    return call.Handler().GetMaterialCount() > 0 &&
-           Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 &&
+    return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 &&
            Duel::IsExistingMatchingCard(takeable(call));
   }
   Duel::SetOperationInfo(CATEGORY_EQUIP, CardsFrom(1, call.Opponent(), LOCATION_MZONE));
