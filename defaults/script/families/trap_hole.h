@@ -17,10 +17,11 @@ inline bool IsHoleNormalTrap(Card c) {
 // field, or leaves and comes back, before the link resolves is no longer among them.
 inline void BindSummoned(const Call& call) { Duel::SetTargetCard(call.eg); }
 
-// The summoned monsters that still pass the test and are still tied to the link.
+// The summoned monsters that are still tied to the link and still pass the test, which a monster
+// that has moved on since is not asked.
 inline Group StillBound(const Call& call, const Filter& eligible) {
   Effect e = call.e;
-  return call.eg.Filter([e, eligible](Card c) { return eligible(c) && c.IsRelateToEffect(e); });
+  return call.eg.Filter([e, eligible](Card c) { return c.IsRelateToEffect(e) && eligible(c); });
 }
 
 }  // namespace trap_hole

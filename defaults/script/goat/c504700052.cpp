@@ -75,8 +75,8 @@ static bool sptarget(const Call& call) {
 
 static void spactivate(const Call& call) {
   Group doomed = call.eg.Filter([e = call.e, tp = call.tp](Card c) {
-    return strong(c) && !c.IsSummonPlayer(tp) && c.IsRelateToEffect(e) &&
-           c.IsLocation(LOCATION_MZONE);
+    return c.IsRelateToEffect(e) && c.IsLocation(LOCATION_MZONE) && strong(c) &&
+           !c.IsSummonPlayer(tp);
   });
   doomed.Merge(newcomers(call));
   if (!doomed.empty()) Duel::Destroy(doomed, REASON_EFFECT, LOCATION_REMOVED);

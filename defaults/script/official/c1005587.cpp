@@ -6,9 +6,10 @@ namespace c1005587 {
 
 constexpr Passcode id = 1005587;
 
+// The summoner is the event's: a monster that has moved on since no longer tells it.
 static Filter eligible(const Call& call) {
-  return [summoner = call.Opponent()](Card c) {
-    return c.IsSummonPlayer(summoner) && c.IsAttackAbove(2000) && c.IsNegatableMonster();
+  return [by_opponent = call.ep == call.Opponent()](Card c) {
+    return by_opponent && c.IsAttackAbove(2000) && c.IsNegatableMonster();
   };
 }
 
@@ -24,7 +25,7 @@ static bool target(const Call& call) {
 static void activate(const Call& call) {
   Effect e = call.e;
   Filter fits = eligible(call);
-  Group monsters = call.eg.Filter([e, fits](Card c) { return fits(c) && c.IsRelateToEffect(e); });
+  Group monsters = call.eg.Filter([e, fits](Card c) { return c.IsRelateToEffect(e) && fits(c); });
   if (monsters.empty()) return;
   Card tc = monsters.GetFirst();
   if (monsters.size() > 1) {

@@ -39,7 +39,14 @@ static bool target(const Call& call) {
   return true;
 }
 
-static bool thcon(const Call& call) { return Duel::IsTurnPlayer(call.tp) && Duel::IsMainPhase(); }
+// The monsters that the player summoned are kept as the summon ends: one that has moved on since no
+// longer tells who summoned it.
+static bool thcon(const Call& call) {
+  return Duel::IsTurnPlayer(call.tp) && Duel::IsMainPhase() &&
+         step::KeepEventCards(call, [tp = call.tp](Card c) {
+           return ancient_warriors::IsMember(c) && c.IsSummonPlayer(tp);
+         });
+}
 
 static Query searchable(Player tp, Passcode other_than) {
   return Own(tp, LOCATION_DECK).Where([other_than](Card c) {
@@ -48,19 +55,19 @@ static Query searchable(Player tp, Passcode other_than) {
 }
 
 static bool summoned(Card c, const Call& call) {
-  return ancient_warriors::IsMember(c) && c.IsSummonPlayer(call.tp) &&
-         c.IsLocation(LOCATION_MZONE) && c.IsCanBeEffectTarget(call.e) &&
+  return c.IsLocation(LOCATION_MZONE) && c.IsCanBeEffectTarget(call.e) &&
          Duel::IsExistingMatchingCard(searchable(call.tp, c.GetCode()));
 }
 
 static bool thtg(const Call& call) {
+  Group kept = step::KeptEventCards(call, call.eg);
   auto passes = [&call](Card c) { return summoned(c, call); };
-  if (call.chkc) return call.eg.IsContains(call.chkc) && passes(call.chkc);
-  if (call.IsProbe()) return call.eg.IsExists(passes);
+  if (call.chkc) return kept.IsContains(call.chkc) && passes(call.chkc);
+  if (call.IsProbe()) return kept.IsExists(passes);
   if (call.eg.size() == 1) {
-    Duel::SetTargetCard(call.eg);
+    Duel::SetTargetCard(kept.Filter(passes));
   } else {
-    Duel::SetTargetCard(step::Select(call.tp, HINTMSG_FACEUP, call.eg.Filter(passes)));
+    Duel::SetTargetCard(step::Select(call.tp, HINTMSG_FACEUP, kept.Filter(passes)));
   }
   return step::Declare(call, CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
 }

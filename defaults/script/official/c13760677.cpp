@@ -8,13 +8,13 @@ namespace c13760677 {
 constexpr Passcode id = 13760677;
 constexpr StringId kIndestructibleText = aux::SystemString(3008);
 
-static Group zombies(const Call& call) {
-  return call.eg.Filter([&](Card c) {
-    return c.IsRace(RACE_ZOMBIE) && c.IsSummonPlayer(call.tp) && c.IsPendulumSummoned();
+// The Zombies that its player Pendulum Summoned are kept as the summon ends: one that has moved on
+// since is not asked how it came.
+static bool indcon(const Call& call) {
+  return step::KeepEventCards(call, [tp = call.tp](Card c) {
+    return c.IsRace(RACE_ZOMBIE) && c.IsSummonPlayer(tp) && c.IsPendulumSummoned();
   });
 }
-
-static bool indcon(const Call& call) { return !zombies(call).empty(); }
 
 static bool indtg(const Call& call) {
   if (!call.IsProbe()) Duel::SetTargetCard(call.eg);
@@ -23,7 +23,7 @@ static bool indtg(const Call& call) {
 
 static void indop(const Call& call) {
   if (!step::RelatedSelf(call)) return;
-  for (Card zombie : zombies(call)) {
+  for (Card zombie : step::KeptEventCards(call, call.eg)) {
     if (!zombie.IsRelateToEffect(call.e) || !zombie.IsFaceup()) continue;
     step::MakeIndestructible(call.Handler(), zombie, kIndestructibleText);
   }

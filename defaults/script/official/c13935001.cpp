@@ -30,7 +30,15 @@ static Filter fused(const Call& call) {
   };
 }
 
-static bool atkcon(const Call& call) { return call.eg.IsExists(fused(call)); }
+// The Fusion Summoned monsters are kept as their summon ends: one that has moved on since is not
+// asked how it came.
+static bool atkcon(const Call& call) { return step::KeepEventCards(call, fused(call)); }
+
+static Filter still_fused(const Call& call) {
+  return [e = call.e, tp = call.tp](Card c) {
+    return c.IsFaceup() && c.IsControler(tp) && c.IsCanBeEffectTarget(e);
+  };
+}
 
 static bool token_fits(const Call& call) {
   return Duel::GetLocationCount(call.Opponent(), LOCATION_MZONE, {.user = call.tp}) > 0 &&
@@ -38,10 +46,11 @@ static bool token_fits(const Call& call) {
 }
 
 static bool atktg(const Call& call) {
-  if (call.chkc) return call.eg.IsContains(call.chkc) && fused(call)(call.chkc);
-  if (call.IsProbe()) return call.eg.IsExists(fused(call)) && token_fits(call);
+  Group fused = step::KeptEventCards(call, call.eg).Filter(still_fused(call));
+  if (call.chkc) return fused.IsContains(call.chkc);
+  if (call.IsProbe()) return !fused.empty() && token_fits(call);
   Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_TARGET);
-  Duel::SetTargetCard(call.eg.FilterSelect(call.tp, fused(call), 1, 1));
+  Duel::SetTargetCard(fused.Select(call.tp, 1, 1));
   Duel::SetOperationInfo(CATEGORY_TOKEN, {.count = 1});
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, {.count = 1});
   return true;

@@ -24,11 +24,15 @@ static void destroy_and_damage(const Call& call, const Group& doomed) {
   }
 }
 
-static bool summoncon(const Call& call) { return Duel::IsTurnPlayer(call.Opponent()); }
-
-static Group summoned_by_opponent(const Call& call) {
-  return call.eg.Filter([&call](Card c) { return c.IsSummonPlayer(call.Opponent()); });
+// The monsters that the opponent summoned are kept as the summon ends: one that has moved on since
+// no longer tells who summoned it.
+static bool summoncon(const Call& call) {
+  return Duel::IsTurnPlayer(call.Opponent()) &&
+         step::KeepEventCards(
+             call, [opponent = call.Opponent()](Card c) { return c.IsSummonPlayer(opponent); });
 }
+
+static Group summoned_by_opponent(const Call& call) { return step::KeptEventCards(call, call.eg); }
 
 static bool summontg(const Call& call) {
   Group summoned = summoned_by_opponent(call);

@@ -6,12 +6,13 @@ namespace c30127518 {
 
 constexpr Passcode id = 30127518;
 
-static Filter summoned_by(Player opponent) {
-  return [opponent](Card c) { return c.IsFaceup() && c.GetSummonPlayer() == opponent; };
+// The summoner is the event's: a monster that has moved on since no longer tells it.
+static Filter summoned_by(const Call& call) {
+  return [by_opponent = call.ep == call.Opponent()](Card c) { return by_opponent && c.IsFaceup(); };
 }
 
 static bool target(const Call& call) {
-  Group monsters = call.eg.Filter(summoned_by(call.Opponent()));
+  Group monsters = call.eg.Filter(summoned_by(call));
   if (call.IsProbe()) return monsters.size() >= 2;
   Duel::SetTargetCard(monsters);
   Duel::SetOperationInfo(CATEGORY_TOGRAVE, TheCards(monsters));
@@ -20,8 +21,9 @@ static bool target(const Call& call) {
 
 static void activate(const Call& call) {
   Effect e = call.e;
-  Group monsters = Duel::GetChainInfo(0).target_cards.Filter(summoned_by(call.Opponent()));
-  monsters = monsters.Filter([e](Card c) { return c.IsRelateToEffect(e); });
+  Group monsters =
+      Duel::GetChainInfo(0).target_cards.Filter([e](Card c) { return c.IsRelateToEffect(e); });
+  monsters = monsters.Filter(summoned_by(call));
   Duel::SendtoGrave(monsters, REASON_EFFECT);
   Group gathered;
   Group sent_group = Duel::GetOperatedGroup();
