@@ -29,10 +29,15 @@ static bool searched_by_opponent(Card c, Player tp) {
   return c.IsControler(tp.Opponent()) && c.IsPreviousLocation(LOCATION_DECK);
 }
 
-static bool descon(const Call&) { return Duel::GetCurrentPhase() != PHASE_DRAW; }
+// The searched cards are kept as they reach the hand: one that has moved on since is not asked
+// where it came from.
+static bool descon(const Call& call) {
+  return Duel::GetCurrentPhase() != PHASE_DRAW &&
+         step::KeepEventCards(call, [tp = call.tp](Card c) { return searched_by_opponent(c, tp); });
+}
 
 static bool destg(const Call& call) {
-  Group searched = call.eg.Filter([tp = call.tp](Card c) { return searched_by_opponent(c, tp); });
+  Group searched = step::KeptEventCards(call, call.eg);
   if (call.IsProbe()) return !searched.empty();
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(searched));
   return true;
@@ -40,8 +45,7 @@ static bool destg(const Call& call) {
 
 static void desop(const Call& call) {
   if (!step::RelatedSelf(call)) return;
-  Group searched = call.eg.Filter([tp = call.tp](Card c) { return searched_by_opponent(c, tp); });
-  Duel::Destroy(searched, REASON_EFFECT);
+  Duel::Destroy(step::KeptEventCards(call, call.eg), REASON_EFFECT);
 }
 
 static bool wipetg(const Call& call) {

@@ -12,10 +12,12 @@ static bool cost(const Call& call) {
   return true;
 }
 
+// The monster that the player controlled in the battle, as the battle tells it: one that has moved
+// on since no longer tells how it left.
 static Filter candidate(const Call& call) {
   return [e = call.e, tp = call.tp](Card c) {
-    return infernity::Is(c) && c.IsLocation(LOCATION_GRAVE) && c.IsPreviousControler(tp) &&
-           c.IsReason(REASON_BATTLE) && c.IsCanBeEffectTarget(e) && c.IsCanBeSpecialSummoned(e, tp);
+    return infernity::Is(c) && c.IsLocation(LOCATION_GRAVE) && Duel::GetBattleMonster(tp) == c &&
+           c.IsCanBeEffectTarget(e) && c.IsCanBeSpecialSummoned(e, tp);
   };
 }
 

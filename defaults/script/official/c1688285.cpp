@@ -18,17 +18,26 @@ static bool immune(Effect e, Effect te) {
   return c.GetOverlayGroup().IsExists([race](Card m) { return m.IsRace(race); });
 }
 
+// The opponent's monsters moved by an effect are kept as they move: one that has moved on since is
+// not asked again why it moved.
+static bool attcon(const Call& call) {
+  return step::KeepEventCards(call, [opponent = call.Opponent()](Card card) {
+    return card.IsReason(REASON_EFFECT) && card.IsOwner(opponent);
+  });
+}
+
 static bool attachable(const Call& call, Card card) {
-  return card.IsMonsterCard() && card.IsFaceup() && card.IsReason(REASON_EFFECT) &&
-         card.IsOwner(call.Opponent()) && card.IsLocation(LOCATION_GRAVE | LOCATION_REMOVED) &&
-         !card.IsImmuneToEffect(call.e) &&
+  return card.IsMonsterCard() && card.IsFaceup() &&
+         card.IsLocation(LOCATION_GRAVE | LOCATION_REMOVED) && !card.IsImmuneToEffect(call.e) &&
          card.IsCanBeXyzMaterial(call.Handler(), call.tp, REASON_EFFECT);
 }
 
 static bool mattg(const Call& call) {
   if (call.IsProbe()) {
     return call.Handler().IsType(TYPE_XYZ) &&
-           call.eg.IsExists([&call](Card card) { return attachable(call, card); });
+           step::KeptEventCards(call, call.eg).IsExists([&call](Card card) {
+             return attachable(call, card);
+           });
   }
   Duel::SetTargetCard(call.eg);
   if (call.e.GetCode() == EVENT_TO_GRAVE) {
@@ -40,7 +49,7 @@ static bool mattg(const Call& call) {
 static void matop(const Call& call) {
   Card c = call.Handler();
   if (!c.IsRelateToEffect(call.e) || !c.IsType(TYPE_XYZ) || c.IsImmuneToEffect(call.e)) return;
-  Group targets = Duel::GetTargetCards(call.e);
+  Group targets = step::KeptEventCards(call, Duel::GetTargetCards(call.e));
   if (targets.empty()) return;
   Card card = step::SelectOne(call.tp, HINTMSG_ATTACH,
                               targets.Filter([&call](Card m) { return attachable(call, m); }));
@@ -70,6 +79,7 @@ static void initial_effect(Card c) {
                       .SetDescription(aux::Stringid(id, 1))
                       .SetProperty(EFFECT_FLAG_DELAY)
                       .SetCountLimit(1, {id, 1})
+                      .SetCondition(attcon)
                       .SetTarget(mattg)
                       .SetOperation(matop)
                       .Register();

@@ -16,20 +16,26 @@ static bool visas_on_field() {
   })));
 }
 
-static bool recovered(Card c, Player tp, Effect e) {
+// How the Tuners left the field is kept as they are destroyed: one that has moved on since is not
+// asked again.
+static bool destroyed_tuner(Card c, Player tp) {
   return c.IsReason(REASON_BATTLE | REASON_EFFECT) && c.IsPreviousLocation(LOCATION_MZONE) &&
          c.IsPreviousPosition(POS_FACEUP) && c.IsPreviousControler(tp) && !c.IsType(TYPE_TOKEN) &&
-         (c.GetPreviousTypeOnField() & TYPE_TUNER) != TYPE_NONE && c.IsAbleToHand() &&
-         c.IsCanBeEffectTarget(e);
+         (c.GetPreviousTypeOnField() & TYPE_TUNER) != TYPE_NONE;
+}
+
+static bool thcon(const Call& call) {
+  return step::KeepEventCards(call, [tp = call.tp](Card c) { return destroyed_tuner(c, tp); });
 }
 
 static bool thtg(const Call& call) {
-  auto eligible = [tp = call.tp, e = call.e](Card c) { return recovered(c, tp, e); };
-  if (call.chkc) return call.eg.IsContains(call.chkc) && eligible(call.chkc);
+  Group kept = step::KeptEventCards(call, call.eg);
+  auto eligible = [e = call.e](Card c) { return c.IsAbleToHand() && c.IsCanBeEffectTarget(e); };
+  if (call.chkc) return kept.IsContains(call.chkc) && eligible(call.chkc);
   if (call.IsProbe()) {
-    return call.eg.IsExists(eligible) && !call.eg.IsContains(call.Handler()) && visas_on_field();
+    return kept.IsExists(eligible) && !call.eg.IsContains(call.Handler()) && visas_on_field();
   }
-  Group target = step::Select(call.tp, HINTMSG_ATOHAND, call.eg.Filter(eligible));
+  Group target = step::Select(call.tp, HINTMSG_ATOHAND, kept.Filter(eligible));
   Duel::SetTargetCard(target);
   Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(target));
   return true;
@@ -47,6 +53,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY | EFFECT_FLAG_CARD_TARGET,
                    EFFECT_FLAG2_CHECK_SIMULTANEOUS)
       .SetCountLimit(1, id)
+      .SetCondition(thcon)
       .SetCost(Cost::SelfBanish)
       .SetTarget(thtg)
       .SetOperation([](const Call& call) {

@@ -53,25 +53,33 @@ static bool thcon(const Call& call) {
 
 static bool tuner(Card c) { return c.IsMonster() && c.IsType(TYPE_TUNER); }
 
-// The printed attributes of the opponent's monsters of this event that were destroyed by battle or
-// by a card effect.
-static Attribute destroyed_attributes(const Call& call) {
-  return static_cast<Attribute>(call.eg
-                                    .Filter([tp = call.tp](Card c) {
-                                      return c.IsReason(REASON_BATTLE | REASON_EFFECT) &&
-                                             c.GetOriginalAttribute() != ATTRIBUTE_NONE &&
-                                             c.IsPreviousLocation(LOCATION_MZONE) &&
-                                             c.IsPreviousControler(tp.Opponent());
-                                    })
-                                    .GetBitwiseOr([](Card c) { return c.GetOriginalAttribute(); }));
+// The opponent's monsters of an event that were destroyed by battle or by a card effect.
+static bool counts(Card c, Player tp) {
+  return c.IsReason(REASON_BATTLE | REASON_EFFECT) && c.GetOriginalAttribute() != ATTRIBUTE_NONE &&
+         c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousControler(tp.Opponent());
+}
+
+static Attribute attributes_of(const Group& monsters) {
+  return static_cast<Attribute>(
+      monsters.GetBitwiseOr([](Card c) { return c.GetOriginalAttribute(); }));
 }
 
 // Stored only for an event that the summon answers, while the event's cards are as they were
-// destroyed: the Equip Spell that the rules destroy after its monster must not empty it.
+// destroyed: the Equip Spell that the rules destroy after its monster must not empty it. The label
+// holds their printed attributes, then the field ids of every monster that counted so far, which
+// the label object holds: one that has moved on since is another card.
 static bool spcon(const Call& call) {
-  Attribute attributes = destroyed_attributes(call);
-  if (attributes == ATTRIBUTE_NONE) return false;
-  call.e.SetLabel(attributes);
+  Group counting = call.eg.Filter([tp = call.tp](Card c) { return counts(c, tp); });
+  if (counting.empty()) return false;
+  Group kept = call.e.HasLabelObject() ? call.e.GetLabelObject<Group>() : Group();
+  std::vector<int> labels = call.e.GetLabels();
+  if (labels.empty()) labels.push_back(0);
+  labels[0] = static_cast<int>(attributes_of(counting));
+  for (Card c : counting) {
+    kept.AddCard(c);
+    labels.push_back(c.GetRealFieldID());
+  }
+  call.e.SetLabels(labels).SetLabelObject(kept);
   return true;
 }
 
@@ -87,17 +95,29 @@ static Query wyrms(const Call& call) { return wyrms_of(call, call.e.GetLabel<Att
 
 const SummonOptions kDefense = {.position = POS_FACEUP_DEFENSE};
 
-// What a waiting trigger answers: the attributes of its own event, and those stored at the latest
-// destruction that the summon answers, which came at the same moment (a second monster destroyed by
-// the same effect) or was its own, read while its cards had yet to move on. They are kept as the
-// trigger is activated, after which no other destruction is answered this turn.
+// What a waiting trigger answers: the attributes stored at the latest destruction that the summon
+// answers, and those of its own event's monsters that counted there and have not moved since, which
+// came at the same moment (a second monster destroyed by the same effect) or were its own. They
+// are kept as the trigger is activated, after which no other destruction is answered this turn.
 static Attribute answered_attributes(const Call& call) {
-  return call.e.GetLabel<Attribute>() | destroyed_attributes(call);
+  if (!call.e.HasLabelObject()) return ATTRIBUTE_NONE;
+  Group kept = call.e.GetLabelObject<Group>();
+  std::vector<int> labels = call.e.GetLabels();
+  Group own = call.eg.Filter([&kept, &labels](Card c) {
+    return kept.IsContains(c) &&
+           std::find(labels.begin() + 1, labels.end(), c.GetRealFieldID()) != labels.end();
+  });
+  return call.e.GetLabel<Attribute>() | attributes_of(own);
 }
 
 static bool sptg(const Call& call) {
   Attribute attributes = answered_attributes(call);
-  if (!call.IsProbe()) call.e.SetLabel(attributes);
+  if (!call.IsProbe()) {
+    std::vector<int> labels = call.e.GetLabels();
+    if (labels.empty()) labels.push_back(0);
+    labels[0] = static_cast<int>(attributes);
+    call.e.SetLabels(labels);
+  }
   return step::FindToSummon(
       call, wyrms_of(call, attributes).Where(step::Summonable(call, kDefense)), PLAYER_0);
 }

@@ -15,10 +15,11 @@ static Query replacements(const Call& call, Card destroyed) {
       .Where(step::Summonable(call, kFacedown));
 }
 
+// The player's monster of the battle, as the battle tells it: one that has moved on since no longer
+// tells how it left.
 static Filter destroyed(const Call& call) {
   return [&call](Card c) {
-    return c.IsAttackAbove(0) && c.IsReason(REASON_BATTLE) &&
-           c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousControler(call.tp) &&
+    return c.IsAttackAbove(0) && Duel::GetBattleMonster(call.tp) == c &&
            Duel::IsExistingMatchingCard(replacements(call, c));
   };
 }

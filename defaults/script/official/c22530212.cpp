@@ -14,9 +14,15 @@ static Group searched(const Call& call) {
   });
 }
 
+// The searched cards are kept as they reach the hand: one that has moved on since is not asked
+// where it came from.
+static bool tgcon(const Call& call) {
+  return step::KeepEventCards(call, [&call](Card c) { return searched(call).IsContains(c); });
+}
+
 static bool tgtg(const Call& call) {
   if (call.IsProbe()) return true;
-  Group g = searched(call);
+  Group g = step::KeptEventCards(call, call.eg);
   Duel::SetTargetCard(g);
   Duel::SetOperationInfo(CATEGORY_TOGRAVE, TheCards(g));
   Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), 800));
@@ -37,7 +43,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_TOGRAVE | CATEGORY_DAMAGE)
       .SetProperty(EFFECT_FLAG_NO_TURN_RESET)
       .SetCountLimit(1)
-      .SetCondition([](const Call& call) { return !searched(call).empty(); })
+      .SetCondition(tgcon)
       .SetTarget(tgtg)
       .SetOperation(tgop)
       .Register();

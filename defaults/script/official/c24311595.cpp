@@ -6,16 +6,18 @@ namespace c24311595 {
 
 constexpr Passcode id = 24311595;
 
-static Filter qualifying(Player tp) {
-  return [tp](Card c) {
+// The Roids destroyed by battle are kept as they reach the Graveyard: one that has moved on since
+// is not asked again how it left.
+static bool thcon(const Call& call) {
+  return step::KeepEventCards(call, [tp = call.tp](Card c) {
     return c.IsLocation(LOCATION_GRAVE) && c.IsReason(REASON_BATTLE) && c.IsPreviousControler(tp) &&
-           roid::Is(c) && c.IsAbleToHand();
-  };
+           roid::Is(c);
+  });
 }
 
 // The first of them that qualifies is returned; the player does not choose.
 static bool thtg(const Call& call) {
-  Card first = call.eg.Filter(qualifying(call.tp)).GetFirst();
+  Card first = step::KeptEventCards(call, call.eg).Filter(&Card::IsAbleToHand).GetFirst();
   if (call.IsProbe()) return static_cast<bool>(first);
   call.e.SetLabelObject(first);
   Duel::SetTargetCard(first);
@@ -34,6 +36,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, LOCATION_MZONE, EVENT_BATTLE_DESTROYED)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_TOHAND)
+      .SetCondition(thcon)
       .SetTarget(thtg)
       .SetOperation(thop)
       .Register();

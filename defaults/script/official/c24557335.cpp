@@ -9,16 +9,24 @@ namespace c24557335 {
 
 constexpr Passcode id = 24557335;
 
+// How the monsters left the field is kept as they are destroyed: one that has moved on since is not
+// asked again.
+static bool spcon(const Call& call) {
+  return step::KeepEventCards(call, [tp = call.tp](Card c) {
+    return c.IsReason(REASON_BATTLE | REASON_EFFECT) && c.IsPreviousLocation(LOCATION_MZONE) &&
+           c.IsPreviousPosition(POS_FACEUP) && c.IsPreviousControler(tp) &&
+           !c.IsPreviousTypeOnField(TYPE_EFFECT);
+  });
+}
+
 static bool qualifies(Card c, const Call& call) {
-  return c.IsReason(REASON_BATTLE | REASON_EFFECT) && c.IsPreviousLocation(LOCATION_MZONE) &&
-         c.IsPreviousPosition(POS_FACEUP) && c.IsPreviousControler(call.tp) &&
-         !c.IsPreviousTypeOnField(TYPE_EFFECT) && c.IsCanBeSpecialSummoned(call.e, call.tp) &&
-         c.IsCanBeEffectTarget(call.e);
+  return c.IsCanBeSpecialSummoned(call.e, call.tp) && c.IsCanBeEffectTarget(call.e);
 }
 
 static bool sptg(const Call& call) {
-  if (call.chkc) return qualifies(call.chkc, call);
-  Group destroyed = call.eg.Filter([&call](Card c) { return qualifies(c, call); });
+  Group destroyed =
+      step::KeptEventCards(call, call.eg).Filter([&call](Card c) { return qualifies(c, call); });
+  if (call.chkc) return destroyed.IsContains(call.chkc);
   Card c = call.Handler();
   if (call.IsProbe()) {
     return step::HasRoom(call.tp) && !destroyed.empty() &&
@@ -55,6 +63,7 @@ static void initial_effect(Card c) {
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY | EFFECT_FLAG_CARD_TARGET,
                    EFFECT_FLAG2_CHECK_SIMULTANEOUS)
       .SetCountLimit(1, {id, 1})
+      .SetCondition(spcon)
       .SetCost(Cost::SelfBanish)
       .SetTarget(sptg)
       .SetOperation(spop)

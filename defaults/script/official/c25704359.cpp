@@ -44,13 +44,15 @@ static bool spcon(const Call& call) {
   return true;
 }
 
-// The printed Attributes of the monsters of this trigger's own destruction that count, as they do
-// now or as the condition saw them: a later destruction that the trap answers too adds nothing.
+// The printed Attributes of the monsters of this trigger's own destruction that counted as the
+// condition saw them, which is asked at every destruction before any trigger reads this: a later
+// destruction that the trap answers too adds nothing, and one that has moved on since is not asked
+// again where it was.
 static Attribute destroyed_attributes(const Call& call) {
   Group kept = counted(call);
   Attribute destroyed = ATTRIBUTE_NONE;
   for (Card c : call.eg) {
-    if (counts(c, call.tp) || kept.IsContains(c)) destroyed |= c.GetOriginalAttribute();
+    if (kept.IsContains(c)) destroyed |= c.GetOriginalAttribute();
   }
   return destroyed;
 }
