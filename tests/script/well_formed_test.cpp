@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "battle/battle.h"
 #include "chain_links.h"
 #include "game.h"
 #include "invariants.h"
@@ -52,6 +53,33 @@ struct Layout {
 };
 
 constexpr std::string_view kRunaway = "too many selections to try";
+
+// The cards whose own words have an effect that answers a move read a card of its event as it is
+// now, once it has moved on: what it reads of its past is the later move's, as the card says.
+struct ReadsNow {
+  Passcode code;
+  const char* words;
+};
+constexpr ReadsNow kReadsNow[] = {
+    {17063599,
+     "Target: 1 face-up monster in the opponent's Monster Zone that was summoned from the Extra "
+     "Deck"},
+    {25926710,
+     "the opponent's Monster Zone holds a monster that was Special Summoned ... and can be "
+     "returned to the hand; then the player targets 1 such monster"},
+    {26781870,
+     "gather again every monster in the opponent's Monster Zone passing the bounce filter"},
+    {504700052,
+     "every monster that reached the opponent's Monster Zone by a summon of any kind while this "
+     "card waited on the chain ... is destroyed and banished together with the monsters the card "
+     "answered"},
+};
+
+// Whether the effects of the card read the past of their event's cards only as it was at the
+// event.
+bool ReadsOnlyTheEvent(Passcode code) {
+  return std::ranges::find(kReadsNow, code, &ReadsNow::code) == std::end(kReadsNow);
+}
 constexpr std::size_t kMostKin = 40;
 constexpr EffectType kTriggers = EFFECT_TYPE_TRIGGER_O | EFFECT_TYPE_TRIGGER_F;
 constexpr EffectType kQuick = EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F;
@@ -207,7 +235,12 @@ class Inspection : public engine::Observer {
   // on to `to`: where they stand on the field, first to the Graveyard (to banishment on the way to
   // the Graveyard), so that what the past told is forgotten. Its probes, cost, target and operation
   // then run without a fault; or, by `in_chain`, its probes, cost and target run as it is
-  // activated at the event, and the cards move on before its operation. A field trigger whose card
+  // activated at the event, and the cards move on before its operation. None of them may read
+  // what a move wrote (why, by what and by whom a card moved, where it was, in which position and
+  // under whose control, how and by whom it was summoned, its materials) of a card that has moved
+  // on since, unless that move is itself one that the effect answers, or the card's words read
+  // such a card as it is now. A trigger of a destruction by battle finds its battle laid: the
+  // monster that destroyed the cards is the opponent's and stays in it. A field trigger whose card
   // lies among those cards is also asked with its card staying where it lies, kept out of its
   // event's cards and of their moves. Where the board does not meet the condition, other pasts and
   // then other cards of the event are tried.
@@ -226,20 +259,23 @@ class Inspection : public engine::Observer {
     LayPoolAround(card, layout);
     duel_.LayOut(card, own ? PlaceAfter(card, chosen->code) : PlaceInRange(card, chosen));
     // The monster that they were material for, or that destroyed them: of every race, Attribute
-    // and kind of Extra Deck monster but Link, and of the card's archetypes.
+    // and kind of Extra Deck monster but Link, and of the card's archetypes. One that destroyed
+    // them by battle is the opponent's, and stays in the battle.
     std::vector<Archetype> archetypes = card->printed.setcodes;
     for (Archetype listed : card->module->listed_series) archetypes.push_back(listed);
+    const bool battle = chosen->code == EVENT_BATTLE_DESTROYED;
+    const Player monster_side = battle ? PLAYER_1 : PLAYER_0;
     const Card monster =
-        LayNew(duel_.NewCard(PLAYER_0, {.code = next_plain_++,
-                                        .type = TYPE_MONSTER | TYPE_EFFECT | TYPE_FUSION |
-                                                TYPE_SYNCHRO | TYPE_XYZ | TYPE_RITUAL,
-                                        .setcodes = archetypes,
-                                        .attribute = ATTRIBUTE_ALL,
-                                        .race = RACE_ALL,
-                                        .level = 8,
-                                        .attack = 2800,
-                                        .defense = 2000}),
-               PLAYER_0, LOCATION_MZONE);
+        LayNew(duel_.NewCard(monster_side, {.code = next_plain_++,
+                                            .type = TYPE_MONSTER | TYPE_EFFECT | TYPE_FUSION |
+                                                    TYPE_SYNCHRO | TYPE_XYZ | TYPE_RITUAL,
+                                            .setcodes = archetypes,
+                                            .attribute = ATTRIBUTE_ALL,
+                                            .race = RACE_ALL,
+                                            .level = 8,
+                                            .attack = 2800,
+                                            .defense = 2000}),
+               monster_side, LOCATION_MZONE);
     engine::RefreshNegationAndGrants();
     Group moved = own ? Group(card) : Group();
     moved = moved + (Duel::GetFieldGroup(PLAYER_0, LOCATION_MZONE, LOCATION_MZONE) - monster);
@@ -316,6 +352,7 @@ class Inspection : public engine::Observer {
               SetPreviousPlace(card_moved, kEarlierPlaces[past - 1].place);
             }
           }
+          if (battle) LayBattle(cards, monster);
           if (ConditionHolds(chosen, call_for(cards)) &&
               (!in_chain || ProbesPass(chosen, call_for(cards)))) {
             past_as = past == 0 ? ""
@@ -363,7 +400,12 @@ class Inspection : public engine::Observer {
         // A card's own trigger is lost with a move to the hand before its window: there it does not
         // move.
         if (!in_chain && own && card_moved == card && to == LOCATION_HAND) continue;
+        const int id = card_moved->real_field_id;
         MoveOnceMore(card_moved, to, by);
+        // A card whose later move is itself an event that the effect answers is that event's card.
+        if (card_moved->real_field_id != id && !RaisesAgain(chosen->code, card_moved, to)) {
+          moved_on_.push_back(card_moved);
+        }
       }
       engine::RefreshNegationAndGrants();
     };
@@ -372,30 +414,36 @@ class Inspection : public engine::Observer {
       if (own && !FollowsItsCard(chosen, card)) return {};
     }
     later_ = true;
+    answering_ = ReadsOnlyTheEvent(script.code) ? chosen : Effect();
+    duel_.past_watched = true;
+    // The probes are asked, as the engine asks them, with the card already related to the link.
+    engine::ChainLink& link = duel_.chain.links.emplace_back();
+    link.info.chain_id = engine::NewChainId();
+    link.info.triggering_effect = chosen;
+    link.info.triggering_player = PLAYER_0;
+    link.card = card;
+    link.event = {.code = static_cast<EventCode>(chosen->code.value),
+                  .eg = call.eg,
+                  .ep = call.ep,
+                  .ev = call.ev,
+                  .re = call.re,
+                  .r = call.r,
+                  .rp = call.rp};
+    // The card of a trigger that moved while it waited is not related to it.
+    if (!own || in_chain) engine::Relate(card, link);
     if (ProbesPass(chosen, call)) {
-      engine::ChainLink& link = duel_.chain.links.emplace_back();
-      link.info.chain_id = engine::NewChainId();
-      link.info.triggering_effect = chosen;
-      link.info.triggering_player = PLAYER_0;
-      link.card = card;
-      link.event = {.code = static_cast<EventCode>(chosen->code.value),
-                    .eg = call.eg,
-                    .ep = call.ep,
-                    .ev = call.ev,
-                    .re = call.re,
-                    .r = call.r,
-                    .rp = call.rp};
-      // The card of a trigger that moved while it waited is not related to it.
-      if (!own || in_chain) engine::Relate(card, link);
       for (const Callback* step : {&chosen->cost, &chosen->target}) {
         if (step->IsFunction()) engine::Perform(*step, call);
       }
       if (in_chain) move_on();
       if (chosen->operation.IsFunction()) engine::Perform(chosen->operation, call);
-      engine::EndRelations(duel_.chain.links.back());
-      duel_.chain.links.pop_back();
     }
+    engine::EndRelations(duel_.chain.links.back());
+    duel_.chain.links.pop_back();
     later_ = false;
+    duel_.past_watched = false;
+    answering_ = {};
+    moved_on_.clear();
     return faults_;
   }
 
@@ -889,6 +937,23 @@ class Inspection : public engine::Observer {
             POS_FACEDOWN_DEFENSE};
   }
 
+  // Whether a card's move to `to`, by MoveOnceMore, raises that event for it once more.
+  static bool RaisesAgain(Code code, Card card, Location to) {
+    if (code == EVENT_MOVE) return true;
+    switch (to) {
+      case LOCATION_HAND:
+        return code == EVENT_TO_HAND;
+      case LOCATION_GRAVE:
+        return code == EVENT_TO_GRAVE;
+      case LOCATION_REMOVED:
+        return code == EVENT_REMOVE;
+      case LOCATION_DECK:
+        return code == EVENT_TO_DECK;
+      default:
+        return card.IsMonster() && code == EVENT_SPSUMMON_SUCCESS;
+    }
+  }
+
   // The places other than the one that GiveAPast tells of, where a card may have been before its
   // event: face-up or face-down on the field, or in a pile.
   struct EarlierPlace {
@@ -976,6 +1041,37 @@ class Inspection : public engine::Observer {
     if (location & (LOCATION_HAND | LOCATION_OVERLAY)) return false;
     if (effect->flags & EFFECT_FLAG_SINGLE_RANGE && !(location & effect->range)) return false;
     return !(location & (LOCATION_ONFIELD | LOCATION_REMOVED)) || card.IsFaceup();
+  }
+
+  // The battle in which the first of the cards that lies in the Graveyard, or else the first, was
+  // destroyed by `winner`, which stays in it: the turn player's monster attacked. The Damage Step
+  // is under way, after damage calculation.
+  static void LayBattle(const Group& cards, Card winner) {
+    Card loser = cards.GetFirst();
+    for (Card c : cards) {
+      if (c.IsLocation(LOCATION_GRAVE) && c.IsMonster()) {
+        loser = c;
+        break;
+      }
+    }
+    if (!loser) return;
+    const bool loser_attacks = loser->previous.controler == Duel::GetTurnPlayer();
+    const Card attacker = loser_attacks ? loser : winner;
+    const Card target = loser_attacks ? winner : loser;
+    engine::game().turn.phase = PHASE_DAMAGE;
+    engine::Battle& battle = engine::CurrentBattle();
+    battle = {};
+    battle.attacker = engine::Fighter::Of(attacker);
+    battle.target = engine::Fighter::Of(target);
+    battle.declared = true;
+    battle.in_damage_step = true;
+    battle.calculated = true;
+    battle.calculation_over = true;
+    battle.destroyed = {engine::Fighter::Of(loser)};
+    for (Card fighter : {attacker, target}) {
+      engine::NoteWriteTo(fighter);
+      fighter->battle_position = fighter == attacker ? POS_FACEUP_ATTACK : POS_FACEUP_DEFENSE;
+    }
   }
 
   // The archetypes, names, Levels and kin that the card's pool holds, laid for both players.
@@ -1213,6 +1309,53 @@ class Inspection : public engine::Observer {
     return {PLAYER_0, LOCATION_SZONE, 4, POS_FACEUP};
   }
 
+  // A read of what a move wrote, by the effect that answers an event, of a card that has moved on
+  // since that event: it tells of the later move, not of the event.
+  void ReadPast(Card card, engine::Past what) override {
+    if (!answering_ || duel_.frames.empty() || duel_.frames.back().effect != answering_) return;
+    if (std::ranges::find(moved_on_, card) == moved_on_.end()) return;
+    const SourceLine where = duel_.frames.back().where;
+    // A condition reads its own event, whenever it is asked.
+    const SourceLine condition = answering_->condition.where();
+    if (answering_->condition.IsFunction() && where.file == condition.file &&
+        where.line == condition.line) {
+      return;
+    }
+    const std::string fault =
+        subject_ + "it read the " + PastName(what) + " of " + engine::Describe(card) +
+        ", which has moved on since its event" +
+        (where.file ? std::string(" (") + where.file + ":" + std::to_string(where.line) + ")" : "");
+    if (std::ranges::find(faults_, fault) == faults_.end()) faults_.push_back(fault);
+  }
+
+  static const char* PastName(engine::Past what) {
+    switch (what) {
+      case engine::Past::kReason:
+        return "reason";
+      case engine::Past::kReasonCard:
+        return "reason card";
+      case engine::Past::kReasonEffect:
+        return "reason effect";
+      case engine::Past::kReasonPlayer:
+        return "reason player";
+      case engine::Past::kPreviousPlace:
+        return "previous place";
+      case engine::Past::kPreviousPosition:
+        return "previous position";
+      case engine::Past::kPreviousControler:
+        return "previous controller";
+      case engine::Past::kSummonType:
+        return "summon type";
+      case engine::Past::kSummonPlace:
+        return "summon place";
+      case engine::Past::kSummonPlayer:
+        return "summon player";
+      case engine::Past::kMaterials:
+        return "materials";
+    }
+    return "past";
+  }
+
   // The engine itself checks the shapes of an effect's callbacks as it is registered. Of a target
   // test asked here, on a board that holds nothing, only the answer made without looking at the
   // card is a fault: any other is a question that this board cannot put.
@@ -1331,6 +1474,10 @@ class Inspection : public engine::Observer {
   bool running_ = false;
   bool pooled_ = false;
   bool later_ = false;
+  // While `later_`, the effect whose reads of a moved card's past are stale, and the cards that
+  // moved on after its event.
+  Effect answering_;
+  std::vector<Card> moved_on_;
   bool twins_ = false;  // while the two copies run, in a use that their conditions may not allow
   bool own_scale_ = false;
   std::size_t effect_count_ = 0;
