@@ -22,6 +22,14 @@ add_custom_target(many DEPENDS ${steps})
 add_custom_target(fails COMMAND echo "what the step says" COMMAND false)
 add_custom_command(OUTPUT last COMMAND false DEPENDS step1 step2 step3 step4 step5)
 add_custom_target(fails_last DEPENDS last)
+# A step that passes, saying what Ninja says of one that fails, and one that fails long after Ninja
+# said that it started, as Ninja says of a step of its console.
+add_custom_command(OUTPUT says COMMAND echo "FAILED: nothing, all is well" COMMAND touch says
+                   DEPENDS step1 step2 step3 step4 step5)
+add_custom_target(says_failed DEPENDS says)
+add_custom_command(OUTPUT slow COMMAND sleep 2 COMMAND false DEPENDS step1 step2 step3 step4 step5
+                   USES_TERMINAL)
+add_custom_target(fails_slowly DEPENDS slow)
 file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/*.txt")
 # A duel program that leaves the counts of a card's unit where an instrumented one would.
 add_custom_target(duel COMMAND cp "${PROJECT_SOURCE_DIR}/duel" duel)
@@ -69,6 +77,23 @@ rm -f "$dir/project/build/dev/step"[1-5]
 if build fails_last || grep -q '^build/dev: \([0-9]*\) of \1 steps built$' "$dir/log" ||
   ! grep -qx 'build/dev: a step failed, with 5 of 6 steps built' "$dir/log"; then
   echo "A build whose last step fails passes, says that all was built, or not that a step failed:"
+  cat "$dir/log"
+  failed=1
+fi
+# Whether a step failed is the build's to say, not the look of a line that follows its status.
+rm -f "$dir/project/build/dev/step"[1-5]
+if ! build says_failed || grep -q 'failed' <<<"$(grep '^build/dev: ' "$dir/log")" ||
+  [[ $(grep '^build/dev: ' "$dir/log" | tail -n 1) != 'build/dev: 6 of 6 steps built' ]]; then
+  echo "A build whose step says 'FAILED:' and passes fails, says that a step failed, or not that all"
+  echo "was built:"
+  cat "$dir/log"
+  failed=1
+fi
+rm -f "$dir/project/build/dev/step"[1-5]
+if build fails_slowly || grep -q '^build/dev: \([0-9]*\) of \1 steps built$' "$dir/log" ||
+  ! grep -qx 'build/dev: the build failed, with 5 of 6 steps built' "$dir/log"; then
+  echo "A build whose step fails long after it started passes, says that all was built, or not that"
+  echo "a step failed:"
   cat "$dir/log"
   failed=1
 fi
