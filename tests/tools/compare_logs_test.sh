@@ -45,6 +45,8 @@ printf '#!/bin/sh\necho "duel: --cards needs a folder"\necho "replay with: $0"\n
 printf '#!/bin/sh\nprintf "duel: %%05000d\\n" 0\nexit 2\n' >"$dir/one/says-much"
 printf '#!/bin/sh\nseq 1000\necho "replay with: $0"\nexit 2\n' >"$dir/one/fails-long"
 printf '#!/bin/sh\necho started\nkill -SEGV $$\n' >"$dir/one/crashes"
+# One that ends at once with the status that timeout gives a program that it stopped.
+printf '#!/bin/sh\necho quitting\nexit 124\n' >"$dir/one/quits"
 # One whose sweep never ends.
 printf '#!/bin/sh\ncase " $* " in *" sweep "*) echo sweeping; exec sleep 100 ;; esac\nexec %q "$@"\n' \
   "$dir/one/duel" >"$dir/one/hangs"
@@ -52,7 +54,7 @@ printf '#!/bin/sh\ncase " $* " in *" sweep "*) echo sweeping; exec sleep 100 ;; 
 printf '#!/bin/sh\necho $$ >>%q\nexec sleep 100\n' "$dir/started" >"$dir/one/slow"
 echo 'not a program' >"$dir/one/plain"
 chmod +x "$dir/one/fails" "$dir/one/says-much" "$dir/one/fails-long" "$dir/one/slow" \
-  "$dir/one/crashes" "$dir/one/hangs"
+  "$dir/one/crashes" "$dir/one/quits" "$dir/one/hangs"
 # A program that a signal ends leaves no core behind.
 ulimit -c 0
 
@@ -86,6 +88,7 @@ one/duel|one|2|$dir/one: no program that can be run
 one/duel|one/duel+one/duel|2|Usage: tools/compare-logs BEFORE AFTER
 one/crashes|one/duel|1|before: sweep.log: ended by the signal SIGSEGV: started
 one/hangs|one/duel|1|before: sweep.log: no end after 5 s, so it was stopped: sweeping
+one/quits|one/duel|1|before: sweep.log: status 124: quitting
 CASES
 
 # The diffs of failed runs are shown for the first few, each cut to its first lines, and a command
