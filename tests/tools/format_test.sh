@@ -154,27 +154,31 @@ CASES
 
 # A style that holds nothing, or that the formatter cannot take, stops it with one line that names
 # it and its first fault, rather than an error for each file and the advice to format all anew, and
-# touches no file.
+# touches no file; so does one of a folder below, which the formatter takes for that folder's files.
 cp .clang-format "$dir/style"
 echo "$badly" >engine/style.cpp
-# What .clang-format holds | what the line says of it
-while IFS='|' read -r style said; do
-  printf '%s' "$style" >.clang-format
+# The style's file | what it holds | what the line says of it
+while IFS='|' read -r file style said; do
+  [[ $file == .clang-format ]] || cp "$dir/style" .clang-format
+  printf '%s' "$style" >"$file"
   for mode in check all changed; do
     tools/format "$mode" >"$dir/log" 2>&1
     status=$?
-    if ((status == 0)) || [[ $(<"$dir/log") != ".clang-format: $said" ]] ||
+    if ((status == 0)) || [[ $(<"$dir/log") != "$file: $said" ]] ||
       [[ $(<engine/style.cpp) != "$badly" ]]; then
-      echo "tools/format $mode with a .clang-format of '$style': status $status, a file touched, or"
-      echo "not the one line:"
+      echo "tools/format $mode with $file holding '$style': status $status, a file touched,"
+      echo "or not the one line:"
       cat "$dir/log"
       failed=1
     fi
   done
+  [[ $file == .clang-format ]] || rm "$file"
 done <<'CASES'
-|empty, so that it gives no style
-BasedOnStyle: [|not a style that the formatter can take: line 1, column 15: Could not find closing ]!
-Nonsense: 3|not a style that the formatter can take: line 1, column 1: unknown key 'Nonsense'
+.clang-format||empty, so that it gives no style
+.clang-format|BasedOnStyle: [|not a style that the formatter can take: line 1, column 15: Could not find closing ]!
+.clang-format|Nonsense: 3|not a style that the formatter can take: line 1, column 1: unknown key 'Nonsense'
+engine/.clang-format|BasedOnStyle: [|not a style that the formatter can take: line 1, column 15: Could not find closing ]!
+engine/_clang-format||empty, so that it gives no style
 CASES
 cp "$dir/style" .clang-format
 rm engine/style.cpp
