@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
+#include <utility>
 
 #include "card_database.h"
 #include "chain_links.h"
@@ -359,11 +360,15 @@ Card Board::PlaceTargetWatcher(Player player) {
   return watcher;
 }
 
-void Board::BanishesItselfOn(Card card, EventCode event, bool forced) {
+void Board::MovesItselfOn(Card card, EventCode event, Callback cost, bool forced) {
   (forced ? ForcedTrigger(card, event) : OptionalTrigger(card, event))
-      .SetCost(Cost::SelfBanish)
+      .SetCost(std::move(cost))
       .SetOperation([](const Call&) {})
       .Register();
+}
+
+void Board::BanishesItselfOn(Card card, EventCode event, bool forced) {
+  MovesItselfOn(card, event, Cost::SelfBanish, forced);
 }
 
 void Board::Rig(std::initializer_list<int> results) { table_->game.rigged_results = results; }

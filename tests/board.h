@@ -176,8 +176,11 @@ class Board {
   // A face-up card of the player's that answers a card becoming the target of an effect, in the
   // Damage Step too, by gaining its player 100 Life Points: it shows that an effect targets.
   Card PlaceTargetWatcher(Player player);
-  // Gives the card a trigger of its own on `event` whose cost banishes it and that does nothing
-  // else: a card that moves on by itself before the links that follow it. Optional unless `forced`.
+  // Gives the card a trigger of its own on `event` whose cost moves it on (Cost::SelfToGrave,
+  // Cost::SelfToHand...) and that does nothing else: a card that moves on by itself before the
+  // links that follow it. Optional unless `forced`. BanishesItselfOn is the same with
+  // Cost::SelfBanish.
+  void MovesItselfOn(Card card, EventCode event, Callback cost, bool forced = false);
   void BanishesItselfOn(Card card, EventCode event, bool forced = false);
   // Puts the player under a code, such as CARD_BLUEEYES_SPIRIT, or gives a card one.
   Effect Affect(Player player, Code code, Callback value = {});

@@ -146,10 +146,7 @@ TEST(BattlinBoxer, TheNumberAttachesNoAttackerThatLeftBeforeItsLink) {
   Card card = PlaceNumber(board, 0, true);
   Card boxer = board.Place(me, LOCATION_MZONE, kMember, {.position = POS_FACEUP_DEFENSE});
   Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 500});
-  OptionalTrigger(theirs, EVENT_ATTACK_ANNOUNCE)
-      .SetCost(Cost::SelfToGrave)
-      .SetOperation([](const Call&) {})
-      .Register();
+  board.MovesItselfOn(theirs, EVENT_ATTACK_ANNOUNCE, Cost::SelfToGrave);
   Card sent = board.Place(me, LOCATION_DECK, kMember);
   board.Attack(theirs, boxer).Trigger(theirs).By(me).Trigger(card).Resolve();
   EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));

@@ -622,10 +622,7 @@ TEST(LastingBattleAnswers, AnAttackerThatLeftBeforeTheLinkIsNotCalledFor) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kCoinGuard, kFaceup);
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 3000});
-  ForcedTrigger(attacker, EVENT_ATTACK_ANNOUNCE)
-      .SetCost(Cost::SelfToGrave)
-      .SetOperation([](const Call&) {})
-      .Register();
+  board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, Cost::SelfToGrave, /*forced=*/true);
   board.Rig({COIN_HEADS});
   board.Attack(attacker).Forced(attacker).Forced(trap).Resolve();
   ASSERT_TRUE(attacker.IsLocation(LOCATION_GRAVE));

@@ -852,10 +852,7 @@ TEST(LockedSelfSummons, FieldMachineShiftsNoLevelOfAnAttackerThatLeftBeforeItsLi
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kFieldMachine);
   Card attacker = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .race = RACE_MACHINE});
-  OptionalTrigger(attacker, EVENT_ATTACK_ANNOUNCE)
-      .SetCost(Cost::SelfToGrave)
-      .SetOperation([](const Call&) {})
-      .Register();
+  board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, Cost::SelfToGrave);
   board.Attack(attacker).Trigger(attacker).Trigger(c).Resolve();
   ASSERT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(attacker.GetLevel(), 4);

@@ -140,7 +140,6 @@ TEST(Predaplant, TheGrowerCountsCountersAndFeedsOnWhatItDestroys) {
   EXPECT_FALSE(board.CanActivate(grower, 1));
 }
 
-// An equip card that it did not equip by its own effect is no target.
 // The destroyed attacker's own trigger banishes it from the Graveyard as its cost before the
 // grower's link is activated: the monster in banishment is not the one destroyed, and stays there.
 TEST(Predaplant, TheGrowerEquipsNoPreyThatMovedOnBeforeItsLink) {
@@ -152,6 +151,7 @@ TEST(Predaplant, TheGrowerEquipsNoPreyThatMovedOnBeforeItsLink) {
   EXPECT_TRUE(prey.IsLocation(LOCATION_REMOVED));
 }
 
+// An equip card that it did not equip by its own effect is no target.
 TEST(Predaplant, TheGrowerFeedsOnlyOnWhatItEquippedItself) {
   Board board;
   Card grower = board.Place(me, LOCATION_MZONE, kGrower);
@@ -248,10 +248,7 @@ TEST(Predaplant, TheBanisherTakesNoAttackFromAnAttackerThatLeftBeforeItsLink) {
   Board board({.turn_player = opponent});
   Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 3000});
-  OptionalTrigger(attacker, EVENT_ATTACK_ANNOUNCE)
-      .SetCost(Cost::SelfToGrave)
-      .SetOperation([](const Call&) {})
-      .Register();
+  board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, Cost::SelfToGrave);
   int attack = banisher.GetAttack();
   board.Attack(attacker, banisher).Trigger(attacker).Trigger(banisher).Resolve();
   ASSERT_TRUE(attacker.IsLocation(LOCATION_GRAVE));

@@ -262,10 +262,7 @@ TEST(WarRock, TheNegatorNegatesNoAttackerThatLeftBeforeItsLink) {
   Card negator = board.Place(me, LOCATION_MZONE, kNegator);
   Card attacker = board.Place(opponent, LOCATION_MZONE,
                               {.code = 900300001, .type = TYPE_EFFECT, .attack = 3000});
-  OptionalTrigger(attacker, EVENT_ATTACK_ANNOUNCE)
-      .SetCost(Cost::SelfToGrave)
-      .SetOperation([](const Call&) {})
-      .Register();
+  board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, Cost::SelfToGrave);
   board.Attack(attacker, negator).Trigger(attacker).Trigger(negator).Resolve();
   ASSERT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(attacker.IsDisabled());

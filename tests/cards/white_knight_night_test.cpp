@@ -139,10 +139,7 @@ TEST(WhiteKnightNight, TheZeroingSparesAnAttackerThatLeftBeforeItsLink) {
   Board board({.turn_player = opponent});
   Card knight = board.Place(me, LOCATION_MZONE, kKnight, {.position = POS_FACEUP_DEFENSE});
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 3000});
-  ForcedTrigger(attacker, EVENT_ATTACK_ANNOUNCE)
-      .SetCost(Cost::SelfToGrave)
-      .SetOperation([](const Call&) {})
-      .Register();
+  board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, Cost::SelfToGrave, /*forced=*/true);
   board.Attack(attacker, knight).Forced(attacker).Resolve();
   ASSERT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(attacker.GetAttack(), 3000);

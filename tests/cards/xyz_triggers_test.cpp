@@ -52,10 +52,7 @@ TEST(XyzTriggers, TheNamedMaterialBanishesNoLoserThatMovedOnBeforeItsLink) {
   Card xyz = PlaceXyz(board, 13030280, 0);
   board.Attach(xyz, 77631175);
   Card loser = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 100});
-  OptionalTrigger(loser, EVENT_BATTLE_DESTROYED)
-      .SetCost(Cost::SelfToHand)
-      .SetOperation([](const Call&) {})
-      .Register();
+  board.MovesItselfOn(loser, EVENT_BATTLE_DESTROYED, Cost::SelfToHand);
   board.Attack(loser, xyz).Trigger(loser).NeverOffering(xyz).Resolve();
   EXPECT_TRUE(loser.IsLocation(LOCATION_HAND));
 }

@@ -379,10 +379,7 @@ TEST(Actions, ABattleTargetSummonTakesOnlyTheMonsterStillWhereTheBattleSentIt) {
         .Register();
     Card loser = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 100});
     if (moved_on) {
-      OptionalTrigger(loser, EVENT_BATTLE_DESTROYED)
-          .SetCost(Cost::SelfBanish)
-          .SetOperation([](const Call&) {})
-          .Register();
+      board.BanishesItselfOn(loser, EVENT_BATTLE_DESTROYED);
       board.Attack(loser, victor).Trigger(loser).NeverOffering(victor).Resolve();
       EXPECT_TRUE(loser.IsLocation(LOCATION_REMOVED));
     } else {
