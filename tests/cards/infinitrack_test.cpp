@@ -78,6 +78,27 @@ TEST(Infinitrack, TheXyzAttachesTheMonsterItDestroysByBattle) {
   EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
 }
 
+// The monster that it destroyed is attached wherever the battle sent it, banished in place of the
+// Graveyard too; one that its own trigger's cost banished before the Xyz's link has moved on since,
+// and is not that monster.
+TEST(Infinitrack, TheXyzAttachesNoMonsterThatMovedOnSinceTheBattle) {
+  for (bool moved_on : {false, true}) {
+    SCOPED_TRACE(moved_on);
+    Board board({.turn_player = opponent});
+    Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+    Card victim = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 500});
+    if (moved_on) {
+      board.BanishesItselfOn(victim, EVENT_BATTLE_DESTROYED);
+      board.Attack(victim, xyz).Trigger(victim).NeverOffering(xyz).Resolve();
+      EXPECT_TRUE(victim.IsLocation(LOCATION_REMOVED));
+    } else {
+      board.Affect(victim, EFFECT_TO_GRAVE_REDIRECT, LOCATION_REMOVED);
+      board.Attack(victim, xyz).Trigger(xyz).Resolve();
+      EXPECT_TRUE(victim.IsLocation(LOCATION_OVERLAY));
+    }
+  }
+}
+
 TEST(Infinitrack, TheXyzTakesAnEarthMachineToTheHandOrGraveyard) {
   for (int option : {0, 1}) {
     Board board;

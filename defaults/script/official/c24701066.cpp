@@ -9,9 +9,11 @@ namespace c24701066 {
 
 constexpr Passcode id = 24701066;
 
+// The monster that this card destroyed, wherever the battle sent it; one that has moved on from
+// there since, by an earlier link's cost say, is no longer that monster.
 static Card battled(const Call& call) {
   Card bc = call.Handler().GetBattleTarget();
-  return bc && bc.IsMonster() && bc.IsFaceup() ? bc : Card();
+  return bc && bc.IsReason(REASON_BATTLE) && bc.IsMonster() && bc.IsFaceup() ? bc : Card();
 }
 
 static bool atttg(const Call& call) {
