@@ -182,6 +182,17 @@ engine/_clang-format||empty, so that it gives no style
 CASES
 cp "$dir/style" .clang-format
 rm engine/style.cpp
+# One of a folder that holds no file to format is never read, and stops nothing.
+mkdir notes
+printf 'BasedOnStyle: [' >notes/.clang-format
+for mode in check all changed; do
+  if ! tools/format "$mode" >"$dir/log" 2>&1; then
+    echo "tools/format $mode with a faulty style in a folder of no source fails:"
+    cat "$dir/log"
+    failed=1
+  fi
+done
+rm -r notes
 
 # Outside a git checkout, which alone knows the files changed since the last commit, the
 # formatting of the changed files stops with one line, rather than git's advice on its use.
