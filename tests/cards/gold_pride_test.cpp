@@ -188,6 +188,33 @@ TEST(GoldPride, TheAnswerWaitsForTheSummoningEffectToEnd) {
   EXPECT_TRUE(summoned[0].IsOnField());
 }
 
+// Of a summon in which both players summon at once, the answer may target only the monster that the
+// opponent summoned, whichever player's monster came first.
+TEST(GoldPride, TheAnswerTargetsOnlyWhatTheOpponentSummonedOfAJointSummon) {
+  for (Player first : {me, opponent}) {
+    SCOPED_TRACE(first == me ? "mine first" : "theirs first");
+    Board board({.turn_player = opponent});
+    Card answer = board.Place(me, LOCATION_SZONE, kAnswer);
+    Group revealed = board.Fill(me, LOCATION_DECK, 3, kPride);
+    Card mine = board.Place(me, LOCATION_HAND);
+    Card theirs = board.Place(opponent, LOCATION_HAND);
+    auto [firsts, seconds] = first == me ? std::pair(mine, theirs) : std::pair(theirs, mine);
+    board
+        .Do(first,
+            [firsts, seconds](const Call& call) {
+              Duel::SpecialSummonStep(firsts, call.tp);
+              Duel::SpecialSummonStep(seconds, call.Opponent());
+              Duel::SpecialSummonComplete();
+            })
+        .Respond(answer)
+        .Offering({theirs})
+        .Choose(revealed)
+        .Resolve();
+    EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+  }
+}
+
 TEST(GoldPride, TheAnswerNeedsThreeToRevealAndAnOpposingSummon) {
   {
     Board board({.turn_player = opponent});

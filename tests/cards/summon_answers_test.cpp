@@ -218,6 +218,36 @@ TEST(SummonAnswers, DoubleSweepIsRefusedForOneMonster) {
   board.SummonByEffect(board.Place(opponent, LOCATION_HAND)).NeverOffering(trap).Resolve();
 }
 
+// Of a summon in which both players summon at once, only the monsters that the opponent summoned
+// count towards the two and are sent, whichever player's monster came first.
+TEST(SummonAnswers, DoubleSweepCountsOnlyWhatTheOpponentSummonedOfAJointSummon) {
+  auto joint = [](Board& board, Player first, const Group& mine, const Group& theirs) {
+    return board.Do(first, [first, mine, theirs](const Call&) {
+      for (Player player : {first, first.Opponent()}) {
+        for (Card c : player == me ? mine : theirs) Duel::SpecialSummonStep(c, player);
+      }
+      Duel::SpecialSummonComplete();
+    });
+  };
+  for (Player first : {me, opponent}) {
+    SCOPED_TRACE(first == me ? "mine first" : "theirs first");
+    {
+      Board board;
+      Card trap = board.Place(me, LOCATION_SZONE, kDoubleSweep);
+      Group mine = board.Fill(me, LOCATION_HAND, 1, {.code = 90000004});
+      Group theirs = board.Fill(opponent, LOCATION_HAND, 2, {.code = 90000003});
+      joint(board, first, mine, theirs).By(me).Respond(trap).Resolve();
+      for (Card c : theirs) EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+      EXPECT_TRUE(mine[0].IsLocation(LOCATION_MZONE));
+    }
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kDoubleSweep);
+    Group mine = board.Fill(me, LOCATION_HAND, 1);
+    Group theirs = board.Fill(opponent, LOCATION_HAND, 1);
+    joint(board, first, mine, theirs).NeverOffering(trap).Resolve();
+  }
+}
+
 TEST(SummonAnswers, CallsSummonFromTheHandOnlyTheMonstersNamed) {
   struct Case {
     Passcode trap;

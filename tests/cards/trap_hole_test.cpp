@@ -15,6 +15,16 @@ Play SummonTogether(Board& board, Player player, Group monsters, Position positi
   });
 }
 
+// Each player Special Summons their own monster by one effect of `first`'s, `first`'s monster
+// first.
+Play SummonEach(Board& board, Player first, Card firsts, Card seconds) {
+  return board.Do(first, [firsts, seconds](const Call& call) {
+    Duel::SpecialSummonStep(firsts, call.tp);
+    Duel::SpecialSummonStep(seconds, call.Opponent());
+    Duel::SpecialSummonComplete();
+  });
+}
+
 // A monster in the hand whose quick effect on the field gains its player 500 Life Points.
 Card QuickInHand(Board& board, Player player) {
   Card monster = board.Place(player, LOCATION_HAND, kEffect);
@@ -52,6 +62,33 @@ TEST(TrapHole, TheNegatingHoleDestroysOnlyWhatItNegated) {
   board.Affect(monster, EFFECT_IMMUNE_EFFECT, [](Effect, Effect te) { return te.IsTrapEffect(); });
   board.SummonByEffect(monster).Respond(hole).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+}
+
+// Where both players summon at once, whichever first, only the monster that the opponent summoned
+// is answered.
+TEST(TrapHole, TheNegatingAndShufflingHolesTakeOnlyWhatTheOpponentSummonedOfAJointSummon) {
+  for (Player first : {me, opponent}) {
+    SCOPED_TRACE(first == me ? "mine first" : "theirs first");
+    {
+      Board board;
+      Card hole = board.Place(me, LOCATION_SZONE, kNegating);
+      Card mine = board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT, .attack = 3000});
+      Card theirs = board.Place(opponent, LOCATION_HAND, {.type = TYPE_EFFECT, .attack = 3000});
+      auto [firsts, seconds] = first == me ? std::pair(mine, theirs) : std::pair(theirs, mine);
+      SummonEach(board, first, firsts, seconds).Respond(hole).Resolve();
+      EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+      EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE) && !mine.IsDisabled());
+    }
+    Board board;
+    Card hole = board.Place(me, LOCATION_SZONE, kShuffling);
+    Card mine = board.Place(me, LOCATION_HAND, Plain{});
+    Card theirs = board.Place(opponent, LOCATION_HAND, Plain{});
+    auto [firsts, seconds] = first == me ? std::pair(mine, theirs) : std::pair(theirs, mine);
+    SummonEach(board, first, firsts, seconds).Respond(hole).Resolve();
+    EXPECT_TRUE(theirs.IsLocation(LOCATION_DECK));
+    EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(me), 7000);
+  }
 }
 
 // The opponent's monster in the second Main Monster Zone activates its effect.

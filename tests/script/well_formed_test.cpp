@@ -64,6 +64,9 @@ constexpr ReadsNow kReadsNow[] = {
     {17063599,
      "Target: 1 face-up monster in the opponent's Monster Zone that was summoned from the Extra "
      "Deck"},
+    {21677871,
+     "Eligible target: a monster in a Monster Zone that is among the summoned cards of the event "
+     "and was summoned by the opponent"},
     {25926710,
      "the opponent's Monster Zone holds a monster that was Special Summoned ... and can be "
      "returned to the hand; then the player targets 1 such monster"},

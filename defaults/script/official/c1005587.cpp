@@ -6,10 +6,11 @@ namespace c1005587 {
 
 constexpr Passcode id = 1005587;
 
-// The summoner is the event's: a monster that has moved on since no longer tells it.
+// Each monster is asked who summoned it, since both players may summon at once, and only once it is
+// known to be still on the field: one that has left it since no longer tells.
 static Filter eligible(const Call& call) {
-  return [by_opponent = call.ep == call.Opponent()](Card c) {
-    return by_opponent && c.IsAttackAbove(2000) && c.IsNegatableMonster();
+  return [opponent = call.Opponent()](Card c) {
+    return c.IsNegatableMonster() && c.IsAttackAbove(2000) && c.IsSummonPlayer(opponent);
   };
 }
 

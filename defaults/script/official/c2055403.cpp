@@ -6,11 +6,11 @@ namespace c2055403 {
 
 constexpr Passcode id = 2055403;
 
-// The summoner is the event's, and only a monster still on the field is asked where it came from:
-// one that has left it since no longer tells.
+// Each monster is asked who summoned it and from where, since both players may summon at once, and
+// only once it is known to be still on the field: one that has left it since no longer tells.
 static Filter eligible(const Call& call) {
-  return [by_opponent = call.ep != call.tp](Card c) {
-    return by_opponent && c.IsLocation(LOCATION_MZONE) &&
+  return [tp = call.tp](Card c) {
+    return c.IsLocation(LOCATION_MZONE) && !c.IsSummonPlayer(tp) &&
            c.IsSummonLocation(LOCATION_HAND | LOCATION_EXTRA) && c.IsAbleToDeck();
   };
 }

@@ -7,11 +7,11 @@ namespace c21677871 {
 
 constexpr Passcode id = 21677871;
 
-// The summoner is the event's: a monster that has moved on since no longer tells it.
+// Each monster is asked who summoned it, since both players may summon at once.
 static Query summoned(const Call& call) {
   return Places(call.tp, LOCATION_MZONE, LOCATION_MZONE)
-      .Where([eg = call.eg, by_opponent = call.ep == call.Opponent()](Card c) {
-        return by_opponent && eg.IsContains(c);
+      .Where([eg = call.eg, opponent = call.Opponent()](Card c) {
+        return c.IsLocation(LOCATION_MZONE) && eg.IsContains(c) && c.IsSummonPlayer(opponent);
       });
 }
 

@@ -6,9 +6,12 @@ namespace c30127518 {
 
 constexpr Passcode id = 30127518;
 
-// The summoner is the event's: a monster that has moved on since no longer tells it.
+// Each monster is asked who summoned it, since both players may summon at once, and only once it is
+// known to be still face-up on the field: one that has left it since no longer tells.
 static Filter summoned_by(const Call& call) {
-  return [by_opponent = call.ep == call.Opponent()](Card c) { return by_opponent && c.IsFaceup(); };
+  return [opponent = call.Opponent()](Card c) {
+    return c.IsLocation(LOCATION_MZONE) && c.IsFaceup() && c.GetSummonPlayer() == opponent;
+  };
 }
 
 static bool target(const Call& call) {
