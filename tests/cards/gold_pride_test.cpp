@@ -386,6 +386,29 @@ TEST(GoldPride, TheFusionEquipsOncePerTurn) {
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
 }
 
+// Under rules where a card's own trigger follows it, an earlier link's cost sends the Fusion
+// monster to the Graveyard before its equip's link is made: it has no materials left to count and
+// is not offered the equip, which a second copy can still use that turn.
+TEST(GoldPride, TheFusionThatMovedOnBeforeItsLinkLeavesTheEquipForAnother) {
+  Board board({.mode = DUEL_MODE_MR4});
+  board.Fill(opponent, LOCATION_MZONE, 2);
+  Card first = board.Place(me, LOCATION_EXTRA, kFusion);
+  Card payer = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  ForcedTrigger(payer, LOCATION_SZONE, EVENT_SPSUMMON_SUCCESS)
+      .SetCountLimit(1)
+      .SetCost([first](const Call& call) {
+        if (call.IsProbe()) return true;
+        Duel::SendtoGrave(first, REASON_COST);
+        return true;
+      })
+      .Register();
+  FusionSummon(board, first, 1).NeverOffering(first).Resolve();
+  ASSERT_TRUE(first.IsLocation(LOCATION_GRAVE));
+  Card second = board.Place(me, LOCATION_EXTRA, kFusion);
+  FusionSummon(board, second, 1).Trigger(second).ChooseAny().Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
+}
+
 // Declined, the equip leaves the Fusion monster on the field at the end of the turn; used, it turns
 // the monster back into its base monster.
 TEST(GoldPride, TheFusionTurnsBackAfterItsEquip) {

@@ -11,10 +11,14 @@ namespace c28497830 {
 constexpr Passcode id = 28497830;
 constexpr Passcode kBase = 92003832;
 
-// A summon with materials, asked as it ends: this card may move on before its trigger's link is
-// made and then forget them.
+// A summon with materials, asked as it ends, and this card kept with its field id beside the label:
+// one that has moved on before its trigger's link is made has forgotten its materials, so it is
+// not offered the equip and leaves the turn's use to another copy.
 static bool eqcon(const Call& call) {
-  return call.Handler().IsFusionSummoned() && call.Handler().GetMaterialCount() > 0;
+  Card c = call.Handler();
+  if (!c.IsFusionSummoned() || c.GetMaterialCount() == 0) return false;
+  step::Keep(call.e, c, 1);
+  return true;
 }
 
 static Query takeable(const Call& call) {
@@ -25,7 +29,7 @@ static Query takeable(const Call& call) {
 
 static bool eqtg(const Call& call) {
   if (call.IsProbe()) {
-    return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 &&
+    return step::StillKept(call.e, 1) && Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 &&
            Duel::IsExistingMatchingCard(takeable(call));
   }
   Duel::SetOperationInfo(CATEGORY_EQUIP, CardsFrom(1, call.Opponent(), LOCATION_MZONE));
