@@ -614,9 +614,18 @@ Card StillKept(Effect keeper, int index) {
 bool KeepEventCards(const Call& call, const Filter& test) {
   const Group passed = call.eg.Filter(test);
   if (passed.empty()) return false;
+  // A trigger of an earlier event may still wait for its window: what that event kept stays, for
+  // those of its cards that have not moved since and that this event does not judge anew.
+  const Group eg = call.eg;
+  Group kept = call.e.HasLabelObject()
+                   ? KeptEventCards(call, call.e.GetLabelObject<Group>()).Filter([&eg](Card c) {
+                       return !eg.IsContains(c);
+                     })
+                   : Group();
+  kept = kept.Merge(passed);
   std::vector<int> ids;
-  for (Card c : passed) ids.push_back(c.GetRealFieldID());
-  call.e.SetLabels(ids).SetLabelObject(passed);
+  for (Card c : kept) ids.push_back(c.GetRealFieldID());
+  call.e.SetLabels(ids).SetLabelObject(kept);
   return true;
 }
 

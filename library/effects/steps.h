@@ -254,7 +254,8 @@ Card StillKept(Effect keeper, int index = 0);
 // later, when the event's cards may have moved on and tell of that later move: how and by whom
 // they were summoned, why and from where they moved. The condition keeps those of the event's
 // cards that pass `test`, as the label object of its effect with their field ids as its labels,
-// and answers whether any did, keeping nothing when none did. KeptEventCards gives those of
+// and answers whether any did, keeping nothing when none did. What an earlier event kept stays for
+// its own waiting trigger, as long as its cards have not moved since. KeptEventCards gives those of
 // `cards` (the event's, or the link's targets) that the condition kept and that have not moved
 // since: what `test` read of them still holds.
 bool KeepEventCards(const Call& call, const Filter& test);

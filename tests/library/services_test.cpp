@@ -785,6 +785,38 @@ TEST(Steps, ATriggerFindsAgainOnlyTheEventCardsThatHaveNotMovedSince) {
   EXPECT_FALSE(asked) << "nothing passed the test";
 }
 
+// Two events of one effect's resolution, each answered once the chain is over: the trigger of the
+// first still finds its own card, which the condition kept before the second event came.
+TEST(Steps, EachWaitingTriggerFindsTheCardsOfItsOwnEvent) {
+  Board board;
+  Card watcher = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card first = board.Place(me, LOCATION_MZONE), second = board.Place(me, LOCATION_MZONE);
+  std::vector<Group> found;
+  OptionalTrigger(watcher, LOCATION_SZONE, EVENT_DESTROYED)
+      .SetProperty(EFFECT_FLAG_DELAY)
+      .SetCondition([](const Call& call) {
+        return step::KeepEventCards(call, [](Card c) { return c.IsReason(REASON_EFFECT); });
+      })
+      .SetTarget([&](const Call& call) {
+        Group kept = step::KeptEventCards(call, call.eg);
+        if (!call.IsProbe()) found.push_back(kept);
+        return !kept.empty();
+      })
+      .Register();
+  board
+      .Do(me,
+          [=](const Call&) {
+            Duel::Destroy(first, REASON_EFFECT);
+            Duel::Destroy(second, REASON_EFFECT);
+          })
+      .Trigger(watcher)
+      .Trigger(watcher)
+      .Resolve();
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_TRUE((found[0].Equal(first) && found[1].Equal(second)) ||
+              (found[0].Equal(second) && found[1].Equal(first)));
+}
+
 // As a card leaves the field, its target is destroyed when the test passes, and the test is given
 // the field id that the card had on the field, not the one that it has once it has left; a card
 // negated as it leaves destroys nothing.
