@@ -230,6 +230,25 @@ TEST(AncientWarriors, TheCampChoosesAmongSeveralSummonedMembers) {
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
 }
 
+// Summoned one after the other by one effect, each member's summon is answered with its own
+// card, though the second summon came before the first was answered.
+TEST(AncientWarriors, TheCampAnswersTheFirstOfTwoSummonsOfOneEffect) {
+  Board board;
+  Card camp = board.Place(me, LOCATION_SZONE, kCamp, kFaceup);
+  Card trader = board.Place(me, LOCATION_HAND, kTrader);
+  Card riser = board.Place(me, LOCATION_HAND, kRiser);
+  Card wanted = board.Place(me, LOCATION_DECK, kRiser);
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SpecialSummon(trader, call.tp);
+            Duel::SpecialSummon(riser, call.tp);
+          })
+      .Trigger(camp)
+      .Resolve();
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+}
+
 // ---- The monster that trades Continuous cards
 
 TEST(AncientWarriors, TheTraderSendsAContinuousCardForASpellOrTrapOfAnotherName) {
