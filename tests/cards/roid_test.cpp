@@ -154,6 +154,10 @@ TEST(Roid, TheRescuerReturnsARoidDestroyedByBattle) {
   Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   board.Attack(roid, strong).Trigger(rescuer).Resolve();
   EXPECT_TRUE(roid.IsLocation(LOCATION_HAND));
+  // A second Roid destroyed in the same turn is answered as the first was.
+  Card second = board.Place(me, LOCATION_MZONE, kRoid);
+  board.Attack(second, strong).Trigger(rescuer).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
 
   for (auto [owner, plain] : {std::pair(me, Plain{}), {opponent, kRoid}}) {
     Board other;

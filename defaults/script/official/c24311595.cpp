@@ -19,7 +19,8 @@ static bool thcon(const Call& call) {
 static bool thtg(const Call& call) {
   Card first = step::KeptEventCards(call, call.eg).Filter(&Card::IsAbleToHand).GetFirst();
   if (call.IsProbe()) return static_cast<bool>(first);
-  call.e.SetLabelObject(first);
+  // The link holds it as its target; the effect's label object stays what the condition kept, for
+  // a trigger of a later destruction that still waits.
   Duel::SetTargetCard(first);
   Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(first));
   return true;
