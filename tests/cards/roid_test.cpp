@@ -114,6 +114,22 @@ TEST(Roid, TheCarrierReturnsARoidAndTakesItsZone) {
   EXPECT_TRUE(again.IsLocation(LOCATION_HAND));  // in the opponent's End Phase, once
 }
 
+// The zone that the returned Roid left is its player's: taken by the opponent while its link waits,
+// the carrier stays where the change of control put it.
+TEST(Roid, TheCarrierTakenWhileItsReturnWaitsStaysWhereItWasTaken) {
+  Board board;
+  Card carrier = board.Place(me, LOCATION_EMZONE, kCarrier, {.sequence = 0});
+  Card roid = board.Place(me, LOCATION_MZONE, kRoid, {.sequence = 3});
+  board.EndTurn()
+      .Trigger(carrier, 1)
+      .Choose({roid})
+      .Meanwhile([&] { Duel::GetControl(carrier, opponent); })
+      .Resolve();
+  EXPECT_TRUE(roid.IsLocation(LOCATION_HAND));
+  ASSERT_TRUE(carrier.IsControler(opponent));
+  EXPECT_EQ(carrier.GetSequence(), 0);
+}
+
 // The Vehicroid summoned by the Spell cannot be destroyed by card effects, nor negated.
 TEST(Roid, TheSpellFusionSummonsAVehicroidThatCannotBeNegated) {
   Board board;

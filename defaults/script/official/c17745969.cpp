@@ -52,7 +52,9 @@ static void thop(const Call& call) {
       !tc.IsLocation(LOCATION_HAND)) {
     return;
   }
-  if (Card c = step::FaceupSelf(call)) Duel::MoveSequence(c, tc.GetPreviousSequence());
+  // The zone it left is this player's: taken meanwhile, this card stays where it now stands.
+  Card c = step::FaceupSelf(call);
+  if (c && c.IsControler(call.tp)) Duel::MoveSequence(c, tc.GetPreviousSequence());
 }
 
 static void initial_effect(Card c) {
