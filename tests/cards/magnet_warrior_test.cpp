@@ -131,6 +131,39 @@ TEST(MagnetWarrior, TheSigmaAnswersTheOpponentByDestroyingOrTakingControl) {
   }
 }
 
+// Two answers in one chain, its count renewed by a turn face-down between them: the one to the WIND
+// monster destroys it, though the later one, to an EARTH monster, offered to take that one.
+TEST(MagnetWarrior, EachAnswerOfTheSigmaActsOnWhatItTargeted) {
+  Board board({.turn_player = opponent});
+  Card sigma = board.Place(me, LOCATION_MZONE, kSigma);
+  Card wind = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WIND});
+  Card earth = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_EARTH});
+  Card spell = board.PlaceQuick(opponent, TYPE_SPELL, action::Recover(100));
+  Card turner = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
+  Quick(turner, LOCATION_MZONE)
+      .SetCountLimit(1)
+      .SetCost([sigma](const Call& call) {
+        if (call.IsProbe()) return sigma.IsFaceup();
+        Duel::ChangePosition(sigma, POS_FACEDOWN_DEFENSE);
+        Duel::ChangePosition(sigma, POS_FACEUP_ATTACK);
+        return true;
+      })
+      .Register();
+  board.Activate(spell)
+      .By(me)
+      .Respond(sigma)
+      .Choose({wind})
+      .By(opponent)
+      .Respond(turner)
+      .By(me)
+      .Respond(sigma)
+      .Choose({earth})
+      .Yes()
+      .Resolve();
+  EXPECT_TRUE(earth.IsControler(me));
+  EXPECT_TRUE(wind.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(MagnetWarrior, TheSigmaTributesItselfForTwoBanishedSigmas) {
   Board board({.turn_player = opponent});
   Card sigma = board.Place(me, LOCATION_MZONE, kSigma);

@@ -56,18 +56,24 @@ static void procop(const Call& call) {
 
 static bool descon(const Call& call) { return call.rp == call.Opponent(); }
 
+// Kept on the link: a second answer in the same chain, its count renewed by a turn face-down, has
+// a target of its own.
+struct Answer {
+  bool earth = false;  // the target was a face-up EARTH monster as it was targeted
+};
+
 static bool destg(const Call& call) {
   Query monsters = Opposing(call.tp, LOCATION_MZONE);
   if (call.chkc) return monsters.Matches(call.chkc) && call.chkc->IsCanBeEffectTarget(call.e);
   if (call.IsProbe()) return step::CanTarget(call, monsters);
   Group target = step::Target(call.tp, HINTMSG_DESTROY, monsters);
   Card tc = target.GetFirst();
-  if (tc.IsFaceup() && tc.IsAttribute(ATTRIBUTE_EARTH)) {
-    call.e.SetLabel(100);
+  const bool earth = tc.IsFaceup() && tc.IsAttribute(ATTRIBUTE_EARTH);
+  call.e.GetChainData<Answer>().earth = earth;
+  if (earth) {
     Duel::SetPossibleOperationInfo(CATEGORY_DESTROY, TheCards(target));
     Duel::SetPossibleOperationInfo(CATEGORY_CONTROL, TheCards(target));
   } else {
-    call.e.SetLabel(0);
     Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(target));
   }
   return true;
@@ -76,7 +82,7 @@ static bool destg(const Call& call) {
 static void desop(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (!tc) return;
-  if (call.e.GetLabel() == 100 && tc.IsControlerCanBeChanged() &&
+  if (call.e.GetChainData<Answer>().earth && tc.IsControlerCanBeChanged() &&
       Duel::SelectYesNo(call.tp, aux::Stringid(id, 3))) {
     Duel::GetControl(tc, call.tp);
   } else {
