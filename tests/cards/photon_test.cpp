@@ -319,6 +319,20 @@ TEST(Photon, TheFusionRevivesItsMaterialsTogether) {
   EXPECT_TRUE(fusion2.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(d.IsLocation(LOCATION_GRAVE));
 
+  // Banished from the Graveyard before its effect resolves, it still brings back the materials
+  // that it had as the effect was activated.
+  Board banished;
+  Card poly5 = PlaceFusionSpell(banished);
+  Card fusion5 = banished.Place(me, LOCATION_EXTRA, kFusion);
+  Card i = banished.Place(me, LOCATION_HAND, kPhoton);
+  Card j = banished.Place(me, LOCATION_HAND, kPhoton);
+  banished.Activate(poly5).Choose({i, j}).Resolve();
+  banished.Activate(fusion5)
+      .Meanwhile([&] { Duel::Remove(fusion5, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(fusion5.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(i.IsLocation(LOCATION_MZONE) && j.IsLocation(LOCATION_MZONE));
+
   // It frees its own zone: with one other free, both come back.
   Board full;
   Card poly4 = PlaceFusionSpell(full);

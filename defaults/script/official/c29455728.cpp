@@ -15,6 +15,12 @@ static bool fits(const Call& call, Card fusion, const Group& materials, Card m) 
          fusion.CheckFusionMaterial(materials, {.player = PLAYER_NONE, .required = m});
 }
 
+// Its materials as the effect is activated: once this card moves on from the Graveyard, it no
+// longer tells what they were.
+struct Revival {
+  Group materials;
+};
+
 static bool all_fit(const Call& call, Card fusion, const Group& materials) {
   return !materials.IsExists([&](Card m) { return !fits(call, fusion, materials, m); });
 }
@@ -28,16 +34,19 @@ static bool sptg(const Call& call) {
     return n > 0 && zones >= n && !step::IsOneAtATime(call.tp) && c.IsFusionSummoned() &&
            all_fit(call, c, materials);
   }
+  call.e.GetChainData<Revival>().materials = materials;
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(materials));
   return true;
 }
 
 static void spop(const Call& call) {
   if (step::IsOneAtATime(call.tp)) return;
-  Card c = call.Handler();
-  Group materials = c.GetMaterial();
+  Group materials = call.e.GetChainData<Revival>().materials;
   int n = materials.size();
-  if (Duel::GetLocationCount(call.tp, LOCATION_MZONE) < n || !all_fit(call, c, materials)) return;
+  if (Duel::GetLocationCount(call.tp, LOCATION_MZONE) < n ||
+      !all_fit(call, call.Handler(), materials)) {
+    return;
+  }
   Duel::SpecialSummon(materials, call.tp);
 }
 
