@@ -7,8 +7,8 @@
 
 // Puts a link of the call's effect, by the turn player's side, on the chain, with the call's card
 // and an event of its cards, then carries out the effect's cost and target. As the engine does,
-// they are carried out only once both probes pass.
-inline void PutOnChain(engine::Game& duel, const Call& call) {
+// they are carried out only once both probes pass: true when they did.
+inline bool PutOnChain(engine::Game& duel, const Call& call) {
   const Effect effect = call.e;
   bool activates = true;
   for (const Callback* probe : {&effect->cost, &effect->target}) {
@@ -29,4 +29,5 @@ inline void PutOnChain(engine::Game& duel, const Call& call) {
   for (const Callback* step : {&effect->cost, &effect->target}) {
     if (activates && step->IsFunction()) engine::Perform(*step, call);
   }
+  return activates;
 }
