@@ -69,14 +69,13 @@ TEST(Alien, TheSnareTakesTheAttackerThatDestroyedAnAttackedReptile) {
   board.Attack(attacker, reptile).Respond(trap).Resolve();
   EXPECT_TRUE(attacker.IsControler(me));
   EXPECT_TRUE(attacker.IsRace(RACE_REPTILE));
-  // It stays a Reptile as long as it is kept, through a turn face-down.
+  // A turn face-down ends the Reptile, not the control.
   board.ChangePosition(me, attacker, POS_FACEDOWN_DEFENSE).Resolve();
   board.ChangePosition(me, attacker, POS_FACEUP_ATTACK).Resolve();
   EXPECT_TRUE(attacker.IsControler(me));
-  EXPECT_TRUE(attacker.IsRace(RACE_REPTILE));
+  EXPECT_FALSE(attacker.IsRace(RACE_REPTILE));
 
-  // Becoming a Reptile goes with the control: turned face-down before the Trap resolves, it is
-  // taken, and flipped face-up it is a Reptile.
+  // Turned face-down before the Trap resolves, it is taken, and flipped face-up it is what it was.
   Board hidden({.turn_player = opponent});
   Card snare = hidden.Place(me, LOCATION_SZONE, kSnare);
   Card victim = hidden.Place(me, LOCATION_MZONE, {.race = RACE_REPTILE});
@@ -87,7 +86,7 @@ TEST(Alien, TheSnareTakesTheAttackerThatDestroyedAnAttackedReptile) {
       .Resolve();
   EXPECT_TRUE(taken.IsControler(me));
   hidden.ChangePosition(me, taken, POS_FACEUP_ATTACK).Resolve();
-  EXPECT_TRUE(taken.IsRace(RACE_REPTILE));
+  EXPECT_FALSE(taken.IsRace(RACE_REPTILE));
 }
 
 TEST(Alien, TheSnareNeedsAnAttackedReptileDestroyedAlone) {

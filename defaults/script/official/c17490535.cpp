@@ -28,10 +28,9 @@ static bool target(const Call& call) {
 static void activate(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (!tc || Duel::GetControl(tc, call.tp) == 0) return;
-  // Becoming a Reptile goes with the control: a monster taken face-down becomes one too, and it
-  // stays one as long as it is kept, through a turn face-down.
-  step::Give(call.Handler(), tc, EFFECT_CHANGE_RACE, RACE_REPTILE,
-             RESET_EVENT | (RESETS_STANDARD & ~RESET_TURN_SET));
+  // Becoming a Reptile is no price of the control: a turn face-down ends it, so that a monster
+  // taken face-down is taken all the same and stays what it was.
+  if (tc.IsFaceup()) step::Give(call.Handler(), tc, EFFECT_CHANGE_RACE, RACE_REPTILE);
 }
 
 static void initial_effect(Card c) {
