@@ -731,8 +731,9 @@ TEST(GraveyardBanishers, TheZombieTakerTakesTheMonsterThatDestroyedIt) {
   }
 }
 
-// The Zombie with 0 ATK and DEF is the price of the control: the destroyer turned face-down
-// before the trigger resolves is taken all the same, and flipped face-up it has them.
+// The 0 ATK and DEF are the price of the control, the Zombie is not: the destroyer turned
+// face-down before the trigger resolves is taken all the same, and flipped face-up it has its price
+// but stays what it was.
 TEST(GraveyardBanishers, TheZombieTakerTakesAFacedownDestroyerAtItsPrice) {
   Board board({.turn_player = opponent});
   Card c = board.Place(me, LOCATION_MZONE, kZombieTaker);
@@ -744,7 +745,7 @@ TEST(GraveyardBanishers, TheZombieTakerTakesAFacedownDestroyerAtItsPrice) {
       .Resolve();
   EXPECT_TRUE(attacker.IsControler(me));
   board.ChangePosition(me, attacker, POS_FACEUP_ATTACK).Resolve();
-  EXPECT_TRUE(attacker.IsRace(RACE_ZOMBIE));
+  EXPECT_FALSE(attacker.IsRace(RACE_ZOMBIE));
   EXPECT_EQ(attacker.GetAttack(), 0);
   EXPECT_EQ(attacker.GetDefense(), 0);
 }

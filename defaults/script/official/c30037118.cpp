@@ -46,10 +46,11 @@ static void ctlop(const Call& call) {
       Duel::GetControl(tc, call.tp) == 0) {
     return;
   }
-  // The Type and the ATK and DEF are the price of the control: a monster taken face-down gets
-  // them too, and has them once it is flipped face-up.
+  // The 0 ATK and DEF are the price of the control: a monster taken face-down gets them too, and
+  // has them once it is flipped face-up. Becoming a Zombie is no price: a turn face-down ends it,
+  // so that one taken face-down stays what it was.
   Card c = call.Handler();
-  step::Give(c, tc, EFFECT_CHANGE_RACE, RACE_ZOMBIE);
+  if (tc.IsFaceup()) step::Give(c, tc, EFFECT_CHANGE_RACE, RACE_ZOMBIE);
   step::Give(c, tc, EFFECT_SET_ATTACK_FINAL, 0);
   step::Give(c, tc, EFFECT_SET_DEFENSE_FINAL, 0);
 }
