@@ -1,16 +1,21 @@
 // Turns the card of every activated effect face-down while its link waits, and flips it face-up
 // once the link has resolved: what the resolution left on the card that a turn face-down ends must
-// not then be in force, for its reset has already passed it by. Nor may the resolution give, of
-// what the same resolution gives with its card face-up, a benefit without its price: a ban, a
-// redirect, a loss or a later destruction or return that it gives face-up is given face-down too,
-// wherever the rest is. Each effect is used out of battle and in the Damage Step of a battle of
-// its card, attacking and attacked.
+// not then be in force, for its reset has already passed it by. Save a price, that holds for every
+// change that the same resolution, with its card face-up, leaves on it and a turn face-down then
+// ends, whatever reset the face-down resolution gave it, and for one whose reset ends it as its
+// card leaves the field but leaves out the turn face-down that every standard reset holds. Nor may
+// the resolution give, of what the same resolution gives with its card face-up, a benefit without
+// its price: a ban, a redirect, a loss or a later destruction or return that it gives face-up is
+// given face-down too, wherever the rest is. Each effect is used out of battle and in the Damage
+// Step of a battle of its card, attacking and attacked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "chain_links.h"
 #include "game.h"
@@ -22,47 +27,108 @@
 
 namespace {
 
-using Faults = std::vector<std::string>;
+// What a fault is about, by the code of the effect or flag: a change that outlasts the turn, or a
+// price that is left out.
+struct Fault {
+  enum Kind { kOutlasting, kUnpaid };
+  Kind kind;
+  std::int32_t change;
+  std::string text;
+};
+using Faults = std::vector<Fault>;
 
 // The cards whose text says in words what their own card gets once it has been turned face-down,
-// or that a change that it gives needs its card face-up where the rest does not, with the words
-// that say so.
+// or that a change that it gives needs its card face-up where the rest does not, with the faults
+// that the words cover, by kind and code, and the words that say so.
 struct Spared {
   Passcode code;
+  Fault::Kind kind;
+  std::vector<std::int32_t> changes;
   std::string_view reason;
 };
-constexpr Spared kSpared[] = {
+const Spared kSpared[] = {
     {11961740,
+     Fault::kUnpaid,
+     {Code(EVENT_PHASE + PHASE_STANDBY).value},
      "the countdown effect ends with that second Standby Phase or when the card leaves or is "
      "turned face-down"},
-    {13836592, "then, when this card is face-up and still related to the effect, it loses 700 ATK"},
-    {16110708, "face-up or not, it may attack directly this turn"},
+    {13836592,
+     Fault::kUnpaid,
+     {Code(EFFECT_UPDATE_ATTACK).value},
+     "then, when this card is face-up and still related to the effect, it loses 700 ATK"},
+    {16110708,
+     Fault::kOutlasting,
+     {Code(EFFECT_DIRECT_ATTACK).value},
+     "face-up or not, it may attack directly this turn"},
     {17412721,
+     Fault::kUnpaid,
+     {Code(EVENT_LEAVE_FIELD_P).value},
      "if this card is still related and face-up: this card takes the monster as a card "
      "target"},
     {20050865,
+     Fault::kUnpaid,
+     {Code(EFFECT_LEAVE_FIELD_REDIRECT).value},
      "if this card is no longer related or is face-down, stop, before the Synchro Summon "
      "and its banishment"},
-    {20032555, "registers the Level without testing whether this card is still face-up"},
+    {20032555,
+     Fault::kOutlasting,
+     {Code(EFFECT_CHANGE_LEVEL).value},
+     "registers the Level without testing whether this card is still face-up"},
+    {24221808,
+     Fault::kOutlasting,
+     {24221808},
+     "the flag survives the card leaving the field for the Graveyard or being turned face-down"},
+    {25343017,
+     Fault::kOutlasting,
+     {25343017},
+     "the flag lasts through leaving the field for the GY and through being turned face-down"},
     {25924653,
+     Fault::kUnpaid,
+     {Code(EVENT_LEAVE_FIELD_P).value},
      "if it is face-down or gone by then, the revived monster stays, negated, with no "
      "tie"},
-    {26775203, "the swap makes no check: it always registers"},
+    {26775203,
+     Fault::kOutlasting,
+     {Code(EFFECT_SWAP_BASE_AD).value},
+     "the swap makes no check: it always registers"},
     {27134209,
+     Fault::kUnpaid,
+     {Code(EFFECT_CANNOT_DIRECT_ATTACK).value},
      "then, if this card is face-up and still related to the effect, it cannot attack "
      "directly"},
-    {30190809, "the direct attack is registered with no re-check of this card"},
+    {30190809,
+     Fault::kOutlasting,
+     {Code(EFFECT_DIRECT_ATTACK).value},
+     "the direct attack is registered with no re-check of this card"},
     {30291086,
+     Fault::kUnpaid,
+     {Code(EFFECT_UPDATE_LEVEL).value},
      "a non-zero amount and this card related, face-up and with a Level before the Level "
      "change"},
-    {30312361, "the banish actually done and this card face-up and related before any gain"},
-    {504700061, "the ATK gain is registered with no further test, face-up or not"},
-    {504700136, "the flip gain is given with no further test"},
-    {504700152, "the ATK loss is registered with no further test, face-up or not"},
+    {30312361,
+     Fault::kUnpaid,
+     {Code(EVENT_PHASE + PHASE_END).value},
+     "the banish actually done and this card face-up and related before any gain"},
+    {504700061,
+     Fault::kOutlasting,
+     {Code(EFFECT_UPDATE_ATTACK).value},
+     "the ATK gain is registered with no further test, face-up or not"},
+    {504700136,
+     Fault::kOutlasting,
+     {Code(EFFECT_UPDATE_ATTACK).value, Code(EFFECT_UPDATE_DEFENSE).value},
+     "the flip gain is given with no further test"},
+    {504700152,
+     Fault::kOutlasting,
+     {Code(EFFECT_UPDATE_ATTACK).value},
+     "the ATK loss is registered with no further test, face-up or not"},
 };
 
-bool IsSpared(Passcode code) {
-  return std::ranges::any_of(kSpared, [code](const Spared& spared) { return spared.code == code; });
+// Whether the words of the card cover the change that the fault is about.
+bool IsSpared(Passcode code, const Fault& fault) {
+  return std::ranges::any_of(kSpared, [&](const Spared& spared) {
+    return spared.code == code && spared.kind == fault.kind &&
+           std::ranges::find(spared.changes, fault.change) != spared.changes.end();
+  });
 }
 
 constexpr EffectType kTriggers = EFFECT_TYPE_TRIGGER_O | EFFECT_TYPE_TRIGGER_F;
@@ -81,9 +147,9 @@ constexpr Location kEverywhere = LOCATION_HAND | LOCATION_DECK | LOCATION_MZONE 
                                  LOCATION_GRAVE | LOCATION_REMOVED | LOCATION_EXTRA;
 
 // What a resolution gave: the changes that are a price (a ban, a redirect, a loss, a later
-// destruction or return), and the rest.
+// destruction or return), with their codes, and the rest.
 struct Gifts {
-  std::set<std::string> prices;
+  std::map<std::string, std::int32_t> prices;
   std::set<std::string> rest;
 };
 
@@ -143,10 +209,84 @@ Faults Unpaid(const Gifts& faceup, const Gifts& facedown, const std::string& sub
   const auto kept = std::ranges::find_if(faceup.rest, given);
   Faults faults;
   if (kept == faceup.rest.end()) return faults;
-  for (const std::string& price : faceup.prices) {
+  for (const auto& [price, code] : faceup.prices) {
     if (given(price)) continue;
-    faults.push_back(subject + "it still gives " + *kept + ", but not " + price +
-                     ", which it gives with it face-up");
+    faults.push_back({Fault::kUnpaid, code,
+                      subject + "it still gives " + *kept + ", but not " + price +
+                          ", which it gives with it face-up"});
+  }
+  return faults;
+}
+
+// A change that a resolution left on its card: an effect or a flag, by its code.
+struct Change {
+  bool flag = false;
+  std::int32_t code = 0;
+  friend auto operator<=>(const Change&, const Change&) = default;
+};
+
+std::string Named(Change change) {
+  return std::string(change.flag ? "a flag" : "an effect") + " of code " +
+         std::to_string(change.code);
+}
+
+// A change still in force on the card once it was flipped face-up again, with what decides
+// whether a turn face-down may leave it there.
+struct Kept {
+  Change change;
+  ResetFlags reset;
+  bool price;
+};
+
+// Whether a reset that holds a turn face-down ends the change only past the chain or the battle
+// at hand: a change for the chain, the Damage Step or its damage calculation may be left on a
+// face-down card.
+bool LastsPastChainAndBattle(ResetFlags reset) {
+  if (reset & RESET_CHAIN) return false;
+  constexpr ResetFlags kBattle = ResetFlags(+(PHASE_DAMAGE | PHASE_DAMAGE_CAL));
+  const ResetFlags phases = reset & ResetFlags(0x3ff);
+  return !(reset & RESET_PHASE) || (phases & ~kBattle);
+}
+
+// Whether a turn face-down ends the reset itself.
+bool EndedByATurn(ResetFlags reset) { return reset & RESET_EVENT && reset & RESET_TURN_SET; }
+
+// Whether the reset ends the change at the moves of the card that end the standard resets, but
+// leaves out the turn face-down that every one of them holds: a change that lasts through a turn
+// face-down but not past its card's leaving.
+bool SkipsOnlyTheTurn(ResetFlags reset) {
+  constexpr ResetFlags kMoves = ResetFlags(+RESETS_STANDARD & ~+RESET_TURN_SET);
+  return reset & RESET_EVENT && !(reset & RESET_TURN_SET) && (reset & kMoves);
+}
+
+// What the resolution on the card turned face-down left on it, once flipped face-up, that a turn
+// face-down ends: by its own reset; or, save a price, which may outlast the turn with what it
+// prices, because the same resolution face-up leaves it where a turn face-down then ends it, or
+// because its reset ends it as its card leaves the field, but not as it turns face-down.
+Faults Outlasting(const std::vector<Kept>& kept, const std::set<Change>& ended,
+                  const std::string& subject) {
+  Faults faults;
+  for (const Kept& left : kept) {
+    if (!LastsPastChainAndBattle(left.reset)) continue;
+    if (EndedByATurn(left.reset)) {
+      faults.push_back({Fault::kOutlasting, left.change.code,
+                        subject + Named(left.change) + " that the resolution left on it, " +
+                            "with a reset that a turn face-down ends, is in force once it is " +
+                            "flipped face-up"});
+    } else if (left.price || left.change == Change{false, Code(EFFECT_SET_CONTROL).value}) {
+      // A price may outlast the turn with what it prices; so may control, which no turn changes.
+      continue;
+    } else if (ended.contains(left.change)) {
+      faults.push_back({Fault::kOutlasting, left.change.code,
+                        subject + Named(left.change) + " that the resolution left on it is in " +
+                            "force once it is flipped face-up, though a turn face-down ends " +
+                            "what the same resolution leaves on it face-up"});
+    } else if (SkipsOnlyTheTurn(left.reset)) {
+      faults.push_back({Fault::kOutlasting, left.change.code,
+                        subject + Named(left.change) + " that the resolution left on it is in " +
+                            "force once it is flipped face-up, with a reset that leaves out only " +
+                            "the turn face-down of the standard ones, though it is no price"});
+    }
   }
   return faults;
 }
@@ -165,6 +305,11 @@ class FaceDownTurn : public engine::Observer {
   const std::optional<Gifts>& Given() const { return given_; }
   // What the faults of the last inspection begin with.
   const std::string& Subject() const { return subject_; }
+  // The changes that the resolution left on the card turned face-down and still in force once it
+  // was flipped face-up; with the card face-up throughout, the changes that it left there and that
+  // a turn face-down and up after it then ended.
+  const std::vector<Kept>& KeptChanges() const { return kept_; }
+  const std::set<Change>& EndedChanges() const { return ended_; }
 
   // The card's activated effect `only` (in order of creation), used face-up on the field where it
   // can stand face-down as the effect resolves, in the `fight` given: its cost and target are
@@ -172,9 +317,10 @@ class FaceDownTurn : public engine::Observer {
   // runs whatever the probes answered, as an answer to an event of the board's other cards (and of
   // the card itself, for a trigger of its own), which are also its targets where its own target
   // chose none, and the card is flipped face-up. With `turned` false, the card stays face-up
-  // throughout, as the same resolution would go without the turn.
-  Faults Of(const ScriptEntry& script, std::size_t only, Fight fight, bool turned = true) {
-    if (!duel_.database.Find(script.code)) return {};
+  // throughout, as the same resolution would go without the turn, and is then turned face-down and
+  // face-up again, to see which of the changes left on it the turn ends.
+  void Of(const ScriptEntry& script, std::size_t only, Fight fight, bool turned = true) {
+    if (!duel_.database.Find(script.code)) return;
     if (fight == Fight::kAttacked) {
       engine::StartInMainPhase(PLAYER_1, 4);
     } else {
@@ -183,12 +329,12 @@ class FaceDownTurn : public engine::Observer {
     const std::size_t first_effect = duel_.effects.size();
     const Card card = duel_.NewCard(PLAYER_0, script.code);
     effect_count_ = duel_.effects.size() - first_effect;
-    if (only >= effect_count_) return {};
+    if (only >= effect_count_) return;
     const Effect chosen(&duel_.effects[first_effect + only]);
-    if (chosen->id == 0 || chosen->is_flag || !(chosen->type & engine::kActivatedTypes)) return {};
-    if (!chosen->operation.IsFunction()) return {};
+    if (chosen->id == 0 || chosen->is_flag || !(chosen->type & engine::kActivatedTypes)) return;
+    if (!chosen->operation.IsFunction()) return;
     const std::optional<engine::Place> place = PlaceFor(card, chosen);
-    if (!place) return {};
+    if (!place) return;
     LayBoard(card);
     duel_.LayOut(card, *place);
     if (fight != Fight::kNone) LayBattle(card, fight);
@@ -225,7 +371,6 @@ class FaceDownTurn : public engine::Observer {
                        .c = card};
     if (chosen->condition.IsFunction()) engine::PassesPresent(chosen->condition, call);
     PutOnChain(duel_, call);
-    Faults faults;
     if (card.IsOnField() && card.IsFaceup()) {
       engine::ChainLink& resolving = duel_.chain.links.back();
       if (resolving.info.target_cards.empty()) resolving.info.target_cards = others;
@@ -240,17 +385,27 @@ class FaceDownTurn : public engine::Observer {
         engine::Perform(chosen->operation, call);
         // One that the resolution moved or turned face-up itself is left to its own rules.
         if (!turned) {
-          if (card.IsOnField() && card.IsFaceup()) given_ = GiftsOf(card, resolved_from, before);
+          if (card.IsOnField() && card.IsFaceup()) {
+            given_ = GiftsOf(card, resolved_from, before);
+            const std::vector<Kept> left = Held(card, resolved_from);
+            Turn(card, POS_FACEDOWN);
+            Turn(card, POS_FACEUP);
+            const std::vector<Kept> still = Held(card, resolved_from);
+            for (const Kept& change : left) {
+              const bool kept = std::ranges::any_of(
+                  still, [&change](const Kept& now) { return now.change == change.change; });
+              if (!kept) ended_.insert(change.change);
+            }
+          }
         } else if (card.IsOnField() && card.IsFacedown()) {
           given_ = GiftsOf(card, resolved_from, before);
           Turn(card, POS_FACEUP);
-          faults = Outlasting(card, resolved_from, subject_);
+          kept_ = Held(card, resolved_from);
         }
       }
     }
     engine::EndRelations(duel_.chain.links.back());
     duel_.chain.links.pop_back();
-    return faults;
   }
 
  private:
@@ -321,7 +476,11 @@ class FaceDownTurn : public engine::Observer {
                                (made->bearer == card ? " on the card"
                                 : made->bearer       ? " on another card"
                                                      : " on a player");
-      (IsPrice(made) ? gifts.prices : gifts.rest).insert(gift);
+      if (IsPrice(made)) {
+        gifts.prices.emplace(gift, made->code.value);
+      } else {
+        gifts.rest.insert(gift);
+      }
     }
     if (duel_.battle.next.attacker.card) gifts.rest.insert("an attack in a row");
     for (const auto& [moved, from] : before) {
@@ -362,35 +521,19 @@ class FaceDownTurn : public engine::Observer {
     }
   }
 
-  // Whether a reset that holds a turn face-down ends the change only past the chain or the battle
-  // at hand: a change for the chain, the Damage Step or its damage calculation may be left on a
-  // face-down card.
-  static bool LastsPastChainAndBattle(ResetFlags reset) {
-    if (reset & RESET_CHAIN) return false;
-    constexpr ResetFlags kBattle = ResetFlags(+(PHASE_DAMAGE | PHASE_DAMAGE_CAL));
-    const ResetFlags phases = reset & ResetFlags(0x3ff);
-    return !(reset & RESET_PHASE) || (phases & ~kBattle);
-  }
-
-  // The effects made from `begin` on that the card still bears, whose reset holds a turn
-  // face-down. A player's effect is left out: no turn of a card ends it.
-  Faults Outlasting(Card card, std::size_t begin, const std::string& subject) {
-    Faults faults;
+  // The effects and flags made from `begin` on that the card still bears. A player's effect is
+  // left out: no turn of a card ends it.
+  std::vector<Kept> Held(Card card, std::size_t begin) {
+    std::vector<Kept> held;
     for (std::size_t i = begin; i < duel_.effects.size(); ++i) {
       const Effect made(&duel_.effects[i]);
       if (made->id == 0 || made->deleted || made->bearer != card) continue;
-      const ResetFlags reset = made->reset;
-      if (!(reset & RESET_EVENT) || !(reset & RESET_TURN_SET) || !LastsPastChainAndBattle(reset)) {
-        continue;
-      }
-      const auto& held = made->is_flag ? card->flags : card->effects;
-      if (std::ranges::find(held, made) == held.end()) continue;
-      faults.push_back(subject + (made->is_flag ? "a flag" : "an effect") + " of code " +
-                       std::to_string(made->code.value) + " that the resolution left on it, " +
-                       "with a reset that a turn face-down ends, is in force once it is flipped " +
-                       "face-up");
+      const auto& on = made->is_flag ? card->flags : card->effects;
+      if (std::ranges::find(on, made) == on.end()) continue;
+      held.push_back(
+          {{made->is_flag, made->code.value}, made->reset, !made->is_flag && IsPrice(made)});
     }
-    return faults;
+    return held;
   }
 
   // Plain cards of the card's archetypes, names and Level, and its kin, in every place of both
@@ -451,6 +594,8 @@ class FaceDownTurn : public engine::Observer {
   Card turner_;  // the opponent's Trap, whose activation turns the card
   std::size_t effect_count_ = 0;
   std::optional<Gifts> given_;
+  std::vector<Kept> kept_;
+  std::set<Change> ended_;
   std::string subject_;
   Passcode next_plain_ = script_board::kFirstPlainCode;
   engine::Game duel_;
@@ -462,41 +607,47 @@ class FaceDownTurns : public testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(FaceDownTurns, NoResolutionLeavesOnItsFaceDownCardWhatATurnFaceDownEnds) {
   const auto database = script_board::BundledDatabase();
-  std::vector<Passcode> spared_faults;
+  std::set<std::tuple<Passcode, Fault::Kind, std::int32_t>> spared_faults;
   for (const ScriptEntry& script : BundledScripts()) {
     for (Fight fight : kFights) {
       std::size_t effects = 1;
       for (std::size_t only = 0; only < effects; ++only) {
         FaceDownTurn inspection(database, StandardScripts(), GetParam());
-        Faults faults = inspection.Of(script, only, fight);
+        inspection.Of(script, only, fight);
         effects = inspection.EffectCount();
-        if (inspection.Given()) {
-          FaceDownTurn faceup(database, StandardScripts(), GetParam());
-          (void)faceup.Of(script, only, fight, false);
-          if (faceup.Given()) {
-            for (std::string& fault :
-                 Unpaid(*faceup.Given(), *inspection.Given(), inspection.Subject())) {
-              faults.push_back(std::move(fault));
-            }
+        if (!inspection.Given()) continue;
+        FaceDownTurn faceup(database, StandardScripts(), GetParam());
+        faceup.Of(script, only, fight, false);
+        Faults faults =
+            Outlasting(inspection.KeptChanges(), faceup.EndedChanges(), inspection.Subject());
+        if (faceup.Given()) {
+          for (Fault& fault : Unpaid(*faceup.Given(), *inspection.Given(), inspection.Subject())) {
+            faults.push_back(std::move(fault));
           }
         }
-        if (IsSpared(script.code)) {
-          if (!faults.empty()) spared_faults.push_back(script.code);
-          continue;
-        }
-        for (const std::string& fault : faults) {
-          ADD_FAILURE() << "c" << script.code << ": " << fault;
+        for (const Fault& fault : faults) {
+          if (IsSpared(script.code, fault)) {
+            spared_faults.emplace(script.code, fault.kind, fault.change);
+            continue;
+          }
+          ADD_FAILURE() << "c" << script.code << ": " << fault.text;
         }
       }
     }
   }
-  // A card that the check no longer stops, or that the build leaves out, needs no place among them.
+  // A change that the check no longer stops, or of a card that the build leaves out, needs no
+  // place among them.
   for (const Spared& spared : kSpared) {
-    EXPECT_TRUE(std::ranges::find(spared_faults, spared.code) != spared_faults.end() ||
-                !std::ranges::any_of(
-                    BundledScripts(),
-                    [&spared](const ScriptEntry& script) { return script.code == spared.code; }))
-        << "c" << spared.code << " is spared, but its effects leave nothing that it is spared for";
+    if (std::ranges::none_of(BundledScripts(), [&spared](const ScriptEntry& script) {
+          return script.code == spared.code;
+        })) {
+      continue;
+    }
+    for (std::int32_t change : spared.changes) {
+      EXPECT_TRUE(spared_faults.contains({spared.code, spared.kind, change}))
+          << "c" << spared.code << " is spared for the change of code " << change
+          << ", but its effects leave nothing of it that it is spared for";
+    }
   }
 }
 
