@@ -671,6 +671,14 @@ Effect ForbidDirectAttack(Card source, Card monster) {
       .RegisterOn(monster);
 }
 
+Player BattleSideOf(Card monster) {
+  if (!monster) return PLAYER_NONE;
+  for (Player player : BOTH_PLAYERS) {
+    if (Duel::GetBattleMonster(player) == monster) return player;
+  }
+  return PLAYER_NONE;
+}
+
 void EndBattlePhase(Player turn_player) {
   Duel::SkipPhase(turn_player, PHASE_BATTLE, RESET_PHASE | PHASE_BATTLE_STEP);
 }

@@ -295,6 +295,12 @@ Effect LockSpecialSummons(const Call& call, Filter forbidden, StringId descripti
 bool SentAsSynchroMaterial(const Call& call);
 
 // ---- Battle and phases
+// The records of a battle (Duel::GetAttacker, GetAttackTarget, GetBattleMonster, a monster's
+// GetBattleTarget) name its monsters whether or not they have moved on since. The player on whose
+// side `monster` is in the current battle: its controller while it is still in the battle, and
+// once it has moved on, the side that it fought on, which the card itself no longer tells;
+// PLAYER_NONE for an empty card or one that is not in the battle.
+Player BattleSideOf(Card monster);
 // An oath: this turn no monster of yours but this one, while it stays, can attack.
 Effect SwearOnlyAttacker(const Call& call, Card monster);
 Effect ForbidDirectAttack(Card source, Card monster);  // for this turn, shown as a hint

@@ -739,6 +739,27 @@ TEST(Steps, AKeptCardIsKnownAgainOnlyUntilItLeavesItsPlace) {
       .Resolve();
 }
 
+// The side that a monster fought on is read from the battle: the one that I control and the
+// opponent owns goes to the opponent's Graveyard as the battle destroys it, and is still mine
+// there, while the victor, still in the battle, is the opponent's, and a bystander no one's.
+TEST(Steps, TheSideAMonsterFoughtOnOutlastsItsMove) {
+  Board board;
+  Card loser = board.Place(me, LOCATION_MZONE, {.attack = 1000}, {.owner = opponent});
+  Card victor = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card bystander = board.Place(opponent, LOCATION_MZONE);
+  Card watcher = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  std::vector<Player> sides;
+  ForcedTrigger(watcher, LOCATION_SZONE, EVENT_BATTLE_DESTROYED)
+      .SetOperation([&](const Call&) {
+        sides = {step::BattleSideOf(loser), step::BattleSideOf(victor),
+                 step::BattleSideOf(bystander), step::BattleSideOf(Card())};
+      })
+      .Register();
+  board.Attack(loser, victor).Resolve();
+  ASSERT_TRUE(loser.IsLocation(LOCATION_GRAVE) && loser.IsControler(opponent));
+  EXPECT_EQ(sides, (std::vector<Player>{me, opponent, PLAYER_NONE, PLAYER_NONE}));
+}
+
 // A trigger's condition keeps the event's cards that pass its test as they were at the event; its
 // target finds again only those that have not moved since. One that an earlier link's cost took
 // away and put back in the Graveyard is not found, though its past passes the test again.
