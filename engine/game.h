@@ -241,6 +241,8 @@ class EndGuard final : public Observer {
   void Activated(Effect effect) override;
   void Resolved(Effect effect) override;
   void ReadPast(Card card, Past what) override { watcher_.ReadPast(card, what); }
+  void NamedByBattle(Card card) override { watcher_.NamedByBattle(card); }
+  void ReadControler(Card card) override { watcher_.ReadControler(card); }
 
  private:
   Observer& watcher_;
@@ -384,6 +386,17 @@ inline Game& game() {
 // A script reads that of the card's past, through the card's own calls.
 inline void NotePastRead(Card card, Past what) {
   if (running_game && running_game->past_watched) running_game->observer.ReadPast(card, what);
+}
+
+// A script finds the card in the current battle's records.
+inline Card NoteBattleRead(Card card) {
+  if (card && running_game && running_game->past_watched) running_game->observer.NamedByBattle(card);
+  return card;
+}
+
+// A script reads the card's controller.
+inline void NoteControlerRead(Card card) {
+  if (running_game && running_game->past_watched) running_game->observer.ReadControler(card);
 }
 
 // Whether CheckWinner() has ended the duel. From then on each step of the duel returns as soon as

@@ -50,6 +50,11 @@ class Observer {
   virtual void Resolved(Effect) {}   // its link resolved and was not negated
   // A script read that of the card's past; told only while the duel's `past_watched` is set.
   virtual void ReadPast(Card, Past) {}
+  // A script found the card in the current battle's records (the attacker, the attack target, a
+  // player's monster in the battle, a monster's opponent in it), or read its controller; told
+  // only while the duel's `past_watched` is set.
+  virtual void NamedByBattle(Card) {}
+  virtual void ReadControler(Card) {}
 };
 
 }  // namespace engine

@@ -50,6 +50,9 @@ struct BattleState {
 };
 
 Battle& CurrentBattle();
+// The monster that the player has in the current battle, as `Duel::GetBattleMonster` names it to
+// a script.
+Card BattleMonsterOf(Player player);
 
 // The card left the Monster Zone, changed control or was turned face-down.
 void ForgetBattles(Card card);

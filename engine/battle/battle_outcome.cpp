@@ -19,8 +19,8 @@ struct View {
 };
 
 View ViewOf(Player player) {
-  const Card attacker = Duel::GetAttacker();
-  const Card target = Duel::GetAttackTarget();
+  const Card attacker = CurrentBattle().attacker.card;
+  const Card target = CurrentBattle().target.card;
   if (attacker->place.controler == player) return {player, attacker, target};
   return {player, target, attacker};
 }
@@ -130,7 +130,7 @@ PerPlayer<int> Distribute(Player loser, int amount) {
 }  // namespace
 
 Outcome CalculateOutcome() {
-  Outcome outcome = CompareMonsters(Duel::GetAttacker(), Duel::GetAttackTarget());
+  Outcome outcome = CompareMonsters(CurrentBattle().attacker.card, CurrentBattle().target.card);
   for (Player player : BOTH_PLAYERS) {
     if (outcome.damage[player] <= 0) continue;
     outcome.damage = Distribute(player, outcome.damage[player]);

@@ -11,6 +11,15 @@ bool Fighter::Stays() const {
   return card && card->place.location == LOCATION_MZONE && card->real_field_id == real_field_id;
 }
 
+Card BattleMonsterOf(Player player) {
+  const Battle& battle = game().battle.current;
+  for (const Fighter& fighter : {battle.attacker, battle.target}) {
+    const Player side = fighter.Stays() ? fighter.card->place.controler : fighter.controler;
+    if (fighter.card && side == player) return fighter.card;
+  }
+  return {};
+}
+
 void RenewAttacksForBattlePhase() {
   for (Player player : BOTH_PLAYERS) {
     for (Card monster : game().players[player].monsters) {
@@ -37,25 +46,19 @@ void RenewBattlesForTurn() {
 
 using namespace engine;
 
-Card Duel::GetAttacker() { return game().battle.current.attacker.card; }
-Card Duel::GetAttackTarget() { return game().battle.current.target.card; }
+Card Duel::GetAttacker() { return NoteBattleRead(game().battle.current.attacker.card); }
+Card Duel::GetAttackTarget() { return NoteBattleRead(game().battle.current.target.card); }
 
-Card Duel::GetBattleMonster(Player player) {
-  const Battle& battle = game().battle.current;
-  for (const Fighter& fighter : {battle.attacker, battle.target}) {
-    const Player side = fighter.Stays() ? fighter.card->place.controler : fighter.controler;
-    if (fighter.card && side == player) return fighter.card;
-  }
-  return {};
-}
+Card Duel::GetBattleMonster(Player player) { return NoteBattleRead(BattleMonsterOf(player)); }
 
 int Duel::GetBattledCount(Player player) { return game().battle.battles_this_turn[player]; }
 bool Duel::IsDamageCalculated() { return game().battle.current.calculated; }
 
 Card Card::GetBattleTarget() const {
   const Card card(operator->());
-  if (card == Duel::GetAttacker()) return Duel::GetAttackTarget();
-  return card == Duel::GetAttackTarget() ? Duel::GetAttacker() : Card{};
+  const Battle& battle = game().battle.current;
+  if (card == battle.attacker.card) return NoteBattleRead(battle.target.card);
+  return card == battle.target.card ? NoteBattleRead(battle.attacker.card) : Card{};
 }
 
 bool Card::IsRelateToBattle() const {

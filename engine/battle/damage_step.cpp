@@ -77,7 +77,7 @@ void FlipTarget() {
 
 void RecordBattle() {
   for (Player player : BOTH_PLAYERS) {
-    if (Duel::GetBattleMonster(player)) ++game().battle.battles_this_turn[player];
+    if (BattleMonsterOf(player)) ++game().battle.battles_this_turn[player];
   }
   if (!CurrentBattle().target.card) return;
   for (Card card : Fighters()) {

@@ -25,7 +25,7 @@ int Adjusted(Player player, int change) {
 // Battle damage comes from the other side's battling monster.
 Cause CauseFor(Player player, Reason reason) {
   if (reason & REASON_BATTLE) {
-    return {reason, player.Opponent(), {}, Duel::GetBattleMonster(player.Opponent())};
+    return {reason, player.Opponent(), {}, BattleMonsterOf(player.Opponent())};
   }
   auto [effect, actor] = game().actor;
   return {reason, actor, effect, effect ? effect.GetHandler() : Card()};

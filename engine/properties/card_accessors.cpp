@@ -29,7 +29,10 @@ const char* HintName(CardHint kind) {
 // ---- Place
 
 Player Card::GetOwner() const { return (*this)->owner; }
-Player Card::GetControler() const { return (*this)->place.controler; }
+Player Card::GetControler() const {
+  NoteControlerRead(*this);
+  return (*this)->place.controler;
+}
 Location Card::GetLocation() const { return (*this)->place.location; }
 int Card::GetSequence() const { return (*this)->place.sequence; }
 Position Card::GetPosition() const { return (*this)->place.position; }
