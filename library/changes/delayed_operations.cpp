@@ -101,7 +101,13 @@ Effect AtEndPhaseWhileMarked(Card source, Player player, const Group& cards, Pas
         call.e.Reset();
         return false;
       })
-      .SetOperation([operation](const Call& call) { operation(StillMarked(call.e)); })
+      .SetOperation([operation](const Call& call) {
+        // The first End Phase that is played uses the wait up, whether or not the cards could
+        // be dealt with there: what stayed is not dealt with in a later one.
+        Group marked = StillMarked(call.e);
+        call.e.Reset();
+        operation(marked);
+      })
       .RegisterFor(player);
 }
 

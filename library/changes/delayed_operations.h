@@ -28,8 +28,9 @@ Effect DelayedOperation(const Group& cards, const Call& call, const Delay& delay
 std::function<bool(const Group& cards, const Call& call)> InNextTurn(int turn);
 
 // A delay with no reset, for cards that the caller has marked with the flag `flag` and the label
-// `mark`: in each End Phase, once a turn, the operation runs for the player on those of them that
-// still bear that mark, and at the first End Phase that finds none the watcher removes itself.
+// `mark`: in the first End Phase that is played, the operation runs for the player on those of
+// them that still bear that mark, and the watcher then removes itself, as it does at an End Phase
+// that finds none. An End Phase that is skipped hands the wait on to the next one that is played.
 Effect AtEndPhaseWhileMarked(Card source, Player player, const Group& cards, Passcode flag,
                              int mark, void (*operation)(const Group& marked));
 

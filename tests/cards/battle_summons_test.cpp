@@ -155,9 +155,9 @@ TEST(BattleSummonsOfAPair, TheBattlePhaseEndsOnlyWithTheAttackerAndThePairIsBani
   }
 }
 
-// The End Phase banishment comes back each End Phase for as long as one of the pair is still
-// marked.
-TEST_F(BattleSummons, OneOfThePairThatCouldNotBeBanishedIsBanishedAtTheNextEndPhase) {
+// The End Phase of the turn is the only one: one of the pair that could not be banished there
+// stays.
+TEST_F(BattleSummons, OneOfThePairThatOutlastsItsEndPhaseStays) {
   Card monster = board.Place(me, LOCATION_HAND, kPairSummoner);
   Card driver = board.Place(me, LOCATION_DECK, CARD_PSYFRAME_DRIVER);
   board.Attack(attacker).Trigger(monster).Resolve();
@@ -167,7 +167,7 @@ TEST_F(BattleSummons, OneOfThePairThatCouldNotBeBanishedIsBanishedAtTheNextEndPh
   EXPECT_TRUE(driver.IsInMainMZone(me));
   kept.Reset();
   board.EndTurn().Resolve();
-  EXPECT_TRUE(driver.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(driver.IsInMainMZone(me));
 }
 
 TEST_F(BattleSummons, OneOfThePairThatStayedInTheHandIsNotBanished) {

@@ -82,32 +82,39 @@ TEST(DelayedOperation, AConditionCanCountPhasesAmidOtherEffects) {
   }
 }
 
-// Acts in each End Phase on the cards that still bear their mark, and removes itself once none
-// does; a card that lost its mark, or bears another label, is left alone.
-TEST(DelayedOperation, AnEndPhaseWatcherActsWhileItsCardsStayMarked) {
+// Acts in the first End Phase on the cards that still bear their mark, and then removes itself:
+// a card that could not be dealt with there is not dealt with in a later one. A card that lost its
+// mark, or bears another label, is left alone.
+TEST(DelayedOperation, AnEndPhaseWatcherActsOnceOnTheCardsThatStayMarked) {
   constexpr Passcode kFlag = 1000;
   Board board;
   Card marked = board.Place(me, LOCATION_MZONE);
+  Card held = board.Place(me, LOCATION_MZONE);
   Card other_label = board.Place(me, LOCATION_MZONE);
   Card unmarked = board.Place(me, LOCATION_MZONE);
   Effect watcher;
   board
       .Do(me,
           [&](const Call& call) {
-            marked.RegisterFlagEffect(kFlag, RESET_EVENT | RESETS_STANDARD, {.label = 7});
+            for (Card c : {marked, held}) {
+              c.RegisterFlagEffect(kFlag, RESET_EVENT | RESETS_STANDARD, {.label = 7});
+            }
             other_label.RegisterFlagEffect(kFlag, RESET_EVENT | RESETS_STANDARD, {.label = 8});
             watcher = aux::AtEndPhaseWhileMarked(
-                call.Handler(), call.tp, marked + other_label + unmarked, kFlag, 7,
+                call.Handler(), call.tp, marked + held + other_label + unmarked, kFlag, 7,
                 [](const Group& cards) { Duel::Remove(cards, POS_FACEUP, REASON_EFFECT); });
           })
       .Resolve();
+  Effect kept = board.Affect(held, EFFECT_CANNOT_REMOVE);
   board.EndTurn().Resolve();
   EXPECT_TRUE(marked.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(held.IsLocation(LOCATION_MZONE) && held.HasFlagEffect(kFlag));
   EXPECT_TRUE(other_label.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(unmarked.IsLocation(LOCATION_MZONE));
-  EXPECT_FALSE(watcher.IsDeleted());
-  board.EndTurn().Resolve();
   EXPECT_TRUE(watcher.IsDeleted());
+  kept.Reset();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_MZONE));
 }
 
 TEST(Costs, AReplacementSpendsOnlyACardThatTheCostCanSpare) {
