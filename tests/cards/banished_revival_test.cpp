@@ -513,9 +513,15 @@ TEST(BanishedRevival, HalfTheLifePointsBringAsManyAsThereAreZonesUntilTheEndPhas
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 5);
   board.SendToHand(me, banished[3]).Resolve();
   board.SummonByEffect(banished[3]).Resolve();
+  Effect kept = board.Affect(banished[1], EFFECT_CANNOT_REMOVE);
   board.EndTurn().Resolve();
-  EXPECT_TRUE(banished[0].IsLocation(LOCATION_REMOVED) && banished[1].IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(banished[0].IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(banished[3].IsLocation(LOCATION_MZONE));
+  // The End Phase of the turn is the only one: a monster that could not be banished there stays.
+  ASSERT_TRUE(banished[1].IsLocation(LOCATION_MZONE));
+  kept.Reset();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(banished[1].IsLocation(LOCATION_MZONE));
 }
 
 TEST(BanishedRevival, HalfOfOneLifePointIsNothing) {

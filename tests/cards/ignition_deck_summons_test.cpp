@@ -25,6 +25,21 @@ TEST(IgnitionDeckSummons, TheBeastsAreNegatedAndDestroyedUnlessTheyLeftInBetween
   EXPECT_TRUE(beasts[1].IsLocation(LOCATION_GRAVE));
 }
 
+// The End Phase of the turn is the only one: a Beast that could not be destroyed there stays.
+TEST(IgnitionDeckSummons, ABeastThatOutlastsItsEndPhaseStays) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 14878871);
+  Group beasts = board.Fill(me, LOCATION_DECK, 2, kBeast);
+  board.Activate(card).Resolve();
+  Effect kept = board.Affect(beasts[0], EFFECT_INDESTRUCTABLE_EFFECT, true);
+  board.EndTurn().Resolve();
+  ASSERT_TRUE(beasts[0].IsOnField());
+  EXPECT_TRUE(beasts[1].IsLocation(LOCATION_GRAVE));
+  kept.Reset();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(beasts[0].IsOnField());
+}
+
 TEST(IgnitionDeckSummons, TheBeastsComeOnceATurnWhicheverCopyCallsThem) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, 14878871);

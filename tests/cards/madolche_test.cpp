@@ -333,9 +333,20 @@ TEST(Madolche, TheParadeSummonsManyAndShufflesThoseThatStayed) {
   for (Card c : summoned) EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
   Card gone = summoned.GetFirst();
   board.SendToHand(opponent, gone).Resolve();
+  // Whenever it would go to the Deck, its player gains 100 Life Points instead.
+  Card held = summoned[2];
+  Watcher(held, EFFECT_SEND_REPLACE)
+      .SetTarget([](const Call& call) { return call.Handler().GetDestination() == LOCATION_DECK; })
+      .SetOperation([](const Call& call) { Duel::Recover(call.tp, 100, REASON_EFFECT); })
+      .Register();
   board.EndTurn().Resolve();
   EXPECT_TRUE(gone.IsLocation(LOCATION_HAND));
-  EXPECT_EQ(summoned.Filter([](Card c) { return c.IsLocation(LOCATION_DECK); }).size(), 2);
+  EXPECT_TRUE(summoned[1].IsLocation(LOCATION_DECK));
+  ASSERT_TRUE(held.IsLocation(LOCATION_MZONE));
+  ASSERT_EQ(Duel::GetLP(me), 8100);
+  // The End Phase of the turn is the only one: one that could not be shuffled there stays.
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8100);
 }
 
 // A card whose summon step fails stays in the hand unmarked: the End Phase leaves it there.

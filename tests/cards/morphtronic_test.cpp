@@ -178,6 +178,18 @@ TEST(Morphtronic, TheCallerSummonsALevelFourThatFallsInTheEndPhase) {
   EXPECT_EQ(second.GetLevel(), 4);
   back.Place(me, LOCATION_HAND, Morphtronic(4));
   EXPECT_FALSE(back.CanActivate(second));
+
+  // The End Phase of the turn is the only one: a monster that could not be destroyed there stays.
+  Board sturdy;
+  Card third = sturdy.Place(me, LOCATION_MZONE, kCaller);
+  Card held = sturdy.Place(me, LOCATION_HAND, Morphtronic(4));
+  sturdy.Activate(third).Resolve();
+  Effect kept = sturdy.Affect(held, EFFECT_INDESTRUCTABLE_EFFECT, true);
+  sturdy.EndTurn().Resolve();
+  ASSERT_TRUE(held.IsOnField());
+  kept.Reset();
+  sturdy.EndTurn().Resolve();
+  EXPECT_TRUE(held.IsOnField());
 }
 
 // The opponent chooses which of the two targets falls; with one gone, the other falls unasked.

@@ -830,6 +830,21 @@ TEST(Number, TheRandomCallerXyzSummonsThePickedNumberAndBanishesItInTheEndPhase)
   EXPECT_TRUE(picked.IsLocation(LOCATION_REMOVED));
 }
 
+// The End Phase of the turn is the only one: a Number that could not be banished there stays.
+TEST(Number, TheRandomCallersNumberThatOutlastsItsEndPhaseStays) {
+  Board board;
+  Card caller = PlaceXyz(board, kRandomCaller, 1);
+  Card picked = board.Place(me, LOCATION_EXTRA, kDrawer);
+  board.Activate(caller).Resolve();
+  ASSERT_TRUE(picked.IsOnField());
+  Effect kept = board.Affect(picked, EFFECT_CANNOT_REMOVE);
+  board.EndTurn().Resolve();
+  ASSERT_TRUE(picked.IsOnField());
+  kept.Reset();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(picked.IsOnField());
+}
+
 TEST(Number, TheRandomCallerSummonsOnlyNumbersFromOneToNinetyNineButLocksInAnyCase) {
   struct Case {
     Passcode code;
