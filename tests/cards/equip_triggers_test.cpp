@@ -81,18 +81,28 @@ TEST(EquipTriggers, TheOpposingMonsterIsNegatedForTheBattlePhaseWhileTheSpellSta
   }
 }
 
-TEST(EquipTriggers, TheOpposingMonsterThatLeftAndCameBackIsNoLongerNegated) {
-  Board board;
-  Card monster = board.Place(me, LOCATION_MZONE);
-  Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT}, kDefending);
-  Quick(foe, LOCATION_MZONE).Does(action::Recover(500)).Register();
-  PlayOn(board, 12735388, monster);
-  board.Attack(monster, foe).Resolve();
-  board.SendToHand(opponent, foe).Resolve();
-  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(foe, opponent); }).Resolve();
-  ASSERT_TRUE(Duel::IsBattlePhase());
-  board.Activate(foe).Resolve();
-  EXPECT_EQ(Duel::GetLP(opponent), 8500);
+// One that left and came back, or was turned face-down and face-up again, is another to it: its
+// effects resolve.
+TEST(EquipTriggers, TheOpposingMonsterThatLeftOrTurnedFaceDownIsNoLongerNegated) {
+  for (bool turned : {false, true}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT}, kDefending);
+    Quick(foe, LOCATION_MZONE).Does(action::Recover(500)).Register();
+    PlayOn(board, 12735388, monster);
+    board.Attack(monster, foe).Resolve();
+    if (turned) {
+      board.ChangePosition(opponent, foe, POS_FACEDOWN_DEFENSE).Resolve();
+      board.ChangePosition(opponent, foe, POS_FACEUP_DEFENSE).Resolve();
+    } else {
+      board.SendToHand(opponent, foe).Resolve();
+      board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(foe, opponent); }).Resolve();
+    }
+    ASSERT_TRUE(Duel::IsBattlePhase());
+    ASSERT_TRUE(foe.IsFaceup());
+    board.Activate(foe).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8500) << turned;
+  }
 }
 
 TEST(EquipTriggers, ASpecialSummonedFoeLosesTheBaseAttackForOneCalculation) {

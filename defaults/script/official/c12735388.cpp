@@ -12,10 +12,15 @@ static bool condition(const Call& call) {
   return ec && (ec == Duel::GetAttacker() || ec == Duel::GetAttackTarget()) && ec.GetBattleTarget();
 }
 
-// Only while the monster is still the one that battled: one that left and came back is another.
+// Only while the monster is still the one that battled, and has stayed face-up since: one that
+// left and came back, or was turned face-down, is free of it. Its flag, labelled with this
+// watcher's own id, ends as it is turned face-down, and its kept field id as it moves.
 static void negop(const Call& call) {
   Card tc = step::StillKept(call.e);
-  if (tc && Duel::GetChainInfo(call.ev).triggering.location == LOCATION_MZONE &&
+  if (!tc) return;
+  const std::vector<int> flags = tc.GetFlagEffectLabels(id);
+  if (std::ranges::find(flags, call.e.GetFieldID()) == flags.end()) return;
+  if (Duel::GetChainInfo(call.ev).triggering.location == LOCATION_MZONE &&
       call.re.GetHandler() == tc) {
     Duel::NegateEffect(call.ev);
   }
@@ -34,6 +39,7 @@ static void operation(const Call& call) {
                        .SetOperation(negop)
                        .SetReset(kUntilBattleEnds);
   step::Keep(watcher, tc).Register();
+  tc.RegisterFlagEffect(id, kUntilBattleEnds, {.label = watcher.GetFieldID()});
 }
 
 static void initial_effect(Card c) {
