@@ -5,7 +5,7 @@
 #include "chain_links.h"
 #include "game.h"
 
-// Puts a link of the call's effect, by the turn player's side, on the chain, with the call's card
+// Puts a link of the call's effect, by the call's player, on the chain, with the call's card
 // and an event of its cards, then carries out the effect's cost and target. As the engine does,
 // they are carried out only once both probes pass: true when they did.
 inline bool PutOnChain(engine::Game& duel, const Call& call) {
@@ -17,7 +17,7 @@ inline bool PutOnChain(engine::Game& duel, const Call& call) {
   engine::ChainLink& link = duel.chain.links.emplace_back();
   link.info.chain_id = engine::NewChainId();
   link.info.triggering_effect = effect;
-  link.info.triggering_player = PLAYER_0;
+  link.info.triggering_player = call.tp;
   link.card = call.c;
   link.event = {.code = EVENT_FREE_CHAIN,
                 .eg = call.eg,

@@ -36,8 +36,9 @@ constexpr std::size_t kMostKin = 24;
 // How many of the answers that link 1 left link 2 tries, one in each play, at its first choice.
 constexpr int kPicks = 4;
 
-// Whose the second link is: the same card's, which uses its effect again, or a second copy's.
-enum class Second { kSameCard, kCopy };
+// Whose the second link is: the same card's, which uses its effect again, a second copy's, or a
+// copy of the opponent's, whose count shared by the name is their own.
+enum class Second { kSameCard, kCopy, kTheirCopy };
 
 // The events that come once in a window of their own, with no cost or resolution that could raise
 // them again while a link that answered them waits: a phase, the draw, a Normal, Flip or Set
@@ -75,9 +76,11 @@ bool ComesOnceInItsWindow(Code event) {
 bool CanChainTwice(Effect effect, Second second) {
   const engine::CountLimit& count = effect->count;
   const bool counted = effect->flags & EFFECT_FLAG_COUNT_LIMIT;
-  if (counted && count.code != CountCode() && !(count.kind & EFFECT_COUNT_CODE_SINGLE)) {
-    return false;
-  }
+  const bool by_name =
+      counted && count.code != CountCode() && !(count.kind & EFFECT_COUNT_CODE_SINGLE);
+  // The opponent's copy is played only where the player's own could not be.
+  if (second == Second::kTheirCopy) return by_name;
+  if (by_name) return false;
   if (second == Second::kCopy) return true;
   const EffectType type = effect->type;
   if (type & (EFFECT_TYPE_ACTIVATE | EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP)) return false;
@@ -99,27 +102,27 @@ Location PlaceAfterOwnEvent(Code event, CardType type) {
   return type & TYPE_MONSTER ? LOCATION_MZONE : LOCATION_SZONE;
 }
 
-// Where the card stands as its effect is used, the second copy beside it; none for an effect that
-// is used from nowhere that this check lays.
-std::optional<engine::Place> PlaceFor(Card card, Effect effect, bool second) {
+// Where the card stands as its effect is used, on its player's side, the second copy beside it;
+// none for an effect that is used from nowhere that this check lays.
+std::optional<engine::Place> PlaceFor(Card card, Effect effect, bool second, Player player) {
   const CardType type = card->printed.type;
   const int zone = second ? 3 : 4;
   const auto at = [&](Location location) -> std::optional<engine::Place> {
     switch (location) {
       case LOCATION_MZONE:
         if (!(type & TYPE_MONSTER) || type & TYPE_TOKEN) return std::nullopt;
-        return engine::Place{PLAYER_0, LOCATION_MZONE, zone, POS_FACEUP_ATTACK};
+        return engine::Place{player, LOCATION_MZONE, zone, POS_FACEUP_ATTACK};
       case LOCATION_SZONE:
         if (type & TYPE_MONSTER) return std::nullopt;
         if (type & TYPE_FIELD && second) return std::nullopt;
-        return engine::Place{PLAYER_0, LOCATION_SZONE,
-                             type & TYPE_FIELD ? engine::kFieldZone : zone, POS_FACEUP};
+        return engine::Place{player, LOCATION_SZONE, type & TYPE_FIELD ? engine::kFieldZone : zone,
+                             POS_FACEUP};
       case LOCATION_HAND:
       case LOCATION_GRAVE:
       case LOCATION_REMOVED:
         if (type & TYPE_TOKEN) return std::nullopt;
         if (type & TYPE_EXTRA && location == LOCATION_HAND) return std::nullopt;
-        return engine::Place{PLAYER_0, location, engine::kOnTop,
+        return engine::Place{player, location, engine::kOnTop,
                              location == LOCATION_HAND ? POS_FACEDOWN_DEFENSE : POS_FACEUP};
       default:
         return std::nullopt;
@@ -331,7 +334,7 @@ class TwoLinks : public engine::Observer {
     const Effect chosen(&duel_.effects[first_effect + only]);
     if (chosen->id == 0 || chosen->is_flag || !(chosen->type & kChainable)) return std::nullopt;
     if (!chosen->operation.IsFunction() || !CanChainTwice(chosen, second)) return std::nullopt;
-    const std::optional<engine::Place> place = PlaceFor(card, chosen, false);
+    const std::optional<engine::Place> place = PlaceFor(card, chosen, false, PLAYER_0);
     if (!place) return std::nullopt;
     Card copy = card;
     Effect again = chosen;
@@ -339,23 +342,24 @@ class TwoLinks : public engine::Observer {
     for (std::size_t i = first_effect; i < first_effect + effect_count_; ++i) {
       own_effects.emplace_back(&duel_.effects[i]);
     }
-    if (second == Second::kCopy) {
+    const Player copy_player = second == Second::kTheirCopy ? PLAYER_1 : PLAYER_0;
+    if (second != Second::kSameCard) {
       const std::size_t copy_first = duel_.effects.size();
-      copy = duel_.NewCard(PLAYER_0, script.code);
+      copy = duel_.NewCard(copy_player, script.code);
       if (duel_.effects.size() - copy_first != effect_count_) return std::nullopt;
       again = Effect(&duel_.effects[copy_first + only]);
     }
     LayBoard(card);
     duel_.LayOut(card, *place);
-    if (second == Second::kCopy) {
-      const std::optional<engine::Place> beside = PlaceFor(copy, again, true);
+    if (second != Second::kSameCard) {
+      const std::optional<engine::Place> beside = PlaceFor(copy, again, true, copy_player);
       if (!beside) return std::nullopt;
       duel_.LayOut(copy, *beside);
     }
     engine::RefreshNegationAndGrants();
 
     // Each link answers an event of its own: of half of the board's cards each, with its own
-    // value, and behind it an effect of another of the opponent's cards.
+    // value, and behind it an effect of another of its player's opponent's cards.
     const Location places = LOCATION_MZONE | LOCATION_GRAVE;
     const Group others = Duel::GetFieldGroup(PLAYER_0, places, places) - card - copy;
     Group halves[2];
@@ -366,25 +370,25 @@ class TwoLinks : public engine::Observer {
       halves[0].AddCard(card);
       halves[1].AddCard(copy);
     }
-    const auto call_for = [&](int link, Effect effect, Card its_card) {
-      const Card behind = duel_.NewCard(PLAYER_1, {.code = next_plain_++,
-                                                   .type = TYPE_MONSTER | TYPE_EFFECT,
-                                                   .attribute = ATTRIBUTE_DARK,
-                                                   .race = RACE_FIEND,
-                                                   .level = 4});
+    const auto call_for = [&](int link, Effect effect, Card its_card, Player player) {
+      const Card behind = duel_.NewCard(player.Opponent(), {.code = next_plain_++,
+                                                            .type = TYPE_MONSTER | TYPE_EFFECT,
+                                                            .attribute = ATTRIBUTE_DARK,
+                                                            .race = RACE_FIEND,
+                                                            .level = 4});
       const Effect cause = Effect::CreateEffect(behind).SetType(EFFECT_TYPE_ACTIVATE);
       return Call{.e = effect,
-                  .tp = PLAYER_0,
+                  .tp = player,
                   .eg = halves[link],
-                  .ep = PLAYER_1,
+                  .ep = player.Opponent(),
                   .ev = 1000 * (link + 1),
                   .re = cause,
                   .r = REASON_EFFECT | REASON_DESTROY,
-                  .rp = PLAYER_1,
+                  .rp = player.Opponent(),
                   .c = its_card};
     };
-    const Call first_call = call_for(0, chosen, card);
-    const Call second_call = call_for(1, again, copy);
+    const Call first_call = call_for(0, chosen, card, PLAYER_0);
+    const Call second_call = call_for(1, again, copy, copy_player);
 
     players_.Begin(seed);
     if (!Join(first_call)) return Leave();
@@ -524,7 +528,7 @@ TEST_P(TwoLinksInOneChain, EachLinkActsAsItDoesAlone) {
   for (const ScriptEntry& script : BundledScripts()) {
     std::size_t effects = 1;
     for (std::size_t only = 0; only < effects; ++only) {
-      for (Second second : {Second::kSameCard, Second::kCopy}) {
+      for (Second second : {Second::kSameCard, Second::kCopy, Second::kTheirCopy}) {
         for (int pick = 0; pick < kPicks; ++pick) {
           TwoLinks alone_duel(database, StandardScripts());
           const std::optional<Acts> alone =
@@ -542,7 +546,9 @@ TEST_P(TwoLinksInOneChain, EachLinkActsAsItDoesAlone) {
           } else if (*alone != *together) {
             ADD_FAILURE() << "c" << script.code << ": effect " << only + 1
                           << " in order of creation, link 2 "
-                          << (second == Second::kSameCard ? "of the same card" : "of a second copy")
+                          << (second == Second::kSameCard ? "of the same card"
+                              : second == Second::kCopy   ? "of a second copy"
+                                                          : "of the opponent's copy")
                           << " above link 1, its first choice answer " << pick + 1
                           << " of those that link 1 left: " << FirstDifference(*alone, *together);
             break;
