@@ -19,12 +19,13 @@ TEST(GraveyardBanishers, ThePlantDrawerTributesItselfToDrawAndSharesItsCount) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kPlantDrawer);
   Card other = board.Place(me, LOCATION_GRAVE, kPlantDrawer);
+  Card fielded = board.Place(me, LOCATION_MZONE, kPlantDrawer);
   board.Place(me, LOCATION_GRAVE, {.race = RACE_PLANT});
   int hand = Duel::GetFieldGroupCount(me, LOCATION_HAND);
   board.Activate(c).Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE) && c.IsReason(REASON_RELEASE));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), hand + 1);
-  EXPECT_FALSE(board.CanActivate(other) || board.CanActivate(c));
+  EXPECT_FALSE(board.CanActivate(other) || board.CanActivate(c) || board.CanActivate(fielded));
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanActivate(other));
