@@ -7,8 +7,8 @@
 # signal ends or that does not end in time, each said in the comparison's own words. It says how
 # many runs have ended as it goes. The diffs of failed runs are shown for the first few and cut to
 # their first lines, each with a command that shows the whole as it was compared; the logs' folder
-# goes, and the plays end, however and whenever the comparison ends. A folder for the logs that
-# cannot be made stops it with one line.
+# goes, and the plays end, however and whenever the comparison ends, and whether a signal comes to
+# it or to its process group. A folder for the logs that cannot be made stops it with one line.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -122,29 +122,44 @@ for tmp in "$dir/nowhere|No such file or directory" "$dir/a file|Not a directory
   fi
 done
 
-# However it is ended, it ends the plays that run and leaves no folder of logs behind. Each case
-# runs it with the signal as it is by default, which a job of a script would ignore.
-for signal in TERM INT HUP; do
-  rm -rf "$dir/tmp" "$dir/started"
-  mkdir "$dir/tmp"
-  (cd / && TMPDIR=$dir/tmp JOBS=2 exec env --default-signal=INT "$checkout/tools/compare-logs" \
-    "$dir/one/slow" "$dir/one/slow") >"$dir/log" 2>&1 &
-  comparison=$!
-  for ((i = 0; i < 100; i++)); do
-    [[ $(wc -l 2>/dev/null <"$dir/started") == 2 ]] && break
-    sleep 0.1
+# However it is ended, it ends the plays that run, ends with the signal's status and leaves no
+# folder of logs behind, whether the signal comes to it alone or to its process group, as Ctrl-C at
+# a terminal sends it. Each case runs it with the signal as it is by default, which a job of a
+# script would ignore, in a session of its own, whose group the comparison leads.
+for signal in TERM:143 INT:130 HUP:129; do
+  for to in it group; do
+    rm -rf "$dir/tmp" "$dir/started"
+    mkdir "$dir/tmp"
+    (cd / && TMPDIR=$dir/tmp JOBS=2 exec setsid env --default-signal=INT \
+      "$checkout/tools/compare-logs" "$dir/one/slow" "$dir/one/slow") >"$dir/log" 2>&1 &
+    comparison=$!
+    for ((i = 0; i < 100; i++)); do
+      [[ $(wc -l 2>/dev/null <"$dir/started") == 2 ]] && break
+      sleep 0.1
+    done
+    if [[ $to == group ]]; then
+      kill -s "${signal%:*}" -- "-$comparison"
+    else
+      kill -s "${signal%:*}" "$comparison"
+    fi
+    wait "$comparison"
+    status=$?
+    # What still runs of its session, after the comparison ended, but for what has ended and waits
+    # to be reaped; it is ended here.
+    sleep 0.5
+    left=$(ps -o stat=,pid=,args= --sid "$comparison" | awk '$1 !~ /^Z/ { $1 = ""; print }')
+    for pid in $(awk '{ print $1 }' <<<"$left"); do kill "$pid" 2>/dev/null; done
+    running=0
+    while read -r pid; do kill -0 "$pid" 2>/dev/null && running=1 && kill "$pid"; done <"$dir/started"
+    if [[ $status != "${signal#*:}" || -n $left || $running != 0 || -n $(ls -A "$dir/tmp") ]]; then
+      echo "SIG${signal%:*} to $to: status $status, not ${signal#*:}, a play still runs" \
+        "($running), or it left:"
+      printf '%s\n' "$left"
+      ls -A "$dir/tmp"
+      cat "$dir/log"
+      failed=1
+    fi
   done
-  kill -s "$signal" "$comparison"
-  wait "$comparison"
-  status=$?
-  running=0
-  while read -r pid; do kill -0 "$pid" 2>/dev/null && running=1 && kill "$pid"; done <"$dir/started"
-  if ((status <= 128 || running)) || [[ -n $(ls -A "$dir/tmp") ]]; then
-    echo "Ended by SIG$signal: status $status, a play still runs ($running), or it left:"
-    ls -A "$dir/tmp"
-    cat "$dir/log"
-    failed=1
-  fi
 done
 
 # Nor does a signal that comes as the folder is made, before the trap that removes it is set: a
