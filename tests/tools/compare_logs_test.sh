@@ -8,7 +8,8 @@
 # many runs have ended as it goes. The diffs of failed runs are shown for the first few and cut to
 # their first lines, each with a command that shows the whole as it was compared; the logs' folder
 # goes, and the plays end, however and whenever the comparison ends, and whether a signal comes to
-# it or to its process group. A folder for the logs that cannot be made stops it with one line.
+# it or to its process group. A folder for the logs that cannot be made, or that fills up, stops it
+# with one line.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -121,6 +122,44 @@ for tmp in "$dir/nowhere|No such file or directory" "$dir/a file|Not a directory
     failed=1
   fi
 done
+
+# A folder for the logs on a file system that fills up stops it with status 2 and one line that
+# names the folder, what could not be written there and why, however far it came: at once, where
+# the first log fills it, or later, where a few runs end first. The plays that still run end, and
+# its folder goes. The small file system is mounted in a mount namespace of its own, which goes
+# with it; where none can be made, the case is passed over, saying so.
+printf '#!/bin/sh\nseq 100000\n' >"$dir/one/much"
+printf '#!/bin/sh\nseq 1500\n' >"$dir/one/some"
+chmod +x "$dir/one/much" "$dir/one/some"
+mkdir "$dir/small"
+if ! unshare --user --map-root-user --mount \
+  sh -c 'mount -t tmpfs -o size=64k tmpfs "$1"' sh "$dir/small" 2>/dev/null; then
+  echo "Passed over: a full folder for the logs, as no small file system can be mounted here."
+else
+  for programs in much:slow some:some; do
+    rm -f "$dir/started"
+    # shellcheck disable=SC2016 # the script is run by the shell of the namespace
+    unshare --user --map-root-user --mount sh -c 'mount -t tmpfs -o size=64k tmpfs "$1" &&
+      cd / && TMPDIR=$1 JOBS=2 timeout -k 5 30 "$2" "$3" "$5" >"$4" 2>&1
+      echo "$?" >"$4.status"; ls -A "$1" >"$4.left"' sh \
+      "$dir/small" "$checkout/tools/compare-logs" "$dir/one/${programs%:*}" "$dir/log" \
+      "$dir/one/${programs#*:}"
+    given=$(<"$dir/log.status")
+    running=0
+    while read -r pid; do kill -0 "$pid" 2>/dev/null && running=1 && kill "$pid"; done \
+      < <(cat "$dir/started" 2>/dev/null)
+    pattern="^$dir/small/tmp\.[^/ ]*: cannot write [^ ].* in this folder of the logs: No space left"
+    pattern+=" on device\$"
+    if [[ $given != 2 || $running != 0 ]] || [[ -s $dir/log.left ]] ||
+      ! grep -q -- "$pattern" "$dir/log" ||
+      [[ $(grep -vc '^compare-logs: [0-9]* of 36 runs ended$' "$dir/log") != 1 ]]; then
+      echo "Comparing ${programs/:/ and } in a folder that fills up: status $given, not 2, a play" \
+        "still runs ($running), it left '$(<"$dir/log.left")', or not the one line:"
+      tail -n 8 "$dir/log"
+      failed=1
+    fi
+  done
+fi
 
 # However it is ended, it ends the plays that run, ends with the signal's status and leaves no
 # folder of logs behind, whether the signal comes to it alone or to its process group, as Ctrl-C at
