@@ -333,4 +333,33 @@ environment	PRESET=dev|GTEST_FILTER=-*	no
 environment	PRESET=dev|GTEST_FILTER=Kept.*	yes
 command line	FILTER=Kept.*|GTEST_FILTER=-*	yes
 CASES
+
+# The test programs' own variables that would run a share of the tests alone, or run them again and
+# again for good, in the environment, change nothing that make test runs: with a test that fails
+# beside one that passes, each run fails, in time, with and without a selection.
+cp "$project/tests.cpp" "$dir/tests.cpp"
+cat >>"$project/tests.cpp" <<'CPP'
+TEST(Kept, Fails) { FAIL() << "the test that fails"; }
+CPP
+# make's arguments | the variables of the environment, apart by |
+while IFS=$'\t' read -r arguments variables; do
+  IFS='|' read -ra words <<<"$arguments"
+  IFS='|' read -ra environment <<<"$variables"
+  as=(timeout 30)
+  make_in_project test "${words[@]}" >"$dir/log" 2>&1
+  status=$?
+  as=() environment=()
+  if ((status == 0 || status == 124)) || ! grep -q 'the test that fails' "$dir/log"; then
+    echo "make test ${words[*]} with $variables: status $status, or the test that fails did not run:"
+    tail -n 20 "$dir/log"
+    failed=1
+  fi
+done <<'CASES'
+ONLY=tests.cpp	GTEST_TOTAL_SHARDS=2|GTEST_SHARD_INDEX=0
+ONLY=tests.cpp	GTEST_TOTAL_SHARDS=2|GTEST_SHARD_INDEX=1
+PRESET=dev	GTEST_TOTAL_SHARDS=2|GTEST_SHARD_INDEX=0
+ONLY=tests.cpp	GTEST_REPEAT=-1
+PRESET=dev	GTEST_REPEAT=-1
+CASES
+cp "$dir/tests.cpp" "$project/tests.cpp"
 exit $failed
