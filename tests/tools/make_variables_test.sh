@@ -104,14 +104,16 @@ JOBS|0
 JOBS|2 -v
 CASES
 # Presets that are no JSON, or cannot be read, or are no file, stop every build with one line that
-# says why, and names the user's own where the fault is in those, or where those cannot be read, and no build folder is made. Root
-# reads every file, so that as root the case of a file that cannot be read runs as a user of no
-# account of its own.
+# says why, and names the user's own where the fault is in those, or where those cannot be read, or
+# the file that they include where it is missing or no JSON, and no build folder is made. So does a
+# preset of the user's that CMake cannot use, which it lists as none, named with what CMake says of
+# it. Root reads every file, so that as root the case of a file that cannot be read runs as a user
+# of no account of its own.
 presets=$project/CMakePresets.json
 cp "$presets" "$dir/presets"
 chmod 755 "$dir"
-# What the presets are | the line
-while IFS='|' read -r how line; do
+# What the presets are | the line | the preset, if not dev
+while IFS='|' read -r how line given_preset; do
   rm -rf "$project/build" "$presets"
   as=(timeout 60)
   case $how in
@@ -138,7 +140,7 @@ while IFS='|' read -r how line; do
       ;;
     *) echo "$how" >"$presets" ;;
   esac
-  make_in_project build PRESET=dev >"$dir/log" 2>&1
+  make_in_project build "PRESET=${given_preset:-dev}" >"$dir/log" 2>&1
   status=$?
   as=()
   rm -f "$project/CMakeUserPresets.json"
@@ -156,6 +158,9 @@ pipe|CMakePresets.json: not a file that can be read
 user {|CMakeUserPresets.json: JSON parse error: line 2, column 1: Missing '}' or object member name
 user unreadable|CMakeUserPresets.json: cannot be read: Permission denied
 user itself|CMakeUserPresets.json: cannot be read: Too many levels of symbolic links
+user {"version": 6, "include": ["missing.json"]}|missing.json: cannot be read: No such file or directory
+user {"version": 6, "include": ["CMakeLists.txt"]}|CMakeLists.txt: JSON parse error: line 1, column 1: Syntax error: value, object or array expected.
+user {"version": 6, "configurePresets": [{"name": "mine", "inherits": "dev", "generator": "No Such"}]}|The preset mine cannot be used: Could not create named generator No Such|mine
 CASES
 rm -f "$presets"
 cp "$dir/presets" "$presets"
