@@ -375,4 +375,17 @@ TEST(BattleAftermath, OnlyTheDamagedPlayerGains) {
   EXPECT_EQ(Duel::GetLP(me), 8000 - 2000 + 1000);
 }
 
+// Banished from the Graveyard in answer, the destroyed monster is a new card, though the battle
+// still names it: nothing is summoned.
+TEST(BattleAftermath, TheReplacementStopsForADestroyedMonsterThatMovedOnInAnswer) {
+  Ambush a(kFacedownReplacement);
+  Card mine = a.board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  Card replacement = a.board.Place(me, LOCATION_DECK, {.attack = 1000});
+  Card banisher = a.board.PlaceQuick(opponent, TYPE_TRAP, action::BanishAll(Theirs(LOCATION_GRAVE)),
+                                     EFFECT_FLAG_DAMAGE_STEP);
+  a.board.Attack(a.attacker, mine).Respond(a.trap).Respond(banisher).Resolve();
+  ASSERT_TRUE(mine.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(replacement.IsLocation(LOCATION_DECK));
+}
+
 }  // namespace

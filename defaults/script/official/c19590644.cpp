@@ -28,6 +28,9 @@ static bool target(const Call& call) {
   if (call.IsProbe()) {
     return step::HasRoom(call.tp) && !call.eg.empty() && call.eg.IsExists(destroyed(call));
   }
+  // Kept with its field id as the card is activated: one banished from the Graveyard in answer,
+  // say, is no longer the card of the event, though the battle still names it.
+  step::Keep(call.e, call.eg.Find(destroyed(call)));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
                          CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
   return true;
@@ -35,8 +38,8 @@ static bool target(const Call& call) {
 
 static void activate(const Call& call) {
   if (!step::HasRoom(call.tp)) return;
-  Card first = call.eg.Find(destroyed(call));
-  if (!first) return;
+  Card first = step::StillKept(call.e);
+  if (!first || !destroyed(call)(first)) return;
   Card monster = step::SelectOne(call.tp, HINTMSG_SPSUMMON, replacements(call, first));
   if (monster && Duel::SpecialSummon(monster, call.tp, kFacedown) > 0) {
     Duel::ConfirmCards(call.Opponent(), monster);
