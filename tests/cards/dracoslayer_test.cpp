@@ -247,6 +247,20 @@ TEST(Dracoslayer, TheDinomistsBattleTriggerIsOptional) {
   EXPECT_TRUE(attacker.IsOnField() && defender.IsOnField());
 }
 
+// The attacker goes back to the hand as the cost of its own trigger, an earlier link: it is no
+// longer a battling monster, and the Dinomist, which must destroy both, is not offered.
+TEST(Dracoslayer, TheDinomistIsNotOfferedWhenAnEarlierLinkTookTheAttackerAway) {
+  Board board;
+  Card dinomist = board.Place(me, LOCATION_MZONE, kDinomist);
+  Card attacker = board.Place(me, LOCATION_MZONE, kPendulum);
+  Card defender =
+      board.Place(opponent, LOCATION_MZONE, {.defense = 2500}, {.position = POS_FACEUP_DEFENSE});
+  board.MovesItselfOn(attacker, EVENT_BATTLED, Cost::SelfToHand, /*forced=*/true);
+  board.Attack(attacker, defender).NeverOffering(dinomist).Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(defender.IsOnField());
+}
+
 // ---- The Dracoslayer Pendulum Monster
 
 TEST(Dracoslayer, TheSlayerScaleSummonsAPartnerFromTheOtherPendulumZone) {

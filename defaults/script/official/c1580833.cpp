@@ -39,10 +39,15 @@ static bool descon(const Call& call) {
          other.IsControler(call.Opponent());
 }
 
+// Both monsters while they are still in the battle: one that has moved on since, by an earlier
+// link's cost say, is no longer a battling monster, though the battle still names it.
 static bool destg(const Call& call) {
   Card attacker = Duel::GetAttacker();
   Card target = Duel::GetAttackTarget();
-  if (call.IsProbe()) return attacker.IsDestructable() && target.IsDestructable();
+  if (call.IsProbe()) {
+    return attacker && target && attacker.IsRelateToBattle() && target.IsRelateToBattle() &&
+           attacker.IsDestructable() && target.IsDestructable();
+  }
   Group g(std::vector<Card>{attacker, target});
   Duel::SetTargetCard(g);
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(g));
