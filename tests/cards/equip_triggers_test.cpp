@@ -333,4 +333,18 @@ TEST(EquipTriggers, OnlyBattleDamageToTheOpponentIsRecovered) {
   }
 }
 
+// The opponent's attacker goes to the hand as the cost of its own trigger, which comes first: the
+// Equip Spell's link finds no battle target, and the card in the hand is not banished.
+TEST(EquipTriggers, ABattleTargetThatLeftBeforeTheLinkIsNotBanished) {
+  Board board({.turn_player = opponent});
+  Card monster =
+      board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT, .defense = 3000}, kDefending);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  Card spell = board.Place(me, LOCATION_SZONE, 11471117, {.position = POS_FACEUP});
+  board.Equip(spell, monster);
+  board.MovesItselfOn(attacker, EVENT_BATTLED, Cost::SelfToHand, /*forced=*/true);
+  board.Attack(attacker, monster).Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_HAND));
+}
+
 }  // namespace

@@ -17,7 +17,10 @@ static bool condition(const Call& call) {
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return true;
+  // Only while it is still in the battle: one that an earlier link's cost has moved on since is
+  // another card, though the battle still names it, and the link then has no target.
   Card tc = equip_triggers::BattleTargetOfEquipped(call);
+  if (!tc || !tc.IsRelateToBattle()) return true;
   Duel::SetTargetCard(tc);
   Duel::SetOperationInfo(CATEGORY_REMOVE, TheCards(tc));
   return true;
