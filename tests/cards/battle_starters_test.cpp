@@ -438,4 +438,22 @@ TEST(BattleStarters, TheReflectionBurnsAndThenDestroysItself) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
+// Banished and put back while its link waits, the card is a new one, and what another effect gave
+// it since stays.
+TEST(BattleStarters, TheGainsAreClearedFromNoLaterLifeOfTheCard) {
+  Board board;
+  Card mine = board.Place(me, LOCATION_MZONE, kGrowing);
+  Card wall =
+      board.Place(opponent, LOCATION_MZONE, {.defense = 3000}, {.position = POS_FACEUP_DEFENSE});
+  board.Attack(mine, wall)
+      .Meanwhile([&] {
+        Duel::Remove(mine, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+        Duel::ReturnToField(mine);
+        step::Give(wall, mine, EFFECT_UPDATE_ATTACK, 500, RESET_EVENT | RESETS_STANDARD_DISABLE);
+      })
+      .Resolve();
+  ASSERT_TRUE(mine.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(mine.GetAttack(), 1500);
+}
+
 }  // namespace

@@ -15,7 +15,11 @@ static void atkop(const Call& call) {
 
 static bool resetcon(const Call& call) { return Duel::GetAttacker() == call.Handler(); }
 
-static void resetop(const Call& call) { call.Handler().ResetEffect(RESET_DISABLE, RESET_EVENT); }
+// Only on the card that attacked: one that has left the field since and come back is a new card,
+// and what it has been given since is not this link's to clear.
+static void resetop(const Call& call) {
+  if (Card c = step::RelatedSelf(call)) c.ResetEffect(RESET_DISABLE, RESET_EVENT);
+}
 
 static void initial_effect(Card c) {
   SingleEffect(c, EFFECT_INDESTRUCTABLE_BATTLE).SetValue(1).Register();
