@@ -260,4 +260,18 @@ TEST(GoatBattleWatchers, TheBurningCardBurnsThePlayerWhoDestroyedIt) {
   }
 }
 
+// The monster that destroyed it, the opponent's but mine to own, banishes itself by the cost of its
+// own trigger, which goes first: the counters burn the opponent, who controlled it in the battle.
+TEST(GoatBattleWatchers, TheCountersBurnTheBattlesControllerOfAMonsterThatMovedOn) {
+  Board board = Goat(opponent);
+  Card card = board.Place(me, LOCATION_MZONE, kCounting);
+  card.AddCounter(kCounter, 3);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 2500}, {.owner = me});
+  board.BanishesItselfOn(foe, EVENT_BATTLED, /*forced=*/true);
+  board.Attack(foe, card).Resolve();
+  ASSERT_TRUE(foe.IsLocation(LOCATION_REMOVED) && foe.IsControler(me));
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 1300);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1200);
+}
+
 }  // namespace

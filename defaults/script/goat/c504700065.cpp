@@ -39,7 +39,9 @@ static bool battletg(const Call& call) {
   Card other =
       Duel::GetAttacker() == call.Handler() ? Duel::GetAttackTarget() : Duel::GetAttacker();
   int damage = call.e.GetLabel() * kEach;
-  Player player = other.GetControler();
+  // Its controller in the battle, as the battle tells it: one that has moved on since, by the cost
+  // of its own trigger say, no longer tells of itself who controlled it.
+  Player player = step::BattleSideOf(other);
   return step::AimAtPlayer(CATEGORY_DAMAGE, player, damage);
 }
 
