@@ -95,4 +95,21 @@ TEST(EmpoweredWarrior, TheGuardCallsASpellcasterOnlyWhenAnOpponentsAttackDestroy
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
 }
 
+// The opponent's attacker that I own has come to me by the time the guard's trigger is asked:
+// destroyed in the same battle, or banished by its own trigger's cost. It attacked as theirs.
+TEST(EmpoweredWarrior, TheGuardAnswersAnOpponentsAttackerThatHasMovedOnToItsOwner) {
+  for (bool banished : {false, true}) {
+    SCOPED_TRACE(banished);
+    Board board({.turn_player = opponent});
+    Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+    Card caster = board.Place(me, LOCATION_DECK, {.race = RACE_SPELLCASTER, .attack = 1500});
+    Card attacker =
+        board.Place(opponent, LOCATION_MZONE, {.attack = banished ? 3000 : 1600}, {.owner = me});
+    if (banished) board.BanishesItselfOn(attacker, EVENT_BATTLED, /*forced=*/true);
+    board.Attack(attacker, guard).Trigger(guard).Resolve();
+    ASSERT_TRUE(attacker.IsControler(me) && !attacker.IsOnField());
+    EXPECT_TRUE(caster.IsLocation(LOCATION_MZONE));
+  }
+}
+
 }  // namespace

@@ -7,11 +7,13 @@ namespace c29687169 {
 
 constexpr Passcode id = 29687169;
 
+// Who controlled the attacker is read from the battle: one destroyed in the same battle, or moved
+// on by the cost of its own trigger, no longer tells of itself.
 static bool condition(const Call& call) {
   Card c = call.Handler();
   Card attacker = Duel::GetAttacker();
   return c.IsLocation(LOCATION_GRAVE) && c.IsReason(REASON_BATTLE) && attacker &&
-         attacker.IsControler(call.Opponent());
+         step::BattleSideOf(attacker) == call.Opponent();
 }
 
 static bool spfilter(Card c) { return c.IsAttackBelow(1500) && c.IsRace(RACE_SPELLCASTER); }
