@@ -436,4 +436,19 @@ TEST(FieldSpellTriggers, TheHighLevelSpellsSearchIsDeclaredForNoPlayer) {
   EXPECT_TRUE(divine.IsLocation(LOCATION_HAND) && divine.IsControler(opponent));
 }
 
+// The destroyed monster, the opponent's but mine to own, banishes itself from my Graveyard by the
+// cost of its own trigger before the spell's link: the opponent, who controlled it, still takes
+// the 1000.
+TEST(FieldSpellTriggers, TheVictimsControllerTakes1000ThoughTheVictimMovedOn) {
+  Board board;
+  board.Place(me, LOCATION_FZONE, kHighLevels);
+  Card giant = board.Place(me, LOCATION_MZONE, {.level = 10, .attack = 3000});
+  Card taken = board.Place(opponent, LOCATION_MZONE, {.attack = 1000}, {.owner = me});
+  board.BanishesItselfOn(taken, EVENT_BATTLE_DESTROYED, /*forced=*/true);
+  board.Attack(giant, taken).Forced(taken).Resolve();
+  ASSERT_TRUE(taken.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2000 - 1000);
+}
+
 }  // namespace

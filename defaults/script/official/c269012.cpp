@@ -10,16 +10,20 @@ constexpr Passcode id = 269012;
 
 static bool target(Card c) { return c.IsLevelAbove(10); }
 
+// The destroyed monster's controller is kept as it is destroyed: one that has moved on since, by
+// the cost of its own trigger say, no longer tells who controlled it.
 static bool damcon(const Call& call) {
   Card destroyed = call.eg.GetFirst();
   if (!destroyed.IsLocation(LOCATION_GRAVE) || !destroyed.IsMonster()) return false;
   Card by = destroyed.GetReasonCard();
-  return by && by.IsRelateToBattle() && by.IsLevelAbove(10);
+  if (!by || !by.IsRelateToBattle() || !by.IsLevelAbove(10)) return false;
+  call.e.SetLabel(destroyed.GetPreviousControler());
+  return true;
 }
 
 static bool damtg(const Call& call) {
   if (call.IsProbe()) return true;
-  return step::AimAtPlayer(CATEGORY_DAMAGE, call.eg.GetFirst().GetPreviousControler(), 1000);
+  return step::AimAtPlayer(CATEGORY_DAMAGE, call.e.GetLabel<Player>(), 1000);
 }
 
 static void damop(const Call& call) {
