@@ -65,6 +65,7 @@ struct Call {
   TargetTest chkc = {};  // asks a target whether this card is a valid target
   Card c = {};           // the card of a summon procedure
   std::any extra = {};   // one further argument, by agreement between caller and callback
+  int event_id = 0;      // the id of the event, or 0 where there is none
 
   // Also true in a target test, whose card the callback looks at first.
   bool IsProbe() const {

@@ -375,6 +375,9 @@ struct Event {
   Effect re = {};
   Reason r = REASON_NONE;
   Player rp = PLAYER_NONE;
+  // Set by the engine as the event is raised, and never 0 then: it tells this event from another
+  // of the same cards, and travels with it to every call that answers it.
+  int id = 0;
 };
 void RaiseEvent(const Event& event);
 void RaiseSingleEvent(Card card, const Event& event);

@@ -35,6 +35,8 @@ void Record(const Event& event) {
       .push_back(std::make_shared<Occurrence>(event, events.moment));
 }
 
+int NewEventId() { return ++game().events.last_id; }
+
 Event Detached(Event event) {
   event.eg = event.eg.Clone();
   return event;
@@ -59,12 +61,14 @@ Event EventOf(EventCode code, const Group& cards, const Cause& cause) {
 
 void Raise(Event event) {
   if (IsFleeting(event.code) && game().index[event.code].empty()) return;
+  event.id = NewEventId();
   game().events.queue.emplace_back(std::move(event), Card(), IsChainOpen());
 }
 
 void RaiseOn(Card card, Event event) {
   // An event ahead of this one may yet give the card an effect that listens.
   if (game().index[event.code].empty() && game().events.queue.empty()) return;
+  event.id = NewEventId();
   game().events.queue.emplace_back(std::move(event), card, IsChainOpen());
 }
 
@@ -127,7 +131,9 @@ void BeginMomentOfOperation() { ++game().events.moment; }
 
 Call CallFor(Effect effect, Player player, const Event& event) {
   // A group of its own, so that a script that narrows it in place misleads no other.
-  return {effect, player, event.eg.Clone(), event.ep, event.ev, event.re, event.r, event.rp};
+  Call call = {effect, player, event.eg.Clone(), event.ep, event.ev, event.re, event.r, event.rp};
+  call.event_id = event.id;
+  return call;
 }
 
 Player UserOf(Effect effect, const Event& event) {

@@ -41,6 +41,7 @@ struct EventState {
   int flush_depth = 0;
   int moment = 0;
   int operation = 0;  // what happens in one of them happens at the same time
+  int last_id = 0;    // of the last event raised
 
   Occurrences recent;     // since the last window opened
   Occurrences in_window;  // what the open window answers

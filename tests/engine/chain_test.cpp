@@ -1102,6 +1102,37 @@ TEST(Triggers, AskTheirConditionOnceAndCanBelongToTheEventsPlayer) {
   EXPECT_EQ(table.resolved, "?o");
 }
 
+// Two events of the same code and cards in one resolution are told apart by their ids, and each
+// trigger's every call carries the id of its own event.
+TEST(Triggers, EachCallCarriesTheIdOfItsOwnEvent) {
+  Table table;
+  Card monster = table.Monster(me);
+  std::vector<int> asked, resolved;
+  ForcedTrigger(table.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}),
+                LOCATION_SZONE, EVENT_TO_HAND)
+      .SetCondition([&](const Call& call) { return asked.push_back(call.event_id), true; })
+      .SetTarget([&](const Call& call) {
+        asked.push_back(call.event_id);
+        return true;
+      })
+      .SetOperation([&](const Call& call) { resolved.push_back(call.event_id); })
+      .Register();
+  table
+      .Do(me,
+          [=](const Call&) {
+            Duel::SendtoHand(monster, REASON_EFFECT);
+            Duel::SpecialSummon(monster, me);
+            Duel::SendtoHand(monster, REASON_EFFECT);
+          })
+      .Resolve();
+  ASSERT_EQ(resolved.size(), 2u);
+  EXPECT_NE(resolved[0], resolved[1]);
+  for (int id : resolved) {
+    EXPECT_NE(id, 0);
+    EXPECT_EQ(std::ranges::count(asked, id), 3) << "the condition, the probe and the target";
+  }
+}
+
 TEST(Triggers, AForcedQuickEffectAnswersEachLinkOnce) {
   Table table;
   ForcedQuick(table.Monster(opponent), LOCATION_MZONE, EVENT_CHAINING)
