@@ -611,31 +611,74 @@ Card StillKept(Effect keeper, int index) {
   return card && card.GetRealFieldID() == keeper.GetLabel(index) ? card : Card();
 }
 
+namespace {
+
+// What a condition kept of one event's cards for one effect, each card with the field id that it
+// had then: the event's cards as the condition first saw them, and those of them that passed.
+struct KeptOfEvent {
+  Effect effect;
+  int event_id = 0;
+  std::vector<std::pair<Card, int>> seen;
+  std::vector<std::pair<Card, int>> kept;
+};
+
+// The library's own, so that nothing that a card writes in its effect's labels touches it.
+struct KeptEvents {
+  std::vector<KeptOfEvent> records;
+};
+
+bool Unmoved(const std::pair<Card, int>& card) {
+  return card.first.GetRealFieldID() == card.second;
+}
+
+bool HoldsUnmoved(const std::vector<std::pair<Card, int>>& cards, Card card) {
+  return std::ranges::any_of(cards, [card](const std::pair<Card, int>& kept) {
+    return kept.first == card && Unmoved(kept);
+  });
+}
+
+KeptOfEvent* RecordOf(const Call& call) {
+  for (KeptOfEvent& record : Duel::State<KeptEvents>().records) {
+    if (record.effect == call.e && record.event_id == call.event_id) return &record;
+  }
+  return nullptr;
+}
+
+std::vector<std::pair<Card, int>> WithFieldIds(const Group& cards) {
+  std::vector<std::pair<Card, int>> ids;
+  for (Card c : cards) ids.emplace_back(c, c.GetRealFieldID());
+  return ids;
+}
+
+}  // namespace
+
 bool KeepEventCards(const Call& call, const Filter& test) {
-  const Group passed = call.eg.Filter(test);
+  // A call that names no event is told from another by nothing: each is asked as new.
+  KeptOfEvent* record = call.event_id != 0 ? RecordOf(call) : nullptr;
+  // Asked again about the same event, the condition judges only the cards that have not moved
+  // since it first saw them: one that has moved on tells of that later move.
+  const Group judged =
+      record ? call.eg.Filter([record](Card c) { return HoldsUnmoved(record->seen, c); }) : call.eg;
+  const Group passed = judged.Filter(test);
   if (passed.empty()) return false;
-  // A trigger of an earlier event may still wait for its window: what that event kept stays, for
-  // those of its cards that have not moved since and that this event does not judge anew.
-  const Group eg = call.eg;
-  Group kept = call.e.HasLabelObject()
-                   ? KeptEventCards(call, call.e.GetLabelObject<Group>()).Filter([&eg](Card c) {
-                       return !eg.IsContains(c);
-                     })
-                   : Group();
-  kept = kept.Merge(passed);
-  std::vector<int> ids;
-  for (Card c : kept) ids.push_back(c.GetRealFieldID());
-  call.e.SetLabels(ids).SetLabelObject(kept);
+  if (record) {
+    record->kept = WithFieldIds(passed);
+    return true;
+  }
+  // Records whose cards have all moved on since can find nothing any more.
+  std::vector<KeptOfEvent>& records = Duel::State<KeptEvents>().records;
+  std::erase_if(records, [&call](const KeptOfEvent& old) {
+    bool replaced = old.effect == call.e && old.event_id == call.event_id;
+    return replaced || !std::ranges::any_of(old.seen, Unmoved);
+  });
+  records.push_back({call.e, call.event_id, WithFieldIds(call.eg), WithFieldIds(passed)});
   return true;
 }
 
 Group KeptEventCards(const Call& call, const Group& cards) {
-  if (!call.e.HasLabelObject()) return {};
-  const Group kept = call.e.GetLabelObject<Group>();
-  const std::vector<int> ids = call.e.GetLabels();
-  return cards.Filter([&kept, &ids](Card c) {
-    return kept.IsContains(c) && std::ranges::find(ids, c.GetRealFieldID()) != ids.end();
-  });
+  const KeptOfEvent* record = RecordOf(call);
+  if (!record) return {};
+  return cards.Filter([record](Card c) { return HoldsUnmoved(record->kept, c); });
 }
 
 Effect LockPlayer(const Call& call, Code code, StringId description, EffectFlag property) {

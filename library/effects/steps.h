@@ -253,11 +253,14 @@ Card StillKept(Effect keeper, int index = 0);
 // A trigger's condition is asked at its event, but its probes, cost, target and operation run
 // later, when the event's cards may have moved on and tell of that later move: how and by whom
 // they were summoned, why and from where they moved. The condition keeps those of the event's
-// cards that pass `test`, as the label object of its effect with their field ids as its labels,
-// and answers whether any did, keeping nothing when none did. What an earlier event kept stays for
-// its own waiting trigger, as long as its cards have not moved since. KeptEventCards gives those of
-// `cards` (the event's, or the link's targets) that the condition kept and that have not moved
-// since: what `test` read of them still holds.
+// cards that pass `test`, for that event alone, in a place of the library's own (not the effect's
+// labels, which stay the card's), and answers whether any did, keeping nothing when none did.
+// Each event of the effect is kept apart, so that each waiting trigger finds the cards of its own
+// event; asked again about the same event, the condition judges only those of its cards that have
+// not moved since it first saw them. KeptEventCards gives those of `cards` (the event's, or the
+// link's targets) that the condition kept for the call's event and that have not moved since:
+// what `test` read of them that only a move resets still holds. What an effect can change while a
+// card stays (its Type, Attribute, Level, ATK, face, controller) is asked again where it is read.
 bool KeepEventCards(const Call& call, const Filter& test);
 Group KeptEventCards(const Call& call, const Group& cards);
 

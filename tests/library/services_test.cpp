@@ -845,6 +845,43 @@ TEST(Steps, EachWaitingTriggerFindsTheCardsOfItsOwnEvent) {
               (found[0].Equal(second) && found[1].Equal(first)));
 }
 
+// A card kept at the first of two events of one resolution, that comes back and moves again as a
+// card of the second, is a new card to the rules: the trigger of the first event finds nothing,
+// and only that of the second is offered. What a card's own callbacks write in the effect's labels
+// leaves what the condition kept.
+TEST(Steps, AKeptCardThatCameBackIsFoundOnlyByTheTriggerOfItsLatestEvent) {
+  Board board;
+  Card watcher = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card monster = board.Place(me, LOCATION_MZONE);
+  Card other = board.Place(me, LOCATION_MZONE);
+  std::vector<Group> found;
+  OptionalTrigger(watcher, LOCATION_SZONE, EVENT_DESTROYED)
+      .SetProperty(EFFECT_FLAG_DELAY)
+      .SetCondition([](const Call& call) {
+        return step::KeepEventCards(call, [](Card c) { return c.IsReason(REASON_EFFECT); });
+      })
+      .SetTarget([&found, other](const Call& call) {
+        Group kept = step::KeptEventCards(call, call.eg);
+        if (call.IsProbe()) return !kept.empty();
+        call.e.SetLabels({0, 0}).SetLabelObject(other);
+        found.push_back(step::KeptEventCards(call, call.eg));
+        return true;
+      })
+      .Register();
+  board
+      .Do(me,
+          [=](const Call&) {
+            Duel::Destroy(monster, REASON_EFFECT);
+            Duel::SpecialSummon(monster, me);
+            Duel::Destroy(monster, REASON_EFFECT);
+          })
+      .Trigger(watcher)
+      .NoLongerOffering(watcher)
+      .Resolve();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_TRUE(found[0].Equal(monster));
+}
+
 // As a card leaves the field, its target is destroyed when the test passes, and the test is given
 // the field id that the card had on the field, not the one that it has once it has left; a card
 // negated as it leaves destroys nothing.
