@@ -105,10 +105,10 @@ JOBS|2 -v
 CASES
 # Presets that are no JSON, or cannot be read, or are no file, stop every build with one line that
 # says why, and names the user's own where the fault is in those, or where those cannot be read, or
-# the file that they include where it is missing or no JSON, and no build folder is made. So does a
-# preset of the user's that CMake cannot use, which it lists as none, named with what CMake says of
-# it. Root reads every file, so that as root the case of a file that cannot be read runs as a user
-# of no account of its own.
+# the file that they include where it is missing, no JSON, or no file, such as a pipe, which would
+# hold the read up for good, and no build folder is made. So does a preset of the user's that CMake
+# cannot use, which it lists as none, named with what CMake says of it. Root reads every file, so
+# that as root the case of a file that cannot be read runs as a user of no account of its own.
 presets=$project/CMakePresets.json
 cp "$presets" "$dir/presets"
 chmod 755 "$dir"
@@ -134,6 +134,13 @@ while IFS='|' read -r how line given_preset; do
       cp "$dir/presets" "$presets"
       ln -s CMakeUserPresets.json "$project/CMakeUserPresets.json"
       ;;
+    user\ includes\ a\ pipe)
+      cp "$dir/presets" "$presets"
+      mkdir "$project/more"
+      mkfifo "$project/held"
+      echo '{"version": 6, "include": ["more/presets.json"]}' >"$project/CMakeUserPresets.json"
+      echo '{"version": 6, "include": ["../held"]}' >"$project/more/presets.json"
+      ;;
     user\ *)
       cp "$dir/presets" "$presets"
       echo "${how#user }" >"$project/CMakeUserPresets.json"
@@ -143,7 +150,7 @@ while IFS='|' read -r how line given_preset; do
   make_in_project build "PRESET=${given_preset:-dev}" >"$dir/log" 2>&1
   status=$?
   as=()
-  rm -f "$project/CMakeUserPresets.json"
+  rm -rf "$project/CMakeUserPresets.json" "$project/more" "$project/held"
   if ((status == 0)) || [[ -e $project/build || $(head -n 1 "$dir/log") != "$line" ]] ||
     [[ $(grep -cv '^make: \*\*\*' "$dir/log") != 1 ]]; then
     echo "make build with presets $how: status $status, a build folder, or not the one line $line:"
@@ -158,6 +165,7 @@ pipe|CMakePresets.json: not a file that can be read
 user {|CMakeUserPresets.json: JSON parse error: line 2, column 1: Missing '}' or object member name
 user unreadable|CMakeUserPresets.json: cannot be read: Permission denied
 user itself|CMakeUserPresets.json: cannot be read: Too many levels of symbolic links
+user includes a pipe|held: not a file that can be read
 user {"version": 6, "include": ["missing.json"]}|missing.json: cannot be read: No such file or directory
 user {"version": 6, "include": ["CMakeLists.txt"]}|CMakeLists.txt: JSON parse error: line 1, column 1: Syntax error: value, object or array expected.
 user {"version": 6, "configurePresets": [{"name": "mine", "inherits": "dev", "generator": "No Such"}]}|The preset mine cannot be used: Could not create named generator No Such|mine
