@@ -6,16 +6,22 @@ namespace c17490535 {
 
 constexpr Passcode id = 17490535;
 
+// The monster that destroyed the Reptile is kept with its field id as the battle ends: the Reptile
+// may move on before this card is activated, and then names it no more.
 static bool condition(const Call& call) {
   if (call.eg.size() != 1) return false;
   Card tc = call.eg.GetFirst();
-  return tc.IsPreviousControler(call.tp) && tc.IsRace(RACE_REPTILE) &&
-         (tc.GetPreviousRaceOnField() & RACE_REPTILE) && tc == Duel::GetAttackTarget() &&
-         tc.IsLocation(LOCATION_GRAVE) && tc.IsReason(REASON_BATTLE);
+  if (!tc.IsPreviousControler(call.tp) || !tc.IsRace(RACE_REPTILE) ||
+      !(tc.GetPreviousRaceOnField() & RACE_REPTILE) || tc != Duel::GetAttackTarget() ||
+      !tc.IsLocation(LOCATION_GRAVE) || !tc.IsReason(REASON_BATTLE)) {
+    return false;
+  }
+  step::Keep(call.e, tc.GetReasonCard());
+  return true;
 }
 
 static bool target(const Call& call) {
-  Card rc = call.eg.GetFirst().GetReasonCard();
+  Card rc = step::StillKept(call.e);
   if (call.IsProbe()) {
     return rc && rc.IsControler(call.Opponent()) && rc.IsRelateToBattle() &&
            rc.IsControlerCanBeChanged();
