@@ -90,22 +90,20 @@ static bool was_link(Card c, Player tp) {
   }));
 }
 
-// The original Types of the player's Link monsters that the event destroyed, read while they still
-// show where they were.
-static Race fallen_races(const Call& call) {
-  Player tp = call.tp;
-  return static_cast<Race>(
-      call.eg.Filter([tp](Card c) { return was_link(c, tp); }).GetBitwiseOr([](Card c) {
-        return c.GetOriginalRace();
-      }));
+// The original Types of the player's Link monsters among `cards`, which a card tells wherever it
+// has moved since.
+static Race races_of(const Group& cards) {
+  return static_cast<Race>(cards.GetBitwiseOr([](Card c) { return c.GetOriginalRace(); }));
 }
 
-// Stored only when it holds, for the fallen monsters may move on before the trigger is activated.
+// Stored only when it holds, for the fallen monsters may move on before the trigger is activated:
+// the Types of the latest event, and its fallen monsters card by card for its own waiting trigger.
 static bool thcon(const Call& call) {
   if (call.eg.IsContains(call.Handler())) return false;
-  Race races = fallen_races(call);
-  if (races == RACE_NONE) return false;
-  call.e.SetLabel(races);
+  if (!step::KeepEventCards(call, [tp = call.tp](Card c) { return was_link(c, tp); })) {
+    return false;
+  }
+  call.e.SetLabel(races_of(step::KeptEventCards(call, call.eg)));
   return true;
 }
 
@@ -114,9 +112,12 @@ struct Fallen {
   Race races = RACE_NONE;
 };
 
+// The Types that the condition stored, joined with those of the trigger's own event's fallen
+// monsters that have not moved since, for a later event may have written over the label.
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return true;
-  call.e.GetChainData<Fallen>().races = call.e.GetLabel<Race>() | fallen_races(call);
+  call.e.GetChainData<Fallen>().races =
+      call.e.GetLabel<Race>() | races_of(step::KeptEventCards(call, call.eg));
   Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_GRAVE));
   return true;
 }
