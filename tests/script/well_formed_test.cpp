@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <span>
 
 #include "battle/battle.h"
@@ -142,6 +143,14 @@ class Inspection : public engine::Observer {
   // may have alone, and as many again for a field trigger whose card may stay apart from them.
   std::size_t VariantCount() const { return variant_count_; }
 
+  // Which of an activation's cards the opponent takes while its link waits, if any.
+  enum class Taken { kNone, kItself, kOthers };
+
+  // How far AfterALaterMove took the effect, and why it went no further.
+  enum class Reach { kNoAnswer, kUnmet, kLost, kProbes, kRan };
+  Reach Reached() const { return reach_; }
+  const std::string& Why() const { return why_; }
+
   Faults Of(const ScriptEntry& script) {
     Expect(script.load().id == script.code, "its id is not its file's");
     if (!duel_.database.Find(script.code)) return {"it has no data row"};
@@ -248,7 +257,8 @@ class Inspection : public engine::Observer {
   // event's cards and of their moves. Where the board does not meet the condition, other pasts and
   // then other cards of the event are tried.
   Faults AfterALaterMove(const ScriptEntry& script, const Layout& layout, std::size_t only,
-                         std::size_t variant, Location to, Player by, bool in_chain) {
+                         std::size_t variant, Location to, Player by, bool in_chain,
+                         bool taken = false) {
     if (!duel_.database.Find(script.code)) return {};
     engine::StartInMainPhase(PLAYER_0, 3);
     const std::size_t first_effect = duel_.effects.size();
@@ -256,8 +266,15 @@ class Inspection : public engine::Observer {
     effect_count_ = duel_.effects.size() - first_effect;
     if (only >= effect_count_) return {};
     const Effect chosen(&duel_.effects[first_effect + only]);
-    if (chosen->id == 0 || chosen->is_flag || !(chosen->type & kAnswers)) return {};
+    if (chosen->id == 0 || chosen->is_flag) return {};
+    // A delayed continuous effect that watches for the event runs once the link that moved the
+    // cards is done, by when the rest of it may have moved them on: it has no link to wait on.
+    const bool watcher =
+        chosen->type & EFFECT_TYPE_CONTINUOUS && chosen->flags & EFFECT_FLAG_DELAY && !in_chain;
+    if (!(chosen->type & kAnswers) && !watcher) return {};
     if (!AnswersAMove(chosen->code)) return {};
+    reach_ = Reach::kUnmet;
+    why_ = in_chain ? "no board meets its condition and probes" : "no board meets its condition";
     const bool own = chosen->type & (EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP);
     LayPoolAround(card, layout);
     duel_.LayOut(card, own ? PlaceAfter(card, chosen->code) : PlaceInRange(card, chosen));
@@ -373,32 +390,54 @@ class Inspection : public engine::Observer {
       cause_reason = reason;
       return false;
     };
-    std::string subject = "effect " + std::to_string(only + 1) +
-                          " in order of creation, its cards moved to " +
-                          std::string(PlaceName(to)) + (in_chain ? " while its link waited" : "") +
-                          (stays ? ", but for the card itself" : "") +
-                          (reason_variant == 0 ? "" : ", for reason " + std::to_string(+reason));
+    std::string subject =
+        "effect " + std::to_string(only + 1) + " in order of creation, its cards " +
+        (taken ? std::string("on the field taken by the opponent")
+               : "moved to " + std::string(PlaceName(to))) +
+        (in_chain ? " while its link waited" : "") + (stays ? ", but for the card itself" : "") +
+        (reason_variant == 0 ? "" : ", for reason " + std::to_string(+reason));
     subject_ = subject + ": ";
-    if (!meets(moved)) {
-      // Where the board's cards do not meet the condition, one card of varied properties after
-      // another is laid where the event leaves it, until one does: the event is then of that card,
-      // with the trigger's own card for its own trigger.
-      if (own && material) return {};
-      const auto event_of = [&](Card laid) {
-        return own ? Group(card) + laid : may_stay && !stays ? Group(laid) + card : Group(laid);
-      };
+    // Where the board's cards do not meet the condition, one card of varied properties after
+    // another is laid where the event leaves it, until one does: the event is then of that card,
+    // with the trigger's own card for its own trigger. For a destruction by battle, all that is
+    // tried again with a destroyer of another Level, and then with one of the player's.
+    const auto event_of = [&](Card laid) {
+      return own ? Group(card) + laid : may_stay && !stays ? Group(laid) + card : Group(laid);
+    };
+    const std::size_t destroyers = battle ? std::size(kDestroyers) : 1;
+    bool found = false;
+    for (std::size_t d = 0; d < destroyers && !found; ++d) {
+      std::string destroyer_as;
+      if (d > 0) destroyer_as = ReshapeDestroyer(monster, kDestroyers[d]);
+      if (meets(moved)) {
+        found = true;
+        subject += destroyer_as;
+        break;
+      }
+      if (own && material) {
+        why_ = "no board meets its condition, and its own material event has no other card";
+        return {};
+      }
       std::string laid_as;
       const Card laid = LayToMeet(
           card, chosen->code, [&](Card tried) { return meets(event_of(tried)); }, laid_as);
-      if (!laid) return {};
+      if (!laid) continue;
+      found = true;
       moved = event_of(laid);
-      subject += ", its event's card " + laid_as;
+      subject += destroyer_as + ", its event's card " + laid_as;
     }
+    if (!found) return {};
     subject_ = subject + past_as + ": ";
     const Call call = call_for(moved);
     const auto move_on = [&] {
       const Effect mover = Effect::CreateEffect(monster).SetType(EFFECT_TYPE_ACTIVATE);
       engine::Acting acting(mover, by);
+      if (taken) {
+        TakeOwnMonsters(moved, chosen->code);
+        engine::RefreshNegationAndGrants();
+        NoteLaterLives();
+        return;
+      }
       for (Card card_moved : moved) {
         // A card's own trigger is lost with a move to the hand before its window: there it does not
         // move.
@@ -411,10 +450,15 @@ class Inspection : public engine::Observer {
         }
       }
       engine::RefreshNegationAndGrants();
+      NoteLaterLives();
     };
     if (!in_chain) {
       move_on();
-      if (own && !FollowsItsCard(chosen, card)) return {};
+      if (own && !FollowsItsCard(chosen, card)) {
+        reach_ = Reach::kLost;
+        why_ = "its own trigger is lost with its card's move";
+        return {};
+      }
     }
     later_ = true;
     answering_ = ReadsOnlyTheEvent(script.code) ? chosen : Effect();
@@ -434,7 +478,11 @@ class Inspection : public engine::Observer {
                   .rp = call.rp};
     // The card of a trigger that moved while it waited is not related to it.
     if (!own || in_chain) engine::Relate(card, link);
+    reach_ = Reach::kProbes;
+    why_ = "its probes fail once its cards have moved on";
     if (ProbesPass(chosen, call)) {
+      reach_ = Reach::kRan;
+      why_.clear();
       for (const Callback* step : {&chosen->cost, &chosen->target}) {
         if (step->IsFunction()) engine::Perform(*step, call);
       }
@@ -447,6 +495,144 @@ class Inspection : public engine::Observer {
     duel_.past_watched = false;
     answering_ = {};
     moved_on_.clear();
+    taken_.clear();
+    later_lives_.clear();
+    return faults_;
+  }
+
+  // The field ids of the cards that moved on or were taken, as they now are.
+  void NoteLaterLives() {
+    later_lives_.clear();
+    for (const std::vector<Card>* cards : {&moved_on_, &taken_}) {
+      for (Card c : *cards) later_lives_.emplace_back(c, c->real_field_id);
+    }
+  }
+
+  // The opponent takes those of the cards that stand in the player's Monster Zone, once the
+  // opponent's other monsters have left the field, so that they may stand in any zone of it. Those
+  // taken are noted as moved on, but where a change of control is itself the event that the effect
+  // answers.
+  void TakeOwnMonsters(const Group& cards, Code event) {
+    Duel::SendtoGrave(Duel::GetFieldGroup(PLAYER_1, LOCATION_MZONE) - cards, REASON_EFFECT);
+    for (Card card : cards) {
+      if (!card.IsLocation(LOCATION_MZONE) || !card.IsControler(PLAYER_0)) continue;
+      if (Duel::GetControl(card, PLAYER_1) == 0) continue;
+      if (event != EVENT_CONTROL_CHANGED) taken_.push_back(card);
+    }
+  }
+
+  // An activated effect of the card's `only` (in order of creation) that AfterALaterMove does not
+  // run, as its card stands in its range with a past (summoned by every kind of summon, with the
+  // first monsters of its player's Graveyard for materials, which name it as the monster that they
+  // were material for): where its condition and probes pass, in the player's turn or else in the
+  // opponent's, its cost and target run, and then, before its link resolves, the card, the cards
+  // that the cost moved and the targets move on to `to` as AfterALaterMove moves them, or, by
+  // `taken`, the card itself or else the others, where they stand in the player's Monster Zone, are
+  // taken by the opponent, whose other monsters have left the field. Its operation
+  // may then read none of what the later move wrote of them but what its own move of them wrote
+  // since, nor move a card that the opponent took into another zone of the opponent's field that it
+  // found from where a card was, a zone of the field that the card has left.
+  Faults AfterAnActivation(const ScriptEntry& script, const Layout& layout, std::size_t only,
+                           Location to, Player by, Taken taken) {
+    if (!duel_.database.Find(script.code)) return {};
+    engine::StartInMainPhase(PLAYER_0, 3);
+    const std::size_t first_effect = duel_.effects.size();
+    const Card card = duel_.NewCard(PLAYER_0, script.code);
+    effect_count_ = duel_.effects.size() - first_effect;
+    if (only >= effect_count_) return {};
+    const Effect chosen(&duel_.effects[first_effect + only]);
+    if (chosen->id == 0 || chosen->is_flag || !(chosen->type & engine::kActivatedTypes)) return {};
+    if (chosen->type & kAnswers && AnswersAMove(chosen->code)) return {};
+    if (!chosen->operation.IsFunction()) return {};
+    reach_ = Reach::kUnmet;
+    why_ = "no board meets its condition and probes";
+    const bool own = chosen->type & (EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP);
+    LayPoolAround(card, layout);
+    duel_.LayOut(card, own ? PlaceAfter(card, chosen->code) : PlaceInRange(card, chosen));
+    engine::RefreshNegationAndGrants();
+    Group materials;
+    for (Card m : Duel::GetFieldGroup(PLAYER_0, LOCATION_GRAVE).Filter(&Card::IsMonster)) {
+      if (materials.size() < 2) materials.AddCard(m);
+    }
+    const Call call = {.e = chosen, .tp = PLAYER_0, .ep = by, .re = chosen, .rp = by, .c = card};
+    bool meets = false;
+    for (Player turn_player : BOTH_PLAYERS) {
+      engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
+      GiveAPast(card, PLAYER_0, chosen, {}, materials);
+      for (Card material : materials) GiveAPast(material, PLAYER_0, chosen, card, {});
+      if (ConditionHolds(chosen, call) && ProbesPass(chosen, call)) {
+        meets = true;
+        break;
+      }
+    }
+    if (!meets) return {};
+    const bool their_turn = Duel::GetTurnPlayer() != PLAYER_0;
+    subject_ = "effect " + std::to_string(only + 1) + " in order of creation, activated" +
+               (their_turn ? " in the opponent's turn" : "") + ", " +
+               (taken == Taken::kItself   ? std::string("the card itself taken by the opponent")
+                : taken == Taken::kOthers ? std::string("its other cards taken by the opponent")
+                                          : "its cards moved to " + std::string(PlaceName(to))) +
+               " while its link waited: ";
+    reach_ = Reach::kRan;
+    why_.clear();
+    engine::ChainLink& link = duel_.chain.links.emplace_back();
+    link.info.chain_id = engine::NewChainId();
+    link.info.triggering_effect = chosen;
+    link.info.triggering_player = PLAYER_0;
+    link.card = card;
+    engine::Relate(card, link);
+    later_ = true;
+    // Each card's life as the effect is activated, to find those that its cost moved.
+    std::vector<std::pair<Card, int>> lives;
+    for (Location pile : {LOCATION_HAND, LOCATION_DECK, LOCATION_EXTRA, LOCATION_ONFIELD,
+                          LOCATION_GRAVE, LOCATION_REMOVED}) {
+      for (Card c : Duel::GetFieldGroup(PLAYER_0, pile, pile))
+        lives.emplace_back(c, c->real_field_id);
+    }
+    for (const Callback* step : {&chosen->cost, &chosen->target}) {
+      if (step->IsFunction()) engine::Perform(*step, call);
+    }
+    Group later = Group(card) + duel_.chain.links.back().info.target_cards;
+    for (auto [c, id] : lives) {
+      if (c->real_field_id != id) later.AddCard(c);
+    }
+    answering_ = ReadsOnlyTheEvent(script.code) ? chosen : Effect();
+    duel_.past_watched = true;
+    std::vector<std::pair<Card, engine::Place>> took;
+    {
+      const Effect mover = Effect::CreateEffect(card).SetType(EFFECT_TYPE_ACTIVATE);
+      engine::Acting acting(mover, taken != Taken::kNone ? PLAYER_1 : by);
+      if (taken != Taken::kNone) {
+        TakeOwnMonsters(taken == Taken::kItself ? Group(card) : later - card, chosen->code);
+        for (Card c : taken_) took.emplace_back(c, c->place);
+      }
+      for (Card moved : taken == Taken::kNone ? later : Group()) {
+        const int id = moved->real_field_id;
+        MoveOnceMore(moved, to, by);
+        if (moved->real_field_id != id) moved_on_.push_back(moved);
+      }
+    }
+    engine::RefreshNegationAndGrants();
+    NoteLaterLives();
+    read_a_previous_place_ = false;
+    engine::Perform(chosen->operation, call);
+    // A zone found from where a card was lies on the field of the player who had it then.
+    for (auto [c, place] : took) {
+      const engine::Place& now = c->place;
+      if (answering_ && read_a_previous_place_ && now.controler == place.controler &&
+          now.location == place.location && now.sequence != place.sequence) {
+        faults_.push_back(subject_ + "it moved " + engine::Describe(c) +
+                          ", which the opponent took, into a zone found from where a card was");
+      }
+    }
+    engine::EndRelations(duel_.chain.links.back());
+    duel_.chain.links.pop_back();
+    later_ = false;
+    duel_.past_watched = false;
+    answering_ = {};
+    moved_on_.clear();
+    taken_.clear();
+    later_lives_.clear();
     return faults_;
   }
 
@@ -725,9 +911,9 @@ class Inspection : public engine::Observer {
   }
 
   // Lays new cards one by one where the event leaves them, of either player's, each with the
-  // properties of a card that the card names, or of every kind of monster at each Level, or a Spell
-  // or Trap where the event may be one's, and gives back the first that `meets`, with what it is in
-  // `laid_as`. Those that do not are taken away again.
+  // properties of a card that the card names, or of every kind of monster at each Level, or of each
+  // ATK and DEF in hundreds, or a Spell or Trap where the event may be one's, and gives back the
+  // first that `meets`, with what it is in `laid_as`. Those that do not are taken away again.
   Card LayToMeet(Card card, Code event, const std::function<bool(Card)>& meets,
                  std::string& laid_as) {
     struct Kind {
@@ -787,6 +973,17 @@ class Inspection : public engine::Observer {
                                        : LINK_MARKER_BOTTOM_LEFT | LINK_MARKER_BOTTOM_RIGHT},
             std::string(link ? "a Link-" : "a Level ") + std::to_string(level) + " " + kind.name);
       }
+    }
+    // Then monsters of each ATK and DEF in hundreds, for a condition that asks for one.
+    for (int stat = 0; monsters && stat <= 3000; stat += 100) {
+      rows.emplace_back(PrintedData{.type = TYPE_MONSTER | TYPE_EFFECT,
+                                    .setcodes = archetypes,
+                                    .attribute = ATTRIBUTE_ALL,
+                                    .race = RACE_ALL,
+                                    .level = 4,
+                                    .attack = stat,
+                                    .defense = stat},
+                        "a Level 4 Effect Monster of " + std::to_string(stat) + " ATK and DEF");
     }
     if (spells) {
       rows.emplace_back(PrintedData{.type = TYPE_SPELL, .setcodes = archetypes}, "a Spell");
@@ -998,6 +1195,14 @@ class Inspection : public engine::Observer {
                                  card->printed.type & TYPE_EXTRA ? LOCATION_EXTRA : LOCATION_HAND,
                                  0, POS_FACEDOWN_DEFENSE}
                  : engine::Place{card->place.controler, LOCATION_MZONE, 0, POS_FACEUP_ATTACK};
+    // What it was on the field, for one that has left it: as it is now, face-up in the Monster
+    // Zone.
+    if (!on_field) {
+      card->previous_on_field = CardSnapshot::Of(card);
+      card->previous_on_field.location = card->previous_on_field.location_symbolic = LOCATION_MZONE;
+      card->previous_on_field.sequence = card->previous_on_field.sequence_symbolic = 0;
+      card->previous_on_field.position = POS_FACEUP_ATTACK;
+    }
   }
 
   // To `to`, and before that out of the field or, on the way to the Graveyard, to banishment.
@@ -1044,6 +1249,34 @@ class Inspection : public engine::Observer {
     if (location & (LOCATION_HAND | LOCATION_OVERLAY)) return false;
     if (effect->flags & EFFECT_FLAG_SINGLE_RANGE && !(location & effect->range)) return false;
     return !(location & (LOCATION_ONFIELD | LOCATION_REMOVED)) || card.IsFaceup();
+  }
+
+  // The destroyers by battle tried in turn, where the first, the opponent's, an Xyz Monster among
+  // other kinds, meets no condition: one of a Level, no longer an Xyz Monster, and then the
+  // player's own.
+  struct Destroyer {
+    Player side;
+    int level;
+  };
+  static constexpr Destroyer kDestroyers[] = {{PLAYER_1, 8}, {PLAYER_1, 12}, {PLAYER_1, 1},
+                                              {PLAYER_0, 8}, {PLAYER_0, 12}, {PLAYER_0, 1}};
+
+  // Gives the destroyer that Level, and puts it in a free Monster Zone of that side. Says what it
+  // now is.
+  std::string ReshapeDestroyer(Card monster, const Destroyer& destroyer) {
+    engine::NoteWriteTo(monster);
+    monster->printed.level = destroyer.level;
+    monster->printed.type &= ~TYPE_XYZ;
+    if (!monster.IsControler(destroyer.side)) {
+      const int sequence = Sequence(destroyer.side, LOCATION_MZONE);
+      if (sequence >= 0) {
+        engine::Put(monster, {destroyer.side, LOCATION_NONE, 0, POS_NONE});
+        duel_.LayOut(monster, {destroyer.side, LOCATION_MZONE, sequence, POS_FACEUP_ATTACK});
+      }
+    }
+    engine::RefreshNegationAndGrants();
+    return ", destroyed by " + engine::Describe(monster.GetControler()) + "'s Level " +
+           std::to_string(destroyer.level) + " monster";
   }
 
   // The battle in which the first of the cards that lies in the Graveyard, or else the first, was
@@ -1316,7 +1549,18 @@ class Inspection : public engine::Observer {
   // since that event: it tells of the later move, not of the event.
   void ReadPast(Card card, engine::Past what) override {
     if (!answering_ || duel_.frames.empty() || duel_.frames.back().effect != answering_) return;
-    if (std::ranges::find(moved_on_, card) == moved_on_.end()) return;
+    if (what == engine::Past::kPreviousPlace) read_a_previous_place_ = true;
+    const bool taken = std::ranges::find(taken_, card) != taken_.end();
+    if (std::ranges::find(moved_on_, card) == moved_on_.end() && !taken) return;
+    // What the effect's own move of the card wrote since is the effect's to read.
+    if (const auto life = std::ranges::find(later_lives_, card, &std::pair<Card, int>::first);
+        life != later_lives_.end() && life->second != card->real_field_id) {
+      return;
+    }
+    if (taken && what != engine::Past::kPreviousPlace && what != engine::Past::kPreviousPosition &&
+        what != engine::Past::kPreviousControler) {
+      return;
+    }
     const SourceLine where = duel_.frames.back().where;
     // A condition reads its own event, whenever it is asked.
     const SourceLine condition = answering_->condition.where();
@@ -1481,10 +1725,19 @@ class Inspection : public engine::Observer {
   // moved on after its event.
   Effect answering_;
   std::vector<Card> moved_on_;
+  // Of those, the cards that the opponent took: the change of control wrote only where they were,
+  // in which position and under whose control.
+  std::vector<Card> taken_;
+  // The field ids of those cards once they moved on or were taken, and whether the effect has read
+  // where a card was since.
+  std::vector<std::pair<Card, int>> later_lives_;
+  bool read_a_previous_place_ = false;
   bool twins_ = false;  // while the two copies run, in a use that their conditions may not allow
   bool own_scale_ = false;
   std::size_t effect_count_ = 0;
   std::size_t variant_count_ = 1;  // the card itself is one of the Pendulum Scales
+  Reach reach_ = Reach::kNoAnswer;
+  std::string why_;
   Passcode next_plain_ = script_board::kFirstPlainCode;
   engine::Game duel_;
 };
@@ -1541,13 +1794,20 @@ struct LaterMove {
   Location to;
   Player by;
   bool in_chain = false;
+  bool taken = false;  // those on the field taken by the opponent, in place of `to`
 };
 constexpr LaterMove kLaterMoves[] = {
-    {LOCATION_HAND, PLAYER_1},          {LOCATION_GRAVE, PLAYER_0},
-    {LOCATION_REMOVED, PLAYER_1},       {LOCATION_DECK, PLAYER_0},
-    {LOCATION_MZONE, PLAYER_0},         {LOCATION_MZONE, PLAYER_1},
-    {LOCATION_HAND, PLAYER_1, true},    {LOCATION_GRAVE, PLAYER_0, true},
-    {LOCATION_REMOVED, PLAYER_1, true}, {LOCATION_MZONE, PLAYER_1, true},
+    {LOCATION_HAND, PLAYER_1},
+    {LOCATION_GRAVE, PLAYER_0},
+    {LOCATION_REMOVED, PLAYER_1},
+    {LOCATION_DECK, PLAYER_0},
+    {LOCATION_MZONE, PLAYER_0},
+    {LOCATION_MZONE, PLAYER_1},
+    {LOCATION_HAND, PLAYER_1, true},
+    {LOCATION_GRAVE, PLAYER_0, true},
+    {LOCATION_REMOVED, PLAYER_1, true},
+    {LOCATION_MZONE, PLAYER_1, true},
+    {LOCATION_MZONE, PLAYER_1, true, true},
 };
 
 class LaterMoves : public testing::TestWithParam<LaterMove> {};
@@ -1555,24 +1815,94 @@ class LaterMoves : public testing::TestWithParam<LaterMove> {};
 TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
   const auto database = script_board::BundledDatabase();
   const LaterMove& move = GetParam();
+  using Reach = Inspection::Reach;
+  // How many effects got as far as each step, and those that the check could not run, with why.
+  std::size_t answering = 0;
+  std::size_t met = 0;
+  std::size_t ran = 0;
+  std::vector<std::string> unreached;
   for (const ScriptEntry& script : BundledScripts()) {
     std::size_t effects = 1;
     for (std::size_t only = 0; only < effects; ++only) {
       std::size_t variants = 1;
+      Reach best = Reach::kNoAnswer;
+      std::string why;
       for (std::size_t variant = 0; variant < variants; ++variant) {
         Inspection inspection(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
         for (const std::string& fault : inspection.AfterALaterMove(
-                 script, kMoveBoard, only, variant, move.to, move.by, move.in_chain)) {
+                 script, kMoveBoard, only, variant, move.to, move.by, move.in_chain, move.taken)) {
           ADD_FAILURE() << "c" << script.code << ": " << fault;
         }
         effects = inspection.EffectCount();
         variants = inspection.VariantCount();
+        if (inspection.Reached() > best) {
+          best = inspection.Reached();
+          why = inspection.Why();
+        }
+      }
+      if (best == Reach::kNoAnswer) continue;
+      ++answering;
+      if (best >= Reach::kLost) ++met;
+      if (best == Reach::kRan) {
+        ++ran;
+      } else if (best != Reach::kLost) {
+        unreached.push_back("c" + std::to_string(script.code) + " effect " +
+                            std::to_string(only + 1) + ": " + why);
       }
     }
   }
+  std::cout << "Of " << answering << " effects that answer a move, " << met
+            << " met their condition and " << ran
+            << " went on to their cost, target and operation; not reached:\n";
+  for (const std::string& line : unreached) std::cout << "  " << line << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(WellFormed, LaterMoves, testing::ValuesIn(kLaterMoves));
+
+// The places that an activated effect's cards move on to once it has been activated and before it
+// resolves, and the player who moves them, or, by `taken`, the opponent taking those on the field.
+struct LaterMoveOfActivation {
+  Location to;
+  Player by;
+  Inspection::Taken taken = Inspection::Taken::kNone;
+};
+constexpr LaterMoveOfActivation kLaterMovesOfActivations[] = {
+    {LOCATION_HAND, PLAYER_1},
+    {LOCATION_GRAVE, PLAYER_0},
+    {LOCATION_REMOVED, PLAYER_1},
+    {LOCATION_MZONE, PLAYER_1},
+    {LOCATION_MZONE, PLAYER_1, Inspection::Taken::kItself},
+    {LOCATION_MZONE, PLAYER_1, Inspection::Taken::kOthers},
+};
+
+class LaterMovesOfActivations : public testing::TestWithParam<LaterMoveOfActivation> {};
+
+TEST_P(LaterMovesOfActivations, EveryActivationReadsOnlyWhatItsCardsStillKnow) {
+  const auto database = script_board::BundledDatabase();
+  const LaterMoveOfActivation& move = GetParam();
+  using Reach = Inspection::Reach;
+  std::size_t activated = 0;
+  std::size_t ran = 0;
+  for (const ScriptEntry& script : BundledScripts()) {
+    std::size_t effects = 1;
+    for (std::size_t only = 0; only < effects; ++only) {
+      Inspection inspection(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
+      for (const std::string& fault :
+           inspection.AfterAnActivation(script, kMoveBoard, only, move.to, move.by, move.taken)) {
+        ADD_FAILURE() << "c" << script.code << ": " << fault;
+      }
+      effects = inspection.EffectCount();
+      if (inspection.Reached() == Reach::kNoAnswer) continue;
+      ++activated;
+      if (inspection.Reached() == Reach::kRan) ++ran;
+    }
+  }
+  std::cout << "Of " << activated << " activated effects, " << ran
+            << " met their condition and probes and went on to their cost, target and operation\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(WellFormed, LaterMovesOfActivations,
+                         testing::ValuesIn(kLaterMovesOfActivations));
 
 // Two copies of every activated effect that marks a card for an effect of its own to come, acting
 // on one card, the second after that card left and came back, or went back where the first found
