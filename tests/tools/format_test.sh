@@ -206,4 +206,36 @@ then
   cat "$dir/log"
   failed=1
 fi
+
+# On a file system that is full, the formatter, which writes a file anew in its place, would leave
+# it cut short: the formatting stops with one line that names the file, which holds what it held,
+# and it keeps no copy behind, whether the folder for the copies has room or is full too. Each case
+# runs in a checkout on a small file system, mounted in a mount namespace of its own, which goes
+# with it; where none can be made, the cases are passed over, saying so.
+mkdir "$dir/small" "$dir/copies"
+if ! unshare --user --map-root-user --mount \
+  sh -c 'mount -t tmpfs -o size=128k tmpfs "$1"' sh "$dir/small" 2>/dev/null; then
+  echo "Passed over: formatting on a full file system, as no small one can be mounted here."
+else
+  for copies in "$dir/copies" "$dir/small"; do
+    # shellcheck disable=SC2016 # the script is run by the shell of the namespace
+    unshare --user --map-root-user --mount sh -c 'mount -t tmpfs -o size=128k tmpfs "$1" &&
+      mkdir "$1/engine" && cp -R tools cmake .clang-format "$1/" &&
+      for i in $(seq 200); do echo "int f$i(int a,int b){return a+b;}"; done >"$1/engine/a.cpp" &&
+      cksum <"$1/engine/a.cpp" >"$3.before" &&
+      { head -c 1m /dev/zero >"$1/filler" 2>/dev/null; true; } &&
+      (cd "$1" && TMPDIR=$2 tools/format all >"$3" 2>&1; echo "$?" >"$3.status")
+      cksum <"$1/engine/a.cpp" >"$3.after"' sh "$dir/small" "$copies" "$dir/log"
+    status=$(<"$dir/log.status")
+    if [[ $status == 0 || $(<"$dir/log.before") != "$(<"$dir/log.after")" ]] ||
+      [[ $(wc -l <"$dir/log") != 1 || $(<"$dir/log") != "engine/a.cpp: "* ]] ||
+      [[ -n $(ls -A "$dir/copies") ]]; then
+      echo "tools/format all on a full file system, with the copies in ${copies#"$dir/"}:" \
+        "status $status, the file changed, a copy is left, or not the one line:"
+      cat "$dir/log"
+      ls -A "$dir/copies"
+      failed=1
+    fi
+  done
+fi
 exit $failed
