@@ -192,6 +192,35 @@ TEST(GraveyardArrivals, TheTurnOrReturnCardTurnsAMonsterFacedown) {
   EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the monster was targeted";
 }
 
+// Under rules where its trigger follows it, sent to the Graveyard twice by one effect it has two
+// links in one chain: each does what it chose, the first turning the monster face-down though the
+// second returned a Spell.
+TEST(GraveyardArrivals, EachLinkOfTheTurnOrReturnCardDoesWhatItChose) {
+  Board board({.mode = DUEL_MODE_MR4});
+  Card card = board.Place(me, LOCATION_HAND, kTurnOrReturn);
+  Card foe = board.Place(opponent, LOCATION_MZONE);
+  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS},
+                           {.position = POS_FACEUP});
+  board
+      .Do(me,
+          [card](const Call&) {
+            Duel::SendtoGrave(card, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::SendtoHand(card, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::SendtoGrave(card, REASON_EFFECT);
+          })
+      .Trigger(card)
+      .Option(0)
+      .Choose({foe})
+      .Trigger(card)
+      .Option(1)
+      .Choose({spell})
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(foe.IsLocation(LOCATION_MZONE) && foe.IsPosition(POS_FACEDOWN_DEFENSE));
+}
+
 TEST(GraveyardArrivals, TheReturnedCardsNameIsLockedForTheTurnButNotItsEffects) {
   Board board({.turn_player = opponent});
   Card card = board.Place(me, LOCATION_MZONE, kTurnOrReturn);

@@ -19,6 +19,12 @@ static Query spells_and_traps(const Call& call) {
   });
 }
 
+// The way that a link chose, kept on the link: under the rules where a card's own trigger follows
+// it, this card sent to the Graveyard twice before the window has two links in one chain.
+struct Way {
+  int mode = 0;  // 0 turns a monster face-down, 1 returns a Spell or Trap
+};
+
 static bool target(const Call& call) {
   if (call.chkc) return false;
   bool turn = Duel::IsExistingTarget(monsters(call));
@@ -32,7 +38,7 @@ static bool target(const Call& call) {
   } else {
     mode = Duel::SelectOption(call.tp, {aux::Stringid(id, 2)}) + 1;
   }
-  call.e.SetLabel(mode);
+  call.e.GetChainData<Way>().mode = mode;
   if (mode == 0) {
     Group g = step::Target(call.tp, HINTMSG_POSCHANGE, monsters(call));
     call.e.SetCategory(CATEGORY_POSITION | CATEGORY_SET);
@@ -50,7 +56,7 @@ static bool target(const Call& call) {
 static void operation(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (!tc) return;
-  if (call.e.GetLabel() == 0) {
+  if (call.e.GetChainData<Way>().mode == 0) {
     Duel::ChangePosition(tc, POS_FACEDOWN_DEFENSE);
     return;
   }
