@@ -201,6 +201,33 @@ TEST(ClownCrew, TheLinkTributedReturnsEveryFaceUpLinkMonster) {
   EXPECT_TRUE(link.IsLocation(LOCATION_EXTRA) && theirs.IsLocation(LOCATION_EXTRA));
 }
 
+// Under rules where its trigger follows it, Tributed twice by one effect it has two links in one
+// chain: each does what it chose, the first returning the Link Monsters though the second had the
+// hands redrawn.
+TEST(ClownCrew, EachLinkOfTheLinksTributeTriggerDoesWhatItChose) {
+  Board board({.mode = DUEL_MODE_MR4});
+  Card link = board.Place(me, LOCATION_MZONE, kLink);
+  Card theirs =
+      board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_LINK | TYPE_EFFECT, .level = 1});
+  board.Fill(me, LOCATION_HAND, 2);
+  board
+      .Do(me,
+          [link](const Call& call) {
+            Duel::Release(link, REASON_EFFECT);
+            Duel::BreakEffect();
+            Duel::SpecialSummon(link, call.tp, {.ignore_conditions = true});
+            Duel::BreakEffect();
+            Duel::Release(link, REASON_EFFECT);
+          })
+      .Trigger(link)
+      .Option(aux::Stringid(kLink, 1))
+      .Trigger(link)
+      .Option(aux::Stringid(kLink, 2))
+      .Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_EXTRA) && theirs.IsLocation(LOCATION_EXTRA));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 2);
+}
+
 TEST(ClownCrew, TheLinkOffersNoRedrawWhileBothHandsAreEmpty) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, kLink);

@@ -17,6 +17,13 @@ struct TributeOption {
   std::function<void(const Call&)> carry_out;
 };
 
+// The effect that a link of the Tribute trigger chose, kept on the link: under the rules where a
+// card's own trigger follows it, a card Tributed twice before the window has two links of it in one
+// chain, each with a choice of its own.
+struct TributeChoice {
+  int choice = 0;
+};
+
 // "If this card is Tributed: you can apply 1 of these effects."
 inline Effect AddTributeTrigger(Card c, Passcode id, StringId description,
                                 const TributeOption& first, const TributeOption& second) {
@@ -30,14 +37,14 @@ inline Effect AddTributeTrigger(Card c, Passcode id, StringId description,
     if (call.IsProbe()) return choices[0].available || choices[1].available;
     int choice = Duel::SelectEffect(call.tp, choices);
     const TributeOption& option = choice == 1 ? first : second;
-    call.e.SetLabel(choice);
+    call.e.GetChainData<TributeChoice>().choice = choice;
     Duel::RegisterFlagEffect(call.tp, id + choice - 1, RESET_PHASE | PHASE_END);
     call.e.SetCategory(option.category);
     option.declare(call);
     return true;
   };
   auto operation = [first, second](const Call& call) {
-    (call.e.GetLabel() == 1 ? first : second).carry_out(call);
+    (call.e.GetChainData<TributeChoice>().choice == 1 ? first : second).carry_out(call);
   };
   return OptionalTrigger(c, EVENT_RELEASE)
       .SetDescription(description)
