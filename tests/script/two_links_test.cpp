@@ -67,12 +67,13 @@ bool ComesOnceInItsWindow(Code event) {
 }
 
 // Whether the effect can have two links in one chain of this kind. A count shared by the card's
-// name stops the second before the first resolves, for either kind. One card uses its effect again
-// while the first link waits only where it is a quick effect or a trigger of other cards' events
-// that can come again then, and, with a count of its own, only where a cost can renew that count
-// before the second link: a monster turned face-down and flipped face-up again. A card's own
-// trigger, whose card would have to meet its event again while it waits, a Spell or Trap that is
-// on the chain, and a count of the duel are none of these.
+// name stops the second before the first resolves, for the player's own copies. One card uses its
+// effect again while the first link waits where it is a quick effect, or a trigger of an event that
+// can come again before the first link is made: of other cards', or of its own, which under the
+// rules where a card's own trigger follows it as it moves on waits for each event. With a count of
+// its own, that count must be renewed before the second link: by the move of its own event, or, for
+// a monster, by a cost that turns it face-down and flips it face-up again. A Spell or Trap that is
+// on the chain, and a count of the duel, are none of these.
 bool CanChainTwice(Effect effect, Second second) {
   const engine::CountLimit& count = effect->count;
   const bool counted = effect->flags & EFFECT_FLAG_COUNT_LIMIT;
@@ -83,11 +84,12 @@ bool CanChainTwice(Effect effect, Second second) {
   if (by_name) return false;
   if (second == Second::kCopy) return true;
   const EffectType type = effect->type;
-  if (type & (EFFECT_TYPE_ACTIVATE | EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP)) return false;
-  if (type & kTriggers && ComesOnceInItsWindow(effect->code)) return false;
+  if (type & EFFECT_TYPE_ACTIVATE) return false;
+  if (type & (kTriggers | EFFECT_TYPE_FLIP) && ComesOnceInItsWindow(effect->code)) return false;
   if (!counted) return true;
-  return !(count.kind & EFFECT_COUNT_CODE_DUEL) && effect->range & LOCATION_MZONE &&
-         effect.GetHandler()->printed.type & TYPE_MONSTER;
+  if (count.kind & EFFECT_COUNT_CODE_DUEL) return false;
+  if (type & (EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP)) return true;
+  return effect->range & LOCATION_MZONE && effect.GetHandler()->printed.type & TYPE_MONSTER;
 }
 
 // Where a card's own event leaves it; nowhere that this check lays, for the Deck.
