@@ -126,6 +126,15 @@ TEST(BattleAftermath, AReplacementUpToTheDestroyedMonstersAttackIsSetAndShown) {
   }
 }
 
+TEST(BattleAftermath, TheReplacementMayComeFromTheHand) {
+  Ambush a(kFacedownReplacement);
+  Card mine = a.board.Place(me, LOCATION_MZONE);
+  Card held = a.board.Place(me, LOCATION_HAND, {.attack = 0});
+  a.board.Attack(a.attacker, mine).Respond(a.trap).Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(held.GetPosition(), POS_FACEDOWN_DEFENSE);
+}
+
 TEST(BattleAftermath, TheReplacementFollowsTheAttackWhereTheMonsterLies) {
   Ambush a(kFacedownReplacement);
   a.board.Fill(opponent, LOCATION_MZONE, 4);  // only my room counts
