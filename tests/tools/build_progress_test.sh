@@ -4,8 +4,9 @@
 # not one a step, and passes on what its steps say; a step that fails fails the build, and is said
 # to have failed, not to be built. Ninja's check of its own files before the build, which CMake's
 # searches of the sources give, is no step of the build, and a build with nothing to do says so.
-# The training of the release build's profile says which of its runs it has come to. In a small
-# project with the repository's tools/build and presets.
+# The training of the release build's profile says which of its runs it has come to, and one whose
+# log fills its file system says that it failed, and why. In a small project with the repository's
+# tools/build and presets.
 set -uo pipefail
 repository=$(realpath "$1")
 dir=$(mktemp -d)
@@ -108,5 +109,27 @@ if ((status != 0)) || [[ $(head -n 1 <<<"$said") != "1 of 13" ]] ||
   echo "The release build does not say which run of its profile's training it has come to:"
   cat "$dir/log"
   failed=1
+fi
+# A training whose log fills its file system fails, and says so, with the log's name: the program's
+# own word of why it failed would be in the log. The build folder lies on a small file system,
+# mounted in a mount namespace of its own, which goes with it; where none can be made, the case is
+# passed over, saying so.
+printf '#!/bin/sh\nmkdir -p "${0%%/*}/written"\ntouch "${0%%/*}/written/unit#duelwright_cards_a.gcda"\nseq 1000000\n' \
+  >"$dir/project/duel"
+if ! unshare --user --map-root-user --mount \
+  sh -c 'mount -t tmpfs -o size=2m tmpfs "$1"' sh "$dir/project/build" 2>/dev/null; then
+  echo "Passed over: a training whose log fills its file system, as none can be mounted here."
+else
+  # shellcheck disable=SC2016 # the script is run by the shell of the namespace
+  unshare --user --map-root-user --mount sh -c 'mount -t tmpfs -o size=2m tmpfs "$1/build" &&
+    cd "$1" && JOBS=2 tools/build release duel >"$2" 2>&1; echo "$?" >"$2.status"' sh \
+    "$dir/project" "$dir/log"
+  if [[ $(<"$dir/log.status") == 0 ]] || ! grep -qx 'The training run failed.' "$dir/log" ||
+    ! grep -qx 'build/profile/training.log: cannot be written: No space left on device' "$dir/log"
+  then
+    echo "A training whose log fills its file system passes, or does not say that it failed, or why:"
+    tail -n 8 "$dir/log"
+    failed=1
+  fi
 fi
 exit $failed
