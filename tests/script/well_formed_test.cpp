@@ -353,23 +353,30 @@ class Inspection : public engine::Observer {
     };
     // The cards are given a past, and where that does not meet the condition (and the probes, for
     // an activation before the move), one after another that differs from it in one thing: another
-    // place before their event, a move as a cost, or another card's effect behind it; all in the
-    // player's turn and then in the opponent's, until one does.
+    // place before their event, a move as a cost, another card's effect behind it, or a Special
+    // Summon of one of the values that kinds of effect give; all in the player's turn and then in
+    // the opponent's, until one does.
     std::string past_as;
-    const std::size_t pasts = 1 + std::size(kEarlierPlaces) + 1 + 3;
+    const std::size_t first_mover = std::size(kEarlierPlaces) + 2;
+    const std::size_t first_value = first_mover + 3;
+    const std::size_t pasts = first_value + std::size(kSummonValues);
     const auto meets = [&](const Group& cards) {
       for (Player turn_player : BOTH_PLAYERS) {
         engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
         for (std::size_t past = 0; past < pasts; ++past) {
-          const std::size_t mover = past - std::size(kEarlierPlaces) - 2;
+          const std::size_t mover = past - first_mover;
           const bool as_cost = past == std::size(kEarlierPlaces) + 1;
-          cause = past < std::size(kEarlierPlaces) + 2 ? chosen : other_movers()[mover].first;
+          const bool by_mover = past >= first_mover && past < first_value;
+          cause = by_mover ? other_movers()[mover].first : chosen;
           cause_reason = as_cost ? reason | REASON_COST : reason;
           for (Card card_moved : cards) {
             GiveAPast(card_moved, by, cause, monster, materials);
             if (as_cost) card_moved->cause.reason |= REASON_COST;
             if (past > 0 && past <= std::size(kEarlierPlaces)) {
               SetPreviousPlace(card_moved, kEarlierPlaces[past - 1].place);
+            }
+            if (past >= first_value) {
+              card_moved->summon_type = SUMMON_TYPE_SPECIAL + kSummonValues[past - first_value];
             }
           }
           if (battle) LayBattle(cards, monster);
@@ -378,8 +385,10 @@ class Inspection : public engine::Observer {
             past_as = past == 0 ? ""
                       : past <= std::size(kEarlierPlaces)
                           ? std::string(", last ") + kEarlierPlaces[past - 1].name
-                      : as_cost ? std::string(", as a cost")
-                                : std::string(", by ") + other_movers()[mover].second;
+                      : as_cost  ? std::string(", as a cost")
+                      : by_mover ? std::string(", by ") + other_movers()[mover].second
+                                 : ", Special Summoned with the value " +
+                                       std::to_string(kSummonValues[past - first_value]);
             if (turn_player != PLAYER_0) past_as += ", in the opponent's turn";
             return true;
           }
@@ -545,7 +554,7 @@ class Inspection : public engine::Observer {
     if (chosen->type & kAnswers && AnswersAMove(chosen->code)) return {};
     if (!chosen->operation.IsFunction()) return {};
     reach_ = Reach::kUnmet;
-    why_ = "no board meets its condition and probes";
+    why_ = "its condition holds on no board";
     const bool own = chosen->type & (EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP);
     LayPoolAround(card, layout);
     duel_.LayOut(card, own ? PlaceAfter(card, chosen->code) : PlaceInRange(card, chosen));
@@ -560,7 +569,9 @@ class Inspection : public engine::Observer {
       engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
       GiveAPast(card, PLAYER_0, chosen, {}, materials);
       for (Card material : materials) GiveAPast(material, PLAYER_0, chosen, card, {});
-      if (ConditionHolds(chosen, call) && ProbesPass(chosen, call)) {
+      if (!ConditionHolds(chosen, call)) continue;
+      why_ = "its probes fail on its board";
+      if (ProbesPass(chosen, call)) {
         meets = true;
         break;
       }
@@ -714,10 +725,10 @@ class Inspection : public engine::Observer {
       SUMMON_TYPE_XYZ | SUMMON_TYPE_PENDULUM | SUMMON_TYPE_LINK;
   static constexpr Reason kMaterialReasons[] = {REASON_SUMMON,  REASON_FUSION, REASON_RITUAL,
                                                 REASON_SYNCHRO, REASON_XYZ,    REASON_LINK};
-  static constexpr Reason kEveryReason = REASON_EFFECT | REASON_BATTLE | REASON_DESTROY |
-                                         REASON_RELEASE | REASON_DISCARD | REASON_SUMMON |
-                                         REASON_MATERIAL | REASON_FUSION | REASON_RITUAL |
-                                         REASON_SYNCHRO | REASON_XYZ | REASON_LINK;
+  static constexpr Reason kEveryReason =
+      REASON_EFFECT | REASON_BATTLE | REASON_DESTROY | REASON_RELEASE | REASON_DISCARD |
+      REASON_SUMMON | REASON_MATERIAL | REASON_FUSION | REASON_RITUAL | REASON_SYNCHRO |
+      REASON_XYZ | REASON_LINK | REASON_EXCAVATE;
 
   static std::string_view PlaceName(Location location) {
     switch (location) {
@@ -1153,6 +1164,10 @@ class Inspection : public engine::Observer {
         return card.IsMonster() && code == EVENT_SPSUMMON_SUCCESS;
     }
   }
+
+  // The values that a Special Summon by one kind of effect gives its summon type, which a condition
+  // may ask for: a card's summon of itself, a Gladiator Beast's and an Evoltile's.
+  static constexpr int kSummonValues[] = {1, 100, 150};
 
   // The places other than the one that GiveAPast tells of, where a card may have been before its
   // event: face-up or face-down on the field, or in a pile.
@@ -1883,6 +1898,7 @@ TEST_P(LaterMovesOfActivations, EveryActivationReadsOnlyWhatItsCardsStillKnow) {
   using Reach = Inspection::Reach;
   std::size_t activated = 0;
   std::size_t ran = 0;
+  std::vector<std::string> unreached;
   for (const ScriptEntry& script : BundledScripts()) {
     std::size_t effects = 1;
     for (std::size_t only = 0; only < effects; ++only) {
@@ -1894,11 +1910,18 @@ TEST_P(LaterMovesOfActivations, EveryActivationReadsOnlyWhatItsCardsStillKnow) {
       effects = inspection.EffectCount();
       if (inspection.Reached() == Reach::kNoAnswer) continue;
       ++activated;
-      if (inspection.Reached() == Reach::kRan) ++ran;
+      if (inspection.Reached() == Reach::kRan) {
+        ++ran;
+      } else {
+        unreached.push_back("c" + std::to_string(script.code) + " effect " +
+                            std::to_string(only + 1) + ": " + inspection.Why());
+      }
     }
   }
   std::cout << "Of " << activated << " activated effects, " << ran
-            << " met their condition and probes and went on to their cost, target and operation\n";
+            << " met their condition and probes and went on to their cost, target and operation;"
+               " not reached:\n";
+  for (const std::string& line : unreached) std::cout << "  " << line << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(WellFormed, LaterMovesOfActivations,
