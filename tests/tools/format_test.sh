@@ -238,4 +238,33 @@ else
     fi
   done
 fi
+
+# A file that the formatter cannot write, in a folder where it can make no file, is left as it is,
+# and said as the formatter says it, and the other files of its run are formatted. In a checkout
+# of two files, as a user of no account of its own where the test runs as root, who writes
+# anywhere.
+mkdir -p "$dir/locked/engine" "$dir/locked/library"
+cp -R tools cmake .clang-format "$dir/locked/"
+echo "$badly" >"$dir/locked/engine/locked.cpp"
+echo "$badly" >"$dir/locked/library/open.cpp"
+chmod 666 "$dir/locked/engine/locked.cpp" "$dir/locked/library/open.cpp"
+chmod 555 "$dir/locked/engine"
+chmod 777 "$dir/locked/library"
+chmod 755 "$dir" "$dir/locked"
+as=()
+((EUID == 0)) && as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+rm -rf "$dir/copies"
+mkdir "$dir/copies"
+chmod 777 "$dir/copies"
+(cd "$dir/locked" && TMPDIR=$dir/copies "${as[@]}" tools/format all) >"$dir/log" 2>&1
+status=$?
+if ((status == 0)) || [[ $(<"$dir/locked/engine/locked.cpp") != "$badly" ]] ||
+  [[ -n $(ls -A "$dir/copies") ]] ||
+  [[ $(<"$dir/locked/library/open.cpp") != 'int badly = 1;' ]] ||
+  ! grep -q 'engine/locked.cpp' "$dir/log"; then
+  echo "tools/format all with a file that it cannot write: status $status, that file changed, the"
+  echo "other left unformatted, a copy left, or not named:"
+  cat "$dir/log"
+  failed=1
+fi
 exit $failed
