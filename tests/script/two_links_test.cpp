@@ -320,6 +320,9 @@ class TwoLinks : public engine::Observer {
 
   // How many effects the card made, once it has been played.
   std::size_t EffectCount() const { return effect_count_; }
+  // Whether the effect could have two links of that kind, and its cards were laid, whether or not
+  // both links then joined the chain.
+  bool Laid() const { return laid_; }
 
   // What link 1 of the card's effect `only` (in order of creation) did as it resolved, with link 2
   // of `second` resolved above it, and the state that link 2 wrote kept from link 1 unless
@@ -389,6 +392,7 @@ class TwoLinks : public engine::Observer {
                   .rp = player.Opponent(),
                   .c = its_card};
     };
+    laid_ = true;
     const Call first_call = call_for(0, chosen, card, PLAYER_0);
     const Call second_call = call_for(1, again, copy, copy_player);
 
@@ -493,6 +497,7 @@ class TwoLinks : public engine::Observer {
   bool recording_ = false;
   Acts acts_;
   std::size_t effect_count_ = 0;
+  bool laid_ = false;
   Passcode next_plain_ = script_board::kFirstPlainCode;
   engine::Game duel_;
 };
@@ -525,7 +530,7 @@ class TwoLinksInOneChain : public testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(TwoLinksInOneChain, EachLinkActsAsItDoesAlone) {
   const auto database = script_board::BundledDatabase();
-  std::set<Passcode> cards, spared_faults;
+  std::set<Passcode> cards, laid, spared_faults;
   std::size_t reached = 0;
   for (const ScriptEntry& script : BundledScripts()) {
     std::size_t effects = 1;
@@ -536,6 +541,7 @@ TEST_P(TwoLinksInOneChain, EachLinkActsAsItDoesAlone) {
           const std::optional<Acts> alone =
               alone_duel.Of(script, only, second, pick, false, GetParam());
           effects = alone_duel.EffectCount();
+          if (alone_duel.Laid()) laid.insert(script.code);
           if (!alone) break;
           TwoLinks together_duel(database, StandardScripts());
           const std::optional<Acts> together =
@@ -561,6 +567,17 @@ TEST_P(TwoLinksInOneChain, EachLinkActsAsItDoesAlone) {
   }
   std::cout << "two links of one effect: " << reached << " plays, of " << cards.size()
             << " cards\n";
+  // The cards whose effects two links could hold, but whose probes this board never passed for
+  // both links: what the check could not reach.
+  std::string unreached;
+  std::size_t unreached_count = 0;
+  for (Passcode code : laid) {
+    if (cards.contains(code)) continue;
+    ++unreached_count;
+    unreached += " c" + std::to_string(code);
+  }
+  std::cout << "not reached, their links never both joined the chain: " << unreached_count
+            << " cards:" << unreached << "\n";
   // A card that the check no longer stops, or that the build leaves out, needs no place among them.
   for (const Spared& spared : kSpared) {
     EXPECT_TRUE(spared_faults.contains(spared.code) ||
