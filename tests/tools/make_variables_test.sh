@@ -373,6 +373,7 @@ ONLY=tests.cpp	GTEST_TOTAL_SHARDS=2|GTEST_SHARD_INDEX=1
 PRESET=dev	GTEST_TOTAL_SHARDS=2|GTEST_SHARD_INDEX=0
 ONLY=tests.cpp	GTEST_REPEAT=-1
 PRESET=dev	GTEST_REPEAT=-1
+ONLY=tests.cpp	GTEST_REPEAT= -2
 CASES
 cp "$dir/tests.cpp" "$project/tests.cpp"
 exit $failed
