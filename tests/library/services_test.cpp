@@ -117,6 +117,32 @@ TEST(DelayedOperation, AnEndPhaseWatcherActsOnceOnTheCardsThatStayMarked) {
   EXPECT_TRUE(held.IsLocation(LOCATION_MZONE));
 }
 
+// Begun once the End Phase of its turn is over, with the next turn skipped whole: that turn has no
+// End Phase to use the wait up, so it acts in the one after.
+TEST(DelayedOperation, AnEndPhaseWatcherWaitsThroughATurnSkippedWhole) {
+  constexpr Passcode kFlag = 1000;
+  Board board;
+  Card marked = board.Place(me, LOCATION_MZONE);
+  board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+  const int turn = Duel::GetTurnCount();
+  DuelWatcher(marked, EVENT_TURN_END)
+      .SetCountLimit(1)
+      .SetOperation([marked, turn](const Call& call) {
+        if (Duel::GetTurnCount() != turn) return;
+        marked.RegisterFlagEffect(kFlag, RESET_EVENT | RESETS_STANDARD, {.label = 7});
+        aux::AtEndPhaseWhileMarked(
+            call.Handler(), call.tp, Group(marked), kFlag, 7,
+            [](const Group& cards) { Duel::Remove(cards, POS_FACEUP, REASON_EFFECT); });
+      })
+      .RegisterFor(me);
+  board.EndTurn().Resolve();
+  EXPECT_EQ(Duel::GetTurnCount(), turn + 2);
+  EXPECT_TRUE(marked.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(marked.HasFlagEffect(kFlag));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(marked.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Costs, AReplacementSpendsOnlyACardThatTheCostCanSpare) {
   Board board;
   Card user = board.Place(me, LOCATION_MZONE);
