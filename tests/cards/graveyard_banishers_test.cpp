@@ -751,6 +751,21 @@ TEST(GraveyardBanishers, TheZombieTakerTakesAFacedownDestroyerAtItsPrice) {
   EXPECT_EQ(attacker.GetDefense(), 0);
 }
 
+// The Zombie and the 0 ATK and DEF last while the taken monster stays face-up; the control stays.
+TEST(GraveyardBanishers, TheZombieTakersChangesEndAsTheTakenMonsterTurnsFaceDown) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_MZONE, kZombieTaker);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000, .defense = 1500});
+  board.Attack(attacker, c).By(me).Trigger(c).Resolve();
+  ASSERT_TRUE(attacker.IsControler(me));
+  board.ChangePosition(me, attacker, POS_FACEDOWN_DEFENSE).Resolve();
+  board.ChangePosition(me, attacker, POS_FACEUP_ATTACK).Resolve();
+  EXPECT_TRUE(attacker.IsControler(me));
+  EXPECT_FALSE(attacker.IsRace(RACE_ZOMBIE));
+  EXPECT_EQ(attacker.GetAttack(), 2000);
+  EXPECT_EQ(attacker.GetDefense(), 1500);
+}
+
 TEST(GraveyardBanishers, TheZombieTakerTakesFromTheGraveyardForAnotherZombieOncePerTurn) {
   for (auto [what, race, offered] :
        {std::tuple("a Zombie", RACE_ZOMBIE, true), {"a Warrior", RACE_WARRIOR, false}}) {

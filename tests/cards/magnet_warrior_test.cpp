@@ -164,6 +164,41 @@ TEST(MagnetWarrior, EachAnswerOfTheSigmaActsOnWhatItTargeted) {
   EXPECT_TRUE(wind.IsLocation(LOCATION_GRAVE));
 }
 
+// What the target was as it was targeted decides: a face-up EARTH monster turned face-down in
+// answer may still be taken, a WIND one that became EARTH is destroyed unasked.
+TEST(MagnetWarrior, TheSigmaGoesByWhatItsTargetWasAsItWasTargeted) {
+  for (bool earth : {true, false}) {
+    Board board({.turn_player = opponent});
+    Card sigma = board.Place(me, LOCATION_MZONE, kSigma);
+    Card target = board.Place(opponent, LOCATION_MZONE,
+                              {.attribute = earth ? ATTRIBUTE_EARTH : ATTRIBUTE_WIND});
+    Card spell = board.PlaceQuick(opponent, TYPE_SPELL, action::Recover(100));
+    if (earth) {
+      board.Activate(spell)
+          .By(me)
+          .Respond(sigma)
+          .Choose({target})
+          .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
+          .Yes()
+          .Resolve();
+      EXPECT_TRUE(target.IsControler(me));
+      EXPECT_TRUE(target.IsLocation(LOCATION_MZONE));
+    } else {
+      board.Activate(spell)
+          .By(me)
+          .Respond(sigma)
+          .Choose({target})
+          .Meanwhile([&] {
+            SingleEffect(target, EFFECT_CHANGE_ATTRIBUTE)
+                .SetValue(ATTRIBUTE_EARTH)
+                .RegisterOn(target);
+          })
+          .Resolve();
+      EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+    }
+  }
+}
+
 TEST(MagnetWarrior, TheSigmaTributesItselfForTwoBanishedSigmas) {
   Board board({.turn_player = opponent});
   Card sigma = board.Place(me, LOCATION_MZONE, kSigma);

@@ -845,6 +845,17 @@ TEST(Number, TheRandomCallersNumberThatOutlastsItsEndPhaseStays) {
   EXPECT_TRUE(picked.IsOnField());
 }
 
+// Used in the End Phase, it banishes its Number in that End Phase.
+TEST(Number, TheRandomCallerUsedInTheEndPhaseBanishesItsNumberThere) {
+  Board board;
+  Card caller = PlaceXyz(board, kRandomCaller, 1);
+  Card picked = board.Place(me, LOCATION_EXTRA, kDrawer);
+  const int turn = Duel::GetTurnCount();
+  board.EndTurn().RespondWhen([] { return Duel::IsPhase(PHASE_END); }, caller).Resolve();
+  EXPECT_EQ(Duel::GetTurnCount(), turn + 1);
+  EXPECT_TRUE(picked.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Number, TheRandomCallerSummonsOnlyNumbersFromOneToNinetyNineButLocksInAnyCase) {
   struct Case {
     Passcode code;

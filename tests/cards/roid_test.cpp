@@ -130,6 +130,32 @@ TEST(Roid, TheCarrierTakenWhileItsReturnWaitsStaysWhereItWasTaken) {
   EXPECT_EQ(carrier.GetSequence(), 0);
 }
 
+// At resolution the carrier moves only while it is face-up, and only a Roid still its player's is
+// returned; a change of control that was undone meanwhile leaves it the same card.
+TEST(Roid, TheCarrierMovesOnlyFaceUpAndReturnsOnlyItsPlayersRoid) {
+  enum Meanwhile { kCarrierFacedown, kRoidTaken, kCarrierTakenAndBack };
+  for (Meanwhile meanwhile : {kCarrierFacedown, kRoidTaken, kCarrierTakenAndBack}) {
+    Board board;
+    Card carrier = board.Place(me, LOCATION_MZONE, kCarrier, {.sequence = 0});
+    Card roid = board.Place(me, LOCATION_MZONE, kRoid, {.sequence = 3});
+    board.EndTurn()
+        .Trigger(carrier, 1)
+        .Choose({roid})
+        .Meanwhile([&] {
+          if (meanwhile == kCarrierFacedown) Duel::ChangePosition(carrier, POS_FACEDOWN_DEFENSE);
+          if (meanwhile == kRoidTaken) Duel::GetControl(roid, opponent);
+          if (meanwhile == kCarrierTakenAndBack) {
+            Duel::GetControl(carrier, opponent);
+            Duel::GetControl(carrier, me);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(roid.IsLocation(LOCATION_HAND), meanwhile != kRoidTaken) << meanwhile;
+    ASSERT_TRUE(carrier.IsControler(me)) << meanwhile;
+    EXPECT_EQ(carrier.GetSequence(), meanwhile == kCarrierTakenAndBack ? 3 : 0) << meanwhile;
+  }
+}
+
 // The Vehicroid summoned by the Spell cannot be destroyed by card effects, nor negated.
 TEST(Roid, TheSpellFusionSummonsAVehicroidThatCannotBeNegated) {
   Board board;
