@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <iostream>
+#include <cstdio>
+#include <map>
+#include <set>
 #include <span>
 
 #include "battle/battle.h"
@@ -78,6 +81,15 @@ constexpr ReadsNow kReadsNow[] = {
      "card waited on the chain ... is destroyed and banished together with the monsters the card "
      "answered"},
 };
+
+// The cards whose own words have an effect that answers a battle act on a card of that battle
+// wherever it is now, once it has moved on since.
+constexpr ReadsNow kActsOnTheBattlesCardsWhereverTheyAre[] = {{0, ""}};
+
+bool ActsOnlyOnTheBattlesCardsAsTheyWere(Passcode code) {
+  return std::ranges::find(kActsOnTheBattlesCardsWhereverTheyAre, code, &ReadsNow::code) ==
+         std::end(kActsOnTheBattlesCardsWhereverTheyAre);
+}
 
 // Whether the effects of the card read the past of their event's cards only as it was at the
 // event.
@@ -921,6 +933,467 @@ class Inspection : public engine::Observer {
     }
   }
 
+  // What a battle's event names: the attacker, the attack target, both fighters, the monsters that
+  // destroyed the others, those destroyed, or the monster that dealt the damage.
+  enum class Named { kAttacker, kTarget, kFighters, kDestroyers, kDestroyed, kDealer };
+  // How far the battle has come at its event: its attack declared, its Damage Step begun, its
+  // damage fixed, its losers marked as destroyed, or sent on by the battle.
+  enum class Stage { kDeclared, kDamageStep, kDamageFixed, kCalculated, kSent };
+  struct BattleEventKind {
+    Code code;
+    Named eg;
+    Stage stage;
+  };
+  static constexpr BattleEventKind kBattleEvents[] = {
+      {EVENT_ATTACK_ANNOUNCE, Named::kAttacker, Stage::kDeclared},
+      {EVENT_BE_BATTLE_TARGET, Named::kTarget, Stage::kDeclared},
+      {EVENT_BATTLE_START, Named::kFighters, Stage::kDamageStep},
+      {EVENT_BATTLE_CONFIRM, Named::kFighters, Stage::kDamageStep},
+      {EVENT_PRE_DAMAGE_CALCULATE, Named::kFighters, Stage::kDamageStep},
+      {EVENT_PRE_BATTLE_DAMAGE, Named::kDealer, Stage::kDamageFixed},
+      {EVENT_BATTLE_DAMAGE, Named::kDealer, Stage::kCalculated},
+      {EVENT_BATTLED, Named::kFighters, Stage::kCalculated},
+      {EVENT_BATTLE_DESTROYING, Named::kDestroyers, Stage::kSent},
+      {EVENT_BATTLE_DESTROYED, Named::kDestroyed, Stage::kSent},
+      {EVENT_DESTROYED, Named::kDestroyed, Stage::kSent},
+      {EVENT_TO_GRAVE, Named::kDestroyed, Stage::kSent},
+      {EVENT_DAMAGE_STEP_END, Named::kFighters, Stage::kSent},
+  };
+  // Who loses the battle laid: the target, the attacker, both or neither.
+  enum class Loser { kTarget, kAttacker, kBoth, kNone };
+
+ public:
+  // How many battles AfterABattle lays for the effect, once it has been asked.
+  std::size_t BattlesLaid() const { return battles_laid_; }
+  // Whether the effect met its condition on one of them, and went on to its cost, target and
+  // operation.
+  bool ReachedABattle() const { return battle_reached_; }
+
+  // A trigger, an activation or a quick effect of the card's effect `only` (in order of creation)
+  // that answers a battle, under rules where a card's own trigger goes with it: a battle is laid in
+  // which the card (for an effect of its own) or a monster of each player's fights, the turn
+  // player's attacking, and the event raised where that battle stands, until one meets the
+  // condition (and, by `in_chain`, the probes): by turn player, by the card's side in it, by a
+  // direct attack, and by who lost. The battle's other cards then move on to `to` before the
+  // trigger's window or, by `in_chain`, once the effect has been activated and before it
+  // resolves: to the hand, the Graveyard, banishment or the Deck as AfterALaterMove moves them; to
+  // the Monster Zone, by the player, banished and returned; by the opponent, taken (a monster on
+  // the field) or revived by the opponent (one that the battle sent on). The battle's records
+  // (`Duel::GetAttacker`, `Duel::GetAttackTarget`, `Duel::GetBattleMonster`, a monster's
+  // `GetBattleTarget`) still name such a card: the effect may not target it, move it, change it
+  // or read its controller once it has found it there, unless the card's words act on it
+  // wherever it is.
+  Faults AfterABattle(const ScriptEntry& script, const Layout& layout, std::size_t only,
+                      Location to, Player by, bool in_chain) {
+    if (!duel_.database.Find(script.code)) return {};
+    engine::StartInMainPhase(PLAYER_0, 3);
+    const std::size_t first_effect = duel_.effects.size();
+    const Card card = duel_.NewCard(PLAYER_0, script.code);
+    effect_count_ = duel_.effects.size() - first_effect;
+    if (only >= effect_count_) return {};
+    const Effect chosen(&duel_.effects[first_effect + only]);
+    if (chosen->id == 0 || chosen->is_flag || !(chosen->type & (kAnswers | kQuick))) return {};
+    const auto kind = std::ranges::find(kBattleEvents, chosen->code, &BattleEventKind::code);
+    if (kind == std::end(kBattleEvents)) return {};
+    const bool own = chosen->type & EFFECT_TYPE_SINGLE;
+    LayPoolAround(card, layout);
+    std::vector<Archetype> archetypes = card->printed.setcodes;
+    for (Archetype listed : card->module->listed_series) archetypes.push_back(listed);
+    // Main Deck Effect Monsters, then Pendulum Monsters, which a destruction sends to the Extra
+    // Deck, then of each kind of monster at once, so that a condition that asks for one of them
+    // is met.
+    constexpr CardType kEveryKind =
+        TYPE_MONSTER | TYPE_EFFECT | TYPE_FUSION | TYPE_SYNCHRO | TYPE_XYZ | TYPE_RITUAL;
+    const auto fighter_of = [&](Player side) {
+      return LayNew(duel_.NewCard(side, {.code = next_plain_++,
+                                         .type = kEveryKind,
+                                         .setcodes = archetypes,
+                                         .attribute = ATTRIBUTE_ALL,
+                                         .race = RACE_ALL,
+                                         .level = 4,
+                                         .attack = 1800,
+                                         .defense = 1000,
+                                         .lscale = 4,
+                                         .rscale = 4}),
+                    side, LOCATION_MZONE);
+    };
+    // The card fights for its own effect; another's stands in range, and a monster of its own
+    // player's fights.
+    if (own) {
+      if (!card.IsMonster()) return {};
+      duel_.LayOut(
+          card, {PLAYER_0, LOCATION_MZONE, Sequence(PLAYER_0, LOCATION_MZONE), POS_FACEUP_ATTACK});
+    } else {
+      duel_.LayOut(card, PlaceInRange(card, chosen));
+    }
+    const Card own_fighter = own ? card : fighter_of(PLAYER_0);
+    const Card opposing = fighter_of(PLAYER_1);
+    if (!own_fighter || !opposing || !own_fighter.IsLocation(LOCATION_MZONE) ||
+        !opposing.IsLocation(LOCATION_MZONE)) {
+      return {};
+    }
+    // An Equip Spell is equipped to the player's fighter.
+    if (card.IsType(TYPE_EQUIP) && card.IsLocation(LOCATION_SZONE)) {
+      engine::Acting acting(chosen, PLAYER_0);
+      Duel::Equip(PLAYER_0, card, own_fighter);
+    }
+    engine::RefreshNegationAndGrants();
+
+    Call call;
+    std::string battle_as;
+    std::vector<Card> fighters;
+    const auto lay = [&](Player turn_player, bool direct, Loser loser) {
+      engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
+      for (Card fighter : {own_fighter, opposing}) {
+        if (!fighter.IsLocation(LOCATION_MZONE) || fighter->place.controler != fighter.GetOwner()) {
+          duel_.LayOut(fighter, {fighter.GetOwner(), LOCATION_MZONE,
+                                 Sequence(fighter.GetOwner(), LOCATION_MZONE), POS_FACEUP_ATTACK});
+        }
+        engine::NoteWriteTo(fighter);
+        fighter->status &= ~(STATUS_BATTLE_DESTROYED | STATUS_OPPO_BATTLE);
+        fighter->battles = {};
+        fighter->cause = {};
+      }
+      const Card attacker = turn_player == PLAYER_0 ? own_fighter : opposing;
+      const Card target = direct ? Card() : attacker == own_fighter ? opposing : own_fighter;
+      if (direct) {
+        const Card other = attacker == own_fighter ? opposing : own_fighter;
+        duel_.LayOut(other, {other.GetOwner(), LOCATION_GRAVE, engine::kOnTop, POS_FACEUP});
+        loser = Loser::kNone;
+      }
+      fighters = {attacker};
+      if (target) fighters.push_back(target);
+      engine::Battle& battle = engine::CurrentBattle();
+      battle = {};
+      battle.attacker = engine::Fighter::Of(attacker);
+      battle.target = engine::Fighter::Of(target);
+      battle.declared = true;
+      const Stage stage = kind->stage;
+      engine::game().turn.phase = stage == Stage::kDeclared ? PHASE_BATTLE_STEP : PHASE_DAMAGE;
+      std::vector<Card> losers;
+      if (loser == Loser::kTarget || loser == Loser::kBoth) losers.push_back(target);
+      if (loser == Loser::kAttacker || loser == Loser::kBoth) losers.push_back(attacker);
+      if (stage != Stage::kDeclared) {
+        battle.in_damage_step = true;
+        for (Card fighter : fighters) {
+          engine::NoteWriteTo(fighter);
+          fighter->battle_position = fighter->place.position;
+          if (!target) continue;
+          fighter->status |= STATUS_OPPO_BATTLE;
+          fighter->battles.opponents = {(fighter == attacker ? target : attacker)->real_field_id};
+        }
+        engine::NoteWriteTo(attacker);
+        ++attacker->battles.attacked;
+        attacker->battles.attacked_directly = !target;
+      }
+      // The damage goes to the loser's player, or to the player attacked directly.
+      const Card dealer = direct                ? attacker
+                          : losers.empty()      ? Card()
+                          : losers[0] == target ? attacker
+                                                : target;
+      const Player damaged = direct           ? attacker.GetControler().Opponent()
+                             : losers.empty() ? PLAYER_1
+                                              : losers[0].GetControler();
+      if (stage >= Stage::kDamageFixed) {
+        engine::PerPlayer<int> damage = {};
+        if (dealer) damage[damaged] = 800;
+        battle.damage = damage;
+      }
+      if (stage >= Stage::kCalculated) {
+        battle.calculated = true;
+        battle.calculation_over = true;
+        for (Card lost : losers) {
+          const Card winner = lost == attacker ? target : attacker;
+          engine::NoteWriteTo(lost);
+          lost->status |= STATUS_BATTLE_DESTROYED;
+          lost->cause = {REASON_BATTLE | REASON_DESTROY, winner.GetControler(), {}, winner};
+          battle.destroyed.push_back(engine::Fighter::Of(lost));
+        }
+      }
+      battle_sent_.clear();
+      if (stage == Stage::kSent) {
+        battle_sent_ = losers;
+        for (Card lost : losers) {
+          const engine::Cause cause = lost->cause;
+          const engine::Place was = lost->place;
+          duel_.LayOut(lost, {lost.GetOwner(), LOCATION_GRAVE, engine::kOnTop, POS_FACEUP});
+          engine::NoteWriteTo(lost);
+          lost->status &= ~STATUS_BATTLE_DESTROYED;
+          lost->cause = cause;
+          lost->previous = was;
+        }
+      }
+      Group eg;
+      Player rp = attacker.GetControler();
+      switch (kind->eg) {
+        case Named::kAttacker:
+          eg = Group(attacker);
+          break;
+        case Named::kTarget:
+          if (!target) return false;
+          eg = Group(target);
+          break;
+        case Named::kFighters:
+          for (Card fighter : fighters) eg.AddCard(fighter);
+          break;
+        case Named::kDestroyers:
+          for (Card lost : losers) {
+            const Card winner = lost == attacker ? target : attacker;
+            if (winner.IsLocation(LOCATION_MZONE)) eg.AddCard(winner);
+          }
+          break;
+        case Named::kDestroyed:
+          for (Card lost : losers) eg.AddCard(lost);
+          if (!losers.empty()) rp = losers[0]->cause.player;
+          break;
+        case Named::kDealer:
+          if (!dealer) return false;
+          eg = Group(dealer);
+          rp = dealer.GetControler();
+          break;
+      }
+      if (eg.empty()) return false;
+      const bool damage_event = kind->eg == Named::kDealer;
+      const Reason reason =
+          kind->eg == Named::kDestroyed ? REASON_BATTLE | REASON_DESTROY : REASON_BATTLE;
+      call = {.e = chosen,
+              .tp = PLAYER_0,
+              .eg = eg,
+              .ep = damage_event ? damaged : attacker.GetControler(),
+              .ev = damage_event ? 800 : 0,
+              .r = reason,
+              .rp = rp,
+              .c = card};
+      engine::RefreshNegationAndGrants();
+      return ConditionHolds(chosen, call) && (!in_chain || ProbesPass(chosen, call));
+    };
+    const auto meets = [&] {
+      constexpr std::pair<Loser, const char*> kLosers[] = {{Loser::kTarget, "the target lost"},
+                                                           {Loser::kAttacker, "the attacker lost"},
+                                                           {Loser::kBoth, "both lost"},
+                                                           {Loser::kNone, "neither lost"}};
+      constexpr std::pair<CardType, const char*> kKinds[] = {
+          {TYPE_MONSTER | TYPE_EFFECT, ""},
+          {TYPE_MONSTER | TYPE_EFFECT | TYPE_PENDULUM, ", of Pendulum Monsters"},
+          {kEveryKind, ", of every kind of monster"}};
+      for (auto [type, kind_name] : kKinds) {
+        for (Card fighter : {own_fighter, opposing}) {
+          if (fighter == card) continue;
+          engine::NoteWriteTo(fighter);
+          fighter->printed.type = type;
+        }
+        for (Player turn_player : BOTH_PLAYERS) {
+          for (bool direct : {false, true}) {
+            for (auto [loser, name] : kLosers) {
+              if (direct && loser != Loser::kNone) continue;
+              ++battles_laid_;
+              if (lay(turn_player, direct, loser)) {
+                battle_as =
+                    std::string(turn_player == PLAYER_0 ? "its player's" : "the opponent's") +
+                    (direct ? " direct attack" : std::string(" attack, ") + name) + kind_name;
+                return true;
+              }
+            }
+          }
+        }
+      }
+      return false;
+    };
+    if (!meets()) return {};
+    subject_ = "effect " + std::to_string(only + 1) + " in order of creation, in " + battle_as +
+               ", the battle's other cards " + BattleMoveName(to, by) +
+               (in_chain ? " while its link waited" : " before its window") +
+               (own && in_chain ? ", the card itself with them" : "") + ": ";
+    const auto move_on = [&] {
+      const Effect mover = Effect::CreateEffect(opposing).SetType(EFFECT_TYPE_ACTIVATE);
+      engine::Acting acting(mover, by);
+      // The card's own trigger goes with it, but is lost with a move before its window.
+      for (Card fighter : fighters) {
+        if (fighter == card && !in_chain) continue;
+        const int id = fighter->real_field_id;
+        const Player side = fighter->place.controler;
+        MoveOnInBattle(fighter, to, by);
+        if (fighter->real_field_id != id || fighter->place.controler != side) {
+          // Another effect changes one that is back on the field, as the new card that it is.
+          if (fighter.IsLocation(LOCATION_MZONE) && fighter.IsFaceup()) {
+            fighter.RegisterEffect(
+                Effect::CreateEffect(opposing == fighter ? own_fighter : opposing)
+                    .SetType(EFFECT_TYPE_SINGLE)
+                    .SetCode(EFFECT_UPDATE_ATTACK)
+                    .SetValue(500)
+                    .SetReset(RESET_EVENT | RESETS_STANDARD_DISABLE));
+          }
+          battle_moved_.push_back({fighter, StateOf(fighter)});
+        }
+      }
+      engine::RefreshNegationAndGrants();
+      effects_before_ = duel_.effects.size();
+      engine::ChainLink& link = duel_.chain.links.back();
+      targeted_before_ = link.info.target_cards;
+    };
+    engine::ChainLink& link = duel_.chain.links.emplace_back();
+    link.info.chain_id = engine::NewChainId();
+    link.info.triggering_effect = chosen;
+    link.info.triggering_player = PLAYER_0;
+    link.card = card;
+    link.event = {.code = static_cast<EventCode>(chosen->code.value),
+                  .eg = call.eg,
+                  .ep = call.ep,
+                  .ev = call.ev,
+                  .re = call.re,
+                  .r = call.r,
+                  .rp = call.rp};
+    engine::Relate(card, link);
+    later_ = true;
+    battle_answer_ = ActsOnlyOnTheBattlesCardsAsTheyWere(script.code) ? chosen : Effect();
+    duel_.past_watched = true;
+    if (!in_chain) move_on();
+    // The condition is asked again as the effect is activated, in its window.
+    if (ConditionHolds(chosen, call) && ProbesPass(chosen, call)) {
+      battle_reached_ = true;
+      for (const Callback* step : {&chosen->cost, &chosen->target}) {
+        if (step->IsFunction()) engine::Perform(*step, call);
+        if (!in_chain) CheckBattleTargets(duel_.chain.links.back());
+      }
+      if (in_chain) move_on();
+      if (chosen->operation.IsFunction()) engine::Perform(chosen->operation, call);
+      CheckBattleTargets(duel_.chain.links.back());
+      CheckBattleCardsLeftAlone();
+    }
+    engine::EndRelations(duel_.chain.links.back());
+    duel_.chain.links.pop_back();
+    later_ = false;
+    duel_.past_watched = false;
+    battle_answer_ = {};
+    battle_moved_.clear();
+    named_by_battle_.clear();
+    battle_sent_.clear();
+    return faults_;
+  }
+
+ private:
+  static std::string BattleMoveName(Location to, Player by) {
+    switch (to) {
+      case LOCATION_MZONE:
+        return by == PLAYER_0 ? "banished and returned" : "taken by the opponent";
+      default:
+        return "moved to " + std::string(PlaceName(to));
+    }
+  }
+
+  // A fighter's move on since the battle: see AfterABattle.
+  static void MoveOnInBattle(Card card, Location to, Player by) {
+    if (to != LOCATION_MZONE) {
+      MoveOnceMore(card, to, by);
+      return;
+    }
+    const Player taker = card->place.controler.Opponent();
+    if (by == PLAYER_0) {
+      MoveTo(card, LOCATION_REMOVED, by);
+      MoveTo(card, LOCATION_MZONE, by);
+    } else if (card.IsLocation(LOCATION_MZONE)) {
+      Duel::GetControl(card, taker);
+    } else {
+      Duel::SpecialSummon(card, taker,
+                          {.to = taker,
+                           .ignore_conditions = true,
+                           .ignore_revive_limit = true,
+                           .position = POS_FACEUP_ATTACK});
+    }
+  }
+
+  // What an effect may do to a card: where it lies and as what, whose it is, and what it bears.
+  struct BattleCardState {
+    int real_field_id;
+    engine::Place place;
+    Ties ties;
+    std::vector<Effect> effects;  // those that it bears
+    bool operator==(const BattleCardState&) const = default;
+  };
+  static BattleCardState StateOf(Card card) {
+    return {card->real_field_id, card->place, TiesOf(card),
+            std::vector<Effect>(card->effects.begin(), card->effects.end())};
+  }
+  struct MovedFighter {
+    Card card;
+    BattleCardState state;
+  };
+
+  bool NamedByTheBattle(Card card) const {
+    return std::ranges::find(named_by_battle_, card) != named_by_battle_.end();
+  }
+  const MovedFighter* MovedOnSinceTheBattle(Card card) const {
+    const auto moved = std::ranges::find(battle_moved_, card, &MovedFighter::card);
+    return moved == battle_moved_.end() ? nullptr : &*moved;
+  }
+
+  void BattleFault(Card card, const std::string& what) {
+    const std::string fault = subject_ + "it " + what + " " + engine::Describe(card) +
+                              ", which it found in the battle's records and which has " +
+                              (MovedOnSinceTheBattle(card) ? "moved on since the battle"
+                                                           : "left the field in the battle");
+    if (std::ranges::find(faults_, fault) == faults_.end()) faults_.push_back(fault);
+  }
+
+  // The link's targets chosen since the battle's cards moved on.
+  void CheckBattleTargets(const engine::ChainLink& link) {
+    if (!battle_answer_) return;
+    for (Card target : link.info.target_cards) {
+      if (MovedOnSinceTheBattle(target) && NamedByTheBattle(target) &&
+          !targeted_before_.IsContains(target)) {
+        BattleFault(target, "targeted");
+      }
+    }
+  }
+
+  // What the effect did to the battle's moved cards that it found in the records.
+  void CheckBattleCardsLeftAlone() {
+    if (!battle_answer_) return;
+    for (const MovedFighter& moved : battle_moved_) {
+      const Card card = moved.card;
+      if (!NamedByTheBattle(card)) continue;
+      const BattleCardState now = StateOf(card);
+      if (now.real_field_id != moved.state.real_field_id ||
+          now.place.location != moved.state.place.location) {
+        BattleFault(card, "moved");
+      } else if (now.place.controler != moved.state.place.controler) {
+        BattleFault(card, "took control of");
+      } else if (now.place.position != moved.state.place.position) {
+        BattleFault(card, "changed the position of");
+      } else if (now.ties != moved.state.ties) {
+        BattleFault(card, "marked, equipped or targeted for long");
+      } else if (now.effects != moved.state.effects) {
+        BattleFault(card, "changed");
+      } else {
+        for (std::size_t i = effects_before_; i < duel_.effects.size(); ++i) {
+          if (Effect(&duel_.effects[i])->bearer == card) {
+            BattleFault(card, "changed");
+            break;
+          }
+        }
+      }
+    }
+  }
+
+  bool InTheBattleAnswer() const {
+    return battle_answer_ && !duel_.frames.empty() && duel_.frames.back().effect == battle_answer_;
+  }
+
+  void NamedByBattle(Card card) override {
+    if (InTheBattleAnswer() && !NamedByTheBattle(card)) named_by_battle_.push_back(card);
+  }
+
+  // Of a card that has left where the battle had it, by the battle or since, the controller is no
+  // longer the one it had there, whichever callback asks, its condition too.
+  void ReadControler(Card card) override {
+    if (!InTheBattleAnswer() || !NamedByTheBattle(card)) return;
+    if (!MovedOnSinceTheBattle(card) &&
+        std::ranges::find(battle_sent_, card) == battle_sent_.end()) {
+      return;
+    }
+    BattleFault(card, "read the controller of");
+  }
+
   // Lays new cards one by one where the event leaves them, of either player's, each with the
   // properties of a card that the card names, or of every kind of monster at each Level, or of each
   // ATK and DEF in hundreds, or a Spell or Trap where the event may be one's, and gives back the
@@ -1747,6 +2220,17 @@ class Inspection : public engine::Observer {
   // where a card was since.
   std::vector<std::pair<Card, int>> later_lives_;
   bool read_a_previous_place_ = false;
+  // While `later_` in AfterABattle, the effect that answers the battle, the battle's cards that
+  // moved on since, with what they were then, and the cards that the effect found in the battle's
+  // records.
+  Effect battle_answer_;
+  std::vector<MovedFighter> battle_moved_;
+  std::vector<Card> named_by_battle_;
+  std::vector<Card> battle_sent_;  // the battle's losers, which it sent on
+  std::size_t effects_before_ = 0;
+  Group targeted_before_;
+  std::size_t battles_laid_ = 0;
+  bool battle_reached_ = false;
   bool twins_ = false;  // while the two copies run, in a use that their conditions may not allow
   bool own_scale_ = false;
   std::size_t effect_count_ = 0;
@@ -1870,6 +2354,64 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
             << " met their condition and " << ran
             << " went on to their cost, target and operation; not reached:\n";
   for (const std::string& line : unreached) std::cout << "  " << line << "\n";
+}
+
+// The cards whose answers to a battle still act on the battle's moved cards, or read their
+// controllers, and are yet to be mended: the run counts them in its output, and they fail
+// nothing.
+constexpr Passcode kOpenBattleFaults[] = {
+    122520,    212652,    276357,    298846,    1580833,   2129638,   2204038,   2405631,
+    2434862,   2519690,   2584136,   2606417,   2625939,   2671330,   2779999,   2830693,
+    2851070,   3048768,   10731333,  11426487,  11471117,  11522979,  11755663,  11962031,
+    12196873,  12423762,  12930501,  13256226,  13694209,  13945283,  14469229,  14965712,
+    15028680,  15447747,  15610297,  15808381,  15862758,  16528181,  16625614,  16909657,
+    16947147,  17217034,  17536995,  17679043,  18847598,  18964575,  19190082,  19508728,
+    19590644,  19665973,  19743887,  19748583,  20003027,  20590784,  20735371,  21225115,
+    21522601,  21558682,  21598948,  21887179,  21924381,  22091647,  22106558,  22201234,
+    22371016,  22751868,  22765132,  22837504,  22991179,  23274061,  23377425,  23545031,
+    23804920,  24070330,  24487411,  24545464,  24550676,  24590232,  24658418,  24696097,
+    24731453,  24839398,  24878656,  24907044,  25221249,  25661743,  25669282,  25857246,
+    26593852,  26775203,  26988374,  26993374,  27062594,  27143874,  27352108,  27503418,
+    28427869,  28593329,  29400787,  29439831,  29590905,  29687169,  29884951,  30037118,
+    30603688,  30643162,  504700001, 504700036, 504700053, 504700076, 504700079, 504700107,
+    504700118, 504700136, 504700151};
+
+// Every effect that answers a battle leaves alone the battle's cards that have moved on since, as
+// the battle's records still name them.
+TEST_P(LaterMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
+  const auto database = script_board::BundledDatabase();
+  const LaterMove& move = GetParam();
+  std::size_t runs = 0, battles = 0, reached = 0;
+  std::set<Passcode> cards;
+  std::map<Passcode, std::size_t> open_faults;
+  for (const ScriptEntry& script : BundledScripts()) {
+    const bool open =
+        std::ranges::find(kOpenBattleFaults, script.code) != std::end(kOpenBattleFaults);
+    std::size_t effects = 1;
+    for (std::size_t only = 0; only < effects; ++only) {
+      Inspection inspection(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
+      const Faults faults =
+          inspection.AfterABattle(script, kMoveBoard, only, move.to, move.by, move.in_chain);
+      if (open) {
+        open_faults[script.code] += faults.size();
+      } else {
+        for (const std::string& fault : faults)
+          ADD_FAILURE() << "c" << script.code << ": " << fault;
+      }
+      effects = inspection.EffectCount();
+      if (inspection.BattlesLaid() > 0) {
+        ++runs;
+        battles += inspection.BattlesLaid();
+        cards.insert(script.code);
+      }
+      if (inspection.ReachedABattle()) ++reached;
+    }
+  }
+  std::printf("battle answers: %zu effects of %zu cards, %zu battles laid, %zu reached\n", runs,
+              cards.size(), battles, reached);
+  std::size_t still_open = 0;
+  for (const auto& [code, count] : open_faults) still_open += count > 0;
+  std::printf("battle answers yet to be mended: %zu cards\n", still_open);
 }
 
 INSTANTIATE_TEST_SUITE_P(WellFormed, LaterMoves, testing::ValuesIn(kLaterMoves));
