@@ -980,9 +980,10 @@ class Inspection : public engine::Observer {
   // the Monster Zone, by the player, banished and returned; by the opponent, taken (a monster on
   // the field) or revived by the opponent (one that the battle sent on). The battle's records
   // (`Duel::GetAttacker`, `Duel::GetAttackTarget`, `Duel::GetBattleMonster`, a monster's
-  // `GetBattleTarget`) still name such a card: the effect may not target it, move it, change it
-  // or read its controller once it has found it there, unless the card's words act on it
-  // wherever it is.
+  // `GetBattleTarget`) still name such a card: the effect may not target it, move it or change it
+  // once it has found it there (a taken one is still the monster that fought, and may be), nor
+  // read its controller, nor that of one that the battle sent on, unless the card's words act on
+  // it wherever it is.
   Faults AfterABattle(const ScriptEntry& script, const Layout& layout, std::size_t only,
                       Location to, Player by, bool in_chain) {
     if (!duel_.database.Find(script.code)) return {};
@@ -1223,7 +1224,7 @@ class Inspection : public engine::Observer {
                     .SetValue(500)
                     .SetReset(RESET_EVENT | RESETS_STANDARD_DISABLE));
           }
-          battle_moved_.push_back({fighter, StateOf(fighter)});
+          battle_moved_.push_back({fighter, StateOf(fighter), fighter->real_field_id == id});
         }
       }
       engine::RefreshNegationAndGrants();
@@ -1317,6 +1318,7 @@ class Inspection : public engine::Observer {
   struct MovedFighter {
     Card card;
     BattleCardState state;
+    bool taken;  // its control alone has changed
   };
 
   bool NamedByTheBattle(Card card) const {
@@ -1330,16 +1332,24 @@ class Inspection : public engine::Observer {
   void BattleFault(Card card, const std::string& what) {
     const std::string fault = subject_ + "it " + what + " " + engine::Describe(card) +
                               ", which it found in the battle's records and which has " +
-                              (MovedOnSinceTheBattle(card) ? "moved on since the battle"
-                                                           : "left the field in the battle");
+                              (NewSinceTheBattle(card)       ? "moved on since the battle"
+                               : MovedOnSinceTheBattle(card) ? "changed sides since the battle"
+                                                             : "left the field in the battle");
     if (std::ranges::find(faults_, fault) == faults_.end()) faults_.push_back(fault);
+  }
+
+  // Whether the card is a new one since the battle: one whose control was taken alone is still the
+  // monster that fought, though no longer of the side that it fought for.
+  bool NewSinceTheBattle(Card card) const {
+    const MovedFighter* moved = MovedOnSinceTheBattle(card);
+    return moved && card->real_field_id != moved->state.real_field_id;
   }
 
   // The link's targets chosen since the battle's cards moved on.
   void CheckBattleTargets(const engine::ChainLink& link) {
     if (!battle_answer_) return;
     for (Card target : link.info.target_cards) {
-      if (MovedOnSinceTheBattle(target) && NamedByTheBattle(target) &&
+      if (NewSinceTheBattle(target) && NamedByTheBattle(target) &&
           !targeted_before_.IsContains(target)) {
         BattleFault(target, "targeted");
       }
@@ -1351,7 +1361,7 @@ class Inspection : public engine::Observer {
     if (!battle_answer_) return;
     for (const MovedFighter& moved : battle_moved_) {
       const Card card = moved.card;
-      if (!NamedByTheBattle(card)) continue;
+      if (!NamedByTheBattle(card) || moved.taken) continue;
       const BattleCardState now = StateOf(card);
       if (now.real_field_id != moved.state.real_field_id ||
           now.place.location != moved.state.place.location) {
@@ -2360,21 +2370,18 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
 // controllers, and are yet to be mended: the run counts them in its output, and they fail
 // nothing.
 constexpr Passcode kOpenBattleFaults[] = {
-    122520,    212652,    276357,    298846,    1580833,   2129638,   2204038,   2405631,
-    2434862,   2519690,   2584136,   2606417,   2625939,   2671330,   2779999,   2830693,
-    2851070,   3048768,   10731333,  11426487,  11471117,  11522979,  11755663,  11962031,
-    12196873,  12423762,  12930501,  13256226,  13694209,  13945283,  14469229,  14965712,
-    15028680,  15447747,  15610297,  15808381,  15862758,  16528181,  16625614,  16909657,
-    16947147,  17217034,  17536995,  17679043,  18847598,  18964575,  19190082,  19508728,
-    19590644,  19665973,  19743887,  19748583,  20003027,  20590784,  20735371,  21225115,
-    21522601,  21558682,  21598948,  21887179,  21924381,  22091647,  22106558,  22201234,
-    22371016,  22751868,  22765132,  22837504,  22991179,  23274061,  23377425,  23545031,
-    23804920,  24070330,  24487411,  24545464,  24550676,  24590232,  24658418,  24696097,
-    24731453,  24839398,  24878656,  24907044,  25221249,  25661743,  25669282,  25857246,
-    26593852,  26775203,  26988374,  26993374,  27062594,  27143874,  27352108,  27503418,
-    28427869,  28593329,  29400787,  29439831,  29590905,  29687169,  29884951,  30037118,
-    30603688,  30643162,  504700001, 504700036, 504700053, 504700076, 504700079, 504700107,
-    504700118, 504700136, 504700151};
+    122520,    212652,    276357,    298846,    1580833,   2129638,   2204038,   2405631,  2434862,
+    2519690,   2606417,   2625939,   2671330,   2779999,   2830693,   3048768,   10731333, 11426487,
+    11471117,  11522979,  11755663,  11962031,  12196873,  12423762,  12930501,  13256226, 13694209,
+    13945283,  14469229,  14965712,  15028680,  15447747,  15808381,  15862758,  16528181, 16625614,
+    16909657,  16947147,  17217034,  17536995,  17679043,  18847598,  18964575,  19508728, 19590644,
+    19665973,  19743887,  19748583,  20003027,  20590784,  20735371,  21225115,  21522601, 21558682,
+    21598948,  21887179,  21924381,  22106558,  22201234,  22371016,  22751868,  22765132, 22837504,
+    22991179,  23377425,  23545031,  23804920,  24070330,  24487411,  24545464,  24550676, 24590232,
+    24658418,  24696097,  24731453,  24839398,  24878656,  24907044,  25221249,  25661743, 25669282,
+    25857246,  26593852,  26775203,  26988374,  26993374,  27062594,  27352108,  27503418, 28427869,
+    28593329,  29400787,  29439831,  29590905,  29687169,  29884951,  30037118,  30603688, 30643162,
+    504700001, 504700036, 504700053, 504700076, 504700079, 504700107, 504700118, 504700151};
 
 // Every effect that answers a battle leaves alone the battle's cards that have moved on since, as
 // the battle's records still name them.
