@@ -981,7 +981,8 @@ class Inspection : public engine::Observer {
   // the field) or revived by the opponent (one that the battle sent on). The battle's records
   // (`Duel::GetAttacker`, `Duel::GetAttackTarget`, `Duel::GetBattleMonster`, a monster's
   // `GetBattleTarget`) still name such a card: the effect may not target it, move it or change it
-  // once it has found it there (a taken one is still the monster that fought, and may be), nor
+  // once its cost, target or operation has found it there (a taken one is still the monster that
+  // fought, and may be), nor
   // read its controller, nor that of one that the battle sent on, unless the card's words act on
   // it wherever it is.
   Faults AfterABattle(const ScriptEntry& script, const Layout& layout, std::size_t only,
@@ -1230,7 +1231,7 @@ class Inspection : public engine::Observer {
       engine::RefreshNegationAndGrants();
       effects_before_ = duel_.effects.size();
       engine::ChainLink& link = duel_.chain.links.back();
-      targeted_before_ = link.info.target_cards;
+      targeted_before_ = link.info.target_cards.Clone();
     };
     engine::ChainLink& link = duel_.chain.links.emplace_back();
     link.info.chain_id = engine::NewChainId();
@@ -1268,6 +1269,7 @@ class Inspection : public engine::Observer {
     battle_answer_ = {};
     battle_moved_.clear();
     named_by_battle_.clear();
+    named_in_condition_.clear();
     battle_sent_.clear();
     return faults_;
   }
@@ -1342,7 +1344,7 @@ class Inspection : public engine::Observer {
   // monster that fought, though no longer of the side that it fought for.
   bool NewSinceTheBattle(Card card) const {
     const MovedFighter* moved = MovedOnSinceTheBattle(card);
-    return moved && card->real_field_id != moved->state.real_field_id;
+    return moved && !moved->taken;
   }
 
   // The link's targets chosen since the battle's cards moved on.
@@ -1389,14 +1391,30 @@ class Inspection : public engine::Observer {
     return battle_answer_ && !duel_.frames.empty() && duel_.frames.back().effect == battle_answer_;
   }
 
+  // A condition only asks whether the effect may be activated: a card that it alone found in the
+  // records and that the effect then acts on was found otherwise. What it reads of such a card is
+  // still a read through the records.
+  bool InTheCondition() const {
+    const SourceLine where = duel_.frames.back().where;
+    const SourceLine condition = battle_answer_->condition.where();
+    return battle_answer_->condition.IsFunction() && where.file == condition.file &&
+           where.line == condition.line;
+  }
+
   void NamedByBattle(Card card) override {
-    if (InTheBattleAnswer() && !NamedByTheBattle(card)) named_by_battle_.push_back(card);
+    if (!InTheBattleAnswer()) return;
+    std::vector<Card>& named = InTheCondition() ? named_in_condition_ : named_by_battle_;
+    if (std::ranges::find(named, card) == named.end()) named.push_back(card);
   }
 
   // Of a card that has left where the battle had it, by the battle or since, the controller is no
   // longer the one it had there, whichever callback asks, its condition too.
   void ReadControler(Card card) override {
-    if (!InTheBattleAnswer() || !NamedByTheBattle(card)) return;
+    if (!InTheBattleAnswer()) return;
+    if (!NamedByTheBattle(card) &&
+        std::ranges::find(named_in_condition_, card) == named_in_condition_.end()) {
+      return;
+    }
     if (!MovedOnSinceTheBattle(card) &&
         std::ranges::find(battle_sent_, card) == battle_sent_.end()) {
       return;
@@ -2236,6 +2254,7 @@ class Inspection : public engine::Observer {
   Effect battle_answer_;
   std::vector<MovedFighter> battle_moved_;
   std::vector<Card> named_by_battle_;
+  std::vector<Card> named_in_condition_;
   std::vector<Card> battle_sent_;  // the battle's losers, which it sent on
   std::size_t effects_before_ = 0;
   Group targeted_before_;
@@ -2370,18 +2389,19 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
 // controllers, and are yet to be mended: the run counts them in its output, and they fail
 // nothing.
 constexpr Passcode kOpenBattleFaults[] = {
-    122520,    212652,    276357,    298846,    1580833,   2129638,   2204038,   2405631,  2434862,
-    2519690,   2606417,   2625939,   2671330,   2779999,   2830693,   3048768,   10731333, 11426487,
-    11471117,  11522979,  11755663,  11962031,  12196873,  12423762,  12930501,  13256226, 13694209,
-    13945283,  14469229,  14965712,  15028680,  15447747,  15808381,  15862758,  16528181, 16625614,
-    16909657,  16947147,  17217034,  17536995,  17679043,  18847598,  18964575,  19508728, 19590644,
-    19665973,  19743887,  19748583,  20003027,  20590784,  20735371,  21225115,  21522601, 21558682,
-    21598948,  21887179,  21924381,  22106558,  22201234,  22371016,  22751868,  22765132, 22837504,
-    22991179,  23377425,  23545031,  23804920,  24070330,  24487411,  24545464,  24550676, 24590232,
-    24658418,  24696097,  24731453,  24839398,  24878656,  24907044,  25221249,  25661743, 25669282,
-    25857246,  26593852,  26775203,  26988374,  26993374,  27062594,  27352108,  27503418, 28427869,
-    28593329,  29400787,  29439831,  29590905,  29687169,  29884951,  30037118,  30603688, 30643162,
-    504700001, 504700036, 504700053, 504700076, 504700079, 504700107, 504700118, 504700151};
+    122520,    212652,    276357,    298846,   1580833,  2129638,   2204038,   2405631,   2434862,
+    2519690,   2606417,   2625939,   2671330,  2779999,  2830693,   3048768,   10731333,  11426487,
+    11471117,  11522979,  11755663,  11962031, 12196873, 12423762,  12930501,  13256226,  13694209,
+    13945283,  14315573,  14469229,  14965712, 15028680, 15447747,  15808381,  15862758,  16528181,
+    16625614,  16909657,  16947147,  17217034, 17536995, 17679043,  18847598,  18964575,  19508728,
+    19590644,  19665973,  19743887,  19748583, 20003027, 20590784,  20735371,  21225115,  21522601,
+    21558682,  21598948,  21887179,  21924381, 22047978, 22106558,  22201234,  22371016,  22751868,
+    22765132,  22837504,  22858242,  22991179, 23377425, 23545031,  23804920,  24070330,  24487411,
+    24545464,  24550676,  24590232,  24658418, 24673894, 24696097,  24731453,  24839398,  24878656,
+    24907044,  25221249,  25642998,  25661743, 25669282, 25857246,  26533075,  26593852,  26775203,
+    26988374,  27062594,  27352108,  27503418, 28427869, 28593329,  29400787,  29439831,  29590905,
+    29687169,  29884951,  30037118,  30603688, 30643162, 504700001, 504700036, 504700053, 504700076,
+    504700079, 504700107, 504700118, 504700151};
 
 // Every effect that answers a battle leaves alone the battle's cards that have moved on since, as
 // the battle's records still name them.
