@@ -31,9 +31,11 @@ namespace aux {
 
 bool InOpponentsTurn(const Call& call) { return Duel::IsTurnPlayer(call.Opponent()); }
 
+// The sides that the battle's monsters fought on, which one that has moved on since, as an earlier
+// link's cost say, no longer tells of itself.
 bool OpponentAttacks(const Call& call) {
   Card attacker = Duel::GetAttacker();
-  return attacker && attacker.IsControler(call.Opponent());
+  return attacker && step::BattleSideOf(attacker) == call.Opponent();
 }
 
 bool OpponentAttacksDirectly(const Call& call) {
@@ -43,7 +45,7 @@ bool OpponentAttacksDirectly(const Call& call) {
 Callback YoursIsAttacked(Filter filter) {
   return [filter](const Call& call) {
     Card attacked = Duel::GetAttackTarget();
-    return attacked && attacked.IsControler(call.tp) && filter(attacked);
+    return attacked && step::BattleSideOf(attacked) == call.tp && filter(attacked);
   };
 }
 

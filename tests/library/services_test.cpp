@@ -793,6 +793,32 @@ TEST(Steps, TheSideAMonsterFoughtOnOutlastsItsMove) {
   EXPECT_EQ(sides, (std::vector<Player>{me, opponent, PLAYER_NONE, PLAYER_NONE}));
 }
 
+// The conditions of an attack tell of the sides that the monsters fought on, asked again as a Trap
+// is activated in answer to a later link: an attacker of the opponent's that its own trigger has
+// returned to my hand as its cost is still the opponent's attacker, and my monster that its own
+// trigger has returned to the opponent's hand is still mine.
+TEST(Answers, AnAttacksSidesOutlastTheMonstersMoves) {
+  for (bool attacker_moves : {false, true}) {
+    Board board({.turn_player = opponent});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000}, {.owner = me});
+    Card attacked = board.Place(me, LOCATION_MZONE, {.attack = 1000}, {.owner = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+    const EventCode event = attacker_moves ? EVENT_ATTACK_ANNOUNCE : EVENT_BE_BATTLE_TARGET;
+    const Card mover = attacker_moves ? attacker : attacked;
+    board.MovesItselfOn(mover, event, Cost::SelfToHand, true);
+    int answered = 0;
+    Activation(trap, event)
+        .SetCondition(attacker_moves ? Callback(aux::OpponentAttacks) : aux::YoursIsAttacked())
+        .SetOperation([&](const Call&) { ++answered; })
+        .Register();
+    // The attack on a monster that has left is not replayed.
+    attacker_moves ? board.Attack(attacker, attacked).Respond(trap).Resolve()
+                   : board.Attack(attacker, attacked).Respond(trap).By(opponent).No().Resolve();
+    ASSERT_TRUE(mover.IsLocation(LOCATION_HAND)) << attacker_moves;
+    EXPECT_EQ(answered, 1) << attacker_moves;
+  }
+}
+
 // A trigger's condition keeps the event's cards that pass its test as they were at the event; its
 // target finds again only those that have not moved since. One that an earlier link's cost took
 // away and put back in the Graveyard is not found, though its past passes the test again.
