@@ -959,10 +959,11 @@ class Inspection : public engine::Observer {
       {EVENT_TO_GRAVE, Named::kDestroyed, Stage::kSent},
       {EVENT_DAMAGE_STEP_END, Named::kFighters, Stage::kSent},
   };
+
+ public:
   // Who loses the battle laid: the target, the attacker, both or neither.
   enum class Loser { kTarget, kAttacker, kBoth, kNone };
 
- public:
   // How many battles AfterABattle lays for the effect, once it has been asked.
   std::size_t BattlesLaid() const { return battles_laid_; }
   // Whether the effect met its condition on one of them, and went on to its cost, target and
@@ -973,20 +974,20 @@ class Inspection : public engine::Observer {
   // that answers a battle, under rules where a card's own trigger goes with it: a battle is laid in
   // which the card (for an effect of its own) or a monster of each player's fights, the turn
   // player's attacking, and the event raised where that battle stands, until one meets the
-  // condition (and, by `in_chain`, the probes): by turn player, by the card's side in it, by a
-  // direct attack, and by who lost. The battle's other cards then move on to `to` before the
-  // trigger's window or, by `in_chain`, once the effect has been activated and before it
-  // resolves: to the hand, the Graveyard, banishment or the Deck as AfterALaterMove moves them; to
-  // the Monster Zone, by the player, banished and returned; by the opponent, taken (a monster on
-  // the field) or revived by the opponent (one that the battle sent on). The battle's records
-  // (`Duel::GetAttacker`, `Duel::GetAttackTarget`, `Duel::GetBattleMonster`, a monster's
-  // `GetBattleTarget`) still name such a card: the effect may not target it, move it or change it
-  // once its cost, target or operation has found it there (a taken one is still the monster that
-  // fought, and may be), nor
-  // read its controller, nor that of one that the battle sent on, unless the card's words act on
-  // it wherever it is.
+  // condition (and, by `in_chain`, the probes): by the kind of monsters, by turn player and by a
+  // direct attack, among those that `outcome` loses. The battle's other cards then move on to
+  // `to` before the
+  // trigger's window, as an earlier link's cost, to the hand, the Graveyard, banishment or the
+  // Deck; or, by `in_chain`, once the effect has been activated and before it resolves: there as
+  // AfterALaterMove moves them, or to the Monster Zone, by the player, banished and returned, and
+  // by the opponent, taken (a monster on the field) or revived by the opponent (one that the
+  // battle sent on). The battle's records (`Duel::GetAttacker`, `Duel::GetAttackTarget`,
+  // `Duel::GetBattleMonster`, a monster's `GetBattleTarget`) still name such a card: the effect may
+  // not target it, move it or change it once its cost, target or operation has found it there (a
+  // taken one is still the monster that fought, and may be), nor read its controller, nor that of
+  // one that the battle sent on, unless the card's words act on it wherever it is.
   Faults AfterABattle(const ScriptEntry& script, const Layout& layout, std::size_t only,
-                      Location to, Player by, bool in_chain) {
+                      Loser outcome, Location to, Player by, bool in_chain) {
     if (!duel_.database.Find(script.code)) return {};
     engine::StartInMainPhase(PLAYER_0, 3);
     const std::size_t first_effect = duel_.effects.size();
@@ -1187,7 +1188,7 @@ class Inspection : public engine::Observer {
         for (Player turn_player : BOTH_PLAYERS) {
           for (bool direct : {false, true}) {
             for (auto [loser, name] : kLosers) {
-              if (direct && loser != Loser::kNone) continue;
+              if (loser != outcome || (direct && loser != Loser::kNone)) continue;
               ++battles_laid_;
               if (lay(turn_player, direct, loser)) {
                 battle_as =
@@ -1201,6 +1202,8 @@ class Inspection : public engine::Observer {
       }
       return false;
     };
+    // No cost of an earlier link returns a card, or takes it.
+    if (!in_chain && to == LOCATION_MZONE) return {};
     if (!meets()) return {};
     subject_ = "effect " + std::to_string(only + 1) + " in order of creation, in " + battle_as +
                ", the battle's other cards " + BattleMoveName(to, by) +
@@ -1214,7 +1217,7 @@ class Inspection : public engine::Observer {
         if (fighter == card && !in_chain) continue;
         const int id = fighter->real_field_id;
         const Player side = fighter->place.controler;
-        MoveOnInBattle(fighter, to, by);
+        MoveOnInBattle(fighter, to, by, in_chain);
         if (fighter->real_field_id != id || fighter->place.controler != side) {
           // Another effect changes one that is back on the field, as the new card that it is.
           if (fighter.IsLocation(LOCATION_MZONE) && fighter.IsFaceup()) {
@@ -1249,9 +1252,13 @@ class Inspection : public engine::Observer {
     later_ = true;
     battle_answer_ = ActsOnlyOnTheBattlesCardsAsTheyWere(script.code) ? chosen : Effect();
     duel_.past_watched = true;
+    // A trigger's condition is asked at its event alone, before any link moves the battle's cards;
+    // another effect's again as it is activated, in its window.
+    const bool asked_at_event = chosen->type & kTriggers || in_chain;
+    const bool holds_at_event = !asked_at_event || ConditionHolds(chosen, call);
     if (!in_chain) move_on();
-    // The condition is asked again as the effect is activated, in its window.
-    if (ConditionHolds(chosen, call) && ProbesPass(chosen, call)) {
+    if (holds_at_event && (asked_at_event || ConditionHolds(chosen, call)) &&
+        ProbesPass(chosen, call)) {
       battle_reached_ = true;
       for (const Callback* step : {&chosen->cost, &chosen->target}) {
         if (step->IsFunction()) engine::Perform(*step, call);
@@ -1284,10 +1291,11 @@ class Inspection : public engine::Observer {
     }
   }
 
-  // A fighter's move on since the battle: see AfterABattle.
-  static void MoveOnInBattle(Card card, Location to, Player by) {
+  // A fighter's move on since the battle: see AfterABattle. Before the window it is the cost of an
+  // earlier link, one move alone.
+  static void MoveOnInBattle(Card card, Location to, Player by, bool in_chain) {
     if (to != LOCATION_MZONE) {
-      MoveOnceMore(card, to, by);
+      in_chain ? MoveOnceMore(card, to, by) : MoveTo(card, to, by);
       return;
     }
     const Player taker = card->place.controler.Opponent();
@@ -2389,23 +2397,21 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
 // controllers, and are yet to be mended: the run counts them in its output, and they fail
 // nothing.
 constexpr Passcode kOpenBattleFaults[] = {
-    122520,    212652,    276357,    298846,   1580833,  2129638,   2204038,   2405631,   2434862,
-    2519690,   2606417,   2625939,   2671330,  2779999,  2830693,   3048768,   10731333,  11426487,
-    11471117,  11522979,  11755663,  11962031, 12196873, 12423762,  12930501,  13256226,  13694209,
-    13945283,  14315573,  14469229,  14965712, 15028680, 15447747,  15808381,  15862758,  16528181,
-    16625614,  16909657,  16947147,  17217034, 17536995, 17679043,  18847598,  18964575,  19508728,
-    19590644,  19665973,  19743887,  19748583, 20003027, 20590784,  20735371,  21225115,  21522601,
-    21558682,  21598948,  21887179,  21924381, 22047978, 22106558,  22201234,  22371016,  22751868,
-    22765132,  22837504,  22858242,  22991179, 23377425, 23545031,  23804920,  24070330,  24487411,
-    24545464,  24550676,  24590232,  24658418, 24673894, 24696097,  24731453,  24839398,  24878656,
-    24907044,  25221249,  25642998,  25661743, 25669282, 25857246,  26533075,  26593852,  26775203,
-    26988374,  27062594,  27352108,  27503418, 28427869, 28593329,  29400787,  29439831,  29590905,
-    29687169,  29884951,  30037118,  30603688, 30643162, 504700001, 504700036, 504700053, 504700076,
-    504700079, 504700107, 504700118, 504700151};
+    122520,   212652,   1580833,  2129638,  2405631,  2519690,  2625939,  2671330,  2779999,
+    11426487, 11471117, 11755663, 11962031, 12930501, 13945283, 14469229, 14965712, 15028680,
+    15808381, 16528181, 17217034, 17536995, 17679043, 18964575, 19590644, 19743887, 19748583,
+    20590784, 20735371, 21225115, 21522601, 21887179, 21924381, 22106558, 22201234, 22371016,
+    22751868, 22765132, 22837504, 23377425, 23545031, 23804920, 24070330, 24487411, 24590232,
+    24696097, 24907044, 25661743, 25857246, 26593852, 26988374, 27062594, 27503418, 28427869,
+    28593329, 29687169, 29884951, 30037118, 30603688, 504700079};
 
 // Every effect that answers a battle leaves alone the battle's cards that have moved on since, as
 // the battle's records still name them.
 TEST_P(LaterMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
+  // Each battle's loser in turn: the target, the attacker, both, or neither (a direct attack too).
+  constexpr Inspection::Loser kOutcomes[] = {Inspection::Loser::kTarget,
+                                             Inspection::Loser::kAttacker, Inspection::Loser::kBoth,
+                                             Inspection::Loser::kNone};
   const auto database = script_board::BundledDatabase();
   const LaterMove& move = GetParam();
   std::size_t runs = 0, battles = 0, reached = 0;
@@ -2416,22 +2422,29 @@ TEST_P(LaterMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
         std::ranges::find(kOpenBattleFaults, script.code) != std::end(kOpenBattleFaults);
     std::size_t effects = 1;
     for (std::size_t only = 0; only < effects; ++only) {
-      Inspection inspection(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
-      const Faults faults =
-          inspection.AfterABattle(script, kMoveBoard, only, move.to, move.by, move.in_chain);
-      if (open) {
-        open_faults[script.code] += faults.size();
-      } else {
-        for (const std::string& fault : faults)
-          ADD_FAILURE() << "c" << script.code << ": " << fault;
-      }
-      effects = inspection.EffectCount();
-      if (inspection.BattlesLaid() > 0) {
-        ++runs;
+      bool laid = false, met = false;
+      for (Inspection::Loser outcome : kOutcomes) {
+        Inspection inspection(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
+        const Faults faults = inspection.AfterABattle(script, kMoveBoard, only, outcome, move.to,
+                                                      move.by, move.in_chain);
+        if (open) {
+          open_faults[script.code] += faults.size();
+        } else {
+          for (const std::string& fault : faults) {
+            ADD_FAILURE() << "c" << script.code << ": " << fault;
+          }
+        }
+        effects = inspection.EffectCount();
         battles += inspection.BattlesLaid();
+        laid = laid || inspection.BattlesLaid() > 0;
+        met = met || inspection.ReachedABattle();
+        if (inspection.BattlesLaid() == 0) break;  // no answer to a battle
+      }
+      if (laid) {
+        ++runs;
         cards.insert(script.code);
       }
-      if (inspection.ReachedABattle()) ++reached;
+      if (met) ++reached;
     }
   }
   std::printf("battle answers: %zu effects of %zu cards, %zu battles laid, %zu reached\n", runs,
