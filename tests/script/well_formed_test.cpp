@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <cstdio>
+#include <iostream>
 #include <map>
 #include <set>
 #include <span>
@@ -983,9 +983,10 @@ class Inspection : public engine::Observer {
   // by the opponent, taken (a monster on the field) or revived by the opponent (one that the
   // battle sent on). The battle's records (`Duel::GetAttacker`, `Duel::GetAttackTarget`,
   // `Duel::GetBattleMonster`, a monster's `GetBattleTarget`) still name such a card: the effect may
-  // not target it, move it or change it once its cost, target or operation has found it there (a
-  // taken one is still the monster that fought, and may be), nor read its controller, nor that of
-  // one that the battle sent on, unless the card's words act on it wherever it is.
+  // not target it, move it or change it once its cost, target or operation has found it there, nor
+  // read its controller, nor that of one that the battle sent on, unless the card's words act on
+  // it wherever it is. A taken one is still the monster that fought, and its controller the side
+  // that the records give it.
   Faults AfterABattle(const ScriptEntry& script, const Layout& layout, std::size_t only,
                       Loser outcome, Location to, Player by, bool in_chain) {
     if (!duel_.database.Find(script.code)) return {};
@@ -1419,6 +1420,8 @@ class Inspection : public engine::Observer {
   // longer the one it had there, whichever callback asks, its condition too.
   void ReadControler(Card card) override {
     if (!InTheBattleAnswer()) return;
+    // A taken monster still in the battle tells its side there, as the records do.
+    if (const MovedFighter* moved = MovedOnSinceTheBattle(card); moved && moved->taken) return;
     if (!NamedByTheBattle(card) &&
         std::ranges::find(named_in_condition_, card) == named_in_condition_.end()) {
       return;
@@ -2397,13 +2400,11 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
 // controllers, and are yet to be mended: the run counts them in its output, and they fail
 // nothing.
 constexpr Passcode kOpenBattleFaults[] = {
-    122520,   212652,   1580833,  2129638,  2405631,  2519690,  2625939,  2671330,  2779999,
-    11426487, 11471117, 11755663, 11962031, 12930501, 13945283, 14469229, 14965712, 15028680,
-    15808381, 16528181, 17217034, 17536995, 17679043, 18964575, 19590644, 19743887, 19748583,
-    20590784, 20735371, 21225115, 21522601, 21887179, 21924381, 22106558, 22201234, 22371016,
-    22751868, 22765132, 22837504, 23377425, 23545031, 23804920, 24070330, 24487411, 24590232,
-    24696097, 24907044, 25661743, 25857246, 26593852, 26988374, 27062594, 27503418, 28427869,
-    28593329, 29687169, 29884951, 30037118, 30603688, 504700079};
+    122520,   2129638,  2405631,  2519690,  2625939,  11426487, 11755663, 11962031,
+    12930501, 14469229, 15028680, 15808381, 16528181, 17536995, 18964575, 19590644,
+    19743887, 19748583, 20590784, 20735371, 21522601, 21924381, 22201234, 22765132,
+    23545031, 23804920, 24487411, 24590232, 24696097, 24907044, 25857246, 26988374,
+    27062594, 27503418, 28427869, 28593329, 29884951, 30603688};
 
 // Every effect that answers a battle leaves alone the battle's cards that have moved on since, as
 // the battle's records still name them.
