@@ -53,14 +53,21 @@ TEST(AttackNegation, NothingFollowsOnceTheAttackerHasLeft) {
   }
 }
 
-// The attacker's own trigger banishes it as its cost before the Trap is activated: the Trap that
-// asks nothing of the attacker is still activated, and then destroys nothing and burns nothing.
+// The attacker's own trigger banishes it, or returns it to the hand, as its cost before the Trap is
+// activated: the Trap that asks nothing of the attacker is still activated, and then ties nothing
+// that has left the battle, destroys nothing and burns nothing.
 TEST(AttackNegation, TheTieToAnAttackerGoneBeforehandHoldsNothing) {
-  Ambush a(212652);
-  a.board.BanishesItselfOn(a.attacker, EVENT_ATTACK_ANNOUNCE);
-  a.board.Attack(a.attacker).Trigger(a.attacker).Respond(a.trap).Resolve();
-  EXPECT_TRUE(a.attacker.IsLocation(LOCATION_REMOVED) && !a.attacker.IsReason(REASON_DESTROY));
-  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  for (Location gone : {LOCATION_REMOVED, LOCATION_HAND}) {
+    Ambush a(212652);
+    if (gone == LOCATION_REMOVED) {
+      a.board.BanishesItselfOn(a.attacker, EVENT_ATTACK_ANNOUNCE);
+    } else {
+      a.board.MovesItselfOn(a.attacker, EVENT_ATTACK_ANNOUNCE, Cost::SelfToHand);
+    }
+    a.board.Attack(a.attacker).Trigger(a.attacker).Respond(a.trap).Resolve();
+    EXPECT_TRUE(a.attacker.IsLocation(gone) && !a.attacker.IsReason(REASON_DESTROY)) << +gone;
+    EXPECT_EQ(Duel::GetLP(opponent), 8000) << +gone;
+  }
 }
 
 TEST(AttackNegation, TheBattlePhaseEndsOnlyWithTheAttack) {

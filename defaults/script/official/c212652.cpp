@@ -11,7 +11,9 @@ static bool target(const Call& call) {
   if (call.IsProbe()) return true;
   Card attacker = Duel::GetAttacker();
   call.e.SetLabelObject(attacker);
-  attacker.CreateEffectRelation(call.e);
+  // Tied only while it is still in the battle: one that an earlier link's cost moved on, to the
+  // hand say, is no longer the attacker.
+  if (attacker.IsRelateToBattle()) attacker.CreateEffectRelation(call.e);
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(attacker));
   Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), kDamage));
   return true;
