@@ -277,6 +277,30 @@ TEST(Morphtronic, TheEquipBurnsBothPlayersWhenItsMonsterIsDestroyed) {
   EXPECT_EQ(Duel::GetLP(me), 6800);
 }
 
+// Under rules where its own trigger follows it, banished from the Graveyard by the cost of a link
+// made before its own, it still burns both players by the monster it was equipped to.
+TEST(Morphtronic, TheEquipBanishedBeforeItsLinkStillBurnsByItsMonster) {
+  Board board({.mode = DUEL_MODE_MR4});
+  Card equip = board.Place(me, LOCATION_HAND, kEquip);
+  Card monster = board.Place(opponent, LOCATION_MZONE, Morphtronic(4));
+  board.Activate(equip).Choose({monster}).Resolve();
+  ASSERT_EQ(equip.GetEquipTarget(), monster);
+  Card banisher = board.Place(me, LOCATION_MZONE, Plain{});
+  ForcedTrigger(banisher, LOCATION_MZONE, EVENT_LEAVE_FIELD)
+      .SetCondition([equip](const Call& call) { return call.eg.IsContains(equip); })
+      .SetCost([equip](const Call& call) {
+        if (call.IsProbe()) return true;
+        Duel::Remove(equip, POS_FACEUP, REASON_EFFECT | REASON_COST);
+        return true;
+      })
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Destroy(me, monster).Forced(banisher).Resolve();
+  ASSERT_TRUE(equip.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetLP(me), 8000 - monster.GetBaseAttack());
+  EXPECT_EQ(Duel::GetLP(opponent), Duel::GetLP(me));
+}
+
 // Its burn answers only the monster that it was equipped to in its present life. Under the GOAT
 // rules, back in the hand and activated on a monster that leaves before it resolves, it is
 // destroyed for want of one; under the others, banished for a while as its monster is destroyed, it

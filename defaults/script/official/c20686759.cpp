@@ -6,15 +6,21 @@ namespace c20686759 {
 
 constexpr Passcode id = 20686759;
 
+// The monster this card was equipped to is kept as this card leaves: under rules where this card's
+// trigger follows it, it may move on before the trigger's link is made, and then names no monster.
 static bool damcon(const Call& call) {
   Card c = call.Handler();
   Card monster = c.GetPreviousEquipTarget();
-  return c.IsReason(REASON_LOST_TARGET) && monster && monster.IsReason(REASON_DESTROY);
+  if (!c.IsReason(REASON_LOST_TARGET) || !monster || !monster.IsReason(REASON_DESTROY)) {
+    return false;
+  }
+  call.e.SetLabelObject(monster);
+  return true;
 }
 
 static bool damtg(const Call& call) {
   if (call.IsProbe()) return true;
-  int amount = std::max(call.Handler().GetPreviousEquipTarget().GetBaseAttack(), 0);
+  int amount = std::max(call.e.GetLabelObject<Card>().GetBaseAttack(), 0);
   call.e.SetLabel(amount);
   Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(PLAYER_ALL, amount));
   return true;
