@@ -192,6 +192,15 @@ for file in CMakeUserPresets.json CMakeLists.txt; do
   fi
 done
 
+# The presets are read as they are wherever TMPDIR leads, even nowhere.
+environment=(TMPDIR=$dir/nowhere)
+if ! make_words run PRESET=dev >"$dir/log"; then
+  echo "make run with a TMPDIR that leads nowhere fails:"
+  cat "$dir/log"
+  failed=1
+fi
+environment=()
+
 words=(build PRESET=dev "CMAKE_ARGS=-DSEEN=\"a b\" -DOTHER='\$(touch F)'")
 if ! make_in_project "${words[@]}" >"$dir/log" 2>&1; then
   echo "make ${words[*]} does not configure:"
