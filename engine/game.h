@@ -390,7 +390,8 @@ inline void NotePastRead(Card card, Past what) {
 
 // A script finds the card in the current battle's records.
 inline Card NoteBattleRead(Card card) {
-  if (card && running_game && running_game->past_watched) running_game->observer.NamedByBattle(card);
+  if (card && running_game && running_game->past_watched)
+    running_game->observer.NamedByBattle(card);
   return card;
 }
 

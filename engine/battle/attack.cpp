@@ -243,7 +243,8 @@ bool Duel::NegateAttack() {
 bool Duel::ChangeAttackTarget(Card target) {
   RequireMayAct("ChangeAttackTarget");
   if (!CurrentBattle().declared || CurrentBattle().in_damage_step || !AttackGoesOn()) return false;
-  if (target && (!target.IsLocation(LOCATION_MZONE) || target == CurrentBattle().attacker.card)) return false;
+  if (target && (!target.IsLocation(LOCATION_MZONE) || target == CurrentBattle().attacker.card))
+    return false;
   CurrentBattle().redirected = true;
   Aim(target);
   FlushEvents();
