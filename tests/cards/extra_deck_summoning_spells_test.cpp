@@ -439,6 +439,37 @@ TEST(ExtraDeckSummoningSpells, AFallenLinkThatMovedOnStillFetchesAMonsterOfItsTy
   EXPECT_TRUE(fetched.IsLocation(LOCATION_HAND));
 }
 
+// Two Link monsters destroyed one after the other by one effect, so that a trigger waits for each:
+// the first one's fetches by the first one's Type alone, whether it stayed in the Graveyard or was
+// banished before the window, and not by the Type of the second.
+TEST(ExtraDeckSummoningSpells, EachWaitingFetchGoesByItsOwnFallenLink) {
+  for (bool banished : {true, false}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_GRAVE, kLinkUp);
+    Card cyberse = board.Place(me, LOCATION_MZONE,
+                               {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_CYBERSE, .level = 1});
+    Card dragon = board.Place(me, LOCATION_MZONE,
+                              {.type = TYPE_EFFECT | TYPE_LINK, .race = RACE_DRAGON, .level = 1});
+    Card fetched = board.Place(me, LOCATION_GRAVE, {.race = RACE_CYBERSE});
+    board.Place(me, LOCATION_GRAVE, {.race = RACE_DRAGON});
+    Group offered = banished ? Group(fetched) : Group(fetched) + cyberse;
+    board
+        .Do(opponent,
+            [cyberse, dragon, banished](const Call&) {
+              Duel::Destroy(cyberse, REASON_EFFECT);
+              Duel::BreakEffect();
+              if (banished) Duel::Remove(cyberse, POS_FACEUP, REASON_EFFECT);
+              Duel::BreakEffect();
+              Duel::Destroy(dragon, REASON_EFFECT);
+            })
+        .Trigger(spell)
+        .Offering(offered)
+        .Choose(fetched)
+        .Resolve();
+    EXPECT_TRUE(fetched.IsLocation(LOCATION_HAND)) << banished;
+  }
+}
+
 TEST(ExtraDeckSummoningSpells, OnlyALinkOfMineFetches) {
   for (bool mine : {true, false}) {
     Board board;

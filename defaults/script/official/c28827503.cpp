@@ -96,14 +96,38 @@ static Race races_of(const Group& cards) {
   return static_cast<Race>(cards.GetBitwiseOr([](Card c) { return c.GetOriginalRace(); }));
 }
 
-// Stored only when it holds, for the fallen monsters may move on before the trigger is activated:
-// the Types of the latest event, and its fallen monsters card by card for its own waiting trigger.
+// The original Types of the fallen Link monsters of each event that the trigger answered, kept by
+// the condition while they still show where they were: a second event can come before the trigger
+// of the first is activated, and a fallen monster can move on before its own is.
+struct FallenByEvent {
+  Effect effect;
+  int event_id = 0;
+  Race races = RACE_NONE;
+};
+
+struct FallenOfEvents {
+  std::vector<FallenByEvent> events;
+};
+
+static FallenByEvent* fallen_of(const Call& call) {
+  for (FallenByEvent& fallen : Duel::State<FallenOfEvents>().events) {
+    if (fallen.effect == call.e && fallen.event_id == call.event_id) return &fallen;
+  }
+  return nullptr;
+}
+
+// Stored only when it holds; asked again about the same event, it adds to what it kept.
 static bool thcon(const Call& call) {
   if (call.eg.IsContains(call.Handler())) return false;
   if (!step::KeepEventCards(call, [tp = call.tp](Card c) { return was_link(c, tp); })) {
     return false;
   }
-  call.e.SetLabel(races_of(step::KeptEventCards(call, call.eg)));
+  Race races = races_of(step::KeptEventCards(call, call.eg));
+  if (FallenByEvent* fallen = fallen_of(call)) {
+    fallen->races = static_cast<Race>(fallen->races | races);
+  } else {
+    Duel::State<FallenOfEvents>().events.push_back({call.e, call.event_id, races});
+  }
   return true;
 }
 
@@ -112,12 +136,12 @@ struct Fallen {
   Race races = RACE_NONE;
 };
 
-// The Types that the condition stored, joined with those of the trigger's own event's fallen
-// monsters that have not moved since, for a later event may have written over the label.
+// The Types of the trigger's own event's fallen monsters, as its condition kept them.
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return true;
-  call.e.GetChainData<Fallen>().races =
-      call.e.GetLabel<Race>() | races_of(step::KeptEventCards(call, call.eg));
+  const FallenByEvent* fallen = fallen_of(call);
+  call.e.GetChainData<Fallen>().races = static_cast<Race>(
+      (fallen ? fallen->races : RACE_NONE) | races_of(step::KeptEventCards(call, call.eg)));
   Duel::SetOperationInfo(CATEGORY_TOHAND, CardsFrom(1, call.tp, LOCATION_GRAVE));
   return true;
 }
