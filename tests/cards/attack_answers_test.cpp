@@ -307,6 +307,21 @@ TEST(AttackAnswers, TheTokensAndTheWallAreAskedForWithTheirOwnData) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 3000);
 }
 
+// The opponent's attacker, which I own, returns to my hand as the cost of its own trigger before
+// the Trap is activated: it is still the opponent's direct attack that the Trap answers, and with
+// no attack left to negate it summons nothing.
+TEST(AttackAnswers, AnAttackerThatLeftBeforehandStillAttackedForTheOpponent) {
+  Board board({.turn_player = opponent});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000}, {.owner = me});
+  Card trap = board.Place(me, LOCATION_SZONE, kCyberseTokens);
+  board.Fill(me, LOCATION_GRAVE, 3, {.race = RACE_CYBERSE});
+  board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, Cost::SelfToHand);
+  board.Attack(attacker).Trigger(attacker).Respond(trap).Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_HAND) && attacker.IsControler(me));
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
+}
+
 TEST(AttackAnswers, TheTokensNeedThreeCyberseAndADirectAttack) {
   for (bool direct : {true, false}) {
     Ambush a(kCyberseTokens);

@@ -16,9 +16,10 @@ inline void ShieldFromBattleDamage(const Call& call, Callback value = {}) {
 // Battle damage is about to hit the player.
 inline bool AboutToBeHit(const Call& call) { return Duel::GetBattleDamage(call.tp) > 0; }
 
-// The opponent's monster attacks directly.
+// The opponent's monster attacks directly: the side that it attacks for, from the battle, which an
+// attacker that an earlier link's cost moved on no longer tells of itself.
 inline bool TheyAttackDirectly(const Call& call) {
-  return Duel::GetAttacker().IsControler(call.Opponent()) && !Duel::GetAttackTarget();
+  return step::BattleSideOf(Duel::GetAttacker()) == call.Opponent() && !Duel::GetAttackTarget();
 }
 
 // For the Synchro Summons that banish their materials: the Tuners and non-Tuners that may go.
