@@ -215,6 +215,18 @@ TEST(SynchroBattle, TheFishBanishesItsBattleOpponentBeforeDamage) {
   board.Attack(copy, board.Place(opponent, LOCATION_MZONE)).NeverOffering(copy).Resolve();
 }
 
+// In the opponent's turn their attacker returns to their hand as the cost of its own trigger at the
+// start of the Damage Step, before the fish's trigger: the fish battles it no more, and is not
+// offered to banish it from the hand.
+TEST(SynchroBattle, TheFishLetsGoOfABattleOpponentThatLeftBeforehand) {
+  Board board(kTheirTurn);
+  Card fish = board.Place(me, LOCATION_MZONE, 2405631);
+  Card giant = board.Place(opponent, LOCATION_MZONE, kGiant);
+  board.MovesItselfOn(giant, EVENT_BATTLE_START, Cost::SelfToHand, true);
+  board.Attack(giant, fish).NeverOffering(fish).Resolve();
+  EXPECT_TRUE(giant.IsLocation(LOCATION_HAND));
+}
+
 TEST(SynchroBattle, OnlyOneFishIsBanishedInAStandbyPhase) {
   Board board;
   Card fish = board.Place(me, LOCATION_MZONE, 2405631);

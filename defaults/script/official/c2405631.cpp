@@ -8,9 +8,11 @@ namespace c2405631 {
 
 constexpr Passcode id = 2405631;
 
+// The opponent's monster that this card battles, while it is still in the battle: one that an
+// earlier link's cost moved on is no longer that monster.
 static Card opposing_fighter(const Call& call) {
   Card foe = call.Handler().GetBattleTarget();
-  return foe && foe.IsControler(call.Opponent()) ? foe : Card();
+  return foe && foe.IsRelateToBattle() && foe.IsControler(call.Opponent()) ? foe : Card();
 }
 
 static bool rmtg(const Call& call) {
