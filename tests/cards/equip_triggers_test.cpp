@@ -287,6 +287,27 @@ TEST(EquipTriggers, AMonsterLostInBattleCostsItsAttackInTheGraveyard) {
   }
 }
 
+// Under rules where its own trigger follows it, banished from the Graveyard by the cost of a link
+// made before its own, it still costs the opponent the ATK of the monster it was equipped to.
+TEST(EquipTriggers, TheBattleLossStillCostsWhenTheSpellMovedOnBeforeItsLink) {
+  Board board({.mode = DUEL_MODE_MR4});
+  Card monster = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1300}, kDefending);
+  Card spell = PlayOn(board, 23842445, foe);
+  ForcedTrigger(monster, LOCATION_MZONE, EVENT_LEAVE_FIELD)
+      .SetCondition([spell](const Call& call) { return call.eg.IsContains(spell); })
+      .SetCost([spell](const Call& call) {
+        if (call.IsProbe()) return true;
+        Duel::Remove(spell, POS_FACEUP, REASON_EFFECT | REASON_COST);
+        return true;
+      })
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Attack(monster, foe).Forced(monster).Resolve();
+  ASSERT_TRUE(spell.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetLP(opponent), 6700);
+}
+
 // Back in the hand after its monster fell in battle, and destroyed by the GOAT rules when its next
 // monster leaves before it resolves, it costs nothing more: the monster in the Graveyard was of its
 // earlier life.

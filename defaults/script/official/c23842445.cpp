@@ -6,16 +6,22 @@ namespace c23842445 {
 
 constexpr Passcode id = 23842445;
 
+// The monster this card was equipped to is kept as this card leaves: under rules where this card's
+// trigger follows it, it may move on before the trigger's link is made, and then names no monster.
 static bool condition(const Call& call) {
   Card c = call.Handler();
   Card ec = c.GetPreviousEquipTarget();
-  return c.IsReason(REASON_LOST_TARGET) && ec && ec.IsLocation(LOCATION_GRAVE) &&
-         ec.IsReason(REASON_BATTLE);
+  if (!c.IsReason(REASON_LOST_TARGET) || !ec || !ec.IsLocation(LOCATION_GRAVE) ||
+      !ec.IsReason(REASON_BATTLE)) {
+    return false;
+  }
+  call.e.SetLabelObject(ec);
+  return true;
 }
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return true;
-  Card ec = call.Handler().GetPreviousEquipTarget();
+  Card ec = call.e.GetLabelObject<Card>();
   return step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), ec.GetAttack());
 }
 
