@@ -89,6 +89,19 @@ TEST(Alien, TheSnareTakesTheAttackerThatDestroyedAnAttackedReptile) {
   EXPECT_FALSE(taken.IsRace(RACE_REPTILE));
 }
 
+// The Reptile is banished from the Graveyard as the cost of its own trigger before the Trap could
+// answer: no longer in the Graveyard, it no longer lets the Trap be activated.
+TEST(Alien, TheSnareNeedsTheReptileStillInTheGraveyard) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kSnare);
+  Card reptile = board.Place(me, LOCATION_MZONE, {.race = RACE_REPTILE});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.BanishesItselfOn(reptile, EVENT_BATTLE_DESTROYED);
+  board.Attack(attacker, reptile).Trigger(reptile).NeverOffering(trap).Resolve();
+  EXPECT_TRUE(reptile.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(attacker.IsControler(opponent));
+}
+
 TEST(Alien, TheSnareNeedsAnAttackedReptileDestroyedAlone) {
   for (bool attacking : {true, false}) {
     Board board({.turn_player = attacking ? me : opponent});
