@@ -384,17 +384,35 @@ TEST(BattleAftermath, OnlyTheDamagedPlayerGains) {
   EXPECT_EQ(Duel::GetLP(me), 8000 - 2000 + 1000);
 }
 
-// Banished from the Graveyard in answer, the destroyed monster is a new card, though the battle
-// still names it: nothing is summoned.
+// Banished from the Graveyard in answer, or banished and sent back there, the destroyed monster is
+// a new card, though the battle still names it: nothing is summoned.
 TEST(BattleAftermath, TheReplacementStopsForADestroyedMonsterThatMovedOnInAnswer) {
+  for (bool back : {false, true}) {
+    SCOPED_TRACE(back);
+    Ambush a(kFacedownReplacement);
+    Card mine = a.board.Place(me, LOCATION_MZONE, {.attack = 1500});
+    Card replacement = a.board.Place(me, LOCATION_DECK, {.attack = 1000});
+    a.board.Attack(a.attacker, mine)
+        .Respond(a.trap)
+        .Meanwhile([&] {
+          Duel::Remove(mine, POS_FACEUP, REASON_EFFECT);
+          if (back) Duel::SendtoGrave(mine, REASON_EFFECT);
+        })
+        .Resolve();
+    ASSERT_TRUE(mine.IsLocation(back ? LOCATION_GRAVE : LOCATION_REMOVED));
+    EXPECT_TRUE(replacement.IsLocation(LOCATION_DECK));
+  }
+}
+
+// The monster I controlled and the opponent owns goes to their Graveyard: it was mine in the
+// battle, and the replacement comes.
+TEST(BattleAftermath, TheReplacementAnswersMyMonsterThatTheOpponentOwns) {
   Ambush a(kFacedownReplacement);
-  Card mine = a.board.Place(me, LOCATION_MZONE, {.attack = 1500});
-  Card replacement = a.board.Place(me, LOCATION_DECK, {.attack = 1000});
-  Card banisher = a.board.PlaceQuick(opponent, TYPE_TRAP, action::BanishAll(Theirs(LOCATION_GRAVE)),
-                                     EFFECT_FLAG_DAMAGE_STEP);
-  a.board.Attack(a.attacker, mine).Respond(a.trap).Respond(banisher).Resolve();
-  ASSERT_TRUE(mine.IsLocation(LOCATION_REMOVED));
-  EXPECT_TRUE(replacement.IsLocation(LOCATION_DECK));
+  Card mine = a.board.Place(me, LOCATION_MZONE, {.attack = 1500}, {.owner = opponent});
+  Card replacement = a.board.Place(me, LOCATION_DECK, {.attack = 1500});
+  a.board.Attack(a.attacker, mine).Respond(a.trap).Resolve();
+  ASSERT_TRUE(mine.IsLocation(LOCATION_GRAVE) && mine.IsControler(opponent));
+  EXPECT_EQ(replacement.GetPosition(), POS_FACEDOWN_DEFENSE);
 }
 
 }  // namespace

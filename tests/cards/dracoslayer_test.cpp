@@ -310,6 +310,25 @@ TEST(Dracoslayer, TheTributedSlayersSearchIsOptionalAndOncePerTurnByName) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
 }
 
+// The defender is banished and put back while the Dinomist's link waits: it is a new card and
+// stays, while the attacker, still the link's, is destroyed.
+TEST(Dracoslayer, TheDinomistDestroysOnlyTheBattlerThatStayedWithItsLink) {
+  Board board;
+  Card dinomist = board.Place(me, LOCATION_MZONE, kDinomist);
+  Card attacker = board.Place(me, LOCATION_MZONE, kPendulum);
+  Card defender =
+      board.Place(opponent, LOCATION_MZONE, {.defense = 2500}, {.position = POS_FACEUP_DEFENSE});
+  board.Attack(attacker, defender)
+      .Trigger(dinomist)
+      .Meanwhile([&] {
+        Duel::Remove(defender, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+        Duel::ReturnToField(defender);
+      })
+      .Resolve();
+  EXPECT_FALSE(attacker.IsOnField());
+  EXPECT_TRUE(defender.IsOnField());
+}
+
 }  // namespace
 
 // What is summoned at resolution is declared for no player, whoever uses the card: here its user

@@ -368,4 +368,27 @@ TEST(EquipTriggers, ABattleTargetThatLeftBeforeTheLinkIsNotBanished) {
   EXPECT_TRUE(attacker.IsLocation(LOCATION_HAND));
 }
 
+// While the link waits, the battle target is banished and put back, a new card that stays, or is
+// taken by the Spell's player, still the link's target and banished.
+TEST(EquipTriggers, TheBattleTargetIsBanishedOnlyWhileItIsTheLinksTarget) {
+  for (bool taken : {false, true}) {
+    SCOPED_TRACE(taken);
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT});
+    Card wall = board.Place(opponent, LOCATION_MZONE, {.defense = 2000}, kDefending);
+    PlayOn(board, 11471117, monster);
+    board.Attack(monster, wall)
+        .Meanwhile([&] {
+          if (taken) {
+            Duel::GetControl(wall, me);
+          } else {
+            Duel::Remove(wall, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+            Duel::ReturnToField(wall);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(wall.IsLocation(LOCATION_REMOVED), taken);
+  }
+}
+
 }  // namespace

@@ -274,4 +274,17 @@ TEST(GoatBattleWatchers, TheCountersBurnTheBattlesControllerOfAMonsterThatMovedO
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1200);
 }
 
+// The player is fixed as the link is made: the monster it battled, taken while the link waits,
+// still burns the player who controlled it then.
+TEST(GoatBattleWatchers, TheCountersBurnThePlayerFixedAsTheLinkWasMade) {
+  Board board = Goat(opponent);
+  Card card = board.Place(me, LOCATION_MZONE, kCounting);
+  card.AddCounter(kCounter, 3);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  board.Attack(foe, card).Meanwhile([&] { Duel::GetControl(foe, me); }).Resolve();
+  ASSERT_TRUE(foe.IsControler(me));
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 1300);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1200);
+}
+
 }  // namespace
