@@ -283,7 +283,7 @@ Effect Card::GetActivateEffect() const {
 }
 
 std::optional<Call> Card::CheckActivateEffect(ActivationCheck check) const {
-  Player player = ActingPlayerOr(GetControler());
+  Player player = ActingPlayerOr((*this)->place.controler);
   for (Effect effect : Effects((*this)->effects)) {
     if (!IsCardActivation(effect) || IsBeingExamined(effect)) continue;
     // Ignoring the condition leaves the event: an activation that answers an event which is not at

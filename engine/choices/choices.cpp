@@ -203,7 +203,7 @@ void Duel::ConfirmCards(Player viewer, const Group& cards) {
   PerPlayer<std::optional<bool>> whole_deck;
   NoteSeen(cards.Filter([&](Card card) {
     if (!card.IsLocation(LOCATION_DECK)) return true;
-    const Player player = card.GetControler();
+    const Player player = card->place.controler;
     std::optional<bool>& whole = whole_deck[player];
     if (!whole) {
       whole = std::ranges::all_of(game().players[player].deck,

@@ -97,8 +97,9 @@ bool CanBeTaken(Card card) {
 }
 
 bool CanAllBeTakenFrom(const Group& cards, Player player) {
-  return std::ranges::all_of(
-      cards.cards(), [player](Card card) { return card.IsControler(player) && CanBeTaken(card); });
+  return std::ranges::all_of(cards.cards(), [player](Card card) {
+    return card->place.controler == player && CanBeTaken(card);
+  });
 }
 
 bool FitsAcross(const Group& cards, const Group& leaving, Zones zones) {
@@ -220,8 +221,9 @@ using namespace engine;
 
 int Duel::GetControl(const Group& cards, Player player, const ControlOptions& options) {
   RequireMayAct("GetControl");
-  Group wanted = cards.Filter(
-      [player](Card card) { return card.IsControler(player.Opponent()) && CanBeTaken(card); });
+  Group wanted = cards.Filter([player](Card card) {
+    return card->place.controler == player.Opponent() && CanBeTaken(card);
+  });
   int room = RoomIn(player, LOCATION_MZONE, {}, ForControl(options.zones));
   if (room > 0 && room < wanted.size()) {
     Hint(HINT_SELECTMSG, player, HINTMSG_CONTROL);
@@ -243,7 +245,7 @@ bool Duel::SwapControl(const Group& a, const Group& b, const ControlOptions& opt
   RequireMayAct("SwapControl");
   SetOperated({});
   if (a.empty() || a.size() != b.size()) return false;
-  Player first = a.GetFirst().GetControler();
+  Player first = a.GetFirst()->place.controler;
   if (!CanAllBeTakenFrom(a, first) || !CanAllBeTakenFrom(b, first.Opponent())) return false;
   if (!Exchange(a, b, options.zones)) return false;
   Cards changed = (a + b).cards();

@@ -10,7 +10,7 @@ namespace {
 constexpr Location kOutOfPlay = LOCATION_GRAVE | LOCATION_REMOVED | LOCATION_OVERLAY;
 
 bool IsMoveLocked(EffectCode code, Card card, const Cause& cause) {
-  return IsLocked(code, card, RealOr(cause.player, card.GetControler()), cause.reason,
+  return IsLocked(code, card, RealOr(cause.player, card->place.controler), cause.reason,
                   cause.effect);
 }
 

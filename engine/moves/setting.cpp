@@ -74,7 +74,7 @@ int Duel::SSet(Player player, const Group& cards, Player to, bool confirm) {
 bool Card::IsSSetable() const { return IsSSetable(false); }
 
 bool Card::IsSSetable(bool ignore_zone, Player player) const {
-  if (!player.IsReal()) player = ActingPlayerOr(GetControler());
+  if (!player.IsReal()) player = ActingPlayerOr((*this)->place.controler);
   if (!MaySet(player, *this)) return false;
   return ignore_zone || ((*this)->printed.type & TYPE_FIELD) || LiesInSpellZoneOf(*this, player) ||
          FreeZones(player, LOCATION_SZONE, *this, {.user = player});

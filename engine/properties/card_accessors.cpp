@@ -65,8 +65,8 @@ bool Card::IsInExtraMZone(Player player) const { return IsInExtraMZone() && IsCo
 
 bool Card::IsPublic() const {
   if (IsFaceup() || (IsLocation(LOCATION_HAND) && IsStatus(STATUS_CHAINING))) return true;
-  if (IsLocation(LOCATION_DECK) && FirstEffectOn(GetControler(), EFFECT_REVERSE_DECK) &&
-      GetSequence() == Duel::GetFieldGroupCount(GetControler(), LOCATION_DECK) - 1) {
+  if (IsLocation(LOCATION_DECK) && FirstEffectOn((*this)->place.controler, EFFECT_REVERSE_DECK) &&
+      GetSequence() == Duel::GetFieldGroupCount((*this)->place.controler, LOCATION_DECK) - 1) {
     return true;
   }
   return static_cast<bool>(FirstEffectOn(*this, EFFECT_PUBLIC));

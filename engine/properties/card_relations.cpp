@@ -22,8 +22,8 @@ void Card::CreateRelation(Card card, ResetFlags reset) const {
   if (!card) ThrowScriptError("a relation needs a card");
   ReleaseRelation(card);
   NoteWriteTo(*this);
-  (*this)->card_relations.push_back(
-      {card, reset, ActingPlayerOr(GetControler()), (*this)->real_field_id, card->real_field_id});
+  (*this)->card_relations.push_back({card, reset, ActingPlayerOr((*this)->place.controler),
+                                     (*this)->real_field_id, card->real_field_id});
   Cards& timed = game().index.with_timed_relations;
   if ((reset & (RESET_PHASE | RESET_CHAIN)) && !Contains(timed, *this)) timed.push_back(*this);
 }

@@ -16,7 +16,7 @@ namespace {
 bool MayTurnFaceDown(Card card) {
   if (card.IsType(TYPE_TOKEN | TYPE_LINK)) return false;
   if (card->place.location == LOCATION_SZONE && (card->printed.type & TYPE_MONSTER)) return false;
-  return !IsLocked(EFFECT_CANNOT_TURN_SET, card, ActingPlayerOr(card.GetControler()));
+  return !IsLocked(EFFECT_CANNOT_TURN_SET, card, ActingPlayerOr(card->place.controler));
 }
 
 // Of several positions, a monster takes the one that differs least from its own.
@@ -50,7 +50,7 @@ Position NewPosition(Card card, Position wanted) {
       return POS_NONE;
     }
     if (monster && (wanted & POS_FACEDOWN) &&
-        MustStayFaceup(card, ActingPlayerOr(card.GetControler())))
+        MustStayFaceup(card, ActingPlayerOr(card->place.controler)))
       wanted = POS_FACEUP_DEFENSE;
   }
   if (wanted == now || ResistsActor(card)) return POS_NONE;

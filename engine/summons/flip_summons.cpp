@@ -13,7 +13,7 @@ void CountFlipSummon(const Cards& monsters) {
 }  // namespace
 
 bool CanFlipSummon(Player player, Card card) {
-  if (!card.IsLocation(LOCATION_MZONE) || !card.IsControler(player) || !card.IsFacedown())
+  if (!card.IsLocation(LOCATION_MZONE) || card->place.controler != player || !card.IsFacedown())
     return false;
   if (card->forbidden || !card.CheckUniqueOnField(player)) return false;
   return !IsSummonLocked(EFFECT_CANNOT_FLIP_SUMMON,

@@ -295,11 +295,11 @@ bool Card::CanSummonOrSet() const { return CanSummonOrSet({}); }
 
 // A card in the Deck, the Graveyard or banishment is asked about as if it were in its hand.
 bool Card::IsSummonable(const NormalSummonOptions& options) const {
-  return CanNormalSummon(*this, GetControler(), false, options, /*as_if_in_hand=*/true);
+  return CanNormalSummon(*this, (*this)->place.controler, false, options, /*as_if_in_hand=*/true);
 }
 
 bool Card::IsMSetable(const NormalSummonOptions& options) const {
-  return CanNormalSummon(*this, GetControler(), true, options, /*as_if_in_hand=*/true);
+  return CanNormalSummon(*this, (*this)->place.controler, true, options, /*as_if_in_hand=*/true);
 }
 
 bool Card::CanSummonOrSet(const NormalSummonOptions& options) const {

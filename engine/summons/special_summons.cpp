@@ -390,7 +390,7 @@ bool Card::IsCanBeSpecialSummoned(Effect effect, Player player,
 }
 
 bool Card::CanUseProcedure(SummonType kind, const std::any& extra) const {
-  return !UsableProcedures(*this, GetControler(), kind, extra).empty();
+  return !UsableProcedures(*this, (*this)->place.controler, kind, extra).empty();
 }
 
 int Duel::SpecialSummon(const Group& cards, Player player, const SummonOptions& options) {

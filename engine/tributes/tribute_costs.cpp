@@ -60,7 +60,7 @@ Group Duel::SelectReleaseGroup(Player player, const TributeOptions& options) {
                      ? PickAny(player, offering.pool, options.min, offering.most)
                      : PickOneByOne(player, offering, options.cancelable);
   for (Card card : chosen) {
-    if (options.opposing || card.IsControler(player)) continue;
+    if (options.opposing || card->place.controler == player) continue;
     if (Effect permission = PermissionToTribute(card, player)) permission.UseCountLimit(player);
   }
   return chosen;

@@ -12,7 +12,7 @@ namespace {
 
 Zones MonsterZoneOf(Card card, Player viewer) {
   const Zones zone = ZoneBit(LOCATION_MZONE, card->place.sequence);
-  return card.IsControler(viewer) ? zone : zone << kOpponentShift;
+  return card->place.controler == viewer ? zone : zone << kOpponentShift;
 }
 
 bool CanBeTributedFor(Card tribute, Card monster, Player player, const SummonTerms& terms) {
@@ -130,14 +130,14 @@ Card::TributeRequirement Card::GetTributeRequirement() const {
   int usual = level >= 7 ? 2 : level >= 5 ? 1 : 0;
   if (usual == 0) return {0, 0};
   int least = usual;
-  for (Effect reduction : TributeReductions(*this, GetControler())) {
+  for (Effect reduction : TributeReductions(*this, (*this)->place.controler)) {
     least -= ValueOf(reduction, *this).Int();
   }
   return {std::clamp(least, 0, usual), usual};
 }
 
 bool Duel::CheckTribute(Card monster, const SummonTributes& tributes) {
-  return CanTributeFor(monster, monster.GetControler(), WithMax(tributes));
+  return CanTributeFor(monster, monster->place.controler, WithMax(tributes));
 }
 
 Group Duel::SelectTribute(Player player, Card monster, const SummonTributes& tributes) {
@@ -146,5 +146,5 @@ Group Duel::SelectTribute(Player player, Card monster, const SummonTributes& tri
 }
 
 int Duel::unwrapped::GetTributeCount(Card monster) {
-  return TotalWorthFor(TributesFor(monster, monster.GetControler(), {}), monster);
+  return TotalWorthFor(TributesFor(monster, monster->place.controler, {}), monster);
 }

@@ -100,9 +100,9 @@ void Card::MoveAdjacent(Player player) const {
   RequireMayAct("MoveAdjacent");
   Zones zones = AdjacentZones(*this);
   if (!zones) return;
-  Player chooser = player.IsReal() ? player : GetControler();
+  Player chooser = player.IsReal() ? player : (*this)->place.controler;
   Location row = GetLocation();
-  if (!IsControler(chooser)) zones <<= kOpponentShift;
+  if ((*this)->place.controler != chooser) zones <<= kOpponentShift;
   Duel::Hint(HINT_SELECTMSG, chooser, HINTMSG_TOZONE);
   Duel::MoveSequence(*this, SequenceOf(Duel::SelectDisableField(chooser, 1, row, row, ~zones)));
 }

@@ -25,7 +25,8 @@ struct PastReads : engine::Observer {
 };
 
 // The observer hears of each read of what a card's last move wrote, through the card's own calls
-// and only while the duel watches for them; the moves and summons themselves read nothing.
+// and only while the duel watches for them; the moves and summons themselves read nothing, not
+// even the card's controller.
 TEST(PastReads, AreToldOnlyOfAWatchedDuelAndOnlyOfTheCardsCalls) {
   using engine::Past;
   FirstAnswer players;
@@ -67,6 +68,7 @@ TEST(PastReads, AreToldOnlyOfAWatchedDuelAndOnlyOfTheCardsCalls) {
   move_on();
   ASSERT_TRUE(monster.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(reads.told.empty()) << "by the moves themselves";
+  EXPECT_TRUE(reads.controllers.empty()) << "by the moves themselves";
   read_all();
   const std::vector<Past> expected = {
       Past::kReason,        Past::kReason,           Past::kReasonCard,
@@ -116,7 +118,7 @@ TEST(PastReads, TellTheBattlesCardsThatAScriptFindsAndTheControllersItReads) {
   const engine::Outcome outcome = engine::CalculateOutcome();
   EXPECT_TRUE(outcome.target_loses);
   EXPECT_TRUE(reads.named.empty()) << "by the battle's own sums";
-  reads.controllers.clear();
+  EXPECT_TRUE(reads.controllers.empty()) << "by the battle's own sums";
   read_all();
   EXPECT_EQ(reads.named, (std::vector<Card>{attacker, target, target, target}));
   EXPECT_EQ(reads.controllers, std::vector<Card>{target});
