@@ -38,6 +38,21 @@ TEST(HandQuickEffects, OnlyTheOpponentsDirectAttackIsStoppedWithTheBattlePhase) 
   }
 }
 
+// The opponent's attacker, which I own, returns to my hand as the cost of its own trigger: it is
+// still the opponent's direct attack that the card answers, and with the attack gone there is
+// nothing to negate, so the Battle Phase goes on.
+TEST(HandQuickEffects, TheDirectStopperStillAnswersAnAttackerThatLeftBeforehand) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kDirectStopper);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1500}, {.owner = me});
+  Card next = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, Cost::SelfToHand, true);
+  board.Attack(attacker).Respond(c).Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_HAND) && attacker.IsControler(me));
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE) && c.IsReason(REASON_DISCARD));
+  EXPECT_TRUE(board.CanAttack(next));
+}
+
 TEST(HandQuickEffects, TheBoostGoesToMyBattlingMonsterBeforeDamage) {
   for (Player turn : {me, opponent}) {
     Board board({.turn_player = turn});

@@ -6,11 +6,6 @@ namespace c18964575 {
 
 constexpr Passcode id = 18964575;
 
-static bool condition(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  return attacker && !attacker.IsControler(call.tp) && !Duel::GetAttackTarget();
-}
-
 static void activate(const Call& call) {
   if (Duel::NegateAttack()) {
     Duel::SkipPhase(call.Opponent(), PHASE_BATTLE, RESET_PHASE | PHASE_BATTLE_STEP);
@@ -20,7 +15,7 @@ static void activate(const Call& call) {
 static void initial_effect(Card c) {
   Quick(c, LOCATION_HAND, EVENT_ATTACK_ANNOUNCE)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCondition(condition)
+      .SetCondition(aux::OpponentAttacksDirectly)
       .SetCost(Cost::SelfDiscard)
       .SetOperation(activate)
       .Register();
