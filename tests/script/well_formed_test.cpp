@@ -1353,7 +1353,8 @@ class Inspection : public engine::Observer {
                               ", which it found in the battle's records and which has " +
                               (NewSinceTheBattle(card)       ? "moved on since the battle"
                                : MovedOnSinceTheBattle(card) ? "changed sides since the battle"
-                                                             : "left the field in the battle");
+                                                             : "left the field in the battle") +
+                              WhereItRuns();
     if (std::ranges::find(faults_, fault) == faults_.end()) faults_.push_back(fault);
   }
 
@@ -1402,6 +1403,14 @@ class Inspection : public engine::Observer {
         }
       }
     }
+  }
+
+  // The callback that runs, as a fault names it.
+  std::string WhereItRuns() const {
+    if (duel_.frames.empty()) return "";
+    const SourceLine where = duel_.frames.back().where;
+    return where.file ? std::string(" (") + where.file + ":" + std::to_string(where.line) + ")"
+                      : "";
   }
 
   bool InTheBattleAnswer() const {
@@ -2409,9 +2418,9 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
 // nothing.
 constexpr Passcode kOpenBattleFaults[] = {
     122520,   2129638,  2519690,  11426487, 11755663, 11962031, 12930501, 14469229, 15028680,
-    15808381, 16528181, 17536995, 18964575, 19590644, 19743887, 19748583, 20590784, 20735371,
-    21522601, 21924381, 22201234, 22765132, 23545031, 23804920, 24487411, 24696097, 24907044,
-    25857246, 26988374, 27062594, 27503418, 28427869, 28593329, 29884951, 30603688};
+    15808381, 16528181, 17536995, 19590644, 19743887, 19748583, 20590784, 20735371, 21522601,
+    21924381, 22201234, 22765132, 23545031, 23804920, 24487411, 24696097, 24907044, 25857246,
+    26988374, 27062594, 27503418, 28427869, 28593329, 29884951, 30603688};
 
 // Every effect that answers a battle leaves alone the battle's cards that have moved on since, as
 // the battle's records still name them.
