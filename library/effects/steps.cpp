@@ -620,6 +620,8 @@ struct KeptOfEvent {
   int event_id = 0;
   std::vector<std::pair<Card, int>> seen;
   std::vector<std::pair<Card, int>> kept;
+  int passed = 0;        // as the event's cards were first seen
+  bool counted = false;  // kept at the event for an activation that counts them later
 };
 
 // The library's own, so that nothing that a card writes in its effect's labels touches it.
@@ -650,9 +652,7 @@ std::vector<std::pair<Card, int>> WithFieldIds(const Group& cards) {
   return ids;
 }
 
-}  // namespace
-
-bool KeepEventCards(const Call& call, const Filter& test) {
+bool KeepOfEvent(const Call& call, const Filter& test, bool counted) {
   // A call that names no event is told from another by nothing: each is asked as new.
   KeptOfEvent* record = call.event_id != 0 ? RecordOf(call) : nullptr;
   // Asked again about the same event, the condition judges only the cards that have not moved
@@ -665,20 +665,48 @@ bool KeepEventCards(const Call& call, const Filter& test) {
     record->kept = WithFieldIds(passed);
     return true;
   }
-  // Records whose cards have all moved on since can find nothing any more.
+  // Records whose cards have all moved on since can find nothing any more. One that an
+  // activation still counts lasts until the next event of its effect, as the activation may be
+  // asked about its event only once all of them have moved on.
   std::vector<KeptOfEvent>& records = Duel::State<KeptEvents>().records;
   std::erase_if(records, [&call](const KeptOfEvent& old) {
     bool replaced = old.effect == call.e && old.event_id == call.event_id;
-    return replaced || !std::ranges::any_of(old.seen, Unmoved);
+    bool spent = !std::ranges::any_of(old.seen, Unmoved) && (!old.counted || old.effect == call.e);
+    return replaced || spent;
   });
-  records.push_back({call.e, call.event_id, WithFieldIds(call.eg), WithFieldIds(passed)});
+  records.push_back({call.e, call.event_id, WithFieldIds(call.eg), WithFieldIds(passed),
+                     static_cast<int>(passed.size()), counted});
   return true;
 }
+
+}  // namespace
+
+bool KeepEventCards(const Call& call, const Filter& test) { return KeepOfEvent(call, test, false); }
 
 Group KeptEventCards(const Call& call, const Group& cards) {
   const KeptOfEvent* record = RecordOf(call);
   if (!record) return {};
   return cards.Filter([record](Card c) { return HoldsUnmoved(record->kept, c); });
+}
+
+int CountKeptEventCards(const Call& call) {
+  const KeptOfEvent* record = RecordOf(call);
+  return record ? record->passed : 0;
+}
+
+void KeepEventCardsFor(Effect answer, EventCardTest test) {
+  // A continuous effect of the event's code runs as the event happens, before any trigger that
+  // answers it is activated.
+  Effect::GlobalEffect()
+      .SetType(EFFECT_TYPE_FIELD | EFFECT_TYPE_CONTINUOUS)
+      .SetCode(answer.GetCode())
+      .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
+      .SetOperation([answer, test = std::move(test)](const Call& call) {
+        Call asked = call.With(answer);
+        asked.tp = answer.GetHandlerPlayer();
+        KeepOfEvent(asked, [&test, tp = asked.tp](Card c) { return test(c, tp); }, true);
+      })
+      .RegisterFor(PLAYER_0);
 }
 
 Effect LockPlayer(const Call& call, Code code, StringId description, EffectFlag property) {

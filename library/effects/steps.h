@@ -263,6 +263,17 @@ Card StillKept(Effect keeper, int index = 0);
 // card stays (its Type, Attribute, Level, ATK, face, controller) is asked again where it is read.
 bool KeepEventCards(const Call& call, const Filter& test);
 Group KeptEventCards(const Call& call, const Group& cards);
+// How many of the call's event's cards the condition kept as it first saw them, those that have
+// moved on since included: what the event held, whatever happened to its cards later.
+int CountKeptEventCards(const Call& call);
+// A Spell or Trap activation that answers an event is first asked once a player may act, by when
+// an earlier link's cost may have moved the event's cards on. For such an `answer`, this keeps at
+// each event of its code, as a trigger's condition would with KeepEventCards, those of the event's
+// cards that pass `test` for the player who controls the answer's card then; its probes, target
+// and operation find them with KeptEventCards and CountKeptEventCards. The answer's own condition,
+// if it has one, is left as it is.
+using EventCardTest = std::function<bool(Card, Player)>;
+void KeepEventCardsFor(Effect answer, EventCardTest test);
 
 // ---- Replacements
 // "If a monster that `protects` would be destroyed, you can banish this card from your Graveyard

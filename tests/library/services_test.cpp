@@ -934,6 +934,43 @@ TEST(Steps, AKeptCardThatCameBackIsFoundOnlyByTheTriggerOfItsLatestEvent) {
   EXPECT_TRUE(found[0].Equal(monster));
 }
 
+// An activation that answers a summon is first asked once the summoned monsters' own triggers have
+// moved one or both of them on as their costs, while another effect keeps the cards of each of
+// those moves: what was kept at the event still counts both, and finds again only what stayed.
+TEST(Steps, AnActivationFindsTheEventCardsAsTheEventLeftThem) {
+  for (int moving : {1, 2}) {
+    SCOPED_TRACE(moving);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+    Card keeper = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Watcher(keeper, LOCATION_SZONE, EVENT_TO_GRAVE)
+        .SetCondition(
+            [](const Call& call) { return step::KeepEventCards(call, [](Card) { return true; }); })
+        .SetOperation({})
+        .Register();
+    Group pair = board.Fill(me, LOCATION_HAND, 2);
+    int counted = 0;
+    Group found;
+    Effect answer = Activation(trap, EVENT_SPSUMMON_SUCCESS)
+                        .SetTarget([&](const Call& call) {
+                          if (call.IsProbe()) return step::CountKeptEventCards(call) == 2;
+                          counted = step::CountKeptEventCards(call);
+                          found = step::KeptEventCards(call, call.eg);
+                          return true;
+                        })
+                        .Register();
+    step::KeepEventCardsFor(answer, [](Card c, Player tp) { return c.IsSummonPlayer(tp); });
+    for (int i = 0; i < moving; ++i) {
+      board.MovesItselfOn(pair[i], EVENT_SPSUMMON_SUCCESS, Cost::SelfToGrave);
+    }
+    Play play = board.Do(me, [pair](const Call& call) { Duel::SpecialSummon(pair, call.tp); });
+    for (int i = 0; i < moving; ++i) (void)play.Trigger(pair[i]);
+    play.Respond(trap).Resolve();
+    EXPECT_EQ(counted, 2);
+    EXPECT_TRUE(moving == 1 ? found.Equal(pair[1]) : found.empty());
+  }
+}
+
 // As a card leaves the field, its target is destroyed when the test passes, and the test is given
 // the field id that the card had on the field, not the one that it has once it has left; a card
 // negated as it leaves destroys nothing.
