@@ -359,6 +359,27 @@ TEST(Pendulums, AZombieTurnedFaceDownIsNotProtected) {
   EXPECT_TRUE(beside.IsOnField());
 }
 
+// Whether a summoned monster is a Zombie is asked as the link resolves: one that an answer made a
+// Zombie is protected, one that it made a Warrior is not.
+TEST(Pendulums, TheZombiesAreThoseOfTheResolution) {
+  Board board;
+  Card card = board.Place(me, LOCATION_PZONE, 13760677);
+  board.Place(me, LOCATION_PZONE, kScaleEight);
+  Card zombie = board.Place(me, LOCATION_HAND, {.race = RACE_ZOMBIE});
+  Card warrior = board.Place(me, LOCATION_HAND, {.race = RACE_WARRIOR});
+  board.SpecialSummon(card)
+      .Choose({zombie, warrior})
+      .Trigger(card)
+      .Meanwhile([&] {
+        board.Affect(zombie, EFFECT_CHANGE_RACE, RACE_WARRIOR);
+        board.Affect(warrior, EFFECT_CHANGE_RACE, RACE_ZOMBIE);
+      })
+      .Resolve();
+  board.Destroy(opponent, zombie + warrior).Resolve();
+  EXPECT_FALSE(zombie.IsOnField());
+  EXPECT_TRUE(warrior.IsOnField());
+}
+
 TEST(Pendulums, AWonBattleRecoversAPendulumMonster) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, 13760677);

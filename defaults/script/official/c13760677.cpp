@@ -8,12 +8,18 @@ namespace c13760677 {
 constexpr Passcode id = 13760677;
 constexpr StringId kIndestructibleText = aux::SystemString(3008);
 
-// The Zombies that its player Pendulum Summoned are kept as the summon ends: one that has moved on
-// since is not asked how it came.
+// The monsters that its player Pendulum Summoned are kept as the summon ends: one that has moved on
+// since is not asked how it came. Whether one is a Zombie an effect can change while it stays, so
+// that is asked again as the link resolves.
+static Filter pendulum_summoned_by(Player tp) {
+  return [tp](Card c) { return c.IsSummonPlayer(tp) && c.IsPendulumSummoned(); };
+}
+
+static bool is_zombie(Card c) { return c.IsRace(RACE_ZOMBIE); }
+
 static bool indcon(const Call& call) {
-  return step::KeepEventCards(call, [tp = call.tp](Card c) {
-    return c.IsRace(RACE_ZOMBIE) && c.IsSummonPlayer(tp) && c.IsPendulumSummoned();
-  });
+  return step::KeepEventCards(call, pendulum_summoned_by(call.tp)) &&
+         step::KeptEventCards(call, call.eg).IsExists(is_zombie);
 }
 
 static bool indtg(const Call& call) {
@@ -23,9 +29,10 @@ static bool indtg(const Call& call) {
 
 static void indop(const Call& call) {
   if (!step::RelatedSelf(call)) return;
-  for (Card zombie : step::KeptEventCards(call, call.eg)) {
-    if (!zombie.IsRelateToEffect(call.e) || !zombie.IsFaceup()) continue;
-    step::MakeIndestructible(call.Handler(), zombie, kIndestructibleText);
+  for (Card summoned : step::KeptEventCards(call, call.eg)) {
+    if (!summoned.IsRelateToEffect(call.e) || !summoned.IsFaceup() || !is_zombie(summoned))
+      continue;
+    step::MakeIndestructible(call.Handler(), summoned, kIndestructibleText);
   }
 }
 
