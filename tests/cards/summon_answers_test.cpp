@@ -212,6 +212,41 @@ TEST(SummonAnswers, DoubleSweepSendsTheSummonedAndTheirNamesakes) {
   EXPECT_TRUE(mine.IsLocation(LOCATION_DECK));
 }
 
+// The two are counted as the summon left them: one that sent itself to the Graveyard as the cost
+// of its own trigger still counts, and only the one still on the field is sent.
+TEST(SummonAnswers, DoubleSweepCountsTheSummonAsItWasAndSendsWhatIsStillThere) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kDoubleSweep);
+  Group pair = board.Fill(opponent, LOCATION_HAND, 2, {.code = 90000003});
+  Card in_deck = board.Place(opponent, LOCATION_DECK, {.code = 90000003});
+  board.MovesItselfOn(pair[0], EVENT_SPSUMMON_SUCCESS, Cost::SelfToGrave);
+  board.Do(opponent, [pair](const Call& call) { Duel::SpecialSummon(pair, call.tp); })
+      .Trigger(pair[0])
+      .By(me)
+      .Respond(trap)
+      .Resolve();
+  EXPECT_TRUE(pair[1].IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(in_deck.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(pair[0].GetReason() & REASON_COST, REASON_COST);
+}
+
+// A monster turned face-down before the Trap resolves stays, and its namesakes with it.
+TEST(SummonAnswers, DoubleSweepLeavesAMonsterTurnedFaceDown) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kDoubleSweep);
+  Card hidden = board.Place(opponent, LOCATION_HAND, {.code = 90000003});
+  Card seen = board.Place(opponent, LOCATION_HAND, {.code = 90000004});
+  Card hidden_namesake = board.Place(opponent, LOCATION_DECK, {.code = 90000003});
+  Card seen_namesake = board.Place(opponent, LOCATION_DECK, {.code = 90000004});
+  board.Do(opponent, [=](const Call& call) { Duel::SpecialSummon(hidden + seen, call.tp); })
+      .By(me)
+      .Respond(trap)
+      .Meanwhile([=] { Duel::ChangePosition(hidden, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  EXPECT_TRUE(hidden.IsLocation(LOCATION_MZONE) && hidden_namesake.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(seen.IsLocation(LOCATION_GRAVE) && seen_namesake.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(SummonAnswers, DoubleSweepIsRefusedForOneMonster) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kDoubleSweep);

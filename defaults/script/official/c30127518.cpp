@@ -6,17 +6,16 @@ namespace c30127518 {
 
 constexpr Passcode id = 30127518;
 
-// Each monster is asked who summoned it, since both players may summon at once, and only once it is
-// known to be still face-up on the field: one that has left it since no longer tells.
-static Filter summoned_by(const Call& call) {
-  return [opponent = call.Opponent()](Card c) {
-    return c.IsLocation(LOCATION_MZONE) && c.IsFaceup() && c.GetSummonPlayer() == opponent;
-  };
+// Each monster's summoner is kept as the summon ends, since both players may summon at once and one
+// that has moved on since no longer tells: those summoned face-up by the opponent count as the
+// summon left them, and only those still there as it left them are taken.
+static bool summoned_by_opponent(Card c, Player tp) {
+  return c.IsFaceup() && c.GetSummonPlayer() == tp.Opponent();
 }
 
 static bool target(const Call& call) {
-  Group monsters = call.eg.Filter(summoned_by(call));
-  if (call.IsProbe()) return monsters.size() >= 2;
+  if (call.IsProbe()) return step::CountKeptEventCards(call) >= 2;
+  Group monsters = step::KeptEventCards(call, call.eg);
   Duel::SetTargetCard(monsters);
   Duel::SetOperationInfo(CATEGORY_TOGRAVE, TheCards(monsters));
   return true;
@@ -25,8 +24,9 @@ static bool target(const Call& call) {
 static void activate(const Call& call) {
   Effect e = call.e;
   Group monsters =
-      Duel::GetChainInfo(0).target_cards.Filter([e](Card c) { return c.IsRelateToEffect(e); });
-  monsters = monsters.Filter(summoned_by(call));
+      step::KeptEventCards(call, Duel::GetChainInfo(0).target_cards).Filter([e](Card c) {
+        return c.IsRelateToEffect(e) && c.IsFaceup();
+      });
   Duel::SendtoGrave(monsters, REASON_EFFECT);
   Group gathered;
   Group sent_group = Duel::GetOperatedGroup();
@@ -43,11 +43,12 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_SPSUMMON_SUCCESS)
-      .SetCategory(CATEGORY_TOGRAVE | CATEGORY_DECKDES)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect sweep = Activation(c, EVENT_SPSUMMON_SUCCESS)
+                     .SetCategory(CATEGORY_TOGRAVE | CATEGORY_DECKDES)
+                     .SetTarget(target)
+                     .SetOperation(activate)
+                     .Register();
+  step::KeepEventCardsFor(sweep, summoned_by_opponent);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
