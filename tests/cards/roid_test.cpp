@@ -194,7 +194,14 @@ TEST(Roid, TheRescuerReturnsARoidDestroyedByBattle) {
   Card rescuer = board.Place(me, LOCATION_MZONE, kRescuer);
   Card roid = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_VEHICROID}});
   Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
-  board.Attack(roid, strong).Trigger(rescuer).Resolve();
+  board.Attack(roid, strong)
+      .Trigger(rescuer)
+      .Inspect([&] {
+        LinkInfo link = Duel::GetChainInfo(0);
+        EXPECT_EQ(link.triggering_effect.GetLabelObject<Card>(), roid);
+        EXPECT_TRUE(link.target_cards.Equal(roid));
+      })
+      .Resolve();
   EXPECT_TRUE(roid.IsLocation(LOCATION_HAND));
   // A second Roid destroyed in the same turn is answered as the first was.
   Card second = board.Place(me, LOCATION_MZONE, kRoid);

@@ -15,12 +15,15 @@ static bool thcon(const Call& call) {
   });
 }
 
-// The first of them that qualifies is returned; the player does not choose.
+// The first of them that qualifies is returned; the player does not choose. The probe keeps it as
+// the effect's label object, and the activation makes that card the link's target.
 static bool thtg(const Call& call) {
-  Card first = step::KeptEventCards(call, call.eg).Filter(&Card::IsAbleToHand).GetFirst();
-  if (call.IsProbe()) return static_cast<bool>(first);
-  // The link holds it as its target; the effect's label object stays what the condition kept, for
-  // a trigger of a later destruction that still waits.
+  if (call.IsProbe()) {
+    Card first = step::KeptEventCards(call, call.eg).Filter(&Card::IsAbleToHand).GetFirst();
+    step::Keep(call.e, first);
+    return static_cast<bool>(first);
+  }
+  Card first = step::StillKept(call.e);
   Duel::SetTargetCard(first);
   Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(first));
   return true;
