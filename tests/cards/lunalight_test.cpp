@@ -265,6 +265,21 @@ TEST(Lunalight, TheTokenSpellGivesNoATKToAFacedownTarget) {
   EXPECT_EQ(f.fusion.GetAttack(), 3000);
 }
 
+// A Fusion Monster that is no longer one as the Spell's trigger would be activated (its own earlier
+// trigger took the Type away as its cost) is no target: the Spell is not offered.
+TEST(Lunalight, TheTokenSpellTargetsOnlyWhatIsStillAFusionMonster) {
+  Board board;
+  Fusing f{board};
+  Card spell = board.Place(me, LOCATION_SZONE, kTokenSpell, {.position = POS_FACEUP});
+  board.MovesItselfOn(f.fusion, EVENT_SPSUMMON_SUCCESS, [&board](const Call& call) {
+    if (!call.IsProbe()) board.Affect(call.Handler(), EFFECT_REMOVE_TYPE, TYPE_FUSION);
+    return true;
+  });
+  board.Activate(f.poly).Choose(f.materials()).Trigger(f.fusion).NoLongerOffering(spell).Resolve();
+  EXPECT_FALSE(f.fusion.IsType(TYPE_FUSION));
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 0);
+}
+
 // A token that nothing but a monster of exactly its own data may be: the token step still comes.
 TEST(Lunalight, TheTokenSpellMakesTheTokenOfItsData) {
   Board board;

@@ -34,9 +34,10 @@ static Filter fused(const Call& call) {
 // asked how it came.
 static bool atkcon(const Call& call) { return step::KeepEventCards(call, fused(call)); }
 
+// What an effect can change while the monster stays is asked again as it is targeted.
 static Filter still_fused(const Call& call) {
   return [e = call.e, tp = call.tp](Card c) {
-    return c.IsFaceup() && c.IsControler(tp) && c.IsCanBeEffectTarget(e);
+    return c.IsFaceup() && c.IsType(TYPE_FUSION) && c.IsControler(tp) && c.IsCanBeEffectTarget(e);
   };
 }
 
