@@ -25,19 +25,32 @@ TEST(IgnitionDeckSummons, TheBeastsAreNegatedAndDestroyedUnlessTheyLeftInBetween
   EXPECT_TRUE(beasts[1].IsLocation(LOCATION_GRAVE));
 }
 
-// The End Phase of the turn is the only one: a Beast that could not be destroyed there stays.
-TEST(IgnitionDeckSummons, ABeastThatOutlastsItsEndPhaseStays) {
-  Board board;
-  Card card = board.Place(me, LOCATION_MZONE, 14878871);
-  Group beasts = board.Fill(me, LOCATION_DECK, 2, kBeast);
-  board.Activate(card).Resolve();
-  Effect kept = board.Affect(beasts[0], EFFECT_INDESTRUCTABLE_EFFECT, true);
-  board.EndTurn().Resolve();
-  ASSERT_TRUE(beasts[0].IsOnField());
-  EXPECT_TRUE(beasts[1].IsLocation(LOCATION_GRAVE));
-  kept.Reset();
-  board.EndTurn().Resolve();
-  EXPECT_TRUE(beasts[0].IsOnField());
+// The destruction outlives the turn: a Beast that could not be destroyed in its End Phase is
+// destroyed in the next End Phase that finds it marked, the opponent's too; once none is marked,
+// a Beast summoned anew is left alone.
+TEST(IgnitionDeckSummons, ABeastThatOutlastsItsEndPhaseIsDestroyedInALaterOne) {
+  for (bool both_turns : {false, true}) {
+    SCOPED_TRACE(both_turns);
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, 14878871);
+    Group beasts = board.Fill(me, LOCATION_DECK, 2, kBeast);
+    board.Activate(card).Resolve();
+    Effect kept = board.Affect(beasts[0], EFFECT_INDESTRUCTABLE_EFFECT, true);
+    board.EndTurn().Resolve();
+    ASSERT_TRUE(beasts[0].IsOnField());
+    EXPECT_TRUE(beasts[1].IsLocation(LOCATION_GRAVE));
+    if (both_turns) {
+      board.EndTurn().Resolve();
+      ASSERT_TRUE(beasts[0].IsOnField()) << "still indestructible in the opponent's End Phase";
+    }
+    kept.Reset();
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(beasts[0].IsLocation(LOCATION_GRAVE));
+    board.SummonByEffect(beasts[1]).Resolve();
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    EXPECT_TRUE(beasts[1].IsOnField());
+  }
 }
 
 TEST(IgnitionDeckSummons, TheBeastsComeOnceATurnWhicheverCopyCallsThem) {

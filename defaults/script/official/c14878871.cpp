@@ -22,7 +22,31 @@ static bool sptg(const Call& call) {
   return true;
 }
 
-static void destroy(const Group& marked) { Duel::Destroy(marked, REASON_EFFECT); }
+// The Beasts of one use that still bear its mark: one that left the field or was turned face-down
+// since has lost it.
+static Group still_marked(Effect watcher) {
+  int mark = watcher.GetLabel();
+  return watcher.GetLabelObject<Group>().Filter(
+      [mark](Card c) { return c.GetFlagEffectLabel(id) == mark; });
+}
+
+// The destruction outlives the turn: in every End Phase, of either player, it destroys the Beasts
+// that still bear the mark, so that one that could not be destroyed in one End Phase is destroyed
+// in a later one; at the first End Phase that finds none of them marked, it removes itself.
+static void destroy_in_end_phases(Card source, Player player, const Group& beasts, int mark) {
+  DuelWatcher(source, EVENT_PHASE + PHASE_END)
+      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+      .SetCountLimit(1)
+      .SetLabel(mark)
+      .SetLabelObject(beasts)
+      .SetCondition([](const Call& call) {
+        if (!still_marked(call.e).empty()) return true;
+        call.e.Reset();
+        return false;
+      })
+      .SetOperation([](const Call& call) { Duel::Destroy(still_marked(call.e), REASON_EFFECT); })
+      .RegisterFor(player);
+}
 
 static void spop(const Call& call) {
   if (!step::CanSummonAtOnce(call.tp, 2)) return;
@@ -37,7 +61,7 @@ static void spop(const Call& call) {
     step::Give(c, beast, EFFECT_DISABLE_EFFECT, RESET_TURN_SET);
   }
   Duel::SpecialSummonComplete();
-  aux::AtEndPhaseWhileMarked(c, call.tp, chosen, id, mark, destroy);
+  destroy_in_end_phases(c, call.tp, chosen, mark);
 }
 
 static void initial_effect(Card c) {
