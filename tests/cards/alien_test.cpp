@@ -89,6 +89,25 @@ TEST(Alien, TheSnareTakesTheAttackerThatDestroyedAnAttackedReptile) {
   EXPECT_FALSE(taken.IsRace(RACE_REPTILE));
 }
 
+// Banished and returned while the Trap's link waits, the attacker is another monster to it: it
+// stays with the opponent, and what it is.
+TEST(Alien, TheSnareTakesNoAttackerThatLeftAndCameBack) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kSnare);
+  Card reptile = board.Place(me, LOCATION_MZONE, {.race = RACE_REPTILE});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.race = RACE_WARRIOR, .attack = 2000});
+  board.Attack(attacker, reptile)
+      .Respond(trap)
+      .Meanwhile([&] {
+        Duel::Remove(attacker, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+        Duel::ReturnToField(attacker);
+      })
+      .Resolve();
+  ASSERT_TRUE(attacker.IsOnField());
+  EXPECT_TRUE(attacker.IsControler(opponent));
+  EXPECT_FALSE(attacker.IsRace(RACE_REPTILE));
+}
+
 // The Reptile is banished from the Graveyard as the cost of its own trigger before the Trap could
 // answer: no longer in the Graveyard, it no longer lets the Trap be activated.
 TEST(Alien, TheSnareNeedsTheReptileStillInTheGraveyard) {

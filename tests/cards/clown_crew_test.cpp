@@ -15,6 +15,18 @@ void Tribute(Board& board, Card card, int option) {
   board.Tribute(me, card).Trigger(card).Option(aux::Stringid(card.GetCode(), option)).Resolve();
 }
 
+// Under rules where its trigger follows it: Tributed by one effect, summoned again and Tributed
+// again, so that two links of its Tribute trigger wait for one window.
+Play TributedTwice(Board& board, Card card) {
+  return board.Do(me, [card](const Call& call) {
+    Duel::Release(card, REASON_EFFECT);
+    Duel::BreakEffect();
+    Duel::SpecialSummon(card, call.tp, {.ignore_conditions = true});
+    Duel::BreakEffect();
+    Duel::Release(card, REASON_EFFECT);
+  });
+}
+
 // ---- The Pendulum Monster
 
 TEST(ClownCrew, ThePendulumSendsACrewCardToSummonItselfThenLocksDeckSummonedMonsters) {
@@ -110,6 +122,24 @@ TEST(ClownCrew, EachTributeEffectIsOncePerTurnForThePlayer) {
   EXPECT_TRUE(first.IsLocation(LOCATION_DECK) && second.IsLocation(LOCATION_DECK));
   Card third = pendulums[2];
   board.Tribute(me, third).NeverOffering(third).Resolve();
+}
+
+// Under rules where its trigger follows it, Tributed twice by one effect it has two links in one
+// chain: the later shuffles the Pendulum Monsters, and the earlier still calls the Crew monster
+// that it chose.
+TEST(ClownCrew, EachLinkOfThePendulumsTributeTriggerDoesWhatItChose) {
+  Board board({.mode = DUEL_MODE_MR4});
+  Card pendulum = board.Place(me, LOCATION_MZONE, kPendulum);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, kPendulumMonster);
+  Card called = board.Place(me, LOCATION_DECK, kCrewMonster);
+  TributedTwice(board, pendulum)
+      .Trigger(pendulum)
+      .Option(aux::Stringid(kPendulum, 4))
+      .Trigger(pendulum)
+      .Option(aux::Stringid(kPendulum, 3))
+      .Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
 TEST(ClownCrew, ThePendulumCallsOnlyANonPendulumCrewMonsterIgnoringItsConditions) {
@@ -210,15 +240,7 @@ TEST(ClownCrew, EachLinkOfTheLinksTributeTriggerDoesWhatItChose) {
   Card theirs =
       board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_LINK | TYPE_EFFECT, .level = 1});
   board.Fill(me, LOCATION_HAND, 2);
-  board
-      .Do(me,
-          [link](const Call& call) {
-            Duel::Release(link, REASON_EFFECT);
-            Duel::BreakEffect();
-            Duel::SpecialSummon(link, call.tp, {.ignore_conditions = true});
-            Duel::BreakEffect();
-            Duel::Release(link, REASON_EFFECT);
-          })
+  TributedTwice(board, link)
       .Trigger(link)
       .Option(aux::Stringid(kLink, 1))
       .Trigger(link)

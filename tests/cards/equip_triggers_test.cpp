@@ -81,6 +81,22 @@ TEST(EquipTriggers, TheOpposingMonsterIsNegatedForTheBattlePhaseWhileTheSpellSta
   }
 }
 
+// A change of control is no move: taken by the Spell's player, the monster that battled stays
+// negated.
+TEST(EquipTriggers, TheOpposingMonsterTakenByItsPlayerStaysNegated) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT}, kDefending);
+  Quick(foe, LOCATION_MZONE).Does(action::Recover(500)).Register();
+  PlayOn(board, 12735388, monster);
+  board.Attack(monster, foe).Resolve();
+  board.Do(me, [&](const Call& call) { Duel::GetControl(foe, call.tp); }).Resolve();
+  ASSERT_TRUE(Duel::IsBattlePhase());
+  ASSERT_TRUE(foe.IsControler(me));
+  EXPECT_TRUE(foe.IsDisabled());
+  EXPECT_FALSE(board.CanActivate(foe));
+}
+
 // One that left and came back, or was turned face-down and face-up again, is another to it: its
 // effects resolve.
 TEST(EquipTriggers, TheOpposingMonsterThatLeftOrTurnedFaceDownIsNoLongerNegated) {

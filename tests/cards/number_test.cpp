@@ -845,6 +845,28 @@ TEST(Number, TheRandomCallersNumberThatOutlastsItsEndPhaseStays) {
   EXPECT_TRUE(picked.IsOnField());
 }
 
+// The mark ends as the Number turns face-down, not as it changes control: turned face-down and up
+// it stays, taken by the opponent it is banished all the same.
+TEST(Number, TheRandomCallersNumberIsBanishedWhileItKeepsItsMark) {
+  for (bool taken : {false, true}) {
+    SCOPED_TRACE(taken);
+    Board board;
+    Card caller = PlaceXyz(board, kRandomCaller, 1);
+    Card picked = board.Place(me, LOCATION_EXTRA, kDrawer);
+    board.Activate(caller).Resolve();
+    ASSERT_TRUE(picked.IsOnField());
+    if (taken) {
+      board.Do(opponent, [&](const Call& call) { Duel::GetControl(picked, call.tp); }).Resolve();
+      ASSERT_TRUE(picked.IsControler(opponent));
+    } else {
+      board.ChangePosition(me, picked, POS_FACEDOWN_DEFENSE).Resolve();
+      board.ChangePosition(me, picked, POS_FACEUP_ATTACK).Resolve();
+    }
+    board.EndTurn().Resolve();
+    EXPECT_EQ(picked.IsLocation(LOCATION_REMOVED), taken);
+  }
+}
+
 // Used in the End Phase, it banishes its Number in that End Phase.
 TEST(Number, TheRandomCallerUsedInTheEndPhaseBanishesItsNumberThere) {
   Board board;

@@ -319,6 +319,22 @@ TEST(Photon, TheFusionRevivesItsMaterialsTogether) {
   EXPECT_TRUE(fusion2.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(d.IsLocation(LOCATION_GRAVE));
 
+  // A material that left the Graveyard and came back is one no more: none comes back.
+  Board again;
+  Card poly6 = PlaceFusionSpell(again);
+  Card fusion6 = again.Place(me, LOCATION_EXTRA, kFusion);
+  Card k = again.Place(me, LOCATION_HAND, kPhoton);
+  Card l = again.Place(me, LOCATION_HAND, kPhoton);
+  again.Activate(poly6).Choose({k, l}).Resolve();
+  again.Activate(fusion6)
+      .Meanwhile([&] {
+        Duel::Remove(k, POS_FACEUP, REASON_EFFECT);
+        Duel::SendtoGrave(k, REASON_EFFECT);
+      })
+      .Resolve();
+  ASSERT_TRUE(k.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(l.IsLocation(LOCATION_GRAVE));
+
   // Banished from the Graveyard before its effect resolves, it still brings back the materials
   // that it had as the effect was activated.
   Board banished;

@@ -156,6 +156,38 @@ TEST(Roid, TheCarrierMovesOnlyFaceUpAndReturnsOnlyItsPlayersRoid) {
   }
 }
 
+// Two carriers in one End Phase chain: each takes the zone of the Roid that it returned.
+TEST(Roid, TwoCarriersEachTakeTheZoneOfTheirOwnRoid) {
+  Board board;
+  Card first = board.Place(me, LOCATION_EMZONE, kCarrier, {.sequence = 0});
+  Card second = board.Place(me, LOCATION_MZONE, kCarrier, {.sequence = 0});
+  Card near = board.Place(me, LOCATION_MZONE, kRoid, {.sequence = 2});
+  Card far = board.Place(me, LOCATION_MZONE, kRoid, {.sequence = 4});
+  board.EndTurn().Trigger(first, 1).Choose({near}).Trigger(second, 1).Choose({far}).Resolve();
+  EXPECT_TRUE(near.IsLocation(LOCATION_HAND) && far.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(first.GetSequence(), 2);
+  EXPECT_EQ(second.GetSequence(), 4);
+}
+
+// Banished and returned while its link waits, the carrier is another card: the Roid still goes to
+// the hand, and the carrier stays where it came back.
+TEST(Roid, TheCarrierThatLeftAndCameBackDoesNotMove) {
+  Board board;
+  Card carrier = board.Place(me, LOCATION_MZONE, kCarrier, {.sequence = 0});
+  Card roid = board.Place(me, LOCATION_MZONE, kRoid, {.sequence = 3});
+  board.EndTurn()
+      .Trigger(carrier, 1)
+      .Choose({roid})
+      .Meanwhile([&] {
+        Duel::Remove(carrier, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+        Duel::ReturnToField(carrier);
+      })
+      .Resolve();
+  EXPECT_TRUE(roid.IsLocation(LOCATION_HAND));
+  ASSERT_TRUE(carrier.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(carrier.GetSequence(), 0);
+}
+
 // The Vehicroid summoned by the Spell cannot be destroyed by card effects, nor negated.
 TEST(Roid, TheSpellFusionSummonsAVehicroidThatCannotBeNegated) {
   Board board;
