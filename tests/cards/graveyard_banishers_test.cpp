@@ -787,6 +787,21 @@ TEST(GraveyardBanishers, TheZombieTakerTakesFromTheGraveyardForAnotherZombieOnce
   }
 }
 
+// The destroyed Zombie banishes itself from the Graveyard as the cost of its own trigger before the
+// taker is activated: the taker still takes the monster that destroyed it.
+TEST(GraveyardBanishers, TheZombieTakerTakesTheDestroyerOfAZombieThatMovedOn) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_GRAVE, kZombieTaker);
+  Card mine = board.Place(me, LOCATION_MZONE, {.race = RACE_ZOMBIE, .attack = 500});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.BanishesItselfOn(mine, EVENT_BATTLE_DESTROYED);
+  board.Attack(attacker, mine).By(me).Trigger(mine).Trigger(c).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(attacker.IsControler(me));
+  EXPECT_EQ(attacker.GetAttack(), 0);
+}
+
 TEST(GraveyardBanishers, TheZombieTakerTakesNothingThatLeftTheField) {
   Board board({.turn_player = opponent});
   Card c = board.Place(me, LOCATION_MZONE, kZombieTaker);

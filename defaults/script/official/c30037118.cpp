@@ -9,14 +9,18 @@ namespace c30037118 {
 
 constexpr Passcode id = 30037118;
 
-static bool lost_to_takeable(Card c) {
+// The opponent's monster that destroyed `c` in battle, while it can still change control.
+static Card takeable_destroyer(Card c) {
   Card bc = c.GetBattleTarget();
-  return c.IsStatus(STATUS_OPPO_BATTLE) && bc && bc.IsAbleToChangeControler();
+  return c.IsStatus(STATUS_OPPO_BATTLE) && bc && bc.IsAbleToChangeControler() ? bc : Card();
 }
 
+// The destroyer is kept with its field id at the event: the destroyed monster may move on before
+// this effect is activated, and then no longer tells which monster destroyed it.
 static bool ctlcon(const Call& call) {
-  call.e.SetLabelObject(call.Handler());
-  return lost_to_takeable(call.Handler());
+  Card destroyer = takeable_destroyer(call.Handler());
+  if (destroyer) step::Keep(call.e, destroyer);
+  return bool(destroyer);
 }
 
 static bool gycon(const Call& call) {
@@ -24,24 +28,22 @@ static bool gycon(const Call& call) {
   if (call.eg.size() == 0 || call.eg.IsContains(self)) return false;
   Card first = call.eg.Find([tp = call.tp](Card c) {
     return c.IsPreviousControler(tp) && c.IsPreviousLocation(LOCATION_MZONE) &&
-           (c.GetPreviousRaceOnField() & RACE_ZOMBIE) && lost_to_takeable(c);
+           (c.GetPreviousRaceOnField() & RACE_ZOMBIE) && takeable_destroyer(c);
   });
-  if (first) call.e.SetLabelObject(first);
+  if (first) step::Keep(call.e, takeable_destroyer(first));
   return bool(first);
 }
 
 static bool ctltg(const Call& call) {
-  Card destroyer = call.e.GetLabelObject<Card>().GetReasonCard();
+  Card destroyer = step::StillKept(call.e);
   if (call.IsProbe()) return destroyer && destroyer.IsRelateToBattle();
   Duel::SetOperationInfo(CATEGORY_CONTROL, TheCards(destroyer));
   return true;
 }
 
 static void ctlop(const Call& call) {
-  Card stored = call.e.GetLabelObject<Card>();
-  if (!stored) return;
-  Card tc = stored.GetBattleTarget();
   // One that left the field and came back since the battle is another monster, not the destroyer.
+  Card tc = step::StillKept(call.e);
   if (!tc || !tc.IsRelateToBattle() || !tc.IsControler(call.Opponent()) ||
       Duel::GetControl(tc, call.tp) == 0) {
     return;
