@@ -69,29 +69,31 @@ export PRESET FAMILY ONLY FILTER ARGS CMAKE_ARGS JOBS
 export ASAN_OPTIONS ?= detect_stack_use_after_return=1
 export UBSAN_OPTIONS ?= print_stacktrace=1
 
+# Each recipe runs tools/build in its shell's place, so that the SIGTERM that make hands on to its
+# recipe, and make's own ending, reach tools/build, which ends all that the build started.
 .PHONY: run build test sanitize sweep bench build-bench format check-format clean deps
 .NOTPARALLEL:
 .SILENT:
 
 run: build
-	tools/build --run "$$PRESET" duel play
+	exec tools/build --run "$$PRESET" duel play
 
 build: deps
-	tools/build "$$PRESET" duel
+	exec tools/build "$$PRESET" duel
 
 test sanitize: deps
-	tools/build "$$PRESET" tests
-	tools/build --test "$$PRESET"
+	exec tools/build "$$PRESET" tests
+	exec tools/build --test "$$PRESET"
 
 sweep: deps
-	tools/build "$$PRESET" $(SWEEPER)
-	tools/build --run "$$PRESET" $(SWEEPER) sweep
+	exec tools/build "$$PRESET" $(SWEEPER)
+	exec tools/build --run "$$PRESET" $(SWEEPER) sweep
 
 bench: build-bench
-	tools/build --run "$$PRESET" duel_bench
+	exec tools/build --run "$$PRESET" duel_bench
 
 build-bench: deps
-	tools/build "$$PRESET" duel_bench
+	exec tools/build "$$PRESET" duel_bench
 
 format: deps
 	tools/format $(if $(ALL),all,changed)

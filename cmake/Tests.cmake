@@ -138,6 +138,10 @@ add_test(NAME build_shows_progress
 # A second build in the same folder waits for the first.
 add_test(NAME concurrent_builds_wait
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/concurrent_build_test.sh" "${PROJECT_SOURCE_DIR}")
+# A build stopped by a signal to make or to its process group, or by make's ending, ends with all
+# that it started and leaves its folder's lock free.
+add_test(NAME stopped_build_ends_whole
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/stopped_build_test.sh" "${PROJECT_SOURCE_DIR}")
 # JOBS limits a sweep's threads when it is given.
 add_test(NAME sweep_takes_jobs
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/sweep_jobs_test.sh" "${PROJECT_SOURCE_DIR}")
