@@ -142,6 +142,10 @@ add_test(NAME concurrent_builds_wait
 # that it started and leaves its folder's lock free.
 add_test(NAME stopped_build_ends_whole
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/stopped_build_test.sh" "${PROJECT_SOURCE_DIR}")
+# A cache cut short as it was written, as on a full file system, is named and configured anew, and
+# a configure that cannot write its cache whole says so.
+add_test(NAME cut_cache_configured_anew
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/cut_cache_test.sh" "${PROJECT_SOURCE_DIR}")
 # JOBS limits a sweep's threads when it is given.
 add_test(NAME sweep_takes_jobs
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/sweep_jobs_test.sh" "${PROJECT_SOURCE_DIR}")
