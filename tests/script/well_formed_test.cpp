@@ -367,13 +367,13 @@ class Inspection : public engine::Observer {
     // an activation before the move), one after another that differs from it in one thing: another
     // place before their event, a move as a cost, another card's effect behind it, a Special
     // Summon of one of the values that kinds of effect give, or a move as an equip card whose
-    // monster, the one that they were material for, left; all in the player's turn and then in the
-    // opponent's, until one does.
+    // monster left, the one that they were material for or a material in the Graveyard; all in the
+    // player's turn and then in the opponent's, until one does.
     std::string past_as;
     const std::size_t first_mover = std::size(kEarlierPlaces) + 2;
     const std::size_t first_value = first_mover + 3;
     const std::size_t lost_target = first_value + std::size(kSummonValues);
-    const std::size_t pasts = lost_target + 1;
+    const std::size_t pasts = lost_target + 2;
     const auto meets = [&](const Group& cards) {
       for (Player turn_player : BOTH_PLAYERS) {
         engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
@@ -392,9 +392,10 @@ class Inspection : public engine::Observer {
             if (past >= first_value && past < lost_target) {
               card_moved->summon_type = SUMMON_TYPE_SPECIAL + kSummonValues[past - first_value];
             }
-            if (past == lost_target) {
+            if (past >= lost_target) {
               card_moved->cause.reason |= REASON_LOST_TARGET;
-              card_moved->previous_equip_target = monster;
+              card_moved->previous_equip_target =
+                  past == lost_target || materials.empty() ? monster : materials.GetFirst();
             }
           }
           if (battle) LayBattle(cards, monster);
@@ -407,6 +408,10 @@ class Inspection : public engine::Observer {
                       : by_mover ? std::string(", by ") + other_movers()[mover].second
                       : past == lost_target
                           ? std::string(", sent away as the monster it was equipped to left")
+                      : past > lost_target
+                          ? std::string(
+                                ", sent away as the monster it was equipped to went to the "
+                                "Graveyard")
                           : ", Special Summoned with the value " +
                                 std::to_string(kSummonValues[past - first_value]);
             if (turn_player != PLAYER_0) past_as += ", in the opponent's turn";
