@@ -19,8 +19,8 @@ static bool windcost(const Call& call) {
 
 static bool thcon(const Call& call) { return call.Handler().IsSynchroSummoned(); }
 
-// The materials are stored only when it holds: this card forgets them if it moves on twice before
-// the trigger is activated.
+// The materials of the summon are kept as it holds: once this card has moved on before the
+// trigger's window, it no longer tells them, or tells those of a later summon.
 static bool spcon(const Call& call) {
   Card c = call.Handler();
   if (!c.IsSynchroSummoned() || call.e.GetLabel() != 2) return false;
@@ -28,12 +28,7 @@ static bool spcon(const Call& call) {
   return true;
 }
 
-// What the condition stored, joined to what this card still knows.
-static Group summoned_materials(const Call& call) {
-  Group materials = call.Handler().GetMaterial().Clone();
-  materials.Merge(call.e.GetLabelObject<Group>());
-  return materials;
-}
+static Group summoned_materials(const Call& call) { return call.e.GetLabelObject<Group>(); }
 
 static Filter material_back(const Call& call) {
   return [c = call.Handler(), e = call.e, tp = call.tp](Card m) {
