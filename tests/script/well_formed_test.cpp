@@ -162,6 +162,8 @@ class Inspection : public engine::Observer {
   enum class Reach { kNoAnswer, kUnmet, kLost, kProbes, kRan };
   Reach Reached() const { return reach_; }
   const std::string& Why() const { return why_; }
+  // The class of that why, for a count of the effects that each class leaves unreached.
+  const std::string& WhyClass() const { return why_class_.empty() ? why_ : why_class_; }
 
   Faults Of(const ScriptEntry& script) {
     Expect(script.load().id == script.code, "its id is not its file's");
@@ -366,14 +368,32 @@ class Inspection : public engine::Observer {
     // The cards are given a past, and where that does not meet the condition (and the probes, for
     // an activation before the move), one after another that differs from it in one thing: another
     // place before their event, a move as a cost, another card's effect behind it, a Special
-    // Summon of one of the values that kinds of effect give, or a move as an equip card whose
-    // monster left, the one that they were material for or a material in the Graveyard; all in the
-    // player's turn and then in the opponent's, until one does.
+    // Summon of one of the values that kinds of effect give, a move as an equip card whose monster
+    // left, the one that they were material for or a material in the Graveyard, or a summon with
+    // a material of every kind (of every Type, Attribute and kind of monster, and of the card's
+    // archetypes); all in the player's turn and then in the opponent's, until one does.
     std::string past_as;
+    Group every_kind;
+    const auto of_every_kind = [&]() -> const Group& {
+      if (!every_kind.empty()) return every_kind;
+      every_kind.AddCard(LayNew(
+          duel_.NewCard(PLAYER_0, {.code = next_plain_++,
+                                   .type = TYPE_MONSTER | TYPE_EFFECT | TYPE_TUNER | TYPE_FUSION |
+                                           TYPE_SYNCHRO | TYPE_XYZ | TYPE_RITUAL | TYPE_PENDULUM,
+                                   .setcodes = archetypes,
+                                   .attribute = ATTRIBUTE_ALL,
+                                   .race = RACE_ALL,
+                                   .level = 4,
+                                   .attack = 1000,
+                                   .defense = 1000}),
+          PLAYER_0, LOCATION_GRAVE));
+      return every_kind;
+    };
     const std::size_t first_mover = std::size(kEarlierPlaces) + 2;
     const std::size_t first_value = first_mover + 3;
     const std::size_t lost_target = first_value + std::size(kSummonValues);
-    const std::size_t pasts = lost_target + 2;
+    const std::size_t every_material = lost_target + 2;
+    const std::size_t pasts = every_material + 1;
     const auto meets = [&](const Group& cards) {
       for (Player turn_player : BOTH_PLAYERS) {
         engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
@@ -385,6 +405,8 @@ class Inspection : public engine::Observer {
           cause_reason = as_cost ? reason | REASON_COST : reason;
           for (Card card_moved : cards) {
             GiveAPast(card_moved, by, cause, monster, materials);
+            // As a summon sets them, so that its card's checks of its materials run.
+            if (past == every_material) card_moved.SetMaterial(of_every_kind());
             if (as_cost) card_moved->cause.reason |= REASON_COST;
             if (past > 0 && past <= std::size(kEarlierPlaces)) {
               SetPreviousPlace(card_moved, kEarlierPlaces[past - 1].place);
@@ -392,15 +414,16 @@ class Inspection : public engine::Observer {
             if (past >= first_value && past < lost_target) {
               card_moved->summon_type = SUMMON_TYPE_SPECIAL + kSummonValues[past - first_value];
             }
-            if (past >= lost_target) {
+            if (past >= lost_target && past < every_material) {
               card_moved->cause.reason |= REASON_LOST_TARGET;
               card_moved->previous_equip_target =
                   past == lost_target || materials.empty() ? monster : materials.GetFirst();
             }
           }
           if (battle) LayBattle(cards, monster);
-          if (ConditionHolds(chosen, call_for(cards)) &&
-              (!in_chain || ProbesPass(chosen, call_for(cards)))) {
+          const bool holds = ConditionHolds(chosen, call_for(cards));
+          condition_held_ = condition_held_ || holds;
+          if (holds && (!in_chain || ProbesPass(chosen, call_for(cards)))) {
             past_as = past == 0 ? ""
                       : past <= std::size(kEarlierPlaces)
                           ? std::string(", last ") + kEarlierPlaces[past - 1].name
@@ -408,6 +431,8 @@ class Inspection : public engine::Observer {
                       : by_mover ? std::string(", by ") + other_movers()[mover].second
                       : past == lost_target
                           ? std::string(", sent away as the monster it was equipped to left")
+                      : past == every_material
+                          ? std::string(", summoned with a material of every kind")
                       : past > lost_target
                           ? std::string(
                                 ", sent away as the monster it was equipped to went to the "
@@ -440,6 +465,8 @@ class Inspection : public engine::Observer {
     };
     const std::size_t destroyers = battle ? std::size(kDestroyers) : 1;
     bool found = false;
+    noting_ = chosen;
+    duel_.past_watched = true;
     for (std::size_t d = 0; d < destroyers && !found; ++d) {
       std::string destroyer_as;
       if (d > 0) destroyer_as = ReshapeDestroyer(monster, kDestroyers[d]);
@@ -449,6 +476,8 @@ class Inspection : public engine::Observer {
         break;
       }
       if (own && material) {
+        noting_ = {};
+        duel_.past_watched = false;
         why_ = "no board meets its condition, and its own material event has no other card";
         return {};
       }
@@ -460,7 +489,13 @@ class Inspection : public engine::Observer {
       moved = event_of(laid);
       subject += destroyer_as + ", its event's card " + laid_as;
     }
-    if (!found) return {};
+    noting_ = {};
+    duel_.past_watched = false;
+    if (!found) {
+      why_ = UnmetWhy(chosen->code);
+      why_class_ = UnmetClass();
+      return {};
+    }
     subject_ = subject + past_as + ": ";
     const Call call = call_for(moved);
     const auto move_on = [&] {
@@ -2097,6 +2132,9 @@ class Inspection : public engine::Observer {
   // A read of what a move wrote, by the effect that answers an event, of a card that has moved on
   // since that event: it tells of the later move, not of the event.
   void ReadPast(Card card, engine::Past what) override {
+    if (noting_ && !duel_.frames.empty() && duel_.frames.back().effect == noting_) {
+      if (std::ranges::find(unmet_reads_, what) == unmet_reads_.end()) unmet_reads_.push_back(what);
+    }
     if (!answering_ || duel_.frames.empty() || duel_.frames.back().effect != answering_) return;
     if (what == engine::Past::kPreviousPlace) read_a_previous_place_ = true;
     const bool taken = std::ranges::find(taken_, card) != taken_.end();
@@ -2122,6 +2160,75 @@ class Inspection : public engine::Observer {
         ", which has moved on since its event" +
         (where.file ? std::string(" (") + where.file + ":" + std::to_string(where.line) + ")" : "");
     if (std::ranges::find(faults_, fault) == faults_.end()) faults_.push_back(fault);
+  }
+
+  // Why no board met the condition of an effect that answers `event`: what it read of the past of
+  // cards while the boards were tried, if anything.
+  std::string UnmetWhy(Code event) const {
+    std::string why = condition_held_ ? "its probes fail on every board that meets its condition"
+                                      : "no board meets its condition";
+    why += std::string(", an answer to ") + EventName(event) + ", ";
+    if (unmet_reads_.empty()) {
+      return why + "which reads no past of a card";
+    }
+    why += "which reads the ";
+    for (std::size_t i = 0; i < unmet_reads_.size(); ++i) {
+      if (i > 0) why += i + 1 == unmet_reads_.size() ? " and " : ", ";
+      why += PastName(unmet_reads_[i]);
+    }
+    return why + " of cards";
+  }
+
+  // The kind of past that the unmet condition asked for, the most telling first.
+  const char* UnmetClass() const {
+    if (condition_held_) return "its probes fail on every board that meets its condition";
+    const auto read = [this](std::initializer_list<engine::Past> pasts) {
+      return std::ranges::any_of(pasts, [this](engine::Past what) {
+        return std::ranges::find(unmet_reads_, what) != unmet_reads_.end();
+      });
+    };
+    using engine::Past;
+    if (read({Past::kSummonType, Past::kMaterials})) {
+      return "its condition asks a kind of summon, or of materials, that no past gives";
+    }
+    if (read({Past::kReason, Past::kReasonCard, Past::kReasonEffect, Past::kReasonPlayer})) {
+      return "its condition asks what moved its cards, and no mover tried meets it";
+    }
+    if (read({Past::kPreviousPlace, Past::kPreviousPosition, Past::kPreviousControler})) {
+      return "its condition asks where its cards were, and no earlier place tried meets it";
+    }
+    if (read({Past::kSummonPlayer, Past::kSummonPlace})) {
+      return "its condition asks who summoned its cards, or from where, with more than the board "
+             "gives";
+    }
+    return "its condition asks no past of a card, but a state of the board, the turn or the "
+           "chain that no board lays";
+  }
+
+  static const char* EventName(Code event) {
+    constexpr std::pair<Code, const char*> kNames[] = {
+        {EVENT_SUMMON_SUCCESS, "a Normal Summon"},
+        {EVENT_FLIP_SUMMON_SUCCESS, "a Flip Summon"},
+        {EVENT_SPSUMMON_SUCCESS, "a Special Summon"},
+        {EVENT_MSET, "a monster's Set"},
+        {EVENT_SSET, "a Spell's or Trap's Set"},
+        {EVENT_FLIP, "a flip"},
+        {EVENT_CHANGE_POS, "a change of position"},
+        {EVENT_BE_MATERIAL, "a use as material"},
+        {EVENT_TO_HAND, "an addition to the hand"},
+        {EVENT_TO_DECK, "a return to the Deck"},
+        {EVENT_TO_GRAVE, "a sending to the Graveyard"},
+        {EVENT_REMOVE, "a banishment"},
+        {EVENT_LEAVE_FIELD, "a leaving of the field"},
+        {EVENT_LEAVE_GRAVE, "a leaving of the Graveyard"},
+        {EVENT_MOVE, "a move"},
+        {EVENT_DESTROYED, "a destruction"},
+        {EVENT_RELEASE, "a Tribute"},
+        {EVENT_DISCARD, "a discard"},
+        {EVENT_CONTROL_CHANGED, "a change of control"},
+        {EVENT_BATTLE_DESTROYED, "a destruction by battle"}};
+    const auto name = std::ranges::find(kNames, event, &std::pair<Code, const char*>::first);
+    return name != std::end(kNames) ? name->second : "a move";
   }
 
   static const char* PastName(engine::Past what) {
@@ -2281,6 +2388,11 @@ class Inspection : public engine::Observer {
   // where a card was since.
   std::vector<std::pair<Card, int>> later_lives_;
   bool read_a_previous_place_ = false;
+  // While AfterALaterMove tries to meet the effect's condition, that effect, whether its condition
+  // held on any board, and what its callbacks read of a card's past meanwhile, for why it met none.
+  Effect noting_;
+  bool condition_held_ = false;
+  std::vector<engine::Past> unmet_reads_;
   // While `later_` in AfterABattle, the effect that answers the battle, the battle's cards that
   // moved on since, with what they were then, and the cards that the effect found in the battle's
   // records.
@@ -2299,6 +2411,7 @@ class Inspection : public engine::Observer {
   std::size_t variant_count_ = 1;  // the card itself is one of the Pendulum Scales
   Reach reach_ = Reach::kNoAnswer;
   std::string why_;
+  std::string why_class_;
   Passcode next_plain_ = script_board::kFirstPlainCode;
   engine::Game duel_;
 };
@@ -2382,12 +2495,13 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
   std::size_t met = 0;
   std::size_t ran = 0;
   std::vector<std::string> unreached;
+  std::map<std::string, std::size_t> whys;
   for (const ScriptEntry& script : BundledScripts()) {
     std::size_t effects = 1;
     for (std::size_t only = 0; only < effects; ++only) {
       std::size_t variants = 1;
       Reach best = Reach::kNoAnswer;
-      std::string why;
+      std::string why, why_class;
       for (std::size_t variant = 0; variant < variants; ++variant) {
         Inspection inspection(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
         for (const std::string& fault : inspection.AfterALaterMove(
@@ -2399,6 +2513,7 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
         if (inspection.Reached() > best) {
           best = inspection.Reached();
           why = inspection.Why();
+          why_class = inspection.WhyClass();
         }
       }
       if (best == Reach::kNoAnswer) continue;
@@ -2409,6 +2524,7 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
       } else if (best != Reach::kLost) {
         unreached.push_back("c" + std::to_string(script.code) + " effect " +
                             std::to_string(only + 1) + ": " + why);
+        ++whys[why_class];
       }
     }
   }
@@ -2416,6 +2532,8 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
             << " met their condition and " << ran
             << " went on to their cost, target and operation; not reached:\n";
   for (const std::string& line : unreached) std::cout << "  " << line << "\n";
+  std::cout << "Not reached, by the kind of why:\n";
+  for (const auto& [why, count] : whys) std::cout << "  " << count << ": " << why << "\n";
 }
 
 // The cards whose answers to a battle still act on the battle's moved cards, or read their
