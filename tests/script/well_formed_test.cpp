@@ -371,7 +371,8 @@ class Inspection : public engine::Observer {
     // Summon of one of the values that kinds of effect give, a move as an equip card whose monster
     // left, the one that they were material for or a material in the Graveyard, or a summon with
     // a material of every kind (of every Type, Attribute and kind of monster, and of the card's
-    // archetypes); all in the player's turn and then in the opponent's, until one does.
+    // archetypes), or, for a change of position, a turn from face-up Attack Position; all in the
+    // player's turn and then in the opponent's, until one does.
     std::string past_as;
     Group every_kind;
     const auto of_every_kind = [&]() -> const Group& {
@@ -393,7 +394,13 @@ class Inspection : public engine::Observer {
     const std::size_t first_value = first_mover + 3;
     const std::size_t lost_target = first_value + std::size(kSummonValues);
     const std::size_t every_material = lost_target + 2;
-    const std::size_t pasts = every_material + 1;
+    // For a change of position, those in the Monster Zone turned from face-up Attack Position to
+    // face-down and then to face-up Defense Position, and given back their position if neither
+    // meets it.
+    const std::size_t first_turn = every_material + 1;
+    constexpr Position kTurnedTo[] = {POS_FACEDOWN_DEFENSE, POS_FACEUP_DEFENSE};
+    const std::size_t pasts =
+        first_turn + (chosen->code == EVENT_CHANGE_POS ? std::size(kTurnedTo) : 0);
     const auto meets = [&](const Group& cards) {
       for (Player turn_player : BOTH_PLAYERS) {
         engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
@@ -403,8 +410,15 @@ class Inspection : public engine::Observer {
           const bool by_mover = past >= first_mover && past < first_value;
           cause = by_mover ? other_movers()[mover].first : chosen;
           cause_reason = as_cost ? reason | REASON_COST : reason;
+          std::vector<std::pair<Card, Position>> turned;
           for (Card card_moved : cards) {
             GiveAPast(card_moved, by, cause, monster, materials);
+            if (past >= first_turn && card_moved.IsLocation(LOCATION_MZONE)) {
+              turned.emplace_back(card_moved, card_moved->place.position);
+              card_moved->place.position = kTurnedTo[past - first_turn];
+              card_moved->previous = {card_moved->place.controler, LOCATION_MZONE,
+                                      card_moved->place.sequence, POS_FACEUP_ATTACK};
+            }
             // As a summon sets them, so that its card's checks of its materials run.
             if (past == every_material) card_moved.SetMaterial(of_every_kind());
             if (as_cost) card_moved->cause.reason |= REASON_COST;
@@ -424,24 +438,29 @@ class Inspection : public engine::Observer {
           const bool holds = ConditionHolds(chosen, call_for(cards));
           condition_held_ = condition_held_ || holds;
           if (holds && (!in_chain || ProbesPass(chosen, call_for(cards)))) {
-            past_as = past == 0 ? ""
-                      : past <= std::size(kEarlierPlaces)
-                          ? std::string(", last ") + kEarlierPlaces[past - 1].name
-                      : as_cost  ? std::string(", as a cost")
-                      : by_mover ? std::string(", by ") + other_movers()[mover].second
-                      : past == lost_target
-                          ? std::string(", sent away as the monster it was equipped to left")
-                      : past == every_material
-                          ? std::string(", summoned with a material of every kind")
-                      : past > lost_target
-                          ? std::string(
-                                ", sent away as the monster it was equipped to went to the "
-                                "Graveyard")
-                          : ", Special Summoned with the value " +
-                                std::to_string(kSummonValues[past - first_value]);
+            past_as =
+                past == 0 ? ""
+                : past <= std::size(kEarlierPlaces)
+                    ? std::string(", last ") + kEarlierPlaces[past - 1].name
+                : as_cost  ? std::string(", as a cost")
+                : by_mover ? std::string(", by ") + other_movers()[mover].second
+                : past == lost_target
+                    ? std::string(", sent away as the monster it was equipped to left")
+                : past == every_material ? std::string(", summoned with a material of every kind")
+                : past >= first_turn ? std::string(", turned from face-up Attack Position to ") +
+                                           (kTurnedTo[past - first_turn] == POS_FACEDOWN_DEFENSE
+                                                ? "face-down"
+                                                : "face-up Defense Position")
+                : past > lost_target
+                    ? std::string(
+                          ", sent away as the monster it was equipped to went to the "
+                          "Graveyard")
+                    : ", Special Summoned with the value " +
+                          std::to_string(kSummonValues[past - first_value]);
             if (turn_player != PLAYER_0) past_as += ", in the opponent's turn";
             return true;
           }
+          for (auto [turned_card, position] : turned) turned_card->place.position = position;
         }
       }
       engine::StartInMainPhase(PLAYER_0, 3);
