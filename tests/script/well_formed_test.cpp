@@ -503,6 +503,18 @@ class Inspection : public engine::Observer {
       std::string laid_as;
       const Card laid = LayToMeet(
           card, chosen->code, [&](Card tried) { return meets(event_of(tried)); }, laid_as);
+      // A card's own trigger that asks its player to control nothing else is tried once more
+      // with the player's other cards on the field sent away.
+      if (!laid && own && !battle && card.IsLocation(LOCATION_ONFIELD)) {
+        Duel::SendtoGrave(Duel::GetFieldGroup(PLAYER_0, LOCATION_ONFIELD) - card, REASON_EFFECT);
+        engine::RefreshNegationAndGrants();
+        if (meets(Group(card))) {
+          found = true;
+          moved = Group(card);
+          subject += destroyer_as + ", alone on its player's field";
+        }
+        continue;
+      }
       if (!laid) continue;
       found = true;
       moved = event_of(laid);
