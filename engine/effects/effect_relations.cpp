@@ -41,6 +41,17 @@ using namespace engine;
 
 bool Card::IsRelateToEffect(Effect effect) const {
   const std::vector<Relation>& relations = (*this)->effect_relations;
+  // Asked for the effect of the link at hand, the relation is that link's own, or one made outside
+  // any link: another link of the same effect, or a trigger of it that waits for a later event of a
+  // card that moved on and came back, relates the card to itself alone. An activation that is only
+  // being looked into has no link yet, and keeps the relation that it is looked into with.
+  const ChainLink* link = FindLink(0);
+  if (link && link->effect() == effect && !Contains(game().chain.examined, effect)) {
+    const int chain_id = link->info.chain_id;
+    return std::any_of(relations.begin(), relations.end(), [&](const Relation& relation) {
+      return relation.effect == effect && (relation.chain_id == chain_id || relation.chain_id == 0);
+    });
+  }
   return std::any_of(relations.begin(), relations.end(),
                      [&](const Relation& relation) { return relation.effect == effect; });
 }

@@ -887,6 +887,26 @@ TEST(Targets, ARelationIsToOneEffectWhetherTheCardWasTargetedOrNot) {
   EXPECT_EQ(table.resolved, "t110n");
 }
 
+// A card that moves on while its trigger's link waits, and comes back where the same trigger is
+// raised again, is a new card to the waiting link: only the new event's link finds it related.
+TEST(Targets, ARelationIsToOneLinkOfTheEffect) {
+  Table table({.mode = DUEL_MODE_MR5});
+  Card monster = table.Monster(me);
+  ForcedTrigger(monster, EVENT_TO_GRAVE)
+      .SetOperation([&](const Call& call) {
+        table.resolved += call.Handler().IsRelateToEffect(call.e) ? 'r' : 'u';
+      })
+      .Register();
+  table.Destroy(me, monster)
+      .Forced(monster)
+      .Meanwhile([&] {
+        Duel::Remove(monster, POS_FACEUP, REASON_EFFECT);
+        Duel::SendtoGrave(monster, REASON_EFFECT);
+      })
+      .Resolve();
+  EXPECT_EQ(table.resolved, "ur");
+}
+
 // The empty card is refused where it is related, and leaves nothing that the end of the link trips
 // on.
 TEST(Targets, AnEmptyCardIsNotRelated) {
