@@ -238,6 +238,33 @@ TEST(BattleStarters, AMonsterTurnedFacedownMeanwhileIsNotBorrowed) {
   EXPECT_TRUE(borrowed.IsControler(opponent));
 }
 
+// Banished and put back while its link waits, the card is a new one: the take-over and its battle
+// still come, but the ban on attacking is the declaring card's alone, which does not go on to
+// battle the monster that it attacked.
+TEST(BattleStarters, TheAttackBanIsForTheDeclaringCardAlone) {
+  for (bool returned : {false, true}) {
+    Board board;
+    Card fiend = board.Place(me, LOCATION_MZONE, kBorrow);
+    Card attacked = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    board.Affect(attacked, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+    Card borrowed = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    board.Attack(fiend, attacked)
+        .Trigger(fiend)
+        .Choose({borrowed})
+        .Meanwhile([&] {
+          if (!returned) return;
+          Duel::Remove(fiend, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+          Duel::ReturnToField(fiend);
+        })
+        .Resolve();
+    ASSERT_TRUE(fiend.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(borrowed.IsControler(me)) << returned;
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1500) << returned;
+    // The declaring card's attack ends there; a new card may still attack.
+    EXPECT_EQ(board.CanAttack(fiend), returned);
+  }
+}
+
 TEST(BattleStarters, NoBorrowingForADirectAttackOrASingleMonster) {
   for (int theirs : {0, 1}) {
     Board board;

@@ -39,6 +39,9 @@ static void operation(const Call& call) {
       Duel::CalculateDamage(tc, battled.GetFirst());
     }
   }
+  // Only the card that declared the attack is banned: one that has left the field since is a new
+  // card.
+  if (!step::RelatedSelf(call)) return;
   Effect ban = SingleEffect(c, EFFECT_CANNOT_ATTACK)
                    .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
                    .SetReset(RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_DAMAGE);

@@ -25,9 +25,11 @@ static void damop(const Call& call) {
   if (!attacker || !attacker.IsRelateToBattle()) return;
   int before = Duel::GetLP(player);
   Duel::Damage(player, attacker.GetAttack(), REASON_EFFECT);
-  if (Duel::GetLP(player) < before) {
-    call.Handler().RegisterFlagEffect(id,
-                                      RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_DAMAGE);
+  // Only on the card that was attacked: one that has left the field since is a new card, which
+  // this damage does not mark.
+  Card c = step::RelatedSelf(call);
+  if (c && Duel::GetLP(player) < before) {
+    c.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_DAMAGE);
   }
 }
 
