@@ -86,6 +86,26 @@ constexpr ReadsNow kReadsNow[] = {
 // wherever it is now, once it has moved on since.
 constexpr ReadsNow kActsOnTheBattlesCardsWhereverTheyAre[] = {{0, ""}};
 
+// The cards whose own words have an answer to their own battle act on the card itself as it is at
+// resolution, a new card once it has moved on since, and not only while it is still tied to the
+// link.
+constexpr ReadsNow kActsOnItselfAsItIsNow[] = {
+    {26270847,
+     "every face-up Performapal monster the player controls at resolution gets 300 ATK until the "
+     "end of the Battle Phase"},
+    {504700061,
+     "the ATK gain is registered on the card at resolution with no face-up or relation "
+     "test"},
+    {504700152,
+     "the ATK loss is registered on the card at resolution with no face-up or relation "
+     "test"},
+};
+
+bool ActsOnItselfOnlyWhileTied(Passcode code) {
+  return std::ranges::find(kActsOnItselfAsItIsNow, code, &ReadsNow::code) ==
+         std::end(kActsOnItselfAsItIsNow);
+}
+
 bool ActsOnlyOnTheBattlesCardsAsTheyWere(Passcode code) {
   return std::ranges::find(kActsOnTheBattlesCardsWhereverTheyAre, code, &ReadsNow::code) ==
          std::end(kActsOnTheBattlesCardsWhereverTheyAre);
@@ -1042,12 +1062,16 @@ class Inspection : public engine::Observer {
  public:
   // Who loses the battle laid: the target, the attacker, both or neither.
   enum class Loser { kTarget, kAttacker, kBoth, kNone };
+  // Which of the battle's cards move on since: both, or the attacker or the attack target alone.
+  enum class Movers { kBoth, kAttacker, kTarget };
 
   // How many battles AfterABattle lays for the effect, once it has been asked.
   std::size_t BattlesLaid() const { return battles_laid_; }
   // Whether the effect met its condition on one of them, and went on to its cost, target and
   // operation.
   bool ReachedABattle() const { return battle_reached_; }
+  // Whether a battle laid met its condition, whatever its probes then said.
+  bool MetABattle() const { return battle_met_; }
 
   // A trigger, an activation or a quick effect of the card's effect `only` (in order of creation)
   // that answers a battle, under rules where a card's own trigger goes with it: a battle is laid in
@@ -1065,9 +1089,13 @@ class Inspection : public engine::Observer {
   // not target it, move it or change it once its cost, target or operation has found it there, nor
   // read its controller, nor that of one that the battle sent on, unless the card's words act on
   // it wherever it is. A taken one is still the monster that fought, and its controller the side
-  // that the records give it.
+  // that the records give it. By `movers`, the battle's cards move on together, or the attacker or
+  // the attack target alone, the other staying in the battle; the card itself, fighting for its
+  // own effect, is a card that the battle names while the battle has yet to send it on. Where no
+  // battle meets the condition, the card is given counters of each kind that it may hold, and the
+  // battles are laid again.
   Faults AfterABattle(const ScriptEntry& script, const Layout& layout, std::size_t only,
-                      Loser outcome, Location to, Player by, bool in_chain) {
+                      Loser outcome, Movers movers, Location to, Player by, bool in_chain) {
     if (!duel_.database.Find(script.code)) return {};
     engine::StartInMainPhase(PLAYER_0, 3);
     const std::size_t first_effect = duel_.effects.size();
@@ -1125,6 +1153,7 @@ class Inspection : public engine::Observer {
     Call call;
     std::string battle_as;
     std::vector<Card> fighters;
+    bool with_counters = false;
     const auto lay = [&](Player turn_player, bool direct, Loser loser) {
       engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
       for (Card fighter : {own_fighter, opposing}) {
@@ -1137,6 +1166,7 @@ class Inspection : public engine::Observer {
         fighter->battles = {};
         fighter->cause = {};
       }
+      if (with_counters) GiveCounters(card);
       const Card attacker = turn_player == PLAYER_0 ? own_fighter : opposing;
       const Card target = direct ? Card() : attacker == own_fighter ? opposing : own_fighter;
       if (direct) {
@@ -1248,7 +1278,9 @@ class Inspection : public engine::Observer {
               .rp = rp,
               .c = card};
       engine::RefreshNegationAndGrants();
-      return ConditionHolds(chosen, call) && (!in_chain || ProbesPass(chosen, call));
+      if (!ConditionHolds(chosen, call)) return false;
+      battle_met_ = true;
+      return !in_chain || ProbesPass(chosen, call);
     };
     const auto meets = [&] {
       constexpr std::pair<Loser, const char*> kLosers[] = {{Loser::kTarget, "the target lost"},
@@ -1273,7 +1305,8 @@ class Inspection : public engine::Observer {
               if (lay(turn_player, direct, loser)) {
                 battle_as =
                     std::string(turn_player == PLAYER_0 ? "its player's" : "the opponent's") +
-                    (direct ? " direct attack" : std::string(" attack, ") + name) + kind_name;
+                    (direct ? " direct attack" : std::string(" attack, ") + name) + kind_name +
+                    (with_counters ? ", the card bearing counters" : "");
                 return true;
               }
             }
@@ -1284,17 +1317,35 @@ class Inspection : public engine::Observer {
     };
     // No cost of an earlier link returns a card, or takes it.
     if (!in_chain && to == LOCATION_MZONE) return {};
-    if (!meets()) return {};
+    if (!meets()) {
+      with_counters = HoldsCounters(card);
+      if (!with_counters || !meets()) return {};
+    }
+    // The attack target alone moves on only where there is one.
+    if (movers == Movers::kTarget && fighters.size() < 2) return {};
+    // Once the battle has sent the card on, it is the card of that move, which the check of later
+    // moves plays.
+    own_battle_card_ = own && kind->stage != Stage::kSent && ActsOnItselfOnlyWhileTied(script.code)
+                           ? card
+                           : Card();
+    const auto moves = [&](Card fighter) {
+      const auto at = std::ranges::find(fighters, fighter) - fighters.begin();
+      return at < std::ssize(fighters) &&
+             (movers == Movers::kBoth || at == (movers == Movers::kAttacker ? 0 : 1));
+    };
     subject_ = "effect " + std::to_string(only + 1) + " in order of creation, in " + battle_as +
-               ", the battle's other cards " + BattleMoveName(to, by) +
+               (movers == Movers::kBoth       ? ", the battle's other cards "
+                : movers == Movers::kAttacker ? ", the attacker alone "
+                                              : ", the attack target alone ") +
+               BattleMoveName(to, by) +
                (in_chain ? " while its link waited" : " before its window") +
-               (own && in_chain ? ", the card itself with them" : "") + ": ";
+               (own && in_chain && moves(card) ? ", the card itself with them" : "") + ": ";
     const auto move_on = [&] {
       const Effect mover = Effect::CreateEffect(opposing).SetType(EFFECT_TYPE_ACTIVATE);
       engine::Acting acting(mover, by);
       // The card's own trigger goes with it, but is lost with a move before its window.
       for (Card fighter : fighters) {
-        if (fighter == card && !in_chain) continue;
+        if ((fighter == card && !in_chain) || !moves(fighter)) continue;
         const int id = fighter->real_field_id;
         const Player side = fighter->place.controler;
         MoveOnInBattle(fighter, to, by, in_chain);
@@ -1354,6 +1405,7 @@ class Inspection : public engine::Observer {
     later_ = false;
     duel_.past_watched = false;
     battle_answer_ = {};
+    own_battle_card_ = {};
     battle_moved_.clear();
     named_by_battle_.clear();
     named_in_condition_.clear();
@@ -1411,8 +1463,34 @@ class Inspection : public engine::Observer {
     bool taken;  // its control alone has changed
   };
 
+  // Found in the battle's records by a cost, target or operation, or the card itself, which fights
+  // for its own effect.
   bool NamedByTheBattle(Card card) const {
+    return (own_battle_card_ && card == own_battle_card_) ||
+           std::ranges::find(named_by_battle_, card) != named_by_battle_.end();
+  }
+  bool FoundInTheRecords(Card card) const {
     return std::ranges::find(named_by_battle_, card) != named_by_battle_.end();
+  }
+
+  // The kinds of counter that the card may hold.
+  static std::vector<CounterKind> CounterKindsOf(Card card) {
+    std::vector<CounterKind> kinds;
+    for (Effect effect : card->effects) {
+      const auto code = effect->code.value;
+      if (code > EFFECT_COUNTER_PERMIT && code < EFFECT_COUNTER_PERMIT + COUNTER_NEED_ENABLE) {
+        kinds.push_back(CounterKind(code - EFFECT_COUNTER_PERMIT));
+      }
+    }
+    return kinds;
+  }
+  static bool HoldsCounters(Card card) { return !CounterKindsOf(card).empty(); }
+  // Three counters of each kind that the card may hold, or as many as it has room for.
+  static void GiveCounters(Card card) {
+    if (!card.IsOnField()) return;
+    for (CounterKind kind : CounterKindsOf(card)) {
+      if (card.GetCounter(kind) == 0) card.AddCounter(kind, 3);
+    }
   }
   const MovedFighter* MovedOnSinceTheBattle(Card card) const {
     const auto moved = std::ranges::find(battle_moved_, card, &MovedFighter::card);
@@ -1421,7 +1499,10 @@ class Inspection : public engine::Observer {
 
   void BattleFault(Card card, const std::string& what) {
     const std::string fault = subject_ + "it " + what + " " + engine::Describe(card) +
-                              ", which it found in the battle's records and which has " +
+                              (FoundInTheRecords(card) || KeptByTheCondition(card)
+                                   ? ", which it found in the battle's records"
+                                   : ", the card itself, which fought") +
+                              " and which has " +
                               (NewSinceTheBattle(card)       ? "moved on since the battle"
                                : MovedOnSinceTheBattle(card) ? "changed sides since the battle"
                                                              : "left the field in the battle") +
@@ -1504,16 +1585,26 @@ class Inspection : public engine::Observer {
     if (std::ranges::find(named, card) == named.end()) named.push_back(card);
   }
 
+  // A card that the condition found in the records, read there or kept for the callbacks after it
+  // in the effect's label object. One that another callback finds by a search of its own (a cost
+  // of the player's Graveyard, say) is no read through the records, though the condition named it
+  // as it asked whose the battle's monsters are.
+  bool KeptByTheCondition(Card card) const {
+    if (std::ranges::find(named_in_condition_, card) == named_in_condition_.end()) return false;
+    if (!duel_.frames.empty() && InTheCondition()) return true;
+    const auto& kept = battle_answer_->label_object;
+    if (const Card* one = std::get_if<Card>(&kept)) return *one == card;
+    if (const Group* group = std::get_if<Group>(&kept)) return group->IsContains(card);
+    return false;
+  }
+
   // Of a card that has left where the battle had it, by the battle or since, the controller is no
   // longer the one it had there, whichever callback asks, its condition too.
   void ReadControler(Card card) override {
     if (!InTheBattleAnswer()) return;
     // A taken monster still in the battle tells its side there, as the records do.
     if (const MovedFighter* moved = MovedOnSinceTheBattle(card); moved && moved->taken) return;
-    if (!NamedByTheBattle(card) &&
-        std::ranges::find(named_in_condition_, card) == named_in_condition_.end()) {
-      return;
-    }
+    if (!FoundInTheRecords(card) && !KeptByTheCondition(card)) return;
     if (!MovedOnSinceTheBattle(card) &&
         std::ranges::find(battle_sent_, card) == battle_sent_.end()) {
       return;
@@ -2428,6 +2519,7 @@ class Inspection : public engine::Observer {
   // moved on since, with what they were then, and the cards that the effect found in the battle's
   // records.
   Effect battle_answer_;
+  Card own_battle_card_;  // the card itself, where it fights for its own effect
   std::vector<MovedFighter> battle_moved_;
   std::vector<Card> named_by_battle_;
   std::vector<Card> named_in_condition_;
@@ -2436,6 +2528,7 @@ class Inspection : public engine::Observer {
   Group targeted_before_;
   std::size_t battles_laid_ = 0;
   bool battle_reached_ = false;
+  bool battle_met_ = false;
   bool twins_ = false;  // while the two copies run, in a use that their conditions may not allow
   bool own_scale_ = false;
   std::size_t effect_count_ = 0;
@@ -2576,56 +2669,89 @@ constexpr Passcode kOpenBattleFaults[] = {
     21924381, 22201234, 22765132, 23545031, 23804920, 24487411, 24696097, 24907044, 25857246,
     26988374, 27062594, 27503418, 28427869, 28593329, 29884951, 30603688};
 
+// The moves of the battle's cards since the battle: before the answer's window, as an earlier
+// link's cost, or while its link waits, there also banished and returned by the player, or taken by
+// the opponent.
+constexpr LaterMove kBattleMoves[] = {
+    {LOCATION_HAND, PLAYER_1},          {LOCATION_GRAVE, PLAYER_0},
+    {LOCATION_REMOVED, PLAYER_1},       {LOCATION_DECK, PLAYER_0},
+    {LOCATION_HAND, PLAYER_1, true},    {LOCATION_GRAVE, PLAYER_0, true},
+    {LOCATION_REMOVED, PLAYER_1, true}, {LOCATION_MZONE, PLAYER_0, true},
+    {LOCATION_MZONE, PLAYER_1, true},
+};
+
+class BattleMoves : public testing::TestWithParam<LaterMove> {};
+
 // Every effect that answers a battle leaves alone the battle's cards that have moved on since, as
 // the battle's records still name them.
-TEST_P(LaterMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
+TEST_P(BattleMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
   // Each battle's loser in turn: the target, the attacker, both, or neither (a direct attack too).
   constexpr Inspection::Loser kOutcomes[] = {Inspection::Loser::kTarget,
                                              Inspection::Loser::kAttacker, Inspection::Loser::kBoth,
                                              Inspection::Loser::kNone};
   const auto database = script_board::BundledDatabase();
+  constexpr Inspection::Movers kMovers[] = {
+      Inspection::Movers::kBoth, Inspection::Movers::kAttacker, Inspection::Movers::kTarget};
   const LaterMove& move = GetParam();
   std::size_t runs = 0, battles = 0, reached = 0;
   std::set<Passcode> cards;
   std::map<Passcode, std::size_t> open_faults;
+  std::vector<std::string> unreached;
   for (const ScriptEntry& script : BundledScripts()) {
     const bool open =
         std::ranges::find(kOpenBattleFaults, script.code) != std::end(kOpenBattleFaults);
     std::size_t effects = 1;
     for (std::size_t only = 0; only < effects; ++only) {
-      bool laid = false, met = false;
+      bool laid = false, met = false, condition_met = false;
+      bool answers = true;
       for (Inspection::Loser outcome : kOutcomes) {
-        Inspection inspection(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
-        const Faults faults = inspection.AfterABattle(script, kMoveBoard, only, outcome, move.to,
-                                                      move.by, move.in_chain);
-        if (open) {
-          open_faults[script.code] += faults.size();
-        } else {
-          for (const std::string& fault : faults) {
-            ADD_FAILURE() << "c" << script.code << ": " << fault;
+        for (Inspection::Movers movers : kMovers) {
+          Inspection inspection(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
+          const Faults faults = inspection.AfterABattle(script, kMoveBoard, only, outcome, movers,
+                                                        move.to, move.by, move.in_chain);
+          if (open) {
+            open_faults[script.code] += faults.size();
+          } else {
+            for (const std::string& fault : faults) {
+              ADD_FAILURE() << "c" << script.code << ": " << fault;
+            }
           }
+          effects = inspection.EffectCount();
+          battles += inspection.BattlesLaid();
+          laid = laid || inspection.BattlesLaid() > 0;
+          met = met || inspection.ReachedABattle();
+          condition_met = condition_met || inspection.MetABattle();
+          answers = inspection.BattlesLaid() > 0;
+          if (!answers) break;  // no answer to a battle
         }
-        effects = inspection.EffectCount();
-        battles += inspection.BattlesLaid();
-        laid = laid || inspection.BattlesLaid() > 0;
-        met = met || inspection.ReachedABattle();
-        if (inspection.BattlesLaid() == 0) break;  // no answer to a battle
+        if (!answers) break;
       }
       if (laid) {
         ++runs;
         cards.insert(script.code);
+        if (!met) {
+          unreached.push_back("c" + std::to_string(script.code) + " effect " +
+                              std::to_string(only + 1) +
+                              (condition_met ? ": its probes fail on every battle that meets its "
+                                               "condition, or once the battle's cards have moved on"
+                                             : ": no battle laid meets its condition"));
+        }
       }
       if (met) ++reached;
     }
   }
-  std::printf("battle answers: %zu effects of %zu cards, %zu battles laid, %zu reached\n", runs,
-              cards.size(), battles, reached);
+  std::printf(
+      "battle answers: %zu effects of %zu cards, %zu battles laid, %zu reached; not "
+      "reached:\n",
+      runs, cards.size(), battles, reached);
+  for (const std::string& line : unreached) std::printf("  %s\n", line.c_str());
   std::size_t still_open = 0;
   for (const auto& [code, count] : open_faults) still_open += count > 0;
   std::printf("battle answers yet to be mended: %zu cards\n", still_open);
 }
 
 INSTANTIATE_TEST_SUITE_P(WellFormed, LaterMoves, testing::ValuesIn(kLaterMoves));
+INSTANTIATE_TEST_SUITE_P(WellFormed, BattleMoves, testing::ValuesIn(kBattleMoves));
 
 // The places that an activated effect's cards move on to once it has been activated and before it
 // resolves, and the player who moves them, or, by `taken`, the opponent taking those on the field.
