@@ -340,6 +340,19 @@ TEST(AttackAnswers, AnAttackLetsMeSetASpellFromTheirGraveyard) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && spell.IsControler(me) && spell.IsFacedown());
 }
 
+// The opponent's attacker, which I own, returns to my hand as the cost of its own trigger before
+// the Trap is activated: it is still the opponent's attack that the Trap answers.
+TEST(AttackAnswers, TheSpellSetterAnswersAnAttackerThatLeftBeforehand) {
+  Board board({.turn_player = opponent});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000}, {.owner = me});
+  Card trap = board.Place(me, LOCATION_SZONE, kSpellThief);
+  Card spell = board.Place(opponent, LOCATION_GRAVE, {.type = TYPE_SPELL});
+  board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, Cost::SelfToHand, /*forced=*/true);
+  board.Attack(attacker).Respond(trap).Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_HAND) && attacker.IsControler(me));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && spell.IsControler(me));
+}
+
 // Activated from the hand, it needs a zone for itself besides the one for the Spell.
 TEST(AttackAnswers, FromTheHandTheSpellSetterNeedsTwoFreeZones) {
   for (int free : {1, 2}) {
@@ -580,6 +593,19 @@ TEST(AttackAnswers, AReflectionThatFoundTheMonsterGoneSetsNoFlag) {
       .Respond(second)
       .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
+// My attacked monster, which the opponent owns, returns to their hand as the cost of its own
+// trigger before the Trap is activated: it is still my monster that was attacked, and the Trap,
+// finding it gone, sets no flag.
+TEST(AttackAnswers, AReflectionAnswersAnAttackedMonsterThatLeftBeforehand) {
+  Ambush a(kReflection);
+  Card mine = a.board.Place(me, LOCATION_MZONE, {.attack = 1500}, {.owner = opponent});
+  a.board.MovesItselfOn(mine, EVENT_PRE_DAMAGE_CALCULATE, Cost::SelfToHand, /*forced=*/true);
+  a.board.Attack(a.attacker, mine).Respond(a.trap).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_HAND) && mine.IsControler(opponent));
+  EXPECT_TRUE(a.trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFlagEffect(me, kReflection), 0);
 }
 
 TEST(AttackAnswers, TheWeakerAttackerGainsTheGapBetweenTheLifePoints) {

@@ -234,6 +234,21 @@ TEST(CostlessProcedures, TheGuardianDoesNotAnswerItsOwnPlayersAttack) {
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
 }
 
+// The opponent's attacker, which I own, returns to my hand as the cost of its own trigger, which
+// goes first: it is still the opponent's attack that the Guardian answers, and with the attack gone
+// there is none to negate, so my card stays.
+TEST(CostlessProcedures, TheGuardianAnswersAnAttackerThatLeftBeforehand) {
+  Board board({.turn_player = opponent});
+  Card guardian = board.Place(me, LOCATION_GRAVE, kGuardian);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000}, {.owner = me});
+  board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, Cost::SelfToHand, /*forced=*/true);
+  board.Attack(attacker, mine).Trigger(guardian).Choose(mine).Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_HAND) && attacker.IsControler(me));
+  EXPECT_TRUE(guardian.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+}
+
 // A monster that the player can activate from the hand, and that then stays there.
 Card HandEffect(Board& board, Player player) {
   Card card = board.Place(player, LOCATION_HAND);

@@ -19,6 +19,20 @@ TEST(HeraldicBeast, TheTrapSummonsABeastAndEndsTheOpponentsBattlePhase) {
   EXPECT_FALSE(board.CanAttack(second));
 }
 
+// The opponent's attacker, which I own, returns to my hand as the cost of its own trigger before
+// the Trap is activated: it is still the opponent's attack that the Trap answers.
+TEST(HeraldicBeast, TheTrapAnswersAnAttackerThatLeftBeforehand) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card beast = board.Place(me, LOCATION_HAND, kBeast);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000}, {.owner = me});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, Cost::SelfToHand, /*forced=*/true);
+  board.Attack(attacker).Respond(trap).Choose({beast}).Resolve();
+  EXPECT_TRUE(beast.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanAttack(second));
+}
+
 TEST(HeraldicBeast, TheTrapNeedsABeastInTheHandAndAnOpponentsAttack) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kTrap);

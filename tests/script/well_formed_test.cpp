@@ -2664,10 +2664,10 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
 // controllers, and are yet to be mended: the run counts them in its output, and they fail
 // nothing.
 constexpr Passcode kOpenBattleFaults[] = {
-    122520,   2129638,  2519690,  11426487, 11755663, 11962031, 12930501, 14469229, 15028680,
-    15808381, 16528181, 17536995, 19590644, 19743887, 19748583, 20590784, 20735371, 21522601,
-    21924381, 22201234, 22765132, 23545031, 23804920, 24487411, 24696097, 24907044, 25857246,
-    26988374, 27062594, 27503418, 28427869, 28593329, 29884951, 30603688};
+    122520,   2129638,  2519690,  11755663, 11962031, 14469229, 15028680, 15808381,
+    16528181, 19590644, 19743887, 19748583, 21522601, 21924381, 22201234, 22765132,
+    23545031, 23804920, 24487411, 24696097, 24907044, 25857246, 26988374, 27062594,
+    27503418, 28427869, 28593329, 29884951, 30603688};
 
 // The moves of the battle's cards since the battle: before the answer's window, as an earlier
 // link's cost, or while its link waits, there also banished and returned by the player, or taken by
@@ -2695,7 +2695,7 @@ TEST_P(BattleMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
   const LaterMove& move = GetParam();
   std::size_t runs = 0, battles = 0, reached = 0;
   std::set<Passcode> cards;
-  std::map<Passcode, std::size_t> open_faults;
+  std::map<Passcode, std::pair<std::size_t, std::string>> open_faults;  // count, and the first
   std::vector<std::string> unreached;
   for (const ScriptEntry& script : BundledScripts()) {
     const bool open =
@@ -2710,7 +2710,9 @@ TEST_P(BattleMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
           const Faults faults = inspection.AfterABattle(script, kMoveBoard, only, outcome, movers,
                                                         move.to, move.by, move.in_chain);
           if (open) {
-            open_faults[script.code] += faults.size();
+            auto& [count, first] = open_faults[script.code];
+            if (count == 0 && !faults.empty()) first = faults.front();
+            count += faults.size();
           } else {
             for (const std::string& fault : faults) {
               ADD_FAILURE() << "c" << script.code << ": " << fault;
@@ -2746,8 +2748,11 @@ TEST_P(BattleMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
       runs, cards.size(), battles, reached);
   for (const std::string& line : unreached) std::printf("  %s\n", line.c_str());
   std::size_t still_open = 0;
-  for (const auto& [code, count] : open_faults) still_open += count > 0;
+  for (const auto& [code, fault] : open_faults) still_open += fault.first > 0;
   std::printf("battle answers yet to be mended: %zu cards\n", still_open);
+  for (const auto& [code, fault] : open_faults) {
+    if (fault.first > 0) std::printf("  c%d (%zu): %s\n", code, fault.first, fault.second.c_str());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(WellFormed, LaterMoves, testing::ValuesIn(kLaterMoves));

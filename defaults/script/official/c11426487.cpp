@@ -20,7 +20,7 @@ static bool negtg(const Call& call) {
   if (call.chkc) return call.chkc->IsOnField() && call.chkc->IsControler(call.tp);
   Query yours = Own(call.tp, LOCATION_ONFIELD);
   if (call.IsProbe()) {
-    return Duel::GetAttacker().IsControler(call.Opponent()) && step::CanTarget(call, yours);
+    return aux::OpponentAttacks(call) && step::CanTarget(call, yours);
   }
   Group g = step::Target(call.tp, HINTMSG_DESTROY, yours);
   Duel::SetOperationInfo(CATEGORY_DESTROY,

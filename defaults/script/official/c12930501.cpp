@@ -10,8 +10,6 @@ namespace c12930501 {
 constexpr Passcode id = 12930501;
 constexpr SummonOptions kIgnoringConditions = {.ignore_conditions = true};
 
-static bool condition(const Call& call) { return Duel::GetAttacker().IsControler(call.Opponent()); }
-
 static bool setfilter(Card c) { return c.IsSpell() && c.IsSSetable(); }
 
 static bool target(const Call& call) {
@@ -94,7 +92,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_LEAVE_GRAVE | CATEGORY_SET)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetCondition(condition)
+      .SetCondition(aux::OpponentAttacks)
       .SetTarget(target)
       .SetOperation(step::SSetTarget)
       .Register();

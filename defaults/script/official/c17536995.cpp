@@ -10,8 +10,6 @@ static Query summoned(const Call& call) {
   return Own(call.tp, LOCATION_HAND).Where(heraldic_beast::Is);
 }
 
-static bool condition(const Call& call) { return Duel::GetAttacker().IsControler(call.Opponent()); }
-
 static void activate(const Call& call) {
   if (!step::SummonOne(call, summoned(call))) return;
   Duel::BreakEffect();
@@ -20,7 +18,7 @@ static void activate(const Call& call) {
 
 static void initial_effect(Card c) {
   Activation(c, EVENT_ATTACK_ANNOUNCE)
-      .SetCondition(condition)
+      .SetCondition(aux::OpponentAttacks)
       .Does(action::Summon(summoned, {}, action::Chosen::kForNoPlayer))
       .SetOperation(activate)
       .Register();

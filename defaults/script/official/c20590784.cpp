@@ -8,15 +8,12 @@ namespace c20590784 {
 
 constexpr Passcode id = 20590784;
 
-static bool condition(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  return attacker && !attacker.IsControler(call.tp) && !Duel::GetAttackTarget();
-}
-
 static bool target(const Call& call) {
   Card attacker = Duel::GetAttacker();
   if (call.IsProbe()) {
-    return Duel::IsPlayerCanDraw(call.tp, 1) && attacker.IsOnField() &&
+    // Only while it is still in the battle: one that has moved on since is another card, though
+    // the battle still names it.
+    return Duel::IsPlayerCanDraw(call.tp, 1) && attacker.IsRelateToBattle() &&
            attacker.GetAttack() >= Duel::GetLP(call.tp) && attacker.IsSpecialSummoned();
   }
   Duel::SetOperationInfo(CATEGORY_DRAW, Amount(call.tp, 1));
@@ -51,7 +48,7 @@ static void initial_effect(Card c) {
   Activation(c, EVENT_ATTACK_ANNOUNCE)
       .SetCategory(CATEGORY_DRAW | CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
-      .SetCondition(condition)
+      .SetCondition(aux::OpponentAttacksDirectly)
       .SetTarget(target)
       .SetOperation(activate)
       .Register();

@@ -8,8 +8,11 @@ namespace c20735371 {
 constexpr Passcode id = 20735371;
 
 static bool condition(const Call& call) {
+  // The side it fights on, as the battle tells it: one that has moved on since no longer tells
+  // of itself who controlled it.
   Card attacked = Duel::GetAttackTarget();
-  return attacked && attacked.IsControler(call.tp) && Duel::GetFlagEffect(call.tp, id) == 0;
+  return attacked && step::BattleSideOf(attacked) == call.tp &&
+         Duel::GetFlagEffect(call.tp, id) == 0;
 }
 
 static void reflect(const Call& call) {
