@@ -125,6 +125,21 @@ TEST(Morphtronic, TheDecoyBanishedBeforeItsTriggerResolvesStillWeakensItsDestroy
   EXPECT_EQ(attacker.GetAttack(), 1700);
 }
 
+// Under rules where its trigger follows it, banished from the Graveyard by the cost of another
+// trigger of its own before the weakening is activated: it still weakens its destroyer.
+TEST(Morphtronic, TheDecoyThatMovedOnBeforeItsTriggerStillWeakensItsDestroyer) {
+  Board board({.mode = DUEL_MODE_MR4, .turn_player = opponent});
+  Card decoy = board.Place(me, LOCATION_MZONE, kDecoy);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 2000});
+  Effect banish = ForcedTrigger(decoy, EVENT_BATTLE_DESTROYED)
+                      .SetCost(Cost::SelfBanish)
+                      .SetOperation({})
+                      .Register();
+  board.Attack(attacker, decoy).Forced(decoy, banish).Resolve();
+  ASSERT_TRUE(decoy.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(attacker.GetAttack(), 1700);
+}
+
 // In Defense Position it survives the battle, and then turns an Attack Position monster of the
 // opponent to Defense Position and itself to Attack Position.
 TEST(Morphtronic, TheDecoySurvivesInDefenseAndSwapsPositions) {

@@ -18,11 +18,12 @@ struct Destroyer {
   Card card;
 };
 
-// Keeps the monster that destroyed this card on the link: this card may move on before the
-// operation and then no longer know it.
+// Keeps the monster that destroyed this card on the link. This card may have moved on since the
+// battle, even before this trigger is activated, and then no longer tells by its reason what
+// destroyed it: the battle's record of the monster it fought still does.
 static bool atktg(const Call& call) {
   if (call.IsProbe()) return true;
-  call.e.GetChainData<Destroyer>().card = call.Handler().GetReasonCard();
+  call.e.GetChainData<Destroyer>().card = call.Handler().GetBattleTarget();
   return true;
 }
 
