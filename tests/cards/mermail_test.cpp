@@ -256,6 +256,19 @@ TEST(Mermail, TheLinkRevivesAWaterMonsterWhenTheOpponentDestroysIt) {
   board.Destroy(me, own).NeverOffering(own).Resolve();
 }
 
+// The opponent's attacker, which I own, is destroyed by the same battle and goes to my Graveyard:
+// it was still the opponent's attacking monster that destroyed the Link.
+TEST(Mermail, TheLinkAnswersAnAttackerThatTheSameBattleDestroyed) {
+  Board board({.turn_player = opponent});
+  Card link = board.Place(me, LOCATION_EMZONE, kLink, {.sequence = 0});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1300}, {.owner = me});
+  Card sent = board.Place(me, LOCATION_DECK, kWater);
+  Card revived = board.Place(me, LOCATION_GRAVE, kWater);
+  board.Attack(attacker, link).Trigger(link).Choose({sent}).Choose({revived}).Resolve();
+  ASSERT_TRUE(attacker.IsLocation(LOCATION_GRAVE) && attacker.IsControler(me));
+  EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Mermail, TheLinkTakesTwoAquaFishOrSeaSerpentMonsters) {
   for (auto [race, summonable] : {std::pair(RACE_AQUA, true),
                                   {RACE_SEASERPENT, true},

@@ -887,6 +887,24 @@ TEST(Performapal, TheAnswersAttackerIsAValidTargetOnlyWhileOnTheField) {
   }
 }
 
+// The attacker banishes itself and comes back as the cost of its own trigger, which goes first: it
+// is a new card, out of the battle, and the answer has nothing to target.
+TEST(Performapal, TheAnswerDoesNotTargetAnAttackerThatCameBackANewCard) {
+  Board board({.turn_player = opponent});
+  Card answer = board.Place(me, LOCATION_SZONE, kAnswer);
+  board.Place(me, LOCATION_DECK, kFamily);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Callback comes_back = [](const Call& call) {
+    if (call.IsProbe()) return true;
+    Duel::Remove(call.Handler(), POS_FACEUP, REASON_COST | REASON_TEMPORARY);
+    Duel::ReturnToField(call.Handler());
+    return true;
+  };
+  board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, comes_back, /*forced=*/true);
+  board.Attack(attacker).NeverOffering(answer).Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Performapal, TheAnswerLocksTheExtraDeckThroughThePlayersNextTurn) {
   Board board({.turn_player = opponent});
   Card answer = board.Place(me, LOCATION_SZONE, kAnswer);

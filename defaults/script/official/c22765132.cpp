@@ -16,16 +16,13 @@ static Query fitting(Player tp, int most, Card except = {}) {
       .Except(except);
 }
 
-static bool condition(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  return attacker && !attacker.IsControler(call.tp) && !Duel::GetAttackTarget();
-}
-
 static bool target(const Call& call) {
+  // Only while it is still in the battle: one that has moved on since is another card, though the
+  // battle still names it.
   Card attacker = Duel::GetAttacker();
-  if (call.chkc) return call.chkc == attacker && attacker.IsOnField();
+  if (call.chkc) return call.chkc == attacker && attacker.IsRelateToBattle();
   if (call.IsProbe()) {
-    return attacker.IsOnField() && attacker.IsCanBeEffectTarget(call.e) &&
+    return attacker.IsRelateToBattle() && attacker.IsCanBeEffectTarget(call.e) &&
            Duel::IsExistingMatchingCard(fitting(call.tp, attacker.GetAttack()));
   }
   Duel::SetTargetCard(attacker);
@@ -67,7 +64,7 @@ static void initial_effect(Card c) {
   Activation(c, EVENT_ATTACK_ANNOUNCE)
       .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
       .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetCondition(condition)
+      .SetCondition(aux::OpponentAttacksDirectly)
       .SetTarget(target)
       .SetOperation(activate)
       .Register();

@@ -18,8 +18,10 @@ static bool spcon(const Call& call) {
   Card c = call.Handler();
   if (call.rp != call.Opponent() || !c.IsPreviousControler(call.tp)) return false;
   if (c.IsReason(REASON_EFFECT)) return true;
+  // The attacker's side, as the battle tells it: one that the same battle destroyed no longer
+  // tells of itself who controlled it.
   Card attacker = Duel::GetAttacker();
-  return c.IsReason(REASON_BATTLE) && attacker && attacker.IsControler(call.Opponent());
+  return c.IsReason(REASON_BATTLE) && attacker && step::BattleSideOf(attacker) == call.Opponent();
 }
 
 static bool revived(Card c) { return c.IsMonster() && mermail::IsWater(c); }
