@@ -483,22 +483,31 @@ TEST(BattleStarters, TheGainsAreClearedFromNoLaterLifeOfTheCard) {
   EXPECT_EQ(mine.GetAttack(), 1500);
 }
 
-// Turned face-down and back while its link waits, the card is still the one that attacked: what
-// another effect has given it since, with a reset of the same kind, goes too.
-TEST(BattleStarters, TheGainsAreClearedFromACardTurnedFaceDownAndBack) {
-  Board board;
-  Card mine = board.Place(me, LOCATION_MZONE, kGrowing);
-  Card wall =
-      board.Place(opponent, LOCATION_MZONE, {.defense = 3000}, {.position = POS_FACEUP_DEFENSE});
-  const int printed = mine.GetAttack();
-  board.Attack(mine, wall)
-      .Meanwhile([&] {
-        Duel::ChangePosition(mine, POS_FACEDOWN_DEFENSE);
-        Duel::ChangePosition(mine, POS_FACEUP_ATTACK);
-        step::Give(wall, mine, EFFECT_UPDATE_ATTACK, 500, RESET_EVENT | RESETS_STANDARD_DISABLE);
-      })
-      .Resolve();
-  EXPECT_EQ(mine.GetAttack(), printed);
+// Turned face-down and back, or taken by the opponent, while its link waits, the card is still the
+// one that attacked: what another effect has given it since, with a reset of the same kind, goes
+// too.
+TEST(BattleStarters, TheGainsAreClearedFromACardTurnedFaceDownAndBackOrTaken) {
+  for (bool taken : {false, true}) {
+    SCOPED_TRACE(taken);
+    Board board;
+    Card mine = board.Place(me, LOCATION_MZONE, kGrowing);
+    Card wall =
+        board.Place(opponent, LOCATION_MZONE, {.defense = 3000}, {.position = POS_FACEUP_DEFENSE});
+    const int printed = mine.GetAttack();
+    board.Attack(mine, wall)
+        .Meanwhile([&] {
+          if (taken) {
+            Duel::GetControl(mine, opponent);
+          } else {
+            Duel::ChangePosition(mine, POS_FACEDOWN_DEFENSE);
+            Duel::ChangePosition(mine, POS_FACEUP_ATTACK);
+          }
+          step::Give(wall, mine, EFFECT_UPDATE_ATTACK, 500, RESET_EVENT | RESETS_STANDARD_DISABLE);
+        })
+        .Resolve();
+    ASSERT_EQ(mine.IsControler(opponent), taken);
+    EXPECT_EQ(mine.GetAttack(), printed);
+  }
 }
 
 }  // namespace
