@@ -112,4 +112,16 @@ TEST(EmpoweredWarrior, TheGuardAnswersAnOpponentsAttackerThatHasMovedOnToItsOwne
   }
 }
 
+// Taken by the opponent and destroyed there by my attack, the guard goes to my Graveyard, and its
+// trigger is mine: the attacker was mine, not an opponent's, and nothing is called.
+TEST(EmpoweredWarrior, TheGuardTakenByTheOpponentAnswersNoAttackOfMine) {
+  Board board;
+  Card guard = board.Place(opponent, LOCATION_MZONE, kGuard, {.owner = me});
+  board.Place(me, LOCATION_DECK, {.race = RACE_SPELLCASTER, .attack = 1500});
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, guard).NeverOffering(guard).Resolve();
+  ASSERT_TRUE(guard.IsLocation(LOCATION_GRAVE) && guard.IsControler(me));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
+}
+
 }  // namespace

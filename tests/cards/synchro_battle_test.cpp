@@ -227,6 +227,34 @@ TEST(SynchroBattle, TheFishLetsGoOfABattleOpponentThatLeftBeforehand) {
   EXPECT_TRUE(giant.IsLocation(LOCATION_HAND));
 }
 
+// While its link waits, the battle opponent is turned face-down and back, still in the battle and
+// banished; or it is banished and put back, a new card, or taken by me, no longer the opponent's,
+// and stays.
+TEST(SynchroBattle, TheFishBanishesOnlyTheOpponentsMonsterStillInTheBattle) {
+  enum Way { kFlipped, kPutBack, kTaken };
+  for (Way way : {kFlipped, kPutBack, kTaken}) {
+    SCOPED_TRACE(way);
+    Board board;
+    Card fish = board.Place(me, LOCATION_MZONE, 2405631);
+    Card giant = board.Place(opponent, LOCATION_MZONE, kGiant);
+    board.Attack(fish, giant)
+        .Trigger(fish)
+        .Meanwhile([&] {
+          if (way == kTaken) {
+            Duel::GetControl(giant, me);
+          } else if (way == kFlipped) {
+            Duel::ChangePosition(giant, POS_FACEDOWN_DEFENSE);
+            Duel::ChangePosition(giant, POS_FACEUP_ATTACK);
+          } else {
+            Duel::Remove(giant, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+            Duel::ReturnToField(giant);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(giant.IsLocation(LOCATION_REMOVED), way == kFlipped);
+  }
+}
+
 TEST(SynchroBattle, OnlyOneFishIsBanishedInAStandbyPhase) {
   Board board;
   Card fish = board.Place(me, LOCATION_MZONE, 2405631);
