@@ -322,6 +322,21 @@ TEST(AttackAnswers, AnAttackerThatLeftBeforehandStillAttackedForTheOpponent) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 0);
 }
 
+// My own attacker, which the opponent owns, returns to their hand as the cost of its own trigger:
+// it is still my direct attack, and neither Trap that answers the opponent's is offered.
+TEST(AttackAnswers, MyAttackerThatLeftForItsOwnersHandIsStillMine) {
+  for (Passcode code : {kCyberseTokens, kGraveSynchro}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 2000}, {.owner = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, code);
+    board.Fill(me, LOCATION_GRAVE, 3, {.race = RACE_CYBERSE});
+    board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, Cost::SelfToHand);
+    board.Attack(attacker).Trigger(attacker).NeverOffering(trap).Resolve();
+    EXPECT_TRUE(attacker.IsLocation(LOCATION_HAND) && attacker.IsControler(opponent));
+  }
+}
+
 TEST(AttackAnswers, TheTokensNeedThreeCyberseAndADirectAttack) {
   for (bool direct : {true, false}) {
     Ambush a(kCyberseTokens);
