@@ -404,6 +404,18 @@ TEST(BattleAftermath, TheReplacementStopsForADestroyedMonsterThatMovedOnInAnswer
   }
 }
 
+// Banished from the Graveyard by the cost of its own trigger before the Trap could answer, the
+// destroyed monster was last moved by that cost, not by the battle: the Trap is not offered.
+TEST(BattleAftermath, TheReplacementIsNotOfferedForADestroyedMonsterThatMovedOnBeforehand) {
+  Ambush a(kFacedownReplacement);
+  Card mine = a.board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  Card replacement = a.board.Place(me, LOCATION_DECK, {.attack = 1000});
+  a.board.BanishesItselfOn(mine, EVENT_BATTLE_DESTROYED, /*forced=*/true);
+  a.board.Attack(a.attacker, mine).Forced(mine).NeverOffering(a.trap).Resolve();
+  ASSERT_TRUE(mine.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(replacement.IsLocation(LOCATION_DECK));
+}
+
 // The monster I controlled and the opponent owns goes to their Graveyard: it was mine in the
 // battle, and the replacement comes.
 TEST(BattleAftermath, TheReplacementAnswersMyMonsterThatTheOpponentOwns) {

@@ -15,22 +15,25 @@ static Query replacements(const Call& call, Card destroyed) {
       .Where(step::Summonable(call, kFacedown));
 }
 
-// The player's monster of the battle, as the battle tells it: one that has moved on since no longer
-// tells how it left.
+// Whether an event's card was the player's monster that the battle destroyed, asked at the event:
+// one that has moved on since, by an earlier link's cost say, tells of that later move.
+static bool destroyed_by_battle(Card c, Player tp) {
+  return c.IsReason(REASON_BATTLE) && c.IsPreviousLocation(LOCATION_MZONE) &&
+         c.IsPreviousControler(tp);
+}
+
 static Filter destroyed(const Call& call) {
   return [&call](Card c) {
-    return c.IsAttackAbove(0) && Duel::GetBattleMonster(call.tp) == c &&
-           Duel::IsExistingMatchingCard(replacements(call, c));
+    return c.IsAttackAbove(0) && Duel::IsExistingMatchingCard(replacements(call, c));
   };
 }
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) {
-    return step::HasRoom(call.tp) && !call.eg.empty() && call.eg.IsExists(destroyed(call));
-  }
+  Group kept = step::KeptEventCards(call, call.eg);
+  if (call.IsProbe()) return step::HasRoom(call.tp) && kept.IsExists(destroyed(call));
   // Kept with its field id as the card is activated: one banished from the Graveyard in answer,
-  // say, is no longer the card of the event, though the battle still names it.
-  step::Keep(call.e, call.eg.Find(destroyed(call)));
+  // say, is no longer the card of the event.
+  step::Keep(call.e, kept.Find(destroyed(call)));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
                          CardsFrom(1, call.tp, LOCATION_HAND | LOCATION_DECK));
   return true;
@@ -47,12 +50,13 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_BATTLE_DESTROYED)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_SET)
-      .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect replace = Activation(c, EVENT_BATTLE_DESTROYED)
+                       .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_SET)
+                       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
+                       .SetTarget(target)
+                       .SetOperation(activate)
+                       .Register();
+  step::KeepEventCardsFor(replace, destroyed_by_battle);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
