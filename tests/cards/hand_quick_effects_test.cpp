@@ -53,6 +53,18 @@ TEST(HandQuickEffects, TheDirectStopperStillAnswersAnAttackerThatLeftBeforehand)
   EXPECT_TRUE(board.CanAttack(next));
 }
 
+// My own attacker, which the opponent owns, returns to their hand as the cost of its own trigger:
+// it is still my direct attack, which the card does not answer.
+TEST(HandQuickEffects, TheDirectStopperDoesNotAnswerMyAttackerThatLeftForItsOwner) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kDirectStopper);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1500}, {.owner = opponent});
+  board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, Cost::SelfToHand);
+  board.Attack(attacker).Trigger(attacker).NeverOffering(c).Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_HAND) && attacker.IsControler(opponent));
+  EXPECT_TRUE(c.IsLocation(LOCATION_HAND));
+}
+
 TEST(HandQuickEffects, TheBoostGoesToMyBattlingMonsterBeforeDamage) {
   for (Player turn : {me, opponent}) {
     Board board({.turn_player = turn});
