@@ -296,6 +296,23 @@ inline void DivertFromHand(Card card) {
       .Register();
 }
 
+// What can happen to a card on the field while a link waits, played at once as by an effect:
+// banished for a while and put back, a new card to the rules; turned face-down and back to the
+// position that it had; or taken by its controller's opponent.
+enum class Disturbance { kPutBack, kTurnedAndBack, kTaken };
+inline void Undergo(Card card, Disturbance way) {
+  if (way == Disturbance::kTaken) {
+    Duel::GetControl(card, card.GetControler().Opponent());
+  } else if (way == Disturbance::kTurnedAndBack) {
+    const Position position = card.GetPosition();
+    Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE);
+    Duel::ChangePosition(card, position);
+  } else {
+    Duel::Remove(card, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+    Duel::ReturnToField(card);
+  }
+}
+
 // What a chain link declares of the Tokens it makes and of their Special Summon: how many, and the
 // player that each names.
 inline void ExpectDeclaredTokens(int link, int count, Player tokens, Player summon) {

@@ -74,26 +74,16 @@ TEST(AttackNegation, TheTieToAnAttackerGoneBeforehandHoldsNothing) {
 // the link, it is destroyed and the opponent takes 300. Banished and put back, a new card, it
 // stays and nothing follows.
 TEST(AttackNegation, TheTiedAttackerIsDestroyedWhileItIsStillTheLinksCard) {
-  enum Way { kFlipped, kTaken, kPutBack };
-  for (Way way : {kFlipped, kTaken, kPutBack}) {
-    SCOPED_TRACE(way);
+  for (Disturbance way :
+       {Disturbance::kTurnedAndBack, Disturbance::kTaken, Disturbance::kPutBack}) {
+    SCOPED_TRACE(static_cast<int>(way));
     Ambush a(212652);
     a.board.Attack(a.attacker)
         .Respond(a.trap)
-        .Meanwhile([&] {
-          if (way == kTaken) {
-            Duel::GetControl(a.attacker, me);
-          } else if (way == kFlipped) {
-            Duel::ChangePosition(a.attacker, POS_FACEDOWN_DEFENSE);
-            Duel::ChangePosition(a.attacker, POS_FACEUP_ATTACK);
-          } else {
-            Duel::Remove(a.attacker, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
-            Duel::ReturnToField(a.attacker);
-          }
-        })
+        .Meanwhile([&] { Undergo(a.attacker, way); })
         .Resolve();
-    EXPECT_EQ(a.attacker.IsOnField(), way == kPutBack);
-    EXPECT_EQ(Duel::GetLP(opponent), way == kPutBack ? 8000 : 7700);
+    EXPECT_EQ(a.attacker.IsOnField(), way == Disturbance::kPutBack);
+    EXPECT_EQ(Duel::GetLP(opponent), way == Disturbance::kPutBack ? 8000 : 7700);
   }
 }
 

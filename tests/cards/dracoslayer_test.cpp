@@ -264,9 +264,9 @@ TEST(Dracoslayer, TheDinomistIsNotOfferedWhenAnEarlierLinkTookTheAttackerAway) {
 // While the link waits, the defender is banished and put back, a new card that stays; or it is
 // turned face-down and back, or taken, still the link's target and destroyed with the attacker.
 TEST(Dracoslayer, TheDinomistDestroysTheBattlersThatAreStillItsTargets) {
-  enum Way { kPutBack, kFlipped, kTaken };
-  for (Way way : {kPutBack, kFlipped, kTaken}) {
-    SCOPED_TRACE(way);
+  for (Disturbance way :
+       {Disturbance::kPutBack, Disturbance::kTurnedAndBack, Disturbance::kTaken}) {
+    SCOPED_TRACE(static_cast<int>(way));
     Board board;
     Card dinomist = board.Place(me, LOCATION_MZONE, kDinomist);
     Card attacker = board.Place(me, LOCATION_MZONE, kPendulum);
@@ -274,20 +274,10 @@ TEST(Dracoslayer, TheDinomistDestroysTheBattlersThatAreStillItsTargets) {
         board.Place(opponent, LOCATION_MZONE, {.defense = 2500}, {.position = POS_FACEUP_DEFENSE});
     board.Attack(attacker, defender)
         .Trigger(dinomist)
-        .Meanwhile([&] {
-          if (way == kTaken) {
-            Duel::GetControl(defender, me);
-          } else if (way == kFlipped) {
-            Duel::ChangePosition(defender, POS_FACEDOWN_DEFENSE);
-            Duel::ChangePosition(defender, POS_FACEUP_DEFENSE);
-          } else {
-            Duel::Remove(defender, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
-            Duel::ReturnToField(defender);
-          }
-        })
+        .Meanwhile([&] { Undergo(defender, way); })
         .Resolve();
     EXPECT_FALSE(attacker.IsOnField());
-    EXPECT_EQ(defender.IsOnField(), way == kPutBack);
+    EXPECT_EQ(defender.IsOnField(), way == Disturbance::kPutBack);
     EXPECT_TRUE(dinomist.IsOnField());
   }
 }

@@ -387,27 +387,15 @@ TEST(EquipTriggers, ABattleTargetThatLeftBeforeTheLinkIsNotBanished) {
 // While the link waits, the battle target is banished and put back, a new card that stays; or it is
 // taken by the Spell's player, or turned face-down and back, still the link's target and banished.
 TEST(EquipTriggers, TheBattleTargetIsBanishedOnlyWhileItIsTheLinksTarget) {
-  enum Way { kPutBack, kTaken, kFlipped };
-  for (Way way : {kPutBack, kTaken, kFlipped}) {
-    SCOPED_TRACE(way);
+  for (Disturbance way :
+       {Disturbance::kPutBack, Disturbance::kTaken, Disturbance::kTurnedAndBack}) {
+    SCOPED_TRACE(static_cast<int>(way));
     Board board;
     Card monster = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT});
     Card wall = board.Place(opponent, LOCATION_MZONE, {.defense = 2000}, kDefending);
     PlayOn(board, 11471117, monster);
-    board.Attack(monster, wall)
-        .Meanwhile([&] {
-          if (way == kTaken) {
-            Duel::GetControl(wall, me);
-          } else if (way == kFlipped) {
-            Duel::ChangePosition(wall, POS_FACEDOWN_DEFENSE);
-            Duel::ChangePosition(wall, POS_FACEUP_DEFENSE);
-          } else {
-            Duel::Remove(wall, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
-            Duel::ReturnToField(wall);
-          }
-        })
-        .Resolve();
-    EXPECT_EQ(wall.IsLocation(LOCATION_REMOVED), way != kPutBack);
+    board.Attack(monster, wall).Meanwhile([&] { Undergo(wall, way); }).Resolve();
+    EXPECT_EQ(wall.IsLocation(LOCATION_REMOVED), way != Disturbance::kPutBack);
   }
 }
 

@@ -231,27 +231,14 @@ TEST(SynchroBattle, TheFishLetsGoOfABattleOpponentThatLeftBeforehand) {
 // banished; or it is banished and put back, a new card, or taken by me, no longer the opponent's,
 // and stays.
 TEST(SynchroBattle, TheFishBanishesOnlyTheOpponentsMonsterStillInTheBattle) {
-  enum Way { kFlipped, kPutBack, kTaken };
-  for (Way way : {kFlipped, kPutBack, kTaken}) {
-    SCOPED_TRACE(way);
+  for (Disturbance way :
+       {Disturbance::kTurnedAndBack, Disturbance::kPutBack, Disturbance::kTaken}) {
+    SCOPED_TRACE(static_cast<int>(way));
     Board board;
     Card fish = board.Place(me, LOCATION_MZONE, 2405631);
     Card giant = board.Place(opponent, LOCATION_MZONE, kGiant);
-    board.Attack(fish, giant)
-        .Trigger(fish)
-        .Meanwhile([&] {
-          if (way == kTaken) {
-            Duel::GetControl(giant, me);
-          } else if (way == kFlipped) {
-            Duel::ChangePosition(giant, POS_FACEDOWN_DEFENSE);
-            Duel::ChangePosition(giant, POS_FACEUP_ATTACK);
-          } else {
-            Duel::Remove(giant, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
-            Duel::ReturnToField(giant);
-          }
-        })
-        .Resolve();
-    EXPECT_EQ(giant.IsLocation(LOCATION_REMOVED), way == kFlipped);
+    board.Attack(fish, giant).Trigger(fish).Meanwhile([&] { Undergo(giant, way); }).Resolve();
+    EXPECT_EQ(giant.IsLocation(LOCATION_REMOVED), way == Disturbance::kTurnedAndBack);
   }
 }
 
