@@ -2663,10 +2663,7 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
 // The cards whose answers to a battle still act on the battle's moved cards, or read their
 // controllers, and are yet to be mended: the run counts them in its output, and they fail
 // nothing.
-constexpr Passcode kOpenBattleFaults[] = {
-    122520,   2519690,  11755663, 11962031, 14469229, 15808381, 19743887,
-    19748583, 21522601, 21924381, 22201234, 24487411, 24696097, 24907044,
-    26988374, 27062594, 27503418, 28427869, 28593329, 29884951, 30603688};
+constexpr Passcode kOpenBattleFaults[] = {19748583};
 
 // The moves of the battle's cards since the battle: before the answer's window, as an earlier
 // link's cost, or while its link waits, there also banished and returned by the player, or taken by

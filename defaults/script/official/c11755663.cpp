@@ -15,15 +15,16 @@ static std::pair<Card, Card> battlers(Player tp) {
   Card attacker = Duel::GetAttacker();
   Card target = Duel::GetAttackTarget();
   if (!attacker || !target) return {};
-  if (attacker.IsControler(tp)) return {attacker, target};
+  // The sides as the battle tells them: a monster that has moved on since no longer tells of
+  // itself who controlled it.
+  if (step::BattleSideOf(attacker) == tp) return {attacker, target};
   return {target, attacker};
 }
 
 static bool savecon(const Call& call) {
   auto [own, other] = battlers(call.tp);
-  return own && other && own.IsControler(call.tp) && other.IsControler(call.Opponent()) &&
-         own != call.Handler() && own.IsSetCard(SET_DINOWRESTLER) && own.IsRelateToBattle() &&
-         other.GetAttack() >= own.GetAttack();
+  return own && other && own != call.Handler() && own.IsSetCard(SET_DINOWRESTLER) &&
+         own.IsRelateToBattle() && other.GetAttack() >= own.GetAttack();
 }
 
 static bool savecost(const Call& call) {

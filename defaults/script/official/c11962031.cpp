@@ -40,7 +40,7 @@ static bool destg(const Call& call) {
 
 static void desop(const Call& call) {
   Card monster = call.e.GetLabelObject<Card>();
-  if (monster && monster.IsControler(call.tp) && monster.IsRelateToBattle()) {
+  if (monster && monster.IsRelateToBattle() && monster.IsControler(call.tp)) {
     Duel::Destroy(monster, REASON_EFFECT);
   }
 }

@@ -41,7 +41,11 @@ static bool descon(const Call& call) {
 
 static bool destg(const Call& call) {
   Card target = Duel::GetAttackTarget();
-  if (call.IsProbe()) return Duel::GetAttacker() == call.Handler() && target;
+  // Only while it is still in the battle: one that has moved on since is another card, though the
+  // battle still names it.
+  if (call.IsProbe()) {
+    return Duel::GetAttacker() == call.Handler() && target && target.IsRelateToBattle();
+  }
   Duel::SetTargetCard(target);
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(target));
   return true;

@@ -17,7 +17,9 @@ static int indval(Effect, Effect, Reason r, Player) { return (r & REASON_EFFECT)
 
 static Card own_battler(Player tp) {
   Card attacker = Duel::GetAttacker();
-  return attacker && attacker.IsControler(tp) ? attacker : Duel::GetAttackTarget();
+  // The sides as the battle tells them: a monster that has moved on since no longer tells of
+  // itself who controlled it.
+  return attacker && step::BattleSideOf(attacker) == tp ? attacker : Duel::GetAttackTarget();
 }
 
 static bool atktg(const Call& call) {

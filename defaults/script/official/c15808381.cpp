@@ -16,7 +16,7 @@ static bool descon(const Call& call) {
   Card attacker = Duel::GetAttacker();
   Card target = Duel::GetAttackTarget();
   Card mine = attacker;
-  if (attacker.IsControler(call.Opponent())) {
+  if (step::BattleSideOf(attacker) == call.Opponent()) {
     if (!target) return false;
     mine = target;
   }
@@ -33,7 +33,7 @@ static bool destg(const Call& call) {
 
 static void desop(const Call& call) {
   Card mine = call.e.GetLabelObject<Card>();
-  if (mine && mine.IsControler(call.tp) && mine.IsRelateToBattle()) {
+  if (mine && mine.IsRelateToBattle() && mine.IsControler(call.tp)) {
     Duel::Destroy(mine, REASON_EFFECT);
   }
 }

@@ -17,14 +17,14 @@ static bool effect_con(const Call& call) {
 
 static bool attack_con(const Call& call) {
   Card attacked = Duel::GetAttackTarget();
-  return aux::OpponentAttacks(call) && attacked && attacked.IsControler(call.tp);
+  return aux::OpponentAttacks(call) && attacked && step::BattleSideOf(attacked) == call.tp;
 }
 
 // Keeps the opponent's monster as the label object, and as the label whether it is the attacker.
 static bool target(const Call& call) {
   if (call.IsProbe()) return step::CanSummonSelf(call);
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(call.Handler(), call.tp));
-  bool in_battle = Duel::CheckEvent(EVENT_BE_BATTLE_TARGET).has_value();
+  bool in_battle = call.e.GetCode() == EVENT_BE_BATTLE_TARGET;
   Card monster = in_battle ? Duel::GetAttacker() : step::AnsweredCard(call);
   call.e.SetLabel(in_battle).SetLabelObject(monster);
   if (!monster) return true;

@@ -13,7 +13,7 @@ constexpr Passcode id = 21522601;
 static bool atkcon(const Call& call) {
   Card mine = Duel::GetBattleMonster(call.tp);
   Card theirs = Duel::GetBattleMonster(call.Opponent());
-  return mine && theirs && mine.IsRace(RACE_SPELLCASTER) && theirs.IsControler(call.Opponent());
+  return mine && theirs && mine.IsRace(RACE_SPELLCASTER);
 }
 
 static Query hidden_spells(const Call& call) {

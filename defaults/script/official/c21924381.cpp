@@ -10,7 +10,7 @@ constexpr Passcode id = 21924381;
 
 static bool condition(const Call& call) {
   Card target = Duel::GetAttackTarget();
-  return target && target.IsFaceup() && target.IsControler(call.tp) && heroic::Is(target);
+  return target && target.IsFaceup() && step::BattleSideOf(target) == call.tp && heroic::Is(target);
 }
 
 static Query stand_ins(const Call& call) {
@@ -22,7 +22,11 @@ static Query stand_ins(const Call& call) {
 static bool target(const Call& call) {
   if (call.IsProbe()) return step::CanTarget(call, stand_ins(call));
   step::Target(call.tp, HINTMSG_FACEUP, stand_ins(call));
-  Duel::GetAttacker().CreateEffectRelation(call.e);
+  // Only while it is still in the battle: one that has moved on since is another card, though the
+  // battle still names it.
+  if (Card attacker = Duel::GetAttacker(); attacker && attacker.IsRelateToBattle()) {
+    attacker.CreateEffectRelation(call.e);
+  }
   return true;
 }
 

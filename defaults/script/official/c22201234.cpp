@@ -10,7 +10,7 @@ constexpr Passcode id = 22201234;
 static bool negcon(const Call& call) {
   Card attacked = Duel::GetAttackTarget();
   return attacked && attacked.IsFaceup() && lightsworn::Is(attacked) &&
-         attacked.IsControler(call.tp);
+         step::BattleSideOf(attacked) == call.tp;
 }
 
 static bool negcost(const Call& call) {

@@ -17,7 +17,8 @@ static bool declare_destruction(Card c) {
 static bool battletg(const Call& call) {
   Card bc = call.Handler().GetBattleTarget();
   if (call.IsProbe()) return bc && bc.IsFaceup() && !(bc.IsLinkMonster() && bc.IsLinkAbove(3));
-  return !bc || declare_destruction(bc);
+  // Only while it is still in the battle: one that has moved on since is another card.
+  return !bc || !bc.IsRelateToBattle() || declare_destruction(bc);
 }
 
 static void battleop(const Call& call) {

@@ -61,15 +61,17 @@ static void negop(const Call& call) {
   }
 }
 
-static bool rmcon(const Call& call) { return Duel::GetAttacker().IsControler(call.Opponent()); }
+static bool rmcon(const Call& call) { return aux::OpponentAttacks(call); }
 
 static bool rmtg(const Call& call) {
   Card c = call.Handler();
   Card attacker = Duel::GetAttacker();
-  if (call.chkc) return call.chkc == attacker;
+  // Only while it is still in the battle: one that has moved on since is another card, though the
+  // battle still names it.
+  if (call.chkc) return call.chkc == attacker && attacker.IsRelateToBattle();
   if (call.IsProbe()) {
-    return c.IsAbleToRemove() && attacker.IsCanBeEffectTarget(call.e) &&
-           !c.IsStatus(STATUS_CHAINING);
+    return c.IsAbleToRemove() && attacker.IsRelateToBattle() &&
+           attacker.IsCanBeEffectTarget(call.e) && !c.IsStatus(STATUS_CHAINING);
   }
   Duel::SetTargetCard(attacker);
   return step::DeclareSelf(call, CATEGORY_REMOVE, PLAYER_0);

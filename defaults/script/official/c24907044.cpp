@@ -11,8 +11,8 @@ namespace c24907044 {
 constexpr Passcode id = 24907044;
 
 static bool in_battle(Card attacker, Player opponent) {
-  return attacker && attacker.IsControler(opponent) && attacker.IsFaceup() &&
-         attacker.IsRelateToBattle();
+  return attacker && attacker.IsRelateToBattle() && attacker.IsControler(opponent) &&
+         attacker.IsFaceup();
 }
 
 static bool pzcon(const Call& call) {

@@ -13,7 +13,10 @@ static bool IsFetched(Card c) { return c.IsCode(kFetched); }
 
 static bool postg(const Call& call) {
   Card tc = Duel::GetAttackTarget();
-  if (call.IsProbe()) return tc && tc.IsControler(call.Opponent()) && tc.IsCanChangePosition();
+  if (call.IsProbe()) {
+    return tc && tc.IsRelateToBattle() && tc.IsControler(call.Opponent()) &&
+           tc.IsCanChangePosition();
+  }
   return step::Declare(call, CATEGORY_POSITION, TheCards(tc));
 }
 

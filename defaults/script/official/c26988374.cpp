@@ -14,7 +14,7 @@ static bool damcon(const Call& call) {
   Card mine = Duel::GetBattleMonster(call.tp);
   Card theirs = Duel::GetBattleMonster(call.Opponent());
   return mine && theirs && theirs.GetBaseAttack() > 0 && magikey::IsNormalOrMagikey(mine) &&
-         mine.IsControler(call.tp) && theirs.IsPreviousControler(call.Opponent());
+         theirs.IsPreviousControler(call.Opponent());
 }
 
 static bool damtg(const Call& call) {

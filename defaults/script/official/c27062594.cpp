@@ -17,10 +17,6 @@ static constexpr MonsterData kMonster = {.code = id,
                                          .race = RACE_FIEND,
                                          .attribute = ATTRIBUTE_LIGHT};
 
-static bool condition(const Call& call) {
-  return Duel::GetAttacker().IsControler(call.Opponent()) && !Duel::GetAttackTarget();
-}
-
 static bool can_summon(Player tp) {
   return Duel::GetLocationCount(tp, LOCATION_MZONE) > 0 &&
          Duel::IsPlayerCanSpecialSummonMonster(tp, kMonster);
@@ -91,7 +87,7 @@ static void activate(const Call& call) {
 static void initial_effect(Card c) {
   Activation(c, EVENT_ATTACK_ANNOUNCE)
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetCondition(condition)
+      .SetCondition(aux::OpponentAttacksDirectly)
       .SetTarget(target)
       .SetOperation(activate)
       .Register();

@@ -11,7 +11,7 @@ constexpr SummonOptions kSynchroSummon = {.type = SUMMON_TYPE_SYNCHRO};
 
 static bool condition(const Call& call) {
   Card attacked = Duel::GetAttackTarget();
-  return attacked && attacked.IsFaceup() && attacked.IsControler(call.tp) &&
+  return attacked && attacked.IsFaceup() && step::BattleSideOf(attacked) == call.tp &&
          attacked.IsType(TYPE_SYNCHRO);
 }
 

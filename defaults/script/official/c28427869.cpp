@@ -9,8 +9,6 @@ namespace c28427869 {
 
 constexpr Passcode id = 28427869;
 
-static bool spcon(const Call& call) { return Duel::GetAttacker().IsControler(call.Opponent()); }
-
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonSelf(call) && Duel::GetBattleDamage(call.tp) > 0;
   return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
@@ -48,7 +46,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, id)
-      .SetCondition(spcon)
+      .SetCondition(aux::OpponentAttacks)
       .SetTarget(sptg)
       .SetOperation(spop)
       .Register();

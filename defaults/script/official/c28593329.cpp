@@ -12,8 +12,10 @@ static bool cost(const Call& call) {
   Card c = call.Handler();
   Card target = Duel::GetAttackTarget();
   if (call.IsProbe()) {
-    return c.IsAbleToGraveAsCost() && target && target.IsControler(call.tp) &&
-           target.IsRace(RACE_FAIRY) && target.IsReleasable();
+    // Only while it is still in the battle: one that has moved on since is another card, though
+    // the battle still names it.
+    return c.IsAbleToGraveAsCost() && target && target.IsRelateToBattle() &&
+           target.IsControler(call.tp) && target.IsRace(RACE_FAIRY) && target.IsReleasable();
   }
   call.e.SetLabel(target.GetBaseAttack());
   Duel::Release(target, REASON_COST);

@@ -13,14 +13,16 @@ constexpr Passcode id = 29884951;
 // Your battling monster first, then the opponent's.
 static std::pair<Card, Card> battle_pair(Player tp) {
   Card a = Duel::GetAttacker(), b = Duel::GetAttackTarget();
-  if (a && !a.IsControler(tp)) std::swap(a, b);
+  // The sides as the battle tells them: a monster that has moved on since no longer tells of
+  // itself who controlled it.
+  if (a && step::BattleSideOf(a) != tp) std::swap(a, b);
   return {a, b};
 }
 
 static bool destg(const Call& call) {
   auto [a, b] = battle_pair(call.tp);
   if (call.IsProbe()) {
-    return a && a.IsRace(RACE_WYRM) && b && b.IsControler(call.Opponent()) &&
+    return a && a.IsRace(RACE_WYRM) && b && step::BattleSideOf(b) == call.Opponent() &&
            b.IsSummonLocation(LOCATION_EXTRA);
   }
   Group both = Group(call.Handler());

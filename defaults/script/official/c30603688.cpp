@@ -12,7 +12,9 @@ constexpr Passcode id = 30603688;
 static bool atkcon(const Call& call) {
   Card m = Duel::GetAttackTarget();
   if (!m) return false;
-  if (m.IsControler(call.Opponent())) m = Duel::GetAttacker();
+  // The sides as the battle tells them: a monster that has moved on since no longer tells of
+  // itself who controlled it.
+  if (step::BattleSideOf(m) == call.Opponent()) m = Duel::GetAttacker();
   if (m == call.Handler() || !m.IsRace(RACE_SPELLCASTER) || !m.IsAttribute(ATTRIBUTE_DARK) ||
       !m.IsRelateToBattle()) {
     return false;
