@@ -247,6 +247,46 @@ TEST(SummonAnswers, DoubleSweepLeavesAMonsterTurnedFaceDown) {
   EXPECT_TRUE(seen.IsLocation(LOCATION_GRAVE) && seen_namesake.IsLocation(LOCATION_GRAVE));
 }
 
+// What happens to one of the two while the link waits: turned face-down and up again, or taken, it
+// is still a face-up target that the opponent summoned, and goes with its namesakes; banished and
+// returned, it is a new card that the Trap no longer holds, and stays with its namesakes.
+TEST(SummonAnswers, DoubleSweepSendsWhatIsStillItsTargetAsTheLinkWaits) {
+  struct Case {
+    const char* meanwhile;
+    void (*disturb)(Card);
+    bool sent;
+  };
+  for (Case row : {Case{"turned face-down and up",
+                        [](Card c) {
+                          Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE);
+                          Duel::ChangePosition(c, POS_FACEUP_ATTACK);
+                        },
+                        true},
+                   {"taken", [](Card c) { Duel::GetControl(c, me); }, true},
+                   {"banished and returned",
+                    [](Card c) {
+                      Duel::Remove(c, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+                      Duel::ReturnToField(c);
+                    },
+                    false}}) {
+    SCOPED_TRACE(row.meanwhile);
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kDoubleSweep);
+    Card disturbed = board.Place(opponent, LOCATION_HAND, {.code = 90000003});
+    Card other = board.Place(opponent, LOCATION_HAND, {.code = 90000004});
+    Card disturbed_namesake = board.Place(opponent, LOCATION_DECK, {.code = 90000003});
+    Card other_namesake = board.Place(opponent, LOCATION_DECK, {.code = 90000004});
+    board.Do(opponent, [=](const Call& call) { Duel::SpecialSummon(disturbed + other, call.tp); })
+        .By(me)
+        .Respond(trap)
+        .Meanwhile([&] { row.disturb(disturbed); })
+        .Resolve();
+    EXPECT_EQ(disturbed.IsLocation(LOCATION_GRAVE), row.sent);
+    EXPECT_EQ(disturbed_namesake.IsLocation(LOCATION_GRAVE), row.sent);
+    EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE) && other_namesake.IsLocation(LOCATION_GRAVE));
+  }
+}
+
 TEST(SummonAnswers, DoubleSweepIsRefusedForOneMonster) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kDoubleSweep);
@@ -318,6 +358,31 @@ TEST(SummonAnswers, CallsAnswerOnlyTheOpponent) {
     (code == kDinoCall ? board.SummonByEffect(monster) : board.Summon(monster))
         .NeverOffering(trap)
         .Resolve();
+  }
+}
+
+// Who controls the summoned monster is asked as the summon left it: one that the opponent summoned
+// to their field from my Graveyard, and that went back there as the cost of its own trigger, is
+// answered; one of theirs that I summoned, and that went back to their Graveyard so, is not.
+TEST(SummonAnswers, DinoCallAsksWhoControlledTheMonsterAsItWasSummoned) {
+  for (Player summoner : {opponent, me}) {
+    SCOPED_TRACE(summoner == opponent ? "their summon" : "mine");
+    Board board({.turn_player = summoner});
+    Card trap = board.Place(me, LOCATION_SZONE, kDinoCall);
+    Card dinosaur = board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR});
+    Card summoned = board.Place(summoner.Opponent(), LOCATION_GRAVE);
+    board.MovesItselfOn(summoned, EVENT_SPSUMMON_SUCCESS, Cost::SelfToGrave);
+    Play play = board.Do(summoner, [summoned](const Call& call) {
+      Duel::SpecialSummon(summoned, call.tp);
+    });
+    (void)play.Trigger(summoned);
+    if (summoner == me) {
+      play.NeverOffering(trap).Resolve();
+      continue;
+    }
+    play.By(me).Respond(trap).Resolve();
+    EXPECT_TRUE(summoned.IsLocation(LOCATION_GRAVE) && summoned.IsControler(me));
+    EXPECT_TRUE(dinosaur.IsOnField());
   }
 }
 
@@ -462,19 +527,26 @@ TEST(SummonAnswers, MimicBecomesTheNormalSummonedWarrior) {
 
 // The summon is asked for as a LIGHT Warrior Normal Monster with the summoned monster's name and
 // Level.
+// Only its own player's lock counts, also as the link resolves.
 TEST(SummonAnswers, OnlyALockThatFitsTheMimicsCopyKeepsItBack) {
-  const std::pair<bool (*)(Effect, Card), bool> cases[] = {
-      {[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_LIGHT); }, false},
-      {[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_WIND); }, true},
-      {[](Effect, Card c) { return c.IsRace(RACE_WARRIOR); }, false},
-      {[](Effect, Card c) { return c.IsLevel(3); }, false},
-      {[](Effect, Card c) { return c.IsLevel(4); }, true},
-      {[](Effect, Card c) { return c.IsCode(90000008); }, false}};
-  for (auto [lock, offered] : cases) {
+  struct Case {
+    bool (*lock)(Effect, Card);
+    Player locked;
+    bool offered;
+  };
+  const Case cases[] = {
+      {[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_LIGHT); }, me, false},
+      {[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_WIND); }, me, true},
+      {[](Effect, Card c) { return c.IsRace(RACE_WARRIOR); }, me, false},
+      {[](Effect, Card c) { return c.IsLevel(3); }, me, false},
+      {[](Effect, Card c) { return c.IsLevel(4); }, me, true},
+      {[](Effect, Card c) { return c.IsCode(90000008); }, me, false},
+      {[](Effect, Card c) { return c.IsCode(90000008); }, opponent, true}};
+  for (auto [lock, locked, offered] : cases) {
     Board board;
     Card trap = board.Place(me, LOCATION_SZONE, kMimic);
     Card warrior = board.Place(me, LOCATION_HAND, {.code = 90000008, .level = 3});
-    board.Affect(me, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget(lock);
+    board.Affect(locked, EFFECT_CANNOT_SPECIAL_SUMMON).SetTarget(lock);
     Play play = board.Summon(warrior);
     (offered ? play.Respond(trap) : play.NeverOffering(trap)).Resolve();
     EXPECT_EQ(trap.IsLocation(LOCATION_MZONE), offered);

@@ -865,6 +865,43 @@ TEST(Steps, ATriggerFindsAgainOnlyTheEventCardsThatHaveNotMovedSince) {
   EXPECT_FALSE(asked) << "nothing passed the test";
 }
 
+// What a condition kept of an event lasts while its trigger waits, even once every card of the
+// event has moved on and another effect has kept the cards of that move: asked again before it is
+// offered, the trigger judges nothing of the card's later move, though that move would pass its
+// test, and so it is not offered.
+TEST(Steps, ATriggerWhoseEventCardsAllMovedOnFindsNothingOfTheirLaterMove) {
+  Board board({.turn_player = opponent});
+  constexpr Plain kContinuous = {.type = TYPE_SPELL | TYPE_CONTINUOUS};
+  constexpr Reason kByEffectAsCost = REASON_EFFECT | REASON_COST;
+  Card watcher = board.Place(me, LOCATION_SZONE, kContinuous);
+  Card moves = board.Place(me, LOCATION_MZONE);
+  OptionalTrigger(watcher, LOCATION_SZONE, EVENT_DESTROYED)
+      .SetCondition([](const Call& call) {
+        return step::KeepEventCards(
+            call, [](Card c) { return c.IsLocation(LOCATION_GRAVE) && c.IsReason(REASON_EFFECT); });
+      })
+      .SetTarget([](const Call& call) { return !step::KeptEventCards(call, call.eg).empty(); })
+      .Register();
+  Card keeper = board.Place(opponent, LOCATION_SZONE, kContinuous);
+  Watcher(keeper, LOCATION_SZONE, EVENT_TO_GRAVE)
+      .SetCondition(
+          [](const Call& call) { return step::KeepEventCards(call, [](Card) { return true; }); })
+      .SetOperation({})
+      .Register();
+  ForcedTrigger(keeper, LOCATION_SZONE, EVENT_DESTROYED)
+      .SetCost([moves](const Call& call) {
+        if (call.IsProbe()) return true;
+        Duel::Remove(moves, POS_FACEUP, kByEffectAsCost);
+        Duel::SendtoGrave(moves, kByEffectAsCost);
+        return true;
+      })
+      .Register();
+  board.Do(opponent, [=](const Call&) { Duel::Destroy(moves, REASON_EFFECT); })
+      .NeverOffering(watcher)
+      .Resolve();
+  EXPECT_TRUE(moves.IsLocation(LOCATION_GRAVE) && moves.IsReason(REASON_EFFECT));
+}
+
 // Two events of one effect's resolution, each answered once the chain is over: the trigger of the
 // first still finds its own card, which the condition kept before the second event came.
 TEST(Steps, EachWaitingTriggerFindsTheCardsOfItsOwnEvent) {

@@ -5,16 +5,19 @@ namespace c11925569 {
 
 constexpr Passcode id = 11925569;
 
-static bool condition(const Call& call) {
-  Player opponent = call.Opponent();
-  return call.eg.IsExists([opponent](Card c) { return c.IsControler(opponent); });
-}
+// Who controls the summoned monsters is kept as the summon ends: one that has moved on since, as
+// the cost of its own trigger say, no longer tells who controlled it as it was summoned.
+static bool controlled_by_opponent(Card c, Player tp) { return c.IsControler(tp.Opponent()); }
+
+static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_SPSUMMON_SUCCESS)
-      .SetCondition(condition)
-      .Does(action::Summon(Yours(LOCATION_HAND, [](Card c) { return c.IsRace(RACE_DINOSAUR); })))
-      .Register();
+  Effect call_dinosaur =
+      Activation(c, EVENT_SPSUMMON_SUCCESS)
+          .SetCondition(condition)
+          .Does(action::Summon(Yours(LOCATION_HAND, [](Card c) { return c.IsRace(RACE_DINOSAUR); })))
+          .Register();
+  step::KeepEventCardsFor(call_dinosaur, controlled_by_opponent);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
