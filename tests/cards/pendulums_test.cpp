@@ -297,6 +297,23 @@ TEST(Pendulums, CopiedScalesAreThoseOfTheResolutionAndEndWithTheTurn) {
   EXPECT_EQ(card.GetLeftScale(), printed);
 }
 
+// Banished and returned while its link waits, it is a new card that the link no longer holds, and
+// keeps its own scales.
+TEST(Pendulums, ACardThatLeftAndCameBackCopiesNoScale) {
+  Board board;
+  Card card = board.Place(me, LOCATION_PZONE, 26638543);
+  int printed = card.GetLeftScale();
+  board.Place(opponent, LOCATION_PZONE, OfScale(printed == 9 ? 2 : 9));
+  board.Activate(card)
+      .Meanwhile([&] {
+        Duel::Remove(card, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+        Duel::ReturnToField(card);
+      })
+      .Resolve();
+  ASSERT_TRUE(card.IsLocation(LOCATION_PZONE));
+  EXPECT_EQ(card.GetLeftScale(), printed);
+}
+
 TEST(Pendulums, MatchingScalesGiveADirectAttackThatDestroysEveryScale) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, 26638543);
@@ -378,6 +395,44 @@ TEST(Pendulums, TheZombiesAreThoseOfTheResolution) {
   board.Destroy(opponent, zombie + warrior).Resolve();
   EXPECT_FALSE(zombie.IsOnField());
   EXPECT_TRUE(warrior.IsOnField());
+}
+
+// What happens to a summoned Zombie while the link waits: turned face-down and up again, or taken,
+// it is still a related face-up Zombie that its player Pendulum Summoned, and is protected;
+// banished and returned, it is a new card and is not.
+TEST(Pendulums, TheZombiesProtectedAreThoseStillTiedToTheLink) {
+  struct Case {
+    const char* meanwhile;
+    void (*disturb)(Card);
+    bool protected_;
+  };
+  for (Case row : {Case{"turned face-down and up",
+                        [](Card c) {
+                          Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE);
+                          Duel::ChangePosition(c, POS_FACEUP_ATTACK);
+                        },
+                        true},
+                   {"taken", [](Card c) { Duel::GetControl(c, opponent); }, true},
+                   {"banished and returned",
+                    [](Card c) {
+                      Duel::Remove(c, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+                      Duel::ReturnToField(c);
+                    },
+                    false}}) {
+    SCOPED_TRACE(row.meanwhile);
+    Board board;
+    Card card = board.Place(me, LOCATION_PZONE, 13760677);
+    board.Place(me, LOCATION_PZONE, kScaleEight);
+    Card zombie = board.Place(me, LOCATION_HAND, {.race = RACE_ZOMBIE});
+    board.SpecialSummon(card)
+        .Choose(zombie)
+        .Trigger(card)
+        .Meanwhile([&] { row.disturb(zombie); })
+        .Resolve();
+    ASSERT_TRUE(zombie.IsFaceup() && zombie.IsLocation(LOCATION_MZONE));
+    board.Destroy(opponent, zombie).Resolve();
+    EXPECT_EQ(zombie.IsOnField(), row.protected_);
+  }
 }
 
 TEST(Pendulums, AWonBattleRecoversAPendulumMonster) {
