@@ -280,6 +280,58 @@ TEST(Lunalight, TheTokenSpellTargetsOnlyWhatIsStillAFusionMonster) {
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 0);
 }
 
+// What happens to the target while the link waits: turned face-down and up again, it is a face-up
+// target still and gains; taken, it gains too and counts among the opponent's monsters; banished
+// and returned, it is a new card and gains nothing. The token comes each time.
+TEST(Lunalight, TheTokenSpellGivesATKToWhatIsStillItsTarget) {
+  struct Case {
+    const char* meanwhile;
+    void (*disturb)(Card);
+    int attack;
+  };
+  for (Case row : {Case{"turned face-down and up",
+                        [](Card c) {
+                          Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE);
+                          Duel::ChangePosition(c, POS_FACEUP_ATTACK);
+                        },
+                        3000 + 1000},
+                   {"taken", [](Card c) { Duel::GetControl(c, opponent); }, 3000 + 1500},
+                   {"banished and returned",
+                    [](Card c) {
+                      Duel::Remove(c, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+                      Duel::ReturnToField(c);
+                    },
+                    3000}}) {
+    SCOPED_TRACE(row.meanwhile);
+    Board board;
+    Fusing f{board};
+    Card spell = board.Place(me, LOCATION_SZONE, kTokenSpell, {.position = POS_FACEUP});
+    board.Place(opponent, LOCATION_MZONE, Plain{});
+    board.Activate(f.poly)
+        .Choose(f.materials())
+        .Trigger(spell)
+        .Meanwhile([&] { row.disturb(f.fusion); })
+        .Resolve();
+    ASSERT_TRUE(f.fusion.IsFaceup() && f.fusion.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(Duel::IsExistingMatchingCard(
+        Own(opponent, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kToken); })));
+    EXPECT_EQ(f.fusion.GetAttack(), row.attack);
+  }
+}
+
+// Two copies answer one Fusion Summon: each link gives its token and counts the opponent's
+// monsters as it resolves.
+TEST(Lunalight, TwoTokenSpellsEachCountAsTheirLinkResolves) {
+  Board board;
+  Fusing f{board};
+  Card first = board.Place(me, LOCATION_SZONE, kTokenSpell, {.position = POS_FACEUP});
+  Card second = board.Place(me, LOCATION_SZONE, kTokenSpell, {.position = POS_FACEUP});
+  board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.Activate(f.poly).Choose(f.materials()).Trigger(first).Trigger(second).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 3);
+  EXPECT_EQ(f.fusion.GetAttack(), 3000 + 1000 + 1500);
+}
+
 // A token that nothing but a monster of exactly its own data may be: the token step still comes.
 TEST(Lunalight, TheTokenSpellMakesTheTokenOfItsData) {
   Board board;

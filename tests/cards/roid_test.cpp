@@ -256,6 +256,58 @@ TEST(Roid, TheRescuerReturnsARoidDestroyedByBattle) {
   }
 }
 
+// Boards around the waiting link: two Rescuers answer one destruction, and the Roid returns once;
+// the Rescuer taken while its link waits is still tied to it; a Roid of the opponent's that I
+// controlled goes back to its owner's hand; one banished and put back in the Graveyard while the
+// link waits is a new card and stays.
+TEST(Roid, TheRescuerReturnsWhatIsStillTiedToItsLink) {
+  {
+    Board board;
+    Group rescuers = Group::FromCards(
+        {board.Place(me, LOCATION_MZONE, kRescuer), board.Place(me, LOCATION_MZONE, kRescuer)});
+    Card roid = board.Place(me, LOCATION_MZONE, kRoid);
+    Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(roid, strong)
+        .Trigger(rescuers[0])
+        .Trigger(rescuers[1])
+        .Inspect([&] { EXPECT_TRUE(Duel::GetChainInfo(0).target_cards.Equal(roid)); })
+        .Resolve();
+    EXPECT_TRUE(roid.IsLocation(LOCATION_HAND) && roid.IsControler(me));
+  }
+  {
+    Board board;
+    Card rescuer = board.Place(me, LOCATION_MZONE, kRescuer);
+    Card roid = board.Place(me, LOCATION_MZONE, kRoid);
+    Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(roid, strong)
+        .Trigger(rescuer)
+        .Meanwhile([&] { Duel::GetControl(rescuer, opponent); })
+        .Resolve();
+    EXPECT_TRUE(roid.IsLocation(LOCATION_HAND) && roid.IsControler(me));
+  }
+  {
+    Board board;
+    Card rescuer = board.Place(me, LOCATION_MZONE, kRescuer);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, kRoid);
+    board.Do(me, [theirs](const Call& call) { Duel::GetControl(theirs, call.tp); }).Resolve();
+    Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(theirs, strong).Trigger(rescuer).Resolve();
+    EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND) && theirs.IsControler(opponent));
+  }
+  Board board;
+  Card rescuer = board.Place(me, LOCATION_MZONE, kRescuer);
+  Card roid = board.Place(me, LOCATION_MZONE, kRoid);
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(roid, strong)
+      .Trigger(rescuer)
+      .Meanwhile([&] {
+        Duel::Remove(roid, POS_FACEUP, REASON_EFFECT);
+        Duel::SendtoGrave(roid, REASON_EFFECT | REASON_RETURN);
+      })
+      .Resolve();
+  EXPECT_TRUE(roid.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Roid, TheRescuerReturnsNothingOnceItLeftTheField) {
   Board board;
   Card rescuer = board.Place(me, LOCATION_MZONE, kRescuer);
