@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -285,24 +286,13 @@ TEST(Lunalight, TheTokenSpellTargetsOnlyWhatIsStillAFusionMonster) {
 // and returned, it is a new card and gains nothing. The token comes each time.
 TEST(Lunalight, TheTokenSpellGivesATKToWhatIsStillItsTarget) {
   struct Case {
-    const char* meanwhile;
-    void (*disturb)(Card);
+    WhileItWaits meanwhile;
     int attack;
   };
-  for (Case row : {Case{"turned face-down and up",
-                        [](Card c) {
-                          Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE);
-                          Duel::ChangePosition(c, POS_FACEUP_ATTACK);
-                        },
-                        3000 + 1000},
-                   {"taken", [](Card c) { Duel::GetControl(c, opponent); }, 3000 + 1500},
-                   {"banished and returned",
-                    [](Card c) {
-                      Duel::Remove(c, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
-                      Duel::ReturnToField(c);
-                    },
-                    3000}}) {
-    SCOPED_TRACE(row.meanwhile);
+  for (Case row : {Case{kTurnedFaceDownAndUp, 3000 + 1000},
+                   {kTaken, 3000 + 1500},
+                   {kBanishedAndReturned, 3000}}) {
+    SCOPED_TRACE(row.meanwhile.what);
     Board board;
     Fusing f{board};
     Card spell = board.Place(me, LOCATION_SZONE, kTokenSpell, {.position = POS_FACEUP});
@@ -310,7 +300,7 @@ TEST(Lunalight, TheTokenSpellGivesATKToWhatIsStillItsTarget) {
     board.Activate(f.poly)
         .Choose(f.materials())
         .Trigger(spell)
-        .Meanwhile([&] { row.disturb(f.fusion); })
+        .Meanwhile([&] { row.meanwhile.befalls(f.fusion); })
         .Resolve();
     ASSERT_TRUE(f.fusion.IsFaceup() && f.fusion.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(Duel::IsExistingMatchingCard(

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -402,24 +403,12 @@ TEST(Pendulums, TheZombiesAreThoseOfTheResolution) {
 // banished and returned, it is a new card and is not.
 TEST(Pendulums, TheZombiesProtectedAreThoseStillTiedToTheLink) {
   struct Case {
-    const char* meanwhile;
-    void (*disturb)(Card);
+    WhileItWaits meanwhile;
     bool protected_;
   };
-  for (Case row : {Case{"turned face-down and up",
-                        [](Card c) {
-                          Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE);
-                          Duel::ChangePosition(c, POS_FACEUP_ATTACK);
-                        },
-                        true},
-                   {"taken", [](Card c) { Duel::GetControl(c, opponent); }, true},
-                   {"banished and returned",
-                    [](Card c) {
-                      Duel::Remove(c, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
-                      Duel::ReturnToField(c);
-                    },
-                    false}}) {
-    SCOPED_TRACE(row.meanwhile);
+  for (Case row :
+       {Case{kTurnedFaceDownAndUp, true}, {kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
     Board board;
     Card card = board.Place(me, LOCATION_PZONE, 13760677);
     board.Place(me, LOCATION_PZONE, kScaleEight);
@@ -427,7 +416,7 @@ TEST(Pendulums, TheZombiesProtectedAreThoseStillTiedToTheLink) {
     board.SpecialSummon(card)
         .Choose(zombie)
         .Trigger(card)
-        .Meanwhile([&] { row.disturb(zombie); })
+        .Meanwhile([&] { row.meanwhile.befalls(zombie); })
         .Resolve();
     ASSERT_TRUE(zombie.IsFaceup() && zombie.IsLocation(LOCATION_MZONE));
     board.Destroy(opponent, zombie).Resolve();

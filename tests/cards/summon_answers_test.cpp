@@ -1,5 +1,6 @@
 #include "attacker_target.h"
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -252,24 +253,12 @@ TEST(SummonAnswers, DoubleSweepLeavesAMonsterTurnedFaceDown) {
 // returned, it is a new card that the Trap no longer holds, and stays with its namesakes.
 TEST(SummonAnswers, DoubleSweepSendsWhatIsStillItsTargetAsTheLinkWaits) {
   struct Case {
-    const char* meanwhile;
-    void (*disturb)(Card);
+    WhileItWaits meanwhile;
     bool sent;
   };
-  for (Case row : {Case{"turned face-down and up",
-                        [](Card c) {
-                          Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE);
-                          Duel::ChangePosition(c, POS_FACEUP_ATTACK);
-                        },
-                        true},
-                   {"taken", [](Card c) { Duel::GetControl(c, me); }, true},
-                   {"banished and returned",
-                    [](Card c) {
-                      Duel::Remove(c, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
-                      Duel::ReturnToField(c);
-                    },
-                    false}}) {
-    SCOPED_TRACE(row.meanwhile);
+  for (Case row :
+       {Case{kTurnedFaceDownAndUp, true}, {kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
     Board board({.turn_player = opponent});
     Card trap = board.Place(me, LOCATION_SZONE, kDoubleSweep);
     Card disturbed = board.Place(opponent, LOCATION_HAND, {.code = 90000003});
@@ -279,7 +268,7 @@ TEST(SummonAnswers, DoubleSweepSendsWhatIsStillItsTargetAsTheLinkWaits) {
     board.Do(opponent, [=](const Call& call) { Duel::SpecialSummon(disturbed + other, call.tp); })
         .By(me)
         .Respond(trap)
-        .Meanwhile([&] { row.disturb(disturbed); })
+        .Meanwhile([&] { row.meanwhile.befalls(disturbed); })
         .Resolve();
     EXPECT_EQ(disturbed.IsLocation(LOCATION_GRAVE), row.sent);
     EXPECT_EQ(disturbed_namesake.IsLocation(LOCATION_GRAVE), row.sent);
@@ -372,9 +361,8 @@ TEST(SummonAnswers, DinoCallAsksWhoControlledTheMonsterAsItWasSummoned) {
     Card dinosaur = board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR});
     Card summoned = board.Place(summoner.Opponent(), LOCATION_GRAVE);
     board.MovesItselfOn(summoned, EVENT_SPSUMMON_SUCCESS, Cost::SelfToGrave);
-    Play play = board.Do(summoner, [summoned](const Call& call) {
-      Duel::SpecialSummon(summoned, call.tp);
-    });
+    Play play = board.Do(summoner,
+                         [summoned](const Call& call) { Duel::SpecialSummon(summoned, call.tp); });
     (void)play.Trigger(summoned);
     if (summoner == me) {
       play.NeverOffering(trap).Resolve();
@@ -534,14 +522,13 @@ TEST(SummonAnswers, OnlyALockThatFitsTheMimicsCopyKeepsItBack) {
     Player locked;
     bool offered;
   };
-  const Case cases[] = {
-      {[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_LIGHT); }, me, false},
-      {[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_WIND); }, me, true},
-      {[](Effect, Card c) { return c.IsRace(RACE_WARRIOR); }, me, false},
-      {[](Effect, Card c) { return c.IsLevel(3); }, me, false},
-      {[](Effect, Card c) { return c.IsLevel(4); }, me, true},
-      {[](Effect, Card c) { return c.IsCode(90000008); }, me, false},
-      {[](Effect, Card c) { return c.IsCode(90000008); }, opponent, true}};
+  const Case cases[] = {{[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_LIGHT); }, me, false},
+                        {[](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_WIND); }, me, true},
+                        {[](Effect, Card c) { return c.IsRace(RACE_WARRIOR); }, me, false},
+                        {[](Effect, Card c) { return c.IsLevel(3); }, me, false},
+                        {[](Effect, Card c) { return c.IsLevel(4); }, me, true},
+                        {[](Effect, Card c) { return c.IsCode(90000008); }, me, false},
+                        {[](Effect, Card c) { return c.IsCode(90000008); }, opponent, true}};
   for (auto [lock, locked, offered] : cases) {
     Board board;
     Card trap = board.Place(me, LOCATION_SZONE, kMimic);
