@@ -142,6 +142,9 @@ add_test(NAME concurrent_builds_wait
 # that it started and leaves its folder's lock free.
 add_test(NAME stopped_build_ends_whole
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/stopped_build_test.sh" "${PROJECT_SOURCE_DIR}")
+# A build stopped by a Ctrl-Z stops whole, goes on whole, and still ends whole.
+add_test(NAME suspended_build_stops_whole
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/suspended_build_test.sh" "${PROJECT_SOURCE_DIR}")
 # A cache cut short as it was written, as on a full file system, is named and configured anew, and
 # a configure that cannot write its cache whole says so.
 add_test(NAME cut_cache_configured_anew
