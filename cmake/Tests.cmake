@@ -139,12 +139,10 @@ add_test(NAME build_shows_progress
 add_test(NAME concurrent_builds_wait
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/concurrent_build_test.sh" "${PROJECT_SOURCE_DIR}")
 # A build stopped by a signal to make or to its process group, or by make's ending, ends with all
-# that it started and leaves its folder's lock free.
+# that it started and leaves its folder's lock free; one stopped by a Ctrl-Z stops whole and goes
+# on whole.
 add_test(NAME stopped_build_ends_whole
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/stopped_build_test.sh" "${PROJECT_SOURCE_DIR}")
-# A build stopped by a Ctrl-Z stops whole, goes on whole, and still ends whole.
-add_test(NAME suspended_build_stops_whole
-         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/suspended_build_test.sh" "${PROJECT_SOURCE_DIR}")
 # A cache cut short as it was written, as on a full file system, is named and configured anew, and
 # a configure that cannot write its cache whole says so.
 add_test(NAME cut_cache_configured_anew
