@@ -118,6 +118,10 @@ add_test(NAME selection_takes_in_named_families
 # A checkout that was moved builds in its new place.
 add_test(NAME moved_checkout_builds
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/moved_build_test.sh" "${PROJECT_SOURCE_DIR}")
+# A user preset builds through make where it builds in build/, and is refused, naming its folder,
+# where it builds elsewhere.
+add_test(NAME user_preset_folder
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/preset_folder_test.sh" "${PROJECT_SOURCE_DIR}")
 # The configure step finds the passcodes of the data files as the programs read them.
 add_test(NAME configure_reads_card_files
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/card_files_test.sh" "${PROJECT_SOURCE_DIR}")
