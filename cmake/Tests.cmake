@@ -161,6 +161,9 @@ add_test(NAME sweep_takes_families
 # FILTER that matches no test fails.
 add_test(NAME make_variables_are_data
          COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/make_variables_test.sh" "${PROJECT_SOURCE_DIR}")
+# The continuous integration runs every test, whatever the environment selects.
+add_test(NAME ci_runs_every_test
+         COMMAND "${PROJECT_SOURCE_DIR}/tests/tools/ci_selection_test.sh" "${PROJECT_SOURCE_DIR}")
 # tools/compare-logs gives each play its words, whatever the paths hold, and fails where a play
 # fails.
 add_test(NAME compare_logs_counts_failed_plays
