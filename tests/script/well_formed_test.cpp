@@ -2660,11 +2660,6 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
   for (const auto& [why, count] : whys) std::cout << "  " << count << ": " << why << "\n";
 }
 
-// The cards whose answers to a battle still act on the battle's moved cards, or read their
-// controllers, and are yet to be mended: the run counts them in its output, and they fail
-// nothing.
-constexpr Passcode kOpenBattleFaults[] = {19748583};
-
 // The moves of the battle's cards since the battle: before the answer's window, as an earlier
 // link's cost, or while its link waits, there also banished and returned by the player, or taken by
 // the opponent.
@@ -2691,11 +2686,8 @@ TEST_P(BattleMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
   const LaterMove& move = GetParam();
   std::size_t runs = 0, battles = 0, reached = 0;
   std::set<Passcode> cards;
-  std::map<Passcode, std::pair<std::size_t, std::string>> open_faults;  // count, and the first
   std::vector<std::string> unreached;
   for (const ScriptEntry& script : BundledScripts()) {
-    const bool open =
-        std::ranges::find(kOpenBattleFaults, script.code) != std::end(kOpenBattleFaults);
     std::size_t effects = 1;
     for (std::size_t only = 0; only < effects; ++only) {
       bool laid = false, met = false, condition_met = false;
@@ -2705,14 +2697,8 @@ TEST_P(BattleMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
           Inspection inspection(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
           const Faults faults = inspection.AfterABattle(script, kMoveBoard, only, outcome, movers,
                                                         move.to, move.by, move.in_chain);
-          if (open) {
-            auto& [count, first] = open_faults[script.code];
-            if (count == 0 && !faults.empty()) first = faults.front();
-            count += faults.size();
-          } else {
-            for (const std::string& fault : faults) {
-              ADD_FAILURE() << "c" << script.code << ": " << fault;
-            }
+          for (const std::string& fault : faults) {
+            ADD_FAILURE() << "c" << script.code << ": " << fault;
           }
           effects = inspection.EffectCount();
           battles += inspection.BattlesLaid();
@@ -2743,12 +2729,6 @@ TEST_P(BattleMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
       "reached:\n",
       runs, cards.size(), battles, reached);
   for (const std::string& line : unreached) std::printf("  %s\n", line.c_str());
-  std::size_t still_open = 0;
-  for (const auto& [code, fault] : open_faults) still_open += fault.first > 0;
-  std::printf("battle answers yet to be mended: %zu cards\n", still_open);
-  for (const auto& [code, fault] : open_faults) {
-    if (fault.first > 0) std::printf("  c%d (%zu): %s\n", code, fault.first, fault.second.c_str());
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(WellFormed, LaterMoves, testing::ValuesIn(kLaterMoves));

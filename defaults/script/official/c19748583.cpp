@@ -60,8 +60,13 @@ static bool descon(const Call& call) {
 
 static bool destg(const Call& call) {
   Card self = call.Handler();
-  Card opposing = self.GetEquipTarget().GetBattleTarget();
-  if (call.IsProbe()) return opposing && opposing.IsControler(call.Opponent());
+  Card equipped = self.GetEquipTarget();
+  // Only while it is still in the battle: one that has moved on since is another card, though the
+  // battle still names it.
+  Card opposing = equipped ? equipped.GetBattleTarget() : Card();
+  if (call.IsProbe()) {
+    return opposing && opposing.IsRelateToBattle() && opposing.IsControler(call.Opponent());
+  }
   Group both(opposing);
   both.AddCard(self);
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(both));
