@@ -4,7 +4,8 @@
 # it, says so, naming the cache, and configures anew, so that its cache is again what a configure
 # writes; it never builds on the cut cache. On a file system with little room left, a configure
 # either writes its cache whole or fails, saying what it could not write, and leaves no cache cut
-# short; the next build, with room made, passes with a whole cache. In a small project with the
+# short; the next build, with room made, passes with a whole cache. A build file of Ninja that is
+# none of the build's, by the Unix Makefiles, fails nothing. In a small project with the
 # repository's tools/build and presets, whose cache is longer than the 8192 bytes that a write of
 # CMake's puts out at once.
 set -uo pipefail
@@ -58,6 +59,19 @@ if ! build || grep -q 'cut short' "$dir/log"; then
   cat "$dir/log"
   failed=1
 fi
+
+# A build file of Ninja cut short that an earlier configure left in the folder is none of a build by
+# the Unix Makefiles, which neither reads nor writes it.
+head -c 300 "$dir/project/build/dev/build.ninja" >"$dir/cut.ninja"
+mv "$dir/cut.ninja" "$dir/project/build/dev/build.ninja"
+for time in first second; do
+  if ! (cd "$dir/project" && FAMILY=x JOBS=1 CMAKE_ARGS='-G"Unix Makefiles"' tools/build dev step) \
+    >"$dir/log" 2>&1; then
+    echo "The $time build by the Unix Makefiles beside a cut build file of Ninja fails:"
+    cat "$dir/log"
+    failed=1
+  fi
+done
 
 # The build folder lies on a small file system, mounted in a mount namespace of its own, which
 # goes with it, and filled to leave each count of pages free in turn before the configure for
