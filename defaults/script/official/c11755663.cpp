@@ -23,8 +23,10 @@ static std::pair<Card, Card> battlers(Player tp) {
 
 static bool savecon(const Call& call) {
   auto [own, other] = battlers(call.tp);
-  return own && other && own != call.Handler() && own.IsSetCard(SET_DINOWRESTLER) &&
-         own.IsRelateToBattle() && other.GetAttack() >= own.GetAttack();
+  return own && other && step::BattleSideOf(own) == call.tp &&
+         step::BattleSideOf(other) == call.Opponent() && own != call.Handler() &&
+         own.IsSetCard(SET_DINOWRESTLER) && own.IsRelateToBattle() &&
+         other.GetAttack() >= own.GetAttack();
 }
 
 static bool savecost(const Call& call) {
