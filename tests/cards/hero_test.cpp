@@ -2793,6 +2793,22 @@ TEST(HeroSpells, TheHandGambleAnswersOnlyMyElementalHero) {
   board.Attack(attacker, defender).NeverOffering(trap).Resolve();
 }
 
+// The Elemental HERO I controlled and the opponent owns falls into their Graveyard and is banished
+// from there by its own trigger's cost before the trap could answer: it was still mine as the
+// battle sent it on, and the trap is offered.
+TEST(HeroSpells, TheHandGambleAnswersMyElementalHeroThatMovedOnFirst) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kHandGamble);
+  Card hero = board.Place(me, LOCATION_HAND, kElemental);
+  Card defender = board.Place(me, LOCATION_MZONE, kElemental, {.owner = opponent});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.BanishesItselfOn(defender, EVENT_BATTLE_DESTROYED);
+  board.Attack(attacker, defender).Trigger(defender).Respond(trap).Resolve();
+  ASSERT_TRUE(defender.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(hero.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(attacker.IsOnField());
+}
+
 // Four named cards leave the Graveyard for an Elemental HERO Normal Monster from the Deck, and such
 // monsters attack directly this turn, even when none could be summoned.
 TEST(HeroSpells, TheFourBanishCallsANormalElementalHeroAndGrantsDirectAttacks) {

@@ -7,10 +7,13 @@ namespace c19024706 {
 
 constexpr Passcode id = 19024706;
 
-static bool condition(const Call& call) {
-  return call.eg.IsExists(
-      [&](Card c) { return c.IsSetCard(SET_ELEMENTAL_HERO) && c.IsPreviousControler(call.tp); });
+// The destroyed monsters are kept as the battle sent them on: one that has moved on since (banished
+// from the Graveyard by an earlier link's cost, say) still counts as the player's, as it left.
+static bool destroyed_hero(Card c, Player tp) {
+  return c.IsSetCard(SET_ELEMENTAL_HERO) && c.IsPreviousControler(tp);
 }
+
+static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
 
 static bool target(const Call& call) {
   return !call.IsProbe() ||
@@ -36,12 +39,13 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_BATTLE_DESTROYED)
-      .SetCategory(CATEGORY_DESTROY | CATEGORY_SPECIAL_SUMMON)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect gamble = Activation(c, EVENT_BATTLE_DESTROYED)
+                      .SetCategory(CATEGORY_DESTROY | CATEGORY_SPECIAL_SUMMON)
+                      .SetCondition(condition)
+                      .SetTarget(target)
+                      .SetOperation(activate)
+                      .Register();
+  step::KeepEventCardsFor(gamble, destroyed_hero);
 }
 
 Module Load() {
