@@ -431,6 +431,21 @@ TEST(Raidraptor, TheReturnTakesBackARaidraptorAfterABattleDestruction) {
   EXPECT_FALSE(board.WasShown(raptor, opponent));
 }
 
+// The Raidraptor I controlled and the opponent owns falls into their Graveyard and is banished from
+// there by its own trigger's cost before the trap could answer: it was still mine as the battle
+// sent it on, and the trap is offered.
+TEST(Raidraptor, TheReturnAnswersMyRaidraptorThatMovedOnFirst) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kReturn);
+  Card raptor = board.Place(me, LOCATION_MZONE, kRaptor, {.owner = opponent});
+  Card other = board.Place(me, LOCATION_GRAVE, kRaptor);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.BanishesItselfOn(raptor, EVENT_BATTLE_DESTROYED);
+  board.Attack(attacker, raptor).Trigger(raptor).Respond(trap).Resolve();
+  ASSERT_TRUE(raptor.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+}
+
 TEST(Raidraptor, TheReturnSearchesFromTheGraveyardWhenAnEffectDestroysARaidraptor) {
   Board board;
   Card grave = board.Place(me, LOCATION_GRAVE, kReturn);

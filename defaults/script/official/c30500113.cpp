@@ -9,10 +9,13 @@ namespace c30500113 {
 
 constexpr Passcode id = 30500113;
 
-static bool condition(const Call& call) {
-  return call.eg.IsExists(
-      [tp = call.tp](Card c) { return raidraptor::Is(c) && c.IsPreviousControler(tp); });
+// The destroyed cards are kept as the battle sent them on: one that has moved on since (banished
+// from the Graveyard by an earlier link's cost, say) still counts as the player's, as it left.
+static bool destroyed_raidraptor(Card c, Player tp) {
+  return raidraptor::Is(c) && c.IsPreviousControler(tp);
 }
+
+static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
 
 static bool target(const Call& call) {
   Query monsters = Own(call.tp, LOCATION_GRAVE).Where([](Card c) {
@@ -29,13 +32,14 @@ static bool thcon(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_BATTLE_DESTROYED)
-      .SetCategory(CATEGORY_TOHAND)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DELAY)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(step::SendTargetsToHand)
-      .Register();
+  Effect back = Activation(c, EVENT_BATTLE_DESTROYED)
+                    .SetCategory(CATEGORY_TOHAND)
+                    .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DELAY)
+                    .SetCondition(condition)
+                    .SetTarget(target)
+                    .SetOperation(step::SendTargetsToHand)
+                    .Register();
+  step::KeepEventCardsFor(back, destroyed_raidraptor);
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_DESTROYED)
       .SetProperty(EFFECT_FLAG_DELAY)
