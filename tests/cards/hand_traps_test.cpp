@@ -255,6 +255,21 @@ TEST(HandTraps, TheRevealedKindDecidesTheFateOfTheTargetingMonster) {
   }
 }
 
+// My attacked monster, which the opponent owns, returns to their hand as the cost of its own
+// trigger: it was still my monster that the attack targeted, and the revealer answers the attacker.
+TEST(HandTraps, TheRevealerAnswersAnAttackOnAMonsterThatLeftBeforehand) {
+  Board board({.turn_player = opponent});
+  Card answer = board.Place(me, LOCATION_HAND, 19743887);
+  Card revealed = board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP});
+  Card mine = board.Place(me, LOCATION_MZONE, {}, {.owner = opponent});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.MovesItselfOn(mine, EVENT_BE_BATTLE_TARGET, Cost::SelfToHand, /*forced=*/true);
+  board.Attack(attacker, mine).Respond(answer).Yes().Resolve();
+  ASSERT_TRUE(mine.IsLocation(LOCATION_HAND) && mine.IsControler(opponent));
+  EXPECT_TRUE(answer.IsOnField() && board.WasShown(revealed));
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_REMOVED));
+}
+
 // A Spell cannot double the ATK of a monster turned face-down meanwhile: the player, with nothing
 // else to reveal, is not asked, and the monster has its own ATK once flipped.
 TEST(HandTraps, TheRevealerDoublesNoFacedownMonster) {
