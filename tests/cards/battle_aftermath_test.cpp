@@ -57,6 +57,20 @@ TEST(BattleAftermath, APsychicDestroyedByTheAttackerStrikesBack) {
   }
 }
 
+// The Psychic I controlled and the opponent owns falls into their Graveyard and is banished from
+// there by its own trigger's cost before the trap could answer: it was still my Psychic as the
+// battle sent it on, and the gain is offered.
+TEST(BattleAftermath, TheGainAnswersMyPsychicThatMovedOnFirst) {
+  Ambush a(kPsychicGain);
+  Card psychic = a.board.Place(
+      me, LOCATION_MZONE, {.race = RACE_PSYCHIC, .level = 3, .attack = 1000}, {.owner = opponent});
+  a.board.BanishesItselfOn(psychic, EVENT_BATTLE_DESTROYED);
+  a.board.Attack(a.attacker, psychic).Trigger(psychic).Respond(a.trap).Resolve();
+  ASSERT_TRUE(psychic.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(a.attacker.IsOnField());
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 1000 + 2000);
+}
+
 TEST(BattleAftermath, OnlyTheDamageNeedsALevelAndTheGraveyard) {
   enum { kNoLevel, kBanished, kNotPsychic, kMyOwnAttack };
   for (int way : {kNoLevel, kBanished, kNotPsychic, kMyOwnAttack}) {
