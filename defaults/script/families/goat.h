@@ -119,10 +119,11 @@ inline Effect CombatActivation(Card c) {
 }
 
 // At EVENT_BATTLED: the monster that this card battled, if the battle destroyed it. It is still on
-// the field.
+// the field, and still in the battle: one that has moved on since is another card, of which
+// nothing is read.
 inline Card DestroyedBattleTarget(const Call& call) {
   Card monster = call.Handler().GetBattleTarget();
-  return monster && monster.IsBattleDestroyed() ? monster : Card();
+  return monster && monster.IsRelateToBattle() && monster.IsBattleDestroyed() ? monster : Card();
 }
 
 // ---- Attack costs
