@@ -355,6 +355,20 @@ environment	PRESET=dev|GTEST_FILTER=-*	no
 environment	PRESET=dev|GTEST_FILTER=Kept.*	yes
 command line	FILTER=Kept.*|GTEST_FILTER=-*	yes
 CASES
+# One that picks some runs them, and says that it runs them alone.
+for words in "ONLY=tests.cpp" "PRESET=dev"; do
+  environment=("GTEST_FILTER=Kept.*")
+  make_in_project test "$words" >"$dir/log" 2>&1
+  status=$?
+  environment=()
+  if ((status != 0)) ||
+    ! grep -qxF "Only the tests that GTEST_FILTER='Kept.*' in the environment picks run." "$dir/log"
+  then
+    echo "make test $words, with a GTEST_FILTER of the environment, fails or does not say so:"
+    cat "$dir/log"
+    failed=1
+  fi
+done
 
 # The test programs' own variables that would run a share of the tests alone, or run them again and
 # again for good, in the environment, change nothing that make test runs: with a test that fails
