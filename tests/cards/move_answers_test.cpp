@@ -308,6 +308,29 @@ TEST(MoveAnswers, PaybackIsRefused) {
   }
 }
 
+// The card sent to the Graveyard is banished from there by its own trigger's cost before the trap
+// could answer: it still counts as the move left it, and the trap is offered.
+TEST(MoveAnswers, TheGraveyardAnswersCountACardThatMovedOnFirst) {
+  for (Passcode code : {kWeakest, kPayback, kSpellGone, kSynchroLost}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, code);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+    Card spell = board.Place(me, LOCATION_REMOVED, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
+    Card sent = code == kSpellGone
+                    ? board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS})
+                    : board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO, .attack = 2000});
+    board.BanishesItselfOn(sent, EVENT_TO_GRAVE);
+    board.Destroy(code == kSpellGone ? me : opponent, sent).Trigger(sent).Respond(trap).Resolve();
+    ASSERT_TRUE(sent.IsLocation(LOCATION_REMOVED));
+    if (code == kSynchroLost) {
+      EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
+    } else {
+      EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+    }
+  }
+}
+
 TEST(MoveAnswers, SpellGoneAnswersTheOpponentsFaceUpSpell) {
   struct Case {
     Player owner;

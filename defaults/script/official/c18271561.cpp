@@ -6,13 +6,14 @@ namespace c18271561 {
 
 constexpr Passcode id = 18271561;
 
-static bool condition(const Call& call) {
-  Player tp = call.tp;
-  return call.eg.IsExists([tp](Card c) {
-    return c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousPosition(POS_FACEUP) &&
-           c.IsPreviousControler(tp) && c.IsReason(REASON_DESTROY);
-  });
+// The cards are kept as the move left them: one that has moved on since (banished from the
+// Graveyard by an earlier link's cost, say) still counts as it was sent there.
+static bool destroyed_faceup(Card c, Player tp) {
+  return c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousPosition(POS_FACEUP) &&
+         c.IsPreviousControler(tp) && c.IsReason(REASON_DESTROY);
 }
+
+static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
 
 static Query faceup_monsters() { return Both(LOCATION_MZONE).Where(&Card::IsFaceup); }
 
@@ -37,13 +38,14 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_TO_GRAVE)
-      .SetCategory(CATEGORY_DESTROY | CATEGORY_DAMAGE)
-      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect sweep = Activation(c, EVENT_TO_GRAVE)
+                     .SetCategory(CATEGORY_DESTROY | CATEGORY_DAMAGE)
+                     .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+                     .SetCondition(condition)
+                     .SetTarget(target)
+                     .SetOperation(activate)
+                     .Register();
+  step::KeepEventCardsFor(sweep, destroyed_faceup);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

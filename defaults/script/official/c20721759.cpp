@@ -7,11 +7,15 @@ namespace c20721759 {
 
 constexpr Passcode id = 20721759;
 
-static bool condition(const Call& call) {
-  if (call.rp != call.Opponent() || call.eg.size() != 1) return false;
-  Card c = call.eg.GetFirst();
-  return c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousControler(call.tp) &&
+// The cards are kept as the move left them: one that has moved on since (banished from the
+// Graveyard by an earlier link's cost, say) still counts as it was sent there.
+static bool destroyed_by_effect(Card c, Player tp) {
+  return c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousControler(tp) &&
          c.IsReason(REASON_DESTROY) && c.IsReason(REASON_EFFECT);
+}
+
+static bool condition(const Call& call) {
+  return call.rp == call.Opponent() && call.eg.size() == 1 && step::CountKeptEventCards(call) > 0;
 }
 
 static bool target(const Call& call) {
@@ -32,13 +36,14 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_TO_GRAVE)
-      .SetCategory(CATEGORY_TOGRAVE | CATEGORY_DAMAGE)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect payback = Activation(c, EVENT_TO_GRAVE)
+                       .SetCategory(CATEGORY_TOGRAVE | CATEGORY_DAMAGE)
+                       .SetProperty(EFFECT_FLAG_CARD_TARGET)
+                       .SetCondition(condition)
+                       .SetTarget(target)
+                       .SetOperation(activate)
+                       .Register();
+  step::KeepEventCardsFor(payback, destroyed_by_effect);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

@@ -6,13 +6,15 @@ namespace c22869904 {
 
 constexpr Passcode id = 22869904;
 
-static bool condition(const Call& call) {
-  Player opponent = call.Opponent();
-  return call.eg.IsExists([opponent](Card c) {
-    return c.IsSpell() && c.IsPreviousControler(opponent) && c.IsPreviousLocation(LOCATION_SZONE) &&
-           c.IsPreviousPosition(POS_FACEUP) && c.GetPreviousSequence() != 5;
-  });
+// The cards are kept as the move left them: one that has moved on since (banished from the
+// Graveyard by an earlier link's cost, say) still counts as it was sent there.
+static bool opponents_spell(Card c, Player tp) {
+  return c.IsSpell() && c.IsPreviousControler(tp.Opponent()) &&
+         c.IsPreviousLocation(LOCATION_SZONE) && c.IsPreviousPosition(POS_FACEUP) &&
+         c.GetPreviousSequence() != 5;
 }
+
+static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
 
 static bool target(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY,
@@ -24,13 +26,14 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_TO_GRAVE)
-      .SetCategory(CATEGORY_DESTROY)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DELAY)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect strike = Activation(c, EVENT_TO_GRAVE)
+                      .SetCategory(CATEGORY_DESTROY)
+                      .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DELAY)
+                      .SetCondition(condition)
+                      .SetTarget(target)
+                      .SetOperation(activate)
+                      .Register();
+  step::KeepEventCardsFor(strike, opponents_spell);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

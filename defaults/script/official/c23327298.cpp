@@ -6,14 +6,15 @@ namespace c23327298 {
 
 constexpr Passcode id = 23327298;
 
-static bool condition(const Call& call) {
-  Player tp = call.tp;
-  return call.eg.IsExists([tp](Card c) {
-    return c.IsType(TYPE_SYNCHRO) && c.IsPreviousLocation(LOCATION_ONFIELD) &&
-           c.IsPreviousPosition(POS_FACEUP) && c.IsPreviousControler(tp) && c.IsControler(tp) &&
-           c.GetReasonPlayer() != tp;
-  });
+// The cards are kept as the move left them: one that has moved on since (banished from the
+// Graveyard by an earlier link's cost, say) still counts as it was sent there.
+static bool lost_synchro(Card c, Player tp) {
+  return c.IsType(TYPE_SYNCHRO) && c.IsPreviousLocation(LOCATION_ONFIELD) &&
+         c.IsPreviousPosition(POS_FACEUP) && c.IsPreviousControler(tp) && c.IsControler(tp) &&
+         c.GetReasonPlayer() != tp;
 }
+
+static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
 
 static bool target(const Call& call) {
   Query spells = Own(call.tp, LOCATION_REMOVED).Where([](Card c) {
@@ -27,13 +28,14 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_TO_GRAVE)
-      .SetCategory(CATEGORY_TOHAND)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DAMAGE_STEP)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect recall = Activation(c, EVENT_TO_GRAVE)
+                      .SetCategory(CATEGORY_TOHAND)
+                      .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DAMAGE_STEP)
+                      .SetCondition(condition)
+                      .SetTarget(target)
+                      .SetOperation(activate)
+                      .Register();
+  step::KeepEventCardsFor(recall, lost_synchro);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
