@@ -256,6 +256,46 @@ TEST(YangZing, TheWyrmSummonAnswersADestructionWithItsOwnAttributes) {
   }
 }
 
+// Two Wyrm summons in one chain, for two destructions of one resolution, its count renewed by a
+// turn face-down and back between them by a cost that also destroys a DARK monster: each link
+// summons by the attributes that its own activation answered, not by that later destruction's.
+TEST(YangZing, EachWyrmSummonOfOneChainSummonsByWhatItAnswered) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+  Card water = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .race = RACE_WYRM});
+  Card fire = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .race = RACE_WYRM});
+  Card dark = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_DARK, .race = RACE_WYRM});
+  Card first = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_FIRE});
+  Card third = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK});
+  Card turner = board.Place(me, LOCATION_MZONE);
+  OptionalTrigger(turner, LOCATION_MZONE, EVENT_DESTROYED)
+      .SetCountLimit(1)
+      .SetCost([synchro, third](const Call& call) {
+        if (call.IsProbe()) return synchro.IsFaceup();
+        Duel::Destroy(third, REASON_EFFECT);
+        Duel::ChangePosition(synchro, POS_FACEDOWN_DEFENSE);
+        Duel::ChangePosition(synchro, POS_FACEUP_ATTACK);
+        return true;
+      })
+      .Register();
+  board
+      .Do(opponent,
+          [=](const Call&) {
+            Duel::Destroy(first, REASON_EFFECT);
+            Duel::Destroy(second, REASON_EFFECT);
+          })
+      .Trigger(synchro)
+      .Trigger(turner)
+      .Trigger(synchro)
+      .Choose({fire})
+      .Offering({water})
+      .Choose({water})
+      .Resolve();
+  EXPECT_TRUE(water.IsLocation(LOCATION_MZONE) && fire.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(dark.IsLocation(LOCATION_DECK));
+}
+
 TEST(YangZing, TheDoubleSummonNeedsItAloneAndTwoYangZingInTheHand) {
   struct Case {
     bool second_monster;

@@ -90,8 +90,16 @@ static Query wyrms_of(const Call& call, Attribute attributes) {
   });
 }
 
-// What the operation summons from: the attributes kept in the label as the trigger is activated.
-static Query wyrms(const Call& call) { return wyrms_of(call, call.e.GetLabel<Attribute>()); }
+// The attributes that a link answers, kept on the link as the trigger is activated: a second link
+// of the same summon writes the label anew before the first resolves.
+struct Answered {
+  Attribute attributes = ATTRIBUTE_NONE;
+};
+
+// What the operation summons from: the attributes kept as its link was activated.
+static Query wyrms(const Call& call) {
+  return wyrms_of(call, call.e.GetChainData<Answered>().attributes);
+}
 
 const SummonOptions kDefense = {.position = POS_FACEUP_DEFENSE};
 
@@ -117,6 +125,7 @@ static bool sptg(const Call& call) {
     if (labels.empty()) labels.push_back(0);
     labels[0] = static_cast<int>(attributes);
     call.e.SetLabels(labels);
+    call.e.GetChainData<Answered>().attributes = attributes;
   }
   return step::FindToSummon(
       call, wyrms_of(call, attributes).Where(step::Summonable(call, kDefense)), PLAYER_0);
