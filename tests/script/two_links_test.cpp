@@ -10,12 +10,14 @@
 #include <algorithm>
 #include <deque>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <variant>
 
+#include "battle/battle.h"
 #include "chain_links.h"
 #include "game.h"
 #include "link_on_chain.h"
@@ -35,6 +37,12 @@ constexpr EffectType kChainable =
 constexpr std::size_t kMostKin = 24;
 // How many of the answers that link 1 left link 2 tries, one in each play, at its first choice.
 constexpr int kPicks = 4;
+
+// What the board holds beyond its plain cards, where a probe asks it: nothing more; the events'
+// cards summoned and moved in every way before their events, by the link's player's opponent or by
+// its player, or by the opponent with a battle that has just been fought; or the opponent's
+// face-down monster and Set card.
+enum class Setting { kPlain, kPastByTheOpponent, kPastByThePlayer, kInABattle, kWithSetCards };
 
 // Whose the second link is: the same card's, which uses its effect again, a second copy's, or a
 // copy of the opponent's, whose count shared by the name is their own.
@@ -307,8 +315,8 @@ class Kept {
 
 class TwoLinks : public engine::Observer {
  public:
-  TwoLinks(const engine::CardDatabase& database, ScriptSet scripts)
-      : duel_({.flags = DUEL_MODE_MR5}, database, scripts, players_, *this) {}
+  TwoLinks(const engine::CardDatabase& database, ScriptSet scripts, DuelFlag mode)
+      : duel_({.flags = mode}, database, scripts, players_, *this) {}
 
   bool WantsLog() const override { return true; }
   void Logged(const std::string& line) override {
@@ -323,13 +331,17 @@ class TwoLinks : public engine::Observer {
   // Whether the effect could have two links of that kind, and its cards were laid, whether or not
   // both links then joined the chain.
   bool Laid() const { return laid_; }
+  // Why the links did not both join the chain, once laid: which link, and which of its probes
+  // failed.
+  const std::string& Stop() const { return stop_; }
 
   // What link 1 of the card's effect `only` (in order of creation) did as it resolved, with link 2
   // of `second` resolved above it, and the state that link 2 wrote kept from link 1 unless
   // `together`. None where the effect cannot have two links in one chain, is used from nowhere
-  // that is laid, or did not go on the chain twice, its probes failing for either link.
+  // that is laid, or did not go on the chain twice, its probes failing for either link. The board
+  // holds what the `setting` gives.
   std::optional<Acts> Of(const ScriptEntry& script, std::size_t only, Second second, int pick,
-                         bool together, std::uint64_t seed) {
+                         bool together, std::uint64_t seed, Setting setting = Setting::kPlain) {
     if (!duel_.database.Find(script.code)) return std::nullopt;
     engine::StartInMainPhase(PLAYER_0, 3);
     const std::size_t first_effect = duel_.effects.size();
@@ -354,12 +366,14 @@ class TwoLinks : public engine::Observer {
       if (duel_.effects.size() - copy_first != effect_count_) return std::nullopt;
       again = Effect(&duel_.effects[copy_first + only]);
     }
-    LayBoard(card);
+    LayBoard(card, setting == Setting::kWithSetCards);
     duel_.LayOut(card, *place);
+    GiveMaterials(card);
     if (second != Second::kSameCard) {
       const std::optional<engine::Place> beside = PlaceFor(copy, again, true, copy_player);
       if (!beside) return std::nullopt;
       duel_.LayOut(copy, *beside);
+      GiveMaterials(copy);
     }
     engine::RefreshNegationAndGrants();
 
@@ -375,18 +389,33 @@ class TwoLinks : public engine::Observer {
       halves[0].AddCard(card);
       halves[1].AddCard(copy);
     }
+    // An answer to an activation answers a link of the opponent's below it, each its own: a
+    // monster's quick effect on the field below link 1, a Spell Card's activation below link 2.
+    const bool answers_a_link = chosen->code == EVENT_CHAINING;
     const auto call_for = [&](int link, Effect effect, Card its_card, Player player) {
-      const Card behind = duel_.NewCard(player.Opponent(), {.code = next_plain_++,
-                                                            .type = TYPE_MONSTER | TYPE_EFFECT,
-                                                            .attribute = ATTRIBUTE_DARK,
-                                                            .race = RACE_FIEND,
-                                                            .level = 4});
-      const Effect cause = Effect::CreateEffect(behind).SetType(EFFECT_TYPE_ACTIVATE);
+      const bool spell = answers_a_link && link == 1;
+      const Card behind =
+          duel_.NewCard(player.Opponent(), {.code = next_plain_++,
+                                            .type = spell ? TYPE_SPELL : TYPE_MONSTER | TYPE_EFFECT,
+                                            .attribute = spell ? ATTRIBUTE_NONE : ATTRIBUTE_DARK,
+                                            .race = spell ? RACE_NONE : RACE_FIEND,
+                                            .level = spell ? 0 : 4});
+      Effect cause = Effect::CreateEffect(behind).SetType(EFFECT_TYPE_ACTIVATE);
+      if (answers_a_link) {
+        duel_.LayOut(behind, {player.Opponent(), spell ? LOCATION_SZONE : LOCATION_MZONE, 4,
+                              spell ? POS_FACEUP : POS_FACEUP_ATTACK});
+        if (!spell) cause.SetType(EFFECT_TYPE_QUICK_O).SetRange(LOCATION_MZONE);
+      }
+      if (setting != Setting::kPlain && setting != Setting::kWithSetCards) {
+        const Player by = setting == Setting::kPastByThePlayer ? player : player.Opponent();
+        for (Card event_card : halves[link]) GiveAPast(event_card, by, cause, behind, halves[link]);
+      }
+      causes_[link] = {cause, behind};
       return Call{.e = effect,
                   .tp = player,
                   .eg = halves[link],
                   .ep = player.Opponent(),
-                  .ev = 1000 * (link + 1),
+                  .ev = answers_a_link ? 2 * link + 1 : 1000 * (link + 1),
                   .re = cause,
                   .r = REASON_EFFECT | REASON_DESTROY,
                   .rp = player.Opponent(),
@@ -395,16 +424,25 @@ class TwoLinks : public engine::Observer {
     laid_ = true;
     const Call first_call = call_for(0, chosen, card, PLAYER_0);
     const Call second_call = call_for(1, again, copy, copy_player);
+    if (setting == Setting::kInABattle) LayBattle(card, own);
 
     players_.Begin(seed);
-    if (!Join(first_call)) return Leave();
+    if (answers_a_link) PutCauseOnChain(0, PLAYER_1);
+    if (!Join(first_call, "link 1")) return Leave();
     std::vector<std::vector<std::string>> first_choices;
     for (const Asked& asked : players_.Answers()) first_choices.push_back(asked.chosen);
     const Kept kept(duel_, own_effects);
     players_.Begin(seed + 1, &first_choices, pick);
-    if (!Join(second_call) || (pick > 0 && !players_.Picked())) return Leave();
+    if (answers_a_link) PutCauseOnChain(1, copy_player.Opponent());
+    if (!Join(second_call, "link 2")) return Leave();
+    if (pick > 0 && !players_.Picked()) {
+      stop_ = "link 2 had no other answer";
+      return Leave();
+    }
     players_.Begin(seed + 2);
     Resolve(second_call);
+    // The link that link 2 answered resolves before link 1 does.
+    if (answers_a_link) DropLast();
     if (!together) kept.Restore();
     players_.Begin(seed + 3);
     recording_ = true;
@@ -416,12 +454,111 @@ class TwoLinks : public engine::Observer {
   }
 
  private:
+  // Puts the activation of the opponent's that the link answers on the chain below it, its cost and
+  // target done.
+  void PutCauseOnChain(int link, Player by) {
+    const auto& [cause, behind] = causes_[link];
+    engine::ChainLink& below = duel_.chain.links.emplace_back();
+    below.info.chain_id = engine::NewChainId();
+    below.info.triggering_effect = cause;
+    below.info.triggering_player = by;
+    below.info.triggering = CardSnapshot::Of(behind);
+    below.card = behind;
+    below.event = {.code = EVENT_FREE_CHAIN};
+    below.complete = true;
+  }
+
+  void DropLast() {
+    engine::EndRelations(duel_.chain.links.back());
+    duel_.chain.links.pop_back();
+  }
+
+  // A battle in its Damage Step, over: the card attacked the opponent's first monster and destroyed
+  // it, for an effect of its own, or else the opponent's first monster attacked the player's first
+  // other monster and destroyed it.
+  void LayBattle(Card card, bool own) {
+    const Group theirs = Duel::GetFieldGroup(PLAYER_0, LOCATION_NONE, LOCATION_MZONE);
+    const Group mine = Duel::GetFieldGroup(PLAYER_0, LOCATION_MZONE, LOCATION_NONE) - card;
+    const Card attacker = own ? card : theirs.GetFirst();
+    const Card target = own ? theirs.GetFirst() : mine.GetFirst();
+    if (!attacker || !target) return;
+    engine::game().turn.phase = PHASE_DAMAGE;
+    engine::Battle& battle = engine::CurrentBattle();
+    battle = {};
+    battle.attacker = engine::Fighter::Of(attacker);
+    battle.target = engine::Fighter::Of(target);
+    battle.declared = true;
+    battle.in_damage_step = true;
+    battle.calculated = true;
+    battle.calculation_over = true;
+    battle.destroyed = {engine::Fighter::Of(target)};
+    for (Card fighter : {attacker, target}) {
+      engine::NoteWriteTo(fighter);
+      fighter->battle_position = fighter == attacker ? POS_FACEUP_ATTACK : POS_FACEUP_DEFENSE;
+    }
+  }
+
+  // An Xyz Monster on the field holds three plain materials of its likeness, for the costs that
+  // detach them.
+  void GiveMaterials(Card card) {
+    if (!(card->printed.type & TYPE_XYZ) || !card.IsLocation(LOCATION_MZONE)) return;
+    const auto likeness = script_board::Likeness::Of(card);
+    Group materials;
+    for (int i = 0; i < 3; ++i) {
+      const Passcode code = next_plain_++;
+      materials.AddCard(duel_.NewCard(
+          card.GetControler(),
+          script_board::PlainCard(code, script_board::PlainMonsterType(code), Passcode(0), likeness,
+                                  i % 2 == 0, likeness.level)));
+    }
+    Duel::Overlay(card, materials);
+  }
+
+  // What the event may have made of its card, for the probes that read it: summoned in every way,
+  // from every place and by `by`, moved by every reason by `by`'s `effect` of `monster`, and before
+  // that in the hand or Extra Deck for a card on the field, face-up in the Monster Zone for one
+  // that is not; the event's other cards were its materials.
+  static void GiveAPast(Card card, Player by, Effect effect, Card monster, const Group& event) {
+    constexpr SummonType kEverySummon = SUMMON_TYPE_TRIBUTE | SUMMON_TYPE_FUSION |
+                                        SUMMON_TYPE_RITUAL | SUMMON_TYPE_SYNCHRO | SUMMON_TYPE_XYZ |
+                                        SUMMON_TYPE_PENDULUM | SUMMON_TYPE_LINK;
+    constexpr Reason kEveryReason = REASON_EFFECT | REASON_BATTLE | REASON_DESTROY |
+                                    REASON_RELEASE | REASON_DISCARD | REASON_SUMMON |
+                                    REASON_MATERIAL | REASON_FUSION | REASON_RITUAL |
+                                    REASON_SYNCHRO | REASON_XYZ | REASON_LINK;
+    engine::NoteWriteTo(card);
+    const bool on_field = card->place.location & LOCATION_ONFIELD;
+    card->summon_type = kEverySummon;
+    card->summon_location =
+        LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE | LOCATION_REMOVED | LOCATION_EXTRA;
+    card->summon_player = by;
+    card->materials = (event - card).cards();
+    card->cause = {kEveryReason, by, effect, monster};
+    card->previous =
+        on_field ? engine::Place{card->place.controler,
+                                 card->printed.type & TYPE_EXTRA ? LOCATION_EXTRA : LOCATION_HAND,
+                                 0, POS_FACEDOWN_DEFENSE}
+                 : engine::Place{card->place.controler, LOCATION_MZONE, 0, POS_FACEUP_ATTACK};
+    if (!on_field) {
+      card->previous_on_field = CardSnapshot::Of(card);
+      card->previous_on_field.location = card->previous_on_field.location_symbolic = LOCATION_MZONE;
+      card->previous_on_field.sequence = card->previous_on_field.sequence_symbolic = 0;
+      card->previous_on_field.position = POS_FACEUP_ATTACK;
+    }
+  }
+
   // Puts the call's link on the chain with its card related to it: true when its probes passed and
-  // its cost and target ran.
-  bool Join(const Call& call) {
+  // its cost and target ran. Where they did not, says why of the `link`.
+  bool Join(const Call& call, const std::string& link) {
     if (call.e->condition.IsFunction()) engine::PassesPresent(call.e->condition, call);
-    const bool joined = PutOnChain(duel_, call);
+    const Callback* failed = nullptr;
+    const bool joined = PutOnChain(duel_, call, &failed);
     engine::Relate(call.c, duel_.chain.links.back());
+    if (!joined) {
+      stop_ = link + (failed == &call.e->cost ? "'s cost probe failed" : "'s target probe failed");
+    } else if (engine::HasEnded()) {
+      stop_ = link + " ended the duel";
+    }
     return joined && !engine::HasEnded();
   }
 
@@ -445,7 +582,8 @@ class TwoLinks : public engine::Observer {
   // players, with monsters (three of the opponent's, two of the player's) and two face-up
   // Continuous Spells and Traps on each field, and
   // the Extra Deck monsters of its family and of the names it gives in the player's Extra Deck.
-  void LayBoard(Card card) {
+  // With `set_cards`, the opponent's first monster is face-down and they have a Set Trap too.
+  void LayBoard(Card card, bool set_cards) {
     const auto likeness = script_board::Likeness::Of(card);
     const std::vector<Passcode> kin = script_board::KinOf(duel_, card, 1, 1, kMostKin);
     for (Player side : BOTH_PLAYERS) {
@@ -486,6 +624,14 @@ class TwoLinks : public engine::Observer {
       // Two Main Monster Zones of the player's stay free beside the card, for what link 2 brings.
       lay(LOCATION_MZONE, side == PLAYER_0 ? 2 : 3, POS_FACEUP_ATTACK);
       lay(LOCATION_SZONE, 2, POS_FACEUP);
+      if (set_cards && side == PLAYER_1) {
+        const Group monsters = Duel::GetFieldGroup(side, LOCATION_MZONE, LOCATION_NONE);
+        Duel::ChangePosition(monsters.GetFirst(), POS_FACEDOWN_DEFENSE);
+        const Passcode code = next_plain_++;
+        duel_.LayOut(duel_.NewCard(side, script_board::PlainCard(code, TYPE_TRAP, Passcode(0),
+                                                                 likeness, false, 0)),
+                     {side, LOCATION_SZONE, 2, POS_FACEDOWN});
+      }
       lay(LOCATION_GRAVE, 8, POS_FACEUP);
       lay(LOCATION_REMOVED, 4, POS_FACEUP);
       lay(LOCATION_EXTRA, 4, POS_FACEDOWN_DEFENSE);
@@ -498,6 +644,8 @@ class TwoLinks : public engine::Observer {
   Acts acts_;
   std::size_t effect_count_ = 0;
   bool laid_ = false;
+  std::string stop_;
+  std::pair<Effect, Card> causes_[2];  // the effect behind each link's event, and its card
   Passcode next_plain_ = script_board::kFirstPlainCode;
   engine::Game duel_;
 };
@@ -526,47 +674,99 @@ bool IsSpared(Passcode code) {
   return std::ranges::any_of(kSpared, [code](const Spared& spared) { return spared.code == code; });
 }
 
-class TwoLinksInOneChain : public testing::TestWithParam<std::uint64_t> {};
+// A rule mode and a seed. The older modes let a card's own trigger follow its card as it moves on,
+// so that it waits for each of two events of its card, and GOAT keeps it waiting while the card is
+// hidden: the shape of one card's two links that the newest mode has not.
+struct Mode {
+  DuelFlag flags;
+  std::uint64_t seed;
+};
+
+// What the board held beyond its plain cards, as a failure tells it.
+std::string Told(Setting setting) {
+  switch (setting) {
+    case Setting::kPlain:
+      return "";
+    case Setting::kPastByTheOpponent:
+      return ", its event's cards summoned and moved by the opponent";
+    case Setting::kPastByThePlayer:
+      return ", its event's cards summoned and moved by its player";
+    case Setting::kInABattle:
+      return ", its event's cards summoned and moved by the opponent, after a battle";
+    case Setting::kWithSetCards:
+      return ", with the opponent's face-down monster and Set card";
+  }
+  return "";
+}
+
+class TwoLinksInOneChain : public testing::TestWithParam<Mode> {};
 
 TEST_P(TwoLinksInOneChain, EachLinkActsAsItDoesAlone) {
   const auto database = script_board::BundledDatabase();
   std::set<Passcode> cards, laid, spared_faults;
+  // For each card laid, the furthest that a play of it came before its links stopped: a stop at
+  // link 2 is further than one at link 1.
+  std::map<Passcode, std::string> stops;
+  // The cards reached only once the board held more.
+  std::set<Passcode> with_more;
   std::size_t reached = 0;
+  const auto kind = [](Second second) {
+    return second == Second::kSameCard ? "of the same card"
+           : second == Second::kCopy   ? "of a second copy"
+                                       : "of the opponent's copy";
+  };
   for (const ScriptEntry& script : BundledScripts()) {
     std::size_t effects = 1;
     for (std::size_t only = 0; only < effects; ++only) {
       for (Second second : {Second::kSameCard, Second::kCopy, Second::kTheirCopy}) {
-        for (int pick = 0; pick < kPicks; ++pick) {
-          TwoLinks alone_duel(database, StandardScripts());
-          const std::optional<Acts> alone =
-              alone_duel.Of(script, only, second, pick, false, GetParam());
-          effects = alone_duel.EffectCount();
-          if (alone_duel.Laid()) laid.insert(script.code);
-          if (!alone) break;
-          TwoLinks together_duel(database, StandardScripts());
-          const std::optional<Acts> together =
-              together_duel.Of(script, only, second, pick, true, GetParam());
-          if (!together) break;
-          ++reached;
-          cards.insert(script.code);
-          if (*alone != *together && IsSpared(script.code)) {
-            spared_faults.insert(script.code);
-          } else if (*alone != *together) {
-            ADD_FAILURE() << "c" << script.code << ": effect " << only + 1
-                          << " in order of creation, link 2 "
-                          << (second == Second::kSameCard ? "of the same card"
-                              : second == Second::kCopy   ? "of a second copy"
-                                                          : "of the opponent's copy")
-                          << " above link 1, its first choice answer " << pick + 1
-                          << " of those that link 1 left: " << FirstDifference(*alone, *together);
-            break;
+        // The board holds more, in turn, only where its probes did not pass without it.
+        for (Setting setting :
+             {Setting::kPlain, Setting::kPastByTheOpponent, Setting::kPastByThePlayer,
+              Setting::kInABattle, Setting::kWithSetCards}) {
+          int played = 0;
+          for (int pick = 0; pick < kPicks; ++pick) {
+            TwoLinks alone_duel(database, StandardScripts(), GetParam().flags);
+            const std::optional<Acts> alone =
+                alone_duel.Of(script, only, second, pick, false, GetParam().seed, setting);
+            effects = alone_duel.EffectCount();
+            if (alone_duel.Laid()) laid.insert(script.code);
+            if (alone_duel.Laid() && !alone && pick == 0) {
+              const std::string stop =
+                  alone_duel.Stop() +
+                  (alone_duel.Stop().starts_with("link 2") ? std::string(", ") + kind(second) : "");
+              std::string& furthest = stops[script.code];
+              if (furthest.empty() ||
+                  (furthest.starts_with("link 1") && stop.starts_with("link 2"))) {
+                furthest = stop;
+              }
+            }
+            if (!alone) break;
+            TwoLinks together_duel(database, StandardScripts(), GetParam().flags);
+            const std::optional<Acts> together =
+                together_duel.Of(script, only, second, pick, true, GetParam().seed, setting);
+            if (!together) break;
+            ++played;
+            ++reached;
+            cards.insert(script.code);
+            if (setting != Setting::kPlain) with_more.insert(script.code);
+            if (*alone != *together && IsSpared(script.code)) {
+              spared_faults.insert(script.code);
+            } else if (*alone != *together) {
+              ADD_FAILURE() << "c" << script.code << ": effect " << only + 1
+                            << " in order of creation, link 2 " << kind(second)
+                            << " above link 1, its first choice answer " << pick + 1
+                            << " of those that link 1 left" << Told(setting) << ": "
+                            << FirstDifference(*alone, *together);
+              break;
+            }
           }
+          if (played > 0) break;
         }
       }
     }
   }
-  std::cout << "two links of one effect: " << reached << " plays, of " << cards.size()
-            << " cards\n";
+  std::cout << "two links of one effect: " << reached << " plays, of " << cards.size() << " cards, "
+            << with_more.size() << " of them on a board that held more than plain cards\n";
   // The cards whose effects two links could hold, but whose probes this board never passed for
   // both links: what the check could not reach.
   std::string unreached;
@@ -578,6 +778,20 @@ TEST_P(TwoLinksInOneChain, EachLinkActsAsItDoesAlone) {
   }
   std::cout << "not reached, their links never both joined the chain: " << unreached_count
             << " cards:" << unreached << "\n";
+  // Why, the largest classes first.
+  std::map<std::string, std::vector<Passcode>> classes;
+  for (Passcode code : laid) {
+    if (!cards.contains(code)) classes[stops[code]].push_back(code);
+  }
+  std::vector<std::pair<std::string, std::vector<Passcode>>> by_size(classes.begin(),
+                                                                     classes.end());
+  std::ranges::stable_sort(
+      by_size, [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
+  for (const auto& [why, codes] : by_size) {
+    std::cout << "  " << codes.size() << " where " << why << ":";
+    for (Passcode code : codes) std::cout << " c" << code;
+    std::cout << "\n";
+  }
   // A card that the check no longer stops, or that the build leaves out, needs no place among them.
   for (const Spared& spared : kSpared) {
     EXPECT_TRUE(spared_faults.contains(spared.code) ||
@@ -588,6 +802,8 @@ TEST_P(TwoLinksInOneChain, EachLinkActsAsItDoesAlone) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(WellFormed, TwoLinksInOneChain, testing::Values(21, 22));
+INSTANTIATE_TEST_SUITE_P(WellFormed, TwoLinksInOneChain,
+                         testing::Values(Mode{DUEL_MODE_MR5, 21}, Mode{DUEL_MODE_MR5, 22},
+                                         Mode{DUEL_MODE_MR4, 23}, Mode{DUEL_MODE_GOAT, 24}));
 
 }  // namespace
