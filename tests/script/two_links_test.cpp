@@ -40,9 +40,17 @@ constexpr int kPicks = 4;
 
 // What the board holds beyond its plain cards, where a probe asks it: nothing more; the events'
 // cards summoned and moved in every way before their events, by the link's player's opponent or by
-// its player, or by the opponent with a battle that has just been fought; or the opponent's
-// face-down monster and Set card.
-enum class Setting { kPlain, kPastByTheOpponent, kPastByThePlayer, kInABattle, kWithSetCards };
+// its player, or by the opponent with a battle that has just been fought; the opponent's
+// face-down monster and Set card; or the first monster that the card names or its family holds
+// face-up on the player's field.
+enum class Setting {
+  kPlain,
+  kPastByTheOpponent,
+  kPastByThePlayer,
+  kInABattle,
+  kWithSetCards,
+  kWithKinOnTheField
+};
 
 // Whose the second link is: the same card's, which uses its effect again, a second copy's, or a
 // copy of the opponent's, whose count shared by the name is their own.
@@ -366,7 +374,7 @@ class TwoLinks : public engine::Observer {
       if (duel_.effects.size() - copy_first != effect_count_) return std::nullopt;
       again = Effect(&duel_.effects[copy_first + only]);
     }
-    LayBoard(card, setting == Setting::kWithSetCards);
+    LayBoard(card, setting);
     duel_.LayOut(card, *place);
     GiveMaterials(card);
     if (second != Second::kSameCard) {
@@ -406,7 +414,8 @@ class TwoLinks : public engine::Observer {
                               spell ? POS_FACEUP : POS_FACEUP_ATTACK});
         if (!spell) cause.SetType(EFFECT_TYPE_QUICK_O).SetRange(LOCATION_MZONE);
       }
-      if (setting != Setting::kPlain && setting != Setting::kWithSetCards) {
+      if (setting == Setting::kPastByTheOpponent || setting == Setting::kPastByThePlayer ||
+          setting == Setting::kInABattle) {
         const Player by = setting == Setting::kPastByThePlayer ? player : player.Opponent();
         for (Card event_card : halves[link]) GiveAPast(event_card, by, cause, behind, halves[link]);
       }
@@ -582,10 +591,21 @@ class TwoLinks : public engine::Observer {
   // players, with monsters (three of the opponent's, two of the player's) and two face-up
   // Continuous Spells and Traps on each field, and
   // the Extra Deck monsters of its family and of the names it gives in the player's Extra Deck.
-  // With `set_cards`, the opponent's first monster is face-down and they have a Set Trap too.
-  void LayBoard(Card card, bool set_cards) {
+  // The `setting` may turn the opponent's first monster face-down and give them a Set Trap, or put
+  // the card's first kin monster in place of the player's second plain monster.
+  void LayBoard(Card card, Setting setting) {
     const auto likeness = script_board::Likeness::Of(card);
     const std::vector<Passcode> kin = script_board::KinOf(duel_, card, 1, 1, kMostKin);
+    std::optional<Passcode> kin_monster;
+    if (setting == Setting::kWithKinOnTheField) {
+      for (Passcode code : kin) {
+        const PrintedData* printed = duel_.database.Find(code);
+        if (printed && printed->type & TYPE_MONSTER) {
+          kin_monster = code;
+          break;
+        }
+      }
+    }
     for (Player side : BOTH_PLAYERS) {
       const auto lay = [&](Location location, int count, Position position) {
         if (location & (LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE)) {
@@ -594,6 +614,11 @@ class TwoLinks : public engine::Observer {
           }
         }
         for (int i = 0; i < count; ++i) {
+          if (location == LOCATION_MZONE && side == PLAYER_0 && i == 1 && kin_monster) {
+            duel_.LayOut(duel_.NewCard(side, *kin_monster),
+                         {side, location, script_board::PlaceIn(location, i), position});
+            continue;
+          }
           const Passcode code = next_plain_++;
           CardType type = script_board::PlainMonsterType(code);
           constexpr CardType spells[] = {TYPE_SPELL,
@@ -624,7 +649,7 @@ class TwoLinks : public engine::Observer {
       // Two Main Monster Zones of the player's stay free beside the card, for what link 2 brings.
       lay(LOCATION_MZONE, side == PLAYER_0 ? 2 : 3, POS_FACEUP_ATTACK);
       lay(LOCATION_SZONE, 2, POS_FACEUP);
-      if (set_cards && side == PLAYER_1) {
+      if (setting == Setting::kWithSetCards && side == PLAYER_1) {
         const Group monsters = Duel::GetFieldGroup(side, LOCATION_MZONE, LOCATION_NONE);
         Duel::ChangePosition(monsters.GetFirst(), POS_FACEDOWN_DEFENSE);
         const Passcode code = next_plain_++;
@@ -695,6 +720,8 @@ std::string Told(Setting setting) {
       return ", its event's cards summoned and moved by the opponent, after a battle";
     case Setting::kWithSetCards:
       return ", with the opponent's face-down monster and Set card";
+    case Setting::kWithKinOnTheField:
+      return ", with a monster of its names or family on its player's field";
   }
   return "";
 }
@@ -722,7 +749,7 @@ TEST_P(TwoLinksInOneChain, EachLinkActsAsItDoesAlone) {
         // The board holds more, in turn, only where its probes did not pass without it.
         for (Setting setting :
              {Setting::kPlain, Setting::kPastByTheOpponent, Setting::kPastByThePlayer,
-              Setting::kInABattle, Setting::kWithSetCards}) {
+              Setting::kInABattle, Setting::kWithSetCards, Setting::kWithKinOnTheField}) {
           int played = 0;
           for (int pick = 0; pick < kPicks; ++pick) {
             TwoLinks alone_duel(database, StandardScripts(), GetParam().flags);
