@@ -41,15 +41,16 @@ constexpr int kPicks = 4;
 // What the board holds beyond its plain cards, where a probe asks it: nothing more; the events'
 // cards summoned and moved in every way before their events, by the link's player's opponent or by
 // its player, or by the opponent with a battle that has just been fought; the opponent's
-// face-down monster and Set card; or the first monster that the card names or its family holds
-// face-up on the player's field.
+// face-down monster and Set card; the first monster that the card names or its family holds
+// face-up on the player's field; or Normal Monsters for the plain Main Deck monsters.
 enum class Setting {
   kPlain,
   kPastByTheOpponent,
   kPastByThePlayer,
   kInABattle,
   kWithSetCards,
-  kWithKinOnTheField
+  kWithKinOnTheField,
+  kWithNormalMonsters
 };
 
 // Whose the second link is: the same card's, which uses its effect again, a second copy's, or a
@@ -591,8 +592,9 @@ class TwoLinks : public engine::Observer {
   // players, with monsters (three of the opponent's, two of the player's) and two face-up
   // Continuous Spells and Traps on each field, and
   // the Extra Deck monsters of its family and of the names it gives in the player's Extra Deck.
-  // The `setting` may turn the opponent's first monster face-down and give them a Set Trap, or put
-  // the card's first kin monster in place of the player's second plain monster.
+  // The `setting` may turn the opponent's first monster face-down and give them a Set Trap, put
+  // the card's first kin monster in place of the player's second plain monster, or make the plain
+  // Main Deck monsters Normal Monsters.
   void LayBoard(Card card, Setting setting) {
     const auto likeness = script_board::Likeness::Of(card);
     const std::vector<Passcode> kin = script_board::KinOf(duel_, card, 1, 1, kMostKin);
@@ -627,6 +629,9 @@ class TwoLinks : public engine::Observer {
                                          TYPE_TRAP | TYPE_CONTINUOUS,
                                          TYPE_SPELL | TYPE_EQUIP,
                                          TYPE_SPELL | TYPE_CONTINUOUS};
+          if (setting == Setting::kWithNormalMonsters && location != LOCATION_EXTRA) {
+            type = (type & ~TYPE_EFFECT) | TYPE_NORMAL;
+          }
           if (location == LOCATION_EXTRA) {
             type |= script_board::kExtraKinds[i % 4];
           } else if (location == LOCATION_SZONE) {
@@ -722,6 +727,8 @@ std::string Told(Setting setting) {
       return ", with the opponent's face-down monster and Set card";
     case Setting::kWithKinOnTheField:
       return ", with a monster of its names or family on its player's field";
+    case Setting::kWithNormalMonsters:
+      return ", its plain monsters Normal Monsters";
   }
   return "";
 }
@@ -749,7 +756,8 @@ TEST_P(TwoLinksInOneChain, EachLinkActsAsItDoesAlone) {
         // The board holds more, in turn, only where its probes did not pass without it.
         for (Setting setting :
              {Setting::kPlain, Setting::kPastByTheOpponent, Setting::kPastByThePlayer,
-              Setting::kInABattle, Setting::kWithSetCards, Setting::kWithKinOnTheField}) {
+              Setting::kInABattle, Setting::kWithSetCards, Setting::kWithKinOnTheField,
+              Setting::kWithNormalMonsters}) {
           int played = 0;
           for (int pick = 0; pick < kPicks; ++pick) {
             TwoLinks alone_duel(database, StandardScripts(), GetParam().flags);
