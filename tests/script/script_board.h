@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "battle/battle.h"
 #include "card_database.h"
 #include "data_dir.h"
 #include "game.h"
@@ -128,6 +129,25 @@ inline void LayExtraDeck(engine::Game& duel, Card card) {
     if (++laid > kMostExtraDeckMonsters) break;
     duel.LayOut(duel.NewCard(PLAYER_0, code),
                 {PLAYER_0, LOCATION_EXTRA, engine::kOnTop, POS_FACEDOWN_DEFENSE});
+  }
+}
+
+// A battle in its Damage Step, fought and calculated: the attacker attacked the target, in Defense
+// Position, and the loser was destroyed.
+inline void LayFoughtBattle(Card attacker, Card target, Card loser) {
+  engine::game().turn.phase = PHASE_DAMAGE;
+  engine::Battle& battle = engine::CurrentBattle();
+  battle = {};
+  battle.attacker = engine::Fighter::Of(attacker);
+  battle.target = engine::Fighter::Of(target);
+  battle.declared = true;
+  battle.in_damage_step = true;
+  battle.calculated = true;
+  battle.calculation_over = true;
+  battle.destroyed = {engine::Fighter::Of(loser)};
+  for (Card fighter : {attacker, target}) {
+    engine::NoteWriteTo(fighter);
+    fighter->battle_position = fighter == attacker ? POS_FACEUP_ATTACK : POS_FACEUP_DEFENSE;
   }
 }
 

@@ -17,7 +17,6 @@
 #include <string>
 #include <variant>
 
-#include "battle/battle.h"
 #include "chain_links.h"
 #include "game.h"
 #include "link_on_chain.h"
@@ -491,21 +490,7 @@ class TwoLinks : public engine::Observer {
     const Group mine = Duel::GetFieldGroup(PLAYER_0, LOCATION_MZONE, LOCATION_NONE) - card;
     const Card attacker = own ? card : theirs.GetFirst();
     const Card target = own ? theirs.GetFirst() : mine.GetFirst();
-    if (!attacker || !target) return;
-    engine::game().turn.phase = PHASE_DAMAGE;
-    engine::Battle& battle = engine::CurrentBattle();
-    battle = {};
-    battle.attacker = engine::Fighter::Of(attacker);
-    battle.target = engine::Fighter::Of(target);
-    battle.declared = true;
-    battle.in_damage_step = true;
-    battle.calculated = true;
-    battle.calculation_over = true;
-    battle.destroyed = {engine::Fighter::Of(target)};
-    for (Card fighter : {attacker, target}) {
-      engine::NoteWriteTo(fighter);
-      fighter->battle_position = fighter == attacker ? POS_FACEUP_ATTACK : POS_FACEUP_DEFENSE;
-    }
+    if (attacker && target) script_board::LayFoughtBattle(attacker, target, target);
   }
 
   // An Xyz Monster on the field holds three plain materials of its likeness, for the costs that

@@ -2000,20 +2000,7 @@ class Inspection : public engine::Observer {
     const bool loser_attacks = loser->previous.controler == Duel::GetTurnPlayer();
     const Card attacker = loser_attacks ? loser : winner;
     const Card target = loser_attacks ? winner : loser;
-    engine::game().turn.phase = PHASE_DAMAGE;
-    engine::Battle& battle = engine::CurrentBattle();
-    battle = {};
-    battle.attacker = engine::Fighter::Of(attacker);
-    battle.target = engine::Fighter::Of(target);
-    battle.declared = true;
-    battle.in_damage_step = true;
-    battle.calculated = true;
-    battle.calculation_over = true;
-    battle.destroyed = {engine::Fighter::Of(loser)};
-    for (Card fighter : {attacker, target}) {
-      engine::NoteWriteTo(fighter);
-      fighter->battle_position = fighter == attacker ? POS_FACEUP_ATTACK : POS_FACEUP_DEFENSE;
-    }
+    script_board::LayFoughtBattle(attacker, target, loser);
   }
 
   // The archetypes, names, Levels and kin that the card's pool holds, laid for both players.
