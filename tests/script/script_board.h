@@ -151,4 +151,40 @@ inline void LayFoughtBattle(Card attacker, Card target, Card loser) {
   }
 }
 
+// Every way of a summon, and every reason of a move, that a past gives.
+constexpr SummonType kEverySummon = SUMMON_TYPE_TRIBUTE | SUMMON_TYPE_FUSION | SUMMON_TYPE_RITUAL |
+                                    SUMMON_TYPE_SYNCHRO | SUMMON_TYPE_XYZ | SUMMON_TYPE_PENDULUM |
+                                    SUMMON_TYPE_LINK;
+constexpr Reason kEveryReason = REASON_EFFECT | REASON_BATTLE | REASON_DESTROY | REASON_RELEASE |
+                                REASON_DISCARD | REASON_SUMMON | REASON_MATERIAL | REASON_FUSION |
+                                REASON_RITUAL | REASON_SYNCHRO | REASON_XYZ | REASON_LINK |
+                                REASON_EXCAVATE;
+
+// A past that the card's event may have given it: summoned in every way, from every place and by
+// `by`, with the other `materials`; moved by every reason by `by`'s `effect` of `monster`; and
+// before that in the hand or Extra Deck for a card on the field, face-up in the Monster Zone for
+// one that is not.
+inline void GiveAPast(Card card, Player by, Effect effect, Card monster, const Group& materials) {
+  engine::NoteWriteTo(card);
+  const bool on_field = card->place.location & LOCATION_ONFIELD;
+  card->summon_type = kEverySummon;
+  card->summon_location = LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE | LOCATION_REMOVED |
+                          LOCATION_EXTRA | LOCATION_SZONE | LOCATION_STZONE;
+  card->summon_player = by;
+  card->materials = (materials - card).cards();
+  card->cause = {kEveryReason, by, effect, monster};
+  card->previous =
+      on_field ? engine::Place{card->place.controler,
+                               card->printed.type & TYPE_EXTRA ? LOCATION_EXTRA : LOCATION_HAND, 0,
+                               POS_FACEDOWN_DEFENSE}
+               : engine::Place{card->place.controler, LOCATION_MZONE, 0, POS_FACEUP_ATTACK};
+  // What it was on the field, for one that has left it: as it is now, face-up in the Monster Zone.
+  if (!on_field) {
+    card->previous_on_field = CardSnapshot::Of(card);
+    card->previous_on_field.location = card->previous_on_field.location_symbolic = LOCATION_MZONE;
+    card->previous_on_field.sequence = card->previous_on_field.sequence_symbolic = 0;
+    card->previous_on_field.position = POS_FACEUP_ATTACK;
+  }
+}
+
 }  // namespace script_board

@@ -417,7 +417,9 @@ class TwoLinks : public engine::Observer {
       if (setting == Setting::kPastByTheOpponent || setting == Setting::kPastByThePlayer ||
           setting == Setting::kInABattle) {
         const Player by = setting == Setting::kPastByThePlayer ? player : player.Opponent();
-        for (Card event_card : halves[link]) GiveAPast(event_card, by, cause, behind, halves[link]);
+        for (Card event_card : halves[link]) {
+          script_board::GiveAPast(event_card, by, cause, behind, halves[link]);
+        }
       }
       causes_[link] = {cause, behind};
       return Call{.e = effect,
@@ -507,39 +509,6 @@ class TwoLinks : public engine::Observer {
                                   i % 2 == 0, likeness.level)));
     }
     Duel::Overlay(card, materials);
-  }
-
-  // What the event may have made of its card, for the probes that read it: summoned in every way,
-  // from every place and by `by`, moved by every reason by `by`'s `effect` of `monster`, and before
-  // that in the hand or Extra Deck for a card on the field, face-up in the Monster Zone for one
-  // that is not; the event's other cards were its materials.
-  static void GiveAPast(Card card, Player by, Effect effect, Card monster, const Group& event) {
-    constexpr SummonType kEverySummon = SUMMON_TYPE_TRIBUTE | SUMMON_TYPE_FUSION |
-                                        SUMMON_TYPE_RITUAL | SUMMON_TYPE_SYNCHRO | SUMMON_TYPE_XYZ |
-                                        SUMMON_TYPE_PENDULUM | SUMMON_TYPE_LINK;
-    constexpr Reason kEveryReason = REASON_EFFECT | REASON_BATTLE | REASON_DESTROY |
-                                    REASON_RELEASE | REASON_DISCARD | REASON_SUMMON |
-                                    REASON_MATERIAL | REASON_FUSION | REASON_RITUAL |
-                                    REASON_SYNCHRO | REASON_XYZ | REASON_LINK;
-    engine::NoteWriteTo(card);
-    const bool on_field = card->place.location & LOCATION_ONFIELD;
-    card->summon_type = kEverySummon;
-    card->summon_location =
-        LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE | LOCATION_REMOVED | LOCATION_EXTRA;
-    card->summon_player = by;
-    card->materials = (event - card).cards();
-    card->cause = {kEveryReason, by, effect, monster};
-    card->previous =
-        on_field ? engine::Place{card->place.controler,
-                                 card->printed.type & TYPE_EXTRA ? LOCATION_EXTRA : LOCATION_HAND,
-                                 0, POS_FACEDOWN_DEFENSE}
-                 : engine::Place{card->place.controler, LOCATION_MZONE, 0, POS_FACEUP_ATTACK};
-    if (!on_field) {
-      card->previous_on_field = CardSnapshot::Of(card);
-      card->previous_on_field.location = card->previous_on_field.location_symbolic = LOCATION_MZONE;
-      card->previous_on_field.sequence = card->previous_on_field.sequence_symbolic = 0;
-      card->previous_on_field.position = POS_FACEUP_ATTACK;
-    }
   }
 
   // Puts the call's link on the chain with its card related to it: true when its probes passed and

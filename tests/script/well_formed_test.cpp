@@ -353,9 +353,10 @@ class Inspection : public engine::Observer {
       materials.RemoveCard(card);
     }
     moved = moved - materials + materials;  // those that have left the field come last
-    GiveAPast(monster, by, chosen, {}, materials);
+    script_board::GiveAPast(monster, by, chosen, {}, materials);
     const std::size_t reason_variant = variant % reasons;
-    const Reason reason = reason_variant == 0 ? kEveryReason : kMaterialReasons[reason_variant - 1];
+    const Reason reason =
+        reason_variant == 0 ? script_board::kEveryReason : kMaterialReasons[reason_variant - 1];
     // What moved the cards: the effect itself, or in turn an activated effect of another card of
     // the card's archetypes, of a monster, a Spell or a Trap of the mover's.
     Effect cause = chosen;
@@ -432,7 +433,7 @@ class Inspection : public engine::Observer {
           cause_reason = as_cost ? reason | REASON_COST : reason;
           std::vector<std::pair<Card, Position>> turned;
           for (Card card_moved : cards) {
-            GiveAPast(card_moved, by, cause, monster, materials);
+            script_board::GiveAPast(card_moved, by, cause, monster, materials);
             if (past >= first_turn && card_moved.IsLocation(LOCATION_MZONE)) {
               turned.emplace_back(card_moved, card_moved->place.position);
               card_moved->place.position = kTurnedTo[past - first_turn];
@@ -678,8 +679,8 @@ class Inspection : public engine::Observer {
     bool meets = false;
     for (Player turn_player : BOTH_PLAYERS) {
       engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
-      GiveAPast(card, PLAYER_0, chosen, {}, materials);
-      for (Card material : materials) GiveAPast(material, PLAYER_0, chosen, card, {});
+      script_board::GiveAPast(card, PLAYER_0, chosen, {}, materials);
+      for (Card material : materials) script_board::GiveAPast(material, PLAYER_0, chosen, card, {});
       if (!ConditionHolds(chosen, call)) continue;
       why_ = "its probes fail on its board";
       if (ProbesPass(chosen, call)) {
@@ -831,15 +832,8 @@ class Inspection : public engine::Observer {
   }
 
  private:
-  static constexpr SummonType kEverySummon =
-      SUMMON_TYPE_TRIBUTE | SUMMON_TYPE_FUSION | SUMMON_TYPE_RITUAL | SUMMON_TYPE_SYNCHRO |
-      SUMMON_TYPE_XYZ | SUMMON_TYPE_PENDULUM | SUMMON_TYPE_LINK;
   static constexpr Reason kMaterialReasons[] = {REASON_SUMMON,  REASON_FUSION, REASON_RITUAL,
                                                 REASON_SYNCHRO, REASON_XYZ,    REASON_LINK};
-  static constexpr Reason kEveryReason =
-      REASON_EFFECT | REASON_BATTLE | REASON_DESTROY | REASON_RELEASE | REASON_DISCARD |
-      REASON_SUMMON | REASON_MATERIAL | REASON_FUSION | REASON_RITUAL | REASON_SYNCHRO |
-      REASON_XYZ | REASON_LINK | REASON_EXCAVATE;
 
   static std::string_view PlaceName(Location location) {
     switch (location) {
@@ -1883,32 +1877,6 @@ class Inspection : public engine::Observer {
   static void SetPreviousPlace(Card card, const engine::Place& place) {
     engine::NoteWriteTo(card);
     card->previous = {card->place.controler, place.location, place.sequence, place.position};
-  }
-
-  // A past that the card's event may have given it: how it was summoned and by whom, why it last
-  // moved, and where it was before.
-  static void GiveAPast(Card card, Player by, Effect effect, Card monster, const Group& materials) {
-    engine::NoteWriteTo(card);
-    const bool on_field = card->place.location & LOCATION_ONFIELD;
-    card->summon_type = kEverySummon;
-    card->summon_location = LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE | LOCATION_REMOVED |
-                            LOCATION_EXTRA | LOCATION_SZONE | LOCATION_STZONE;
-    card->summon_player = by;
-    card->materials = (materials - card).cards();
-    card->cause = {kEveryReason, by, effect, monster};
-    card->previous =
-        on_field ? engine::Place{card->place.controler,
-                                 card->printed.type & TYPE_EXTRA ? LOCATION_EXTRA : LOCATION_HAND,
-                                 0, POS_FACEDOWN_DEFENSE}
-                 : engine::Place{card->place.controler, LOCATION_MZONE, 0, POS_FACEUP_ATTACK};
-    // What it was on the field, for one that has left it: as it is now, face-up in the Monster
-    // Zone.
-    if (!on_field) {
-      card->previous_on_field = CardSnapshot::Of(card);
-      card->previous_on_field.location = card->previous_on_field.location_symbolic = LOCATION_MZONE;
-      card->previous_on_field.sequence = card->previous_on_field.sequence_symbolic = 0;
-      card->previous_on_field.position = POS_FACEUP_ATTACK;
-    }
   }
 
   // To `to`, and before that out of the field or, on the way to the Graveyard, to banishment.
