@@ -458,6 +458,35 @@ TEST(MoveAnswers, PhaseSkipEndsThePhaseOrTheOpponentsNextMainPhase) {
   EXPECT_FALSE(board.CanSummon(other));
 }
 
+// The card that left the field moves on again by its own trigger's cost before the trap could
+// answer: it still counts as it left, and the trap is offered.
+TEST(MoveAnswers, TheLeavingAnswersCountACardThatMovedOnFirst) {
+  for (Passcode code : {kHeir, kChainBlast, kPhaseSkip}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, code);
+    Card risen = board.Place(me, LOCATION_DECK, kRisen);
+    Group spells = board.Fill(opponent, LOCATION_SZONE, 2, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Card left = code == kHeir ? board.Place(me, LOCATION_MZONE, kFallen)
+                              : board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    if (code == kPhaseSkip) {
+      board.MovesItselfOn(left, EVENT_REMOVE, Cost::SelfToDeck);
+      BanishByMonsterEffect(board, left).Trigger(left).Respond(trap).By(me).Option(0).Resolve();
+      ASSERT_TRUE(left.IsLocation(LOCATION_DECK));
+      EXPECT_FALSE(board.CanSummon(board.Place(me, LOCATION_HAND)));  // the rest of my phase
+      continue;
+    }
+    board.BanishesItselfOn(left, EVENT_TO_GRAVE);
+    board.Destroy(opponent, left).By(me).Trigger(left).Respond(trap).Resolve();
+    ASSERT_TRUE(left.IsLocation(LOCATION_REMOVED));
+    if (code == kHeir) {
+      EXPECT_TRUE(risen.IsOnField());
+    } else {
+      EXPECT_TRUE(spells[0].IsLocation(LOCATION_GRAVE) && spells[1].IsLocation(LOCATION_GRAVE));
+    }
+  }
+}
+
 TEST(MoveAnswers, PhaseSkipIsOncePerTurn) {
   Board board;
   Card first = board.Place(me, LOCATION_SZONE, kPhaseSkip);

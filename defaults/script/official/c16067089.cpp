@@ -7,13 +7,14 @@ namespace c16067089 {
 constexpr Passcode id = 16067089;
 constexpr Passcode kFallen = 72677437, kRisen = 8062132;
 
-static bool condition(const Call& call) {
-  Player tp = call.tp;
-  return call.eg.IsExists([tp](Card c) {
-    return c.IsCode(kFallen) && c.IsPreviousControler(tp) && c.IsPreviousPosition(POS_FACEUP) &&
-           c.IsPreviousLocation(LOCATION_ONFIELD);
-  });
+// The cards are kept as the move left them: one that has moved on since (banished from the
+// Graveyard by an earlier link's cost, say) still counts as it left the field.
+static bool fallen(Card c, Player tp) {
+  return c.IsCode(kFallen) && c.IsPreviousControler(tp) && c.IsPreviousPosition(POS_FACEUP) &&
+         c.IsPreviousLocation(LOCATION_ONFIELD);
 }
+
+static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
 
 constexpr SummonOptions kIgnoring = {.ignore_conditions = true};
 
@@ -37,12 +38,13 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_DESTROYED)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect heir = Activation(c, EVENT_DESTROYED)
+                    .SetCategory(CATEGORY_SPECIAL_SUMMON)
+                    .SetCondition(condition)
+                    .SetTarget(target)
+                    .SetOperation(activate)
+                    .Register();
+  step::KeepEventCardsFor(heir, fallen);
 }
 
 Module Load() {

@@ -6,12 +6,14 @@ namespace c22205600 {
 
 constexpr Passcode id = 22205600;
 
-static bool condition(const Call& call) {
-  return call.eg.IsExists([](Card c) {
-    return c.IsPreviousLocation(LOCATION_ONFIELD) && c.IsReason(REASON_DESTROY) &&
-           c.IsReason(REASON_EFFECT);
-  });
+// The cards are kept as the move left them: one that has moved on since (banished from the
+// Graveyard by an earlier link's cost, say) still counts as it left the field.
+static bool destroyed_by_effect(Card c, Player) {
+  return c.IsPreviousLocation(LOCATION_ONFIELD) && c.IsReason(REASON_DESTROY) &&
+         c.IsReason(REASON_EFFECT);
 }
+
+static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
 
 static bool target(const Call& call) {
   return step::TargetAndDeclare(
@@ -20,13 +22,14 @@ static bool target(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_LEAVE_FIELD)
-      .SetCategory(CATEGORY_DESTROY)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(step::DestroyTargets)
-      .Register();
+  Effect blast = Activation(c, EVENT_LEAVE_FIELD)
+                     .SetCategory(CATEGORY_DESTROY)
+                     .SetProperty(EFFECT_FLAG_CARD_TARGET)
+                     .SetCondition(condition)
+                     .SetTarget(target)
+                     .SetOperation(step::DestroyTargets)
+                     .Register();
+  step::KeepEventCardsFor(blast, destroyed_by_effect);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

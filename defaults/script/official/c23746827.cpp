@@ -8,15 +8,17 @@ namespace c23746827 {
 
 constexpr Passcode id = 23746827;
 
+// The cards are kept as the move left them: one that has moved on since (banished from the
+// Graveyard by an earlier link's cost, say) still counts as it left the field.
+static bool removed_by_their_monster(Card c, Player tp) {
+  if (!c.IsReason(REASON_EFFECT) || c.IsReason(REASON_DESTROY)) return false;
+  Effect re = c.GetReasonEffect();
+  return re && re.IsMonsterEffect() && re.GetHandlerPlayer() == tp.Opponent() &&
+         c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousControler(tp);
+}
+
 static bool condition(const Call& call) {
-  if (!Duel::IsMainPhase()) return false;
-  Player tp = call.tp;
-  return call.eg.IsExists([tp](Card c) {
-    if (!c.IsReason(REASON_EFFECT) || c.IsReason(REASON_DESTROY)) return false;
-    Effect re = c.GetReasonEffect();
-    return re && re.IsMonsterEffect() && re.GetHandlerPlayer() == tp.Opponent() &&
-           c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousControler(tp);
-  });
+  return Duel::IsMainPhase() && step::CountKeptEventCards(call) > 0;
 }
 
 static bool target(const Call& call) {
@@ -42,14 +44,15 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_LEAVE_FIELD)
-      .SetDescription(aux::Stringid(id, 0))
-      .SetProperty(EFFECT_FLAG_DELAY)
-      .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect skip = Activation(c, EVENT_LEAVE_FIELD)
+                    .SetDescription(aux::Stringid(id, 0))
+                    .SetProperty(EFFECT_FLAG_DELAY)
+                    .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
+                    .SetCondition(condition)
+                    .SetTarget(target)
+                    .SetOperation(activate)
+                    .Register();
+  step::KeepEventCardsFor(skip, removed_by_their_monster);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
