@@ -704,7 +704,8 @@ void KeepEventCardsFor(Effect answer, EventCardTest test) {
       .SetOperation([answer, test = std::move(test)](const Call& call) {
         Call asked = call.With(answer);
         asked.tp = answer.GetHandlerPlayer();
-        KeepOfEvent(asked, [&test, tp = asked.tp](Card c) { return test(c, tp); }, true);
+        KeepOfEvent(
+            asked, [&test, tp = asked.tp](Card c) { return test(c, tp); }, true);
       })
       .RegisterFor(PLAYER_0);
 }

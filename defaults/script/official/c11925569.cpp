@@ -12,11 +12,11 @@ static bool controlled_by_opponent(Card c, Player tp) { return c.IsControler(tp.
 static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
 
 static void initial_effect(Card c) {
-  Effect call_dinosaur =
-      Activation(c, EVENT_SPSUMMON_SUCCESS)
-          .SetCondition(condition)
-          .Does(action::Summon(Yours(LOCATION_HAND, [](Card c) { return c.IsRace(RACE_DINOSAUR); })))
-          .Register();
+  Effect call_dinosaur = Activation(c, EVENT_SPSUMMON_SUCCESS)
+                             .SetCondition(condition)
+                             .Does(action::Summon(Yours(
+                                 LOCATION_HAND, [](Card c) { return c.IsRace(RACE_DINOSAUR); })))
+                             .Register();
   step::KeepEventCardsFor(call_dinosaur, controlled_by_opponent);
 }
 
