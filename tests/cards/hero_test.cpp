@@ -2514,6 +2514,21 @@ TEST(HeroSpells, TheDestinyRevivalCallsBackTheDestroyedFromBothGraveyards) {
   EXPECT_TRUE(old.IsLocation(LOCATION_GRAVE));
 }
 
+// The Destiny HERO sent to the Graveyard is banished from there by its own trigger's cost before
+// the trap could answer: it still counts as it was sent there, and the one destroyed before it
+// comes back.
+TEST(HeroSpells, TheDestinyRevivalAnswersADestinyHeroThatMovedOnFirst) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kDestinyRevival);
+  Card earlier = board.Place(me, LOCATION_MZONE, kDestiny);
+  Card sent = board.Place(me, LOCATION_MZONE, kDestiny);
+  board.Destroy(me, earlier).Resolve();
+  board.BanishesItselfOn(sent, EVENT_TO_GRAVE);
+  board.Destroy(opponent, sent).By(me).Trigger(sent).Respond(trap).Resolve();
+  ASSERT_TRUE(sent.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(earlier.IsLocation(LOCATION_MZONE));
+}
+
 TEST(HeroSpells, TheDestinyRevivalAnswersOnlyTheOpponentsEffectOnAFaceupDestinyHero) {
   struct Row {
     Player by;

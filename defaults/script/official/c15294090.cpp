@@ -7,11 +7,15 @@ namespace c15294090 {
 
 constexpr Passcode id = 15294090;
 
+// The monsters are kept as they reach the Graveyard: one that has moved on since (banished from
+// there by an earlier link's cost, say) still counts as it was sent there.
+static bool sent_destiny(Card c, Player tp) {
+  return c.IsPreviousSetCard(SET_DESTINY_HERO) && c.IsPreviousPosition(POS_FACEUP) &&
+         c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousControler(tp);
+}
+
 static bool condition(const Call& call) {
-  return (call.r & REASON_EFFECT) && call.rp != call.tp && call.eg.IsExists([&](Card c) {
-    return c.IsPreviousSetCard(SET_DESTINY_HERO) && c.IsPreviousPosition(POS_FACEUP) &&
-           c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousControler(call.tp);
-  });
+  return (call.r & REASON_EFFECT) && call.rp != call.tp && step::CountKeptEventCards(call) > 0;
 }
 
 static Group eligible(const Call& call) {
@@ -42,12 +46,13 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_TO_GRAVE)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect revival = Activation(c, EVENT_TO_GRAVE)
+                       .SetCategory(CATEGORY_SPECIAL_SUMMON)
+                       .SetCondition(condition)
+                       .SetTarget(target)
+                       .SetOperation(activate)
+                       .Register();
+  step::KeepEventCardsFor(revival, sent_destiny);
 }
 
 Module Load() {
