@@ -267,4 +267,22 @@ if ((status == 0)) || [[ $(<"$dir/locked/engine/locked.cpp") != "$badly" ]] ||
   cat "$dir/log"
   failed=1
 fi
+# The runs of the formatter that go at once keep their copies in one folder, and those of files of
+# one folder of the sources in one folder there, which each run makes where it is not yet made:
+# none of them stops because another made it first. A checkout of many files in one deep folder,
+# formatted by many runs at once, again and again.
+mkdir -p "$dir/many/engine/deep/er" "$dir/many/library"
+cp -R tools cmake .clang-format "$dir/many/"
+for i in $(seq 400); do echo "$badly" >"$dir/many/engine/deep/er/f$i.cpp"; done
+for i in $(seq 20); do echo "$badly" >"$dir/many/library/g$i.cpp"; done
+for round in 1 2 3 4 5 6; do
+  for file in "$dir"/many/engine/deep/er/*.cpp; do echo "$badly" >"$file"; done
+  if ! (cd "$dir/many" && JOBS=16 tools/format all) >"$dir/log" 2>&1 ||
+    grep -lv '^int badly = 1;$' "$dir"/many/engine/deep/er/*.cpp >/dev/null; then
+    echo "tools/format all over many files of one folder, in round $round, fails or leaves one:"
+    head -n 5 "$dir/log"
+    failed=1
+    break
+  fi
+done
 exit $failed
