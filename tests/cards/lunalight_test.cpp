@@ -47,6 +47,19 @@ TEST(Lunalight, TheTrapSearchesWhenAMonsterOfYoursIsDestroyed) {
       .Resolve();
 }
 
+// The destroyed monster is banished from the Graveyard by its own trigger's cost before the trap
+// could answer: it still counts as it left the field.
+TEST(Lunalight, TheTrapAnswersADestroyedMonsterThatMovedOnFirst) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card monster = board.Place(me, LOCATION_MZONE, Plain{});
+  Card searched = board.Place(me, LOCATION_DECK, kDoubler);
+  board.BanishesItselfOn(monster, EVENT_TO_GRAVE);
+  board.Destroy(opponent, monster).By(me).Trigger(monster).Respond(trap).Resolve();
+  ASSERT_TRUE(monster.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
+}
+
 // A destruction followed by more of the same effect is still answered.
 TEST(Lunalight, TheTrapAnswersADestructionFollowedByMore) {
   Board board;

@@ -6,12 +6,14 @@ namespace c11193246 {
 
 constexpr Passcode id = 11193246;
 
-static bool condition(const Call& call) {
-  return call.eg.IsExists([tp = call.tp](Card c) {
-    return c.IsReason(REASON_BATTLE | REASON_EFFECT) && c.IsPreviousLocation(LOCATION_MZONE) &&
-           c.IsPreviousControler(tp);
-  });
+// The destroyed monsters are kept as they left the field: one that has moved on since (banished
+// from the Graveyard by an earlier link's cost, say) still counts as it left.
+static bool destroyed_mine(Card c, Player tp) {
+  return c.IsReason(REASON_BATTLE | REASON_EFFECT) && c.IsPreviousLocation(LOCATION_MZONE) &&
+         c.IsPreviousControler(tp);
 }
+
+static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
 
 static Query searched(const Call& call) {
   return Own(call.tp, LOCATION_DECK).Where([](Card c) {
@@ -26,14 +28,15 @@ static bool target(const Call& call) {
 static void activate(const Call& call) { step::AddToHand(call.tp, searched(call), 1, 2); }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_DESTROYED)
-      .SetCategory(CATEGORY_SEARCH | CATEGORY_TOHAND)
-      .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
-      .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect search = Activation(c, EVENT_DESTROYED)
+                      .SetCategory(CATEGORY_SEARCH | CATEGORY_TOHAND)
+                      .SetProperty(EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DELAY)
+                      .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
+                      .SetCondition(condition)
+                      .SetTarget(target)
+                      .SetOperation(activate)
+                      .Register();
+  step::KeepEventCardsFor(search, destroyed_mine);
 }
 
 Module Load() {
