@@ -136,6 +136,19 @@ TEST(Neos, TheAvengerCallsNeosForTheTurn) {
   EXPECT_TRUE(neos.IsLocation(LOCATION_GRAVE));
 }
 
+// The destroyed Neos Fusion Monster is banished from the Graveyard by its own trigger's cost
+// before the trap could answer: it still counts as it left the field.
+TEST(Neos, TheAvengerAnswersANeosFusionThatMovedOnFirst) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kAvenger);
+  Card neos = board.Place(me, LOCATION_DECK, CARD_NEOS);
+  Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .setcodes = {SET_NEOS}});
+  board.BanishesItselfOn(fusion, EVENT_TO_GRAVE);
+  board.Destroy(opponent, fusion).By(me).Trigger(fusion).Respond(trap).Resolve();
+  ASSERT_TRUE(fusion.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(neos.IsLocation(LOCATION_MZONE));
+}
+
 // Its End Phase comes for that Neos once: saved there, it stays, and the 1000 ATK end with the
 // turn.
 TEST(Neos, TheAvengersNeosSavedInTheEndPhaseStays) {

@@ -6,12 +6,14 @@ namespace c18302224 {
 
 constexpr Passcode id = 18302224;
 
-static bool condition(const Call& call) {
-  return call.eg.IsExists([tp = call.tp](Card c) {
-    return c.IsPreviousPosition(POS_FACEUP) && c.IsPreviousLocation(LOCATION_MZONE) &&
-           c.IsPreviousControler(tp) && c.IsSetCard(SET_NEOS) && c.IsType(TYPE_FUSION);
-  });
+// The destroyed monsters are kept as they left the field: one that has moved on since (banished
+// from the Graveyard by an earlier link's cost, say) still counts as it left.
+static bool destroyed_neos_fusion(Card c, Player tp) {
+  return c.IsPreviousPosition(POS_FACEUP) && c.IsPreviousLocation(LOCATION_MZONE) &&
+         c.IsPreviousControler(tp) && c.IsSetCard(SET_NEOS) && c.IsType(TYPE_FUSION);
 }
+
+static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
 
 static Query neos(const Call& call) {
   return Own(call.tp, LOCATION_DECK).Where([summonable = step::Summonable(call)](Card c) {
@@ -41,12 +43,13 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_DESTROYED)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect avenge = Activation(c, EVENT_DESTROYED)
+                      .SetCategory(CATEGORY_SPECIAL_SUMMON)
+                      .SetCondition(condition)
+                      .SetTarget(target)
+                      .SetOperation(activate)
+                      .Register();
+  step::KeepEventCardsFor(avenge, destroyed_neos_fusion);
 }
 
 Module Load() {
