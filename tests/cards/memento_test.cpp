@@ -110,6 +110,19 @@ TEST(Memento, TheTripleSearchesItsCardFromTheGraveyard) {
 
 // The opponent's effect takes a face-up Memento monster of mine: the Trap calls the great one from
 // the hand or Deck, ignoring its summoning conditions. My own removal does not count.
+// The Memento monster is banished from the Graveyard by its own trigger's cost before the trap
+// could answer: it still counts as it left the field.
+TEST(Memento, TheTrapAnswersAMementoThatMovedOnFirst) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card monster = board.Place(me, LOCATION_MZONE, kMemento);
+  Card great = board.Place(me, LOCATION_DECK, kGreat);
+  board.BanishesItselfOn(monster, EVENT_TO_GRAVE);
+  board.Destroy(opponent, monster).By(me).Trigger(monster).Respond(trap).Resolve();
+  ASSERT_TRUE(monster.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(great.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Memento, TheTrapAnswersOnlyTheOpponentsRemoval) {
   for (Player by : {opponent, me}) {
     Board board;

@@ -11,14 +11,15 @@ namespace c16227633 {
 constexpr Passcode id = 16227633;
 constexpr SummonOptions kIgnoringConditions = {.ignore_conditions = true};
 
-static bool spcon(const Call& call) {
-  Player tp = call.tp;
-  return call.eg.IsExists([tp](Card c) {
-    return c.IsPreviousSetCard(SET_MEMENTO) && c.IsPreviousPosition(POS_FACEUP) &&
-           c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousControler(tp) &&
-           c.GetReasonPlayer() == tp.Opponent();
-  });
+// The monsters are kept as they leave the field: one that has moved on since (banished from the
+// Graveyard by an earlier link's cost, say) still counts as it left.
+static bool removed_memento(Card c, Player tp) {
+  return c.IsPreviousSetCard(SET_MEMENTO) && c.IsPreviousPosition(POS_FACEUP) &&
+         c.IsPreviousLocation(LOCATION_MZONE) && c.IsPreviousControler(tp) &&
+         c.GetReasonPlayer() == tp.Opponent();
 }
+
+static bool spcon(const Call& call) { return step::CountKeptEventCards(call) > 0; }
 
 static Query tecuhtlica(Player tp) {
   return Own(tp, LOCATION_HAND | LOCATION_DECK).Where([](Card c) {
@@ -67,15 +68,16 @@ static void masssop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_LEAVE_FIELD)
-      .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetProperty(EFFECT_FLAG_DELAY)
-      .SetCountLimit(1, id)
-      .SetCondition(spcon)
-      .SetTarget(sptg)
-      .SetOperation(spop)
-      .Register();
+  Effect call_great = Activation(c, EVENT_LEAVE_FIELD)
+                          .SetDescription(aux::Stringid(id, 0))
+                          .SetCategory(CATEGORY_SPECIAL_SUMMON)
+                          .SetProperty(EFFECT_FLAG_DELAY)
+                          .SetCountLimit(1, id)
+                          .SetCondition(spcon)
+                          .SetTarget(sptg)
+                          .SetOperation(spop)
+                          .Register();
+  step::KeepEventCardsFor(call_great, removed_memento);
 
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_LEAVE_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
