@@ -239,6 +239,19 @@ TEST(GoatRemoval, TheSummonAnswerAsksForAnOpponentsStrongMonsterAndChecksItAgain
   EXPECT_TRUE(special.IsLocation(LOCATION_REMOVED));
 }
 
+// The monster sent to the Graveyard is banished from there by its own trigger's cost before the
+// trap could answer: it still counts as it was sent there.
+TEST(GoatRemoval, TheGraveAnswerCountsAMonsterThatMovedOnFirst) {
+  Board board(kGoat);
+  Card trap = board.Place(me, LOCATION_SZONE, kGraveAnswer);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card mine = board.Place(me, LOCATION_MZONE);
+  board.BanishesItselfOn(mine, EVENT_TO_GRAVE);
+  board.Destroy(opponent, mine).By(me).Trigger(mine).Respond(trap).Resolve();
+  ASSERT_TRUE(mine.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(GoatRemoval, TheGraveAnswerNeedsAMonsterOfYoursFromTheFieldOutsideTheDamageStep) {
   Board board(kGoat);
   Card trap = board.Place(me, LOCATION_SZONE, kGraveAnswer);
