@@ -110,6 +110,34 @@ TEST(MoveAnswers, CounterSearchAnswersASearchAndLocksTheName) {
   EXPECT_TRUE(board.CanActivate(other));
 }
 
+// The searched card is discarded, or the banished monster shuffled into the Deck, by its own
+// trigger's cost before the trap could answer: it still counts as it arrived.
+TEST(MoveAnswers, TheArrivalAnswersCountACardThatMovedOnFirst) {
+  {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kCounterSearch);
+    Card wanted = board.Place(me, LOCATION_DECK);
+    Card sought = board.Place(opponent, LOCATION_DECK);
+    board.MovesItselfOn(sought, EVENT_TO_HAND, Cost::SelfDiscard);
+    board.SendToHand(opponent, sought)
+        .Trigger(sought)
+        .Respond(trap)
+        .By(me)
+        .Choose({wanted})
+        .Resolve();
+    ASSERT_TRUE(sought.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  }
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kBanishedFall);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  board.MovesItselfOn(mine, EVENT_REMOVE, Cost::SelfToDeck);
+  board.Banish(opponent, mine).By(me).Trigger(mine).Respond(trap).Resolve();
+  ASSERT_TRUE(mine.IsLocation(LOCATION_DECK));
+  EXPECT_EQ(theirs.GetAttack(), 0);
+}
+
 // A move followed by more of the same effect, after which an answer without a delay is too late.
 Play ThenMore(Board& board, Player player, std::function<void()> move) {
   return board.Do(player, [move](const Call& call) {

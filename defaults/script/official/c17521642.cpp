@@ -6,13 +6,14 @@ namespace c17521642 {
 
 constexpr Passcode id = 17521642;
 
-static bool condition(const Call& call) {
-  Player tp = call.tp;
-  return call.eg.IsExists([tp](Card c) {
-    return c.IsPreviousControler(tp) && c.IsControler(tp) && c.IsPreviousLocation(LOCATION_MZONE) &&
-           c.IsPreviousPosition(POS_FACEUP);
-  });
+// The cards are kept as the move left them: one that has moved on since (by an earlier link's
+// cost, say) still counts as it arrived.
+static bool banished_mine(Card c, Player tp) {
+  return c.IsPreviousControler(tp) && c.IsControler(tp) && c.IsPreviousLocation(LOCATION_MZONE) &&
+         c.IsPreviousPosition(POS_FACEUP);
 }
+
+static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
 
 static Query faceup_monsters() { return Both(LOCATION_MZONE).Where(&Card::IsFaceup); }
 
@@ -27,12 +28,13 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_REMOVE)
-      .SetCategory(CATEGORY_ATKCHANGE)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect fall = Activation(c, EVENT_REMOVE)
+                    .SetCategory(CATEGORY_ATKCHANGE)
+                    .SetCondition(condition)
+                    .SetTarget(target)
+                    .SetOperation(activate)
+                    .Register();
+  step::KeepEventCardsFor(fall, banished_mine);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

@@ -7,12 +7,15 @@ namespace c2971446 {
 
 constexpr Passcode id = 2971446;
 
+// The cards are kept as the move left them: one that has moved on since (by an earlier link's
+// cost, say) still counts as it arrived.
+static bool searched_by_opponent(Card c, Player tp) {
+  return c.IsControler(tp.Opponent()) && c.IsPreviousLocation(LOCATION_DECK) &&
+         !c.IsReason(REASON_DRAW);
+}
+
 static bool condition(const Call& call) {
-  Player opponent = call.Opponent();
-  return call.rp == opponent && call.eg.IsExists([opponent](Card c) {
-    return c.IsControler(opponent) && c.IsPreviousLocation(LOCATION_DECK) &&
-           !c.IsReason(REASON_DRAW);
-  });
+  return call.rp == call.Opponent() && step::CountKeptEventCards(call) > 0;
 }
 
 static Query candidates(const Call& call) {
@@ -41,14 +44,15 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_TO_HAND)
-      .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
-      .SetProperty(EFFECT_FLAG_DELAY)
-      .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect counter = Activation(c, EVENT_TO_HAND)
+                       .SetCategory(CATEGORY_TOHAND | CATEGORY_SEARCH)
+                       .SetProperty(EFFECT_FLAG_DELAY)
+                       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
+                       .SetCondition(condition)
+                       .SetTarget(target)
+                       .SetOperation(activate)
+                       .Register();
+  step::KeepEventCardsFor(counter, searched_by_opponent);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
