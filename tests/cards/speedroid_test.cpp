@@ -679,35 +679,38 @@ TEST(Speedroid, TheSeekerThatMovedOnStillRevivesItsMaterials) {
 
 // Under rules where its own trigger follows it, banished and Synchro Summoned again with other
 // materials before its revival's window: the revival is of the first summon, and brings back its
-// two materials alone.
+// two materials alone, whether or not the second summon's materials would let a revival of its own.
 TEST(Speedroid, TheSeekerSummonedAgainBeforeItsWindowRevivesItsFirstMaterials) {
-  SeekerDuel duel(Speedroid(4), {.mode = DUEL_MODE_MR4});
-  Card resummoner = duel.board.Place(me, LOCATION_MZONE, Plain{});
-  Card first = duel.board.Place(me, LOCATION_MZONE, Plain{});
-  Card second = duel.board.Place(me, LOCATION_MZONE, Plain{});
-  Card seeker = duel.seeker;
-  ForcedTrigger(resummoner, LOCATION_MZONE, EVENT_SPSUMMON_SUCCESS)
-      .SetCountLimit(1)
-      .SetCondition([seeker](const Call& call) { return call.eg.IsContains(seeker); })
-      .SetCost([=](const Call& call) {
-        if (call.IsProbe()) return true;
-        Duel::Remove(seeker, POS_FACEUP, REASON_EFFECT | REASON_COST);
-        Group materials = Group(first) + second;
-        seeker.SetMaterial(materials);
-        Duel::SendtoGrave(materials, REASON_EFFECT | REASON_MATERIAL | REASON_SYNCHRO);
-        Duel::SpecialSummon(seeker, me, {.type = SUMMON_TYPE_SYNCHRO, .ignore_conditions = true});
-        return true;
-      })
-      .SetOperation([](const Call&) {})
-      .Register();
-  duel.board.SpecialSummon(seeker)
-      .Choose({duel.tuner, duel.other})
-      .Forced(resummoner)
-      .Trigger(seeker, 1)
-      .Resolve();
-  ASSERT_TRUE(seeker.IsLocation(LOCATION_MZONE) && seeker.IsSynchroSummoned());
-  EXPECT_TRUE(duel.tuner.IsLocation(LOCATION_MZONE) && duel.other.IsLocation(LOCATION_MZONE));
-  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE) && second.IsLocation(LOCATION_GRAVE));
+  for (const Plain& again : {Plain{}, Speedroid(3)}) {
+    SCOPED_TRACE(again.setcodes.empty() ? "others" : "speedroids");
+    SeekerDuel duel(Speedroid(4), {.mode = DUEL_MODE_MR4});
+    Card resummoner = duel.board.Place(me, LOCATION_MZONE, Plain{});
+    Card first = duel.board.Place(me, LOCATION_MZONE, again);
+    Card second = duel.board.Place(me, LOCATION_MZONE, again);
+    Card seeker = duel.seeker;
+    ForcedTrigger(resummoner, LOCATION_MZONE, EVENT_SPSUMMON_SUCCESS)
+        .SetCountLimit(1)
+        .SetCondition([seeker](const Call& call) { return call.eg.IsContains(seeker); })
+        .SetCost([=](const Call& call) {
+          if (call.IsProbe()) return true;
+          Duel::Remove(seeker, POS_FACEUP, REASON_EFFECT | REASON_COST);
+          Group materials = Group(first) + second;
+          seeker.SetMaterial(materials);
+          Duel::SendtoGrave(materials, REASON_EFFECT | REASON_MATERIAL | REASON_SYNCHRO);
+          Duel::SpecialSummon(seeker, me, {.type = SUMMON_TYPE_SYNCHRO, .ignore_conditions = true});
+          return true;
+        })
+        .SetOperation([](const Call&) {})
+        .Register();
+    duel.board.SpecialSummon(seeker)
+        .Choose({duel.tuner, duel.other})
+        .Forced(resummoner)
+        .Trigger(seeker, 1)
+        .Resolve();
+    ASSERT_TRUE(seeker.IsLocation(LOCATION_MZONE) && seeker.IsSynchroSummoned());
+    EXPECT_TRUE(duel.tuner.IsLocation(LOCATION_MZONE) && duel.other.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE) && second.IsLocation(LOCATION_GRAVE));
+  }
 }
 
 // What the caller, the breaker and the dice summon is chosen at resolution and declared for no

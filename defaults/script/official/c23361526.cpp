@@ -19,16 +19,41 @@ static bool windcost(const Call& call) {
 
 static bool thcon(const Call& call) { return call.Handler().IsSynchroSummoned(); }
 
-// The materials of the summon are kept as it holds: once this card has moved on before the
-// trigger's window, it no longer tells them, or tells those of a later summon.
+// The materials of each summon that the revival answers, kept by its condition as it holds: a
+// second summon can come before the trigger of the first is activated, and once this card has
+// moved on it no longer tells the first summon's materials, or tells those of a later summon.
+struct MaterialsByEvent {
+  Effect effect;
+  int event_id = 0;
+  Group materials;
+};
+
+struct MaterialsOfEvents {
+  std::vector<MaterialsByEvent> events;
+};
+
+static MaterialsByEvent* materials_of(const Call& call) {
+  if (call.event_id == 0) return nullptr;
+  for (MaterialsByEvent& kept : Duel::State<MaterialsOfEvents>().events) {
+    if (kept.effect == call.e && kept.event_id == call.event_id) return &kept;
+  }
+  return nullptr;
+}
+
+// Asked again about the same summon, it holds by what it kept then.
 static bool spcon(const Call& call) {
+  if (materials_of(call)) return true;
   Card c = call.Handler();
   if (!c.IsSynchroSummoned() || call.e.GetLabel() != 2) return false;
-  call.e.SetLabelObject(c.GetMaterial().Clone());
+  Duel::State<MaterialsOfEvents>().events.push_back(
+      {call.e, call.event_id, c.GetMaterial().Clone()});
   return true;
 }
 
-static Group summoned_materials(const Call& call) { return call.e.GetLabelObject<Group>(); }
+static Group summoned_materials(const Call& call) {
+  MaterialsByEvent* kept = materials_of(call);
+  return kept ? kept->materials : Group();
+}
 
 static Filter material_back(const Call& call) {
   return [c = call.Handler(), e = call.e, tp = call.tp](Card m) {
