@@ -324,6 +324,51 @@ TEST(EquipTriggers, TheBattleLossStillCostsWhenTheSpellMovedOnBeforeItsLink) {
   EXPECT_EQ(Duel::GetLP(opponent), 6700);
 }
 
+// Under rules where its own trigger follows it, each loss before one window costs the ATK of its
+// own monster: put back on the field by a cost made before its first link and equipped to a second
+// monster that falls in battle too, it costs 1300 for the first and 900 for the second. And a
+// monster that left the Graveyard before the link costs the ATK that it had there, not what it was
+// given since.
+TEST(EquipTriggers, EachBattleLossCostsTheAttackOfItsOwnMonsterInTheGraveyard) {
+  for (bool second_loss : {true, false}) {
+    SCOPED_TRACE(second_loss ? "two losses" : "monster banished");
+    Board board({.mode = DUEL_MODE_MR4});
+    Card monster = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1300}, kDefending);
+    Card next = board.Place(opponent, LOCATION_MZONE, {.attack = 900}, kDefending);
+    Card spell = PlayOn(board, 23842445, foe);
+    ForcedTrigger(monster, LOCATION_MZONE, EVENT_LEAVE_FIELD)
+        .SetCountLimit(1)
+        .SetCondition([spell](const Call& call) { return call.eg.IsContains(spell); })
+        .SetCost([=](const Call& call) {
+          if (call.IsProbe()) return true;
+          if (second_loss) {
+            Duel::MoveToField(spell, me, {.to = me});
+            Duel::Equip(me, spell, next);
+            Duel::Destroy(next, REASON_BATTLE | REASON_DESTROY);
+          } else {
+            Duel::Remove(foe, POS_FACEUP, REASON_EFFECT | REASON_COST);
+            Effect boost = Effect::CreateEffect(monster);
+            boost.SetType(EFFECT_TYPE_SINGLE)
+                .SetCode(EFFECT_UPDATE_ATTACK)
+                .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+                .SetValue(700);
+            foe.RegisterEffect(boost);
+          }
+          return true;
+        })
+        .SetOperation([](const Call&) {})
+        .Register();
+    board.Attack(monster, foe).Forced(monster).Resolve();
+    if (second_loss) {
+      ASSERT_TRUE(next.IsLocation(LOCATION_GRAVE) && spell.IsLocation(LOCATION_GRAVE));
+    } else {
+      ASSERT_TRUE(foe.IsLocation(LOCATION_REMOVED));
+    }
+    EXPECT_EQ(Duel::GetLP(opponent), second_loss ? 8000 - 1300 - 900 : 6700);
+  }
+}
+
 // Back in the hand after its monster fell in battle, and destroyed by the GOAT rules when its next
 // monster leaves before it resolves, it costs nothing more: the monster in the Graveyard was of its
 // earlier life.
