@@ -112,6 +112,26 @@ TEST(EmpoweredWarrior, TheGuardAnswersAnOpponentsAttackerThatHasMovedOnToItsOwne
   }
 }
 
+// The opponent's attacker that I take once damage is calculated, and that the same battle then
+// destroys into its owner's Graveyard, attacked as theirs: the guard still calls.
+TEST(EmpoweredWarrior, TheGuardAnswersAnAttackerTakenAfterDamageCalculation) {
+  Board board({.turn_player = opponent});
+  Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+  Card caster = board.Place(me, LOCATION_DECK, {.race = RACE_SPELLCASTER, .attack = 1500});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = guard.GetAttack()});
+  bool taken = false;
+  Watcher(board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}), LOCATION_SZONE,
+          EVENT_BATTLED)
+      .SetOperation([attacker, &taken](const Call&) {
+        Duel::GetControl(attacker, me);
+        taken = attacker.IsControler(me) && attacker.IsOnField();
+      })
+      .Register();
+  board.Attack(attacker, guard).Trigger(guard).Resolve();
+  ASSERT_TRUE(taken && attacker.IsLocation(LOCATION_GRAVE) && attacker.IsControler(opponent));
+  EXPECT_TRUE(guard.IsLocation(LOCATION_GRAVE) && caster.IsLocation(LOCATION_MZONE));
+}
+
 // Taken by the opponent and destroyed there by my attack, the guard goes to my Graveyard, and its
 // trigger is mine: the attacker was mine, not an opponent's, and nothing is called.
 TEST(EmpoweredWarrior, TheGuardTakenByTheOpponentAnswersNoAttackOfMine) {
