@@ -140,6 +140,33 @@ TEST(BattleAftermath, AReplacementUpToTheDestroyedMonstersAttackIsSetAndShown) {
   }
 }
 
+// Under every rule mode, the Set Trap answers my monster destroyed by battle alone: not the
+// opponent's attacker that my monster destroys, nor my monster destroyed by an effect.
+TEST(BattleAftermath, TheReplacementAnswersOnlyMyMonsterDestroyedByBattleUnderEveryMode) {
+  enum { kMineByBattle, kTheirsByBattle, kMineByEffect };
+  for (DuelFlag mode : {DUEL_MODE_SPEED, DUEL_MODE_RUSH, DUEL_MODE_MR1, DUEL_MODE_GOAT,
+                        DUEL_MODE_MR2, DUEL_MODE_MR3, DUEL_MODE_MR4, DUEL_MODE_MR5}) {
+    for (int way : {kMineByBattle, kTheirsByBattle, kMineByEffect}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", way " << way);
+      Board board({.mode = mode, .turn_player = opponent});
+      Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+      Card trap = board.Place(me, LOCATION_SZONE, kFacedownReplacement);
+      Card mine = board.Place(me, LOCATION_MZONE, {.attack = way == kTheirsByBattle ? 2500 : 1500});
+      Card replacement = board.Place(me, LOCATION_DECK, {.attack = 1000});
+      Play play =
+          way == kMineByEffect ? board.Destroy(opponent, mine) : board.Attack(attacker, mine);
+      if (way == kMineByBattle) {
+        play.Respond(trap).Resolve();
+        EXPECT_EQ(replacement.GetPosition(), POS_FACEDOWN_DEFENSE);
+      } else {
+        play.NeverOffering(trap).Resolve();
+        EXPECT_TRUE(replacement.IsLocation(LOCATION_DECK));
+      }
+      EXPECT_EQ(mine.IsLocation(LOCATION_GRAVE), way != kTheirsByBattle);
+    }
+  }
+}
+
 TEST(BattleAftermath, TheReplacementMayComeFromTheHand) {
   Ambush a(kFacedownReplacement);
   Card mine = a.board.Place(me, LOCATION_MZONE);
