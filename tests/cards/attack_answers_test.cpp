@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -234,6 +235,32 @@ TEST(AttackAnswers, TheAttackedSynchroStepsUpWithATunerOfTheDifference) {
     EXPECT_EQ(higher.IsLocation(LOCATION_MZONE), tuner_level == 2);
     EXPECT_EQ(mine.IsLocation(LOCATION_REMOVED), tuner_level == 2);
     EXPECT_EQ(tuner.IsLocation(LOCATION_REMOVED), tuner_level == 2);
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
+}
+
+// The attacked Synchro is banished only while it is still in the battle: one that was banished and
+// returned, or went back to the Extra Deck, while the Trap waited is no longer the attacked
+// monster: the attack is still negated, but the player is not asked and no Synchro Monster steps
+// up.
+TEST(AttackAnswers, TheSynchroStepBanishesOnlyTheMonsterStillInTheBattle) {
+  for (const WhileItWaits& fate :
+       {kBanishedAndReturned, WhileItWaits{"returned to the Extra Deck", [](Card card) {
+                                             Duel::SendtoHand(card, REASON_EFFECT);
+                                           }}}) {
+    SCOPED_TRACE(fate.what);
+    Ambush a(kSynchroStep);
+    Card mine = a.board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = 5});
+    Card higher =
+        a.board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = 7});
+    Card tuner = a.board.Place(me, LOCATION_GRAVE, kTuner);
+    a.board.Attack(a.attacker, mine)
+        .Respond(a.trap)
+        .Meanwhile([&] { fate.befalls(mine); })
+        .Resolve();
+    EXPECT_FALSE(mine.IsLocation(LOCATION_REMOVED));
+    EXPECT_TRUE(tuner.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(higher.IsLocation(LOCATION_EXTRA));
     EXPECT_EQ(Duel::GetLP(me), 8000);
   }
 }

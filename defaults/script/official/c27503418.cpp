@@ -44,7 +44,9 @@ static bool target(const Call& call) {
 static void activate(const Call& call) {
   Card attacked = Duel::GetAttackTarget();
   Group must = aux::GetMustBeMaterialGroup(call.tp, REASON_SYNCHRO);
-  if (!Duel::NegateAttack() || !attacked ||
+  // The attacked monster is used only while it is still in the battle: one that has moved on since
+  // is another card, though the battle still names it.
+  if (!Duel::NegateAttack() || !attacked || !attacked.IsRelateToBattle() ||
       !Duel::IsExistingMatchingCard(synchros(call, attacked)) || !attacked.IsAbleToRemove() ||
       !must.empty() || !Duel::SelectYesNo(call.tp, aux::Stringid(id, 0))) {
     return;
