@@ -104,6 +104,22 @@ TEST(BattleAftermath, TheGainIsTheAttackAsItWasDestroyed) {
   EXPECT_EQ(Duel::GetLP(me), 7000 + 2700);
 }
 
+// The attacker while the gain waits: turned face-down and back it is still the target, destroyed
+// for its ATK; banished and returned it is a new card, and nothing happens.
+TEST(BattleAftermath, TheGainSparesAnAttackerThatCameBackAsANewCard) {
+  for (Disturbance way : {Disturbance::kTurnedAndBack, Disturbance::kPutBack}) {
+    Ambush a(kPsychicGain);
+    Card psychic = a.board.Place(me, LOCATION_MZONE, {.race = RACE_PSYCHIC});
+    a.board.Attack(a.attacker, psychic)
+        .Respond(a.trap)
+        .Meanwhile([&] { Undergo(a.attacker, way); })
+        .Resolve();
+    bool struck = way == Disturbance::kTurnedAndBack;
+    EXPECT_EQ(a.attacker.IsOnField(), !struck);
+    EXPECT_EQ(Duel::GetLP(me), struck ? 7000 + 2000 : 7000);
+  }
+}
+
 TEST(BattleAftermath, NothingHappensOnceTheAttackerChangedHands) {
   for (Passcode code : {kPsychicDamage, kPsychicGain}) {
     Ambush a(code);

@@ -2546,6 +2546,26 @@ TEST(HeroSpells, TheDestinyRevivalAnswersOnlyTheOpponentsEffectOnAFaceupDestinyH
   }
 }
 
+// The opponent's copies ask the moved monsters about their own player: my Destiny HERO that my own
+// effect destroyed, or my Elemental HERO destroyed by their attacker, is none of theirs.
+TEST(HeroSpells, TheOpponentsCopiesAnswerForTheirOwnPlayer) {
+  {
+    Board board;
+    Card trap = board.Place(opponent, LOCATION_SZONE, kDestinyRevival);
+    Card mine = board.Place(me, LOCATION_MZONE, kDestiny);
+    board.Destroy(me, mine).NeverOffering(trap).Resolve();
+    EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+  }
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(opponent, LOCATION_SZONE, kHandGamble);
+  board.Place(opponent, LOCATION_HAND, kElemental);
+  Card mine = board.Place(me, LOCATION_MZONE, kElemental);
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), mine)
+      .NeverOffering(trap)
+      .Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+}
+
 // All or nothing: two to call with one free zone, or two under CARD_BLUEEYES_SPIRIT, call none.
 TEST(HeroSpells, TheDestinyRevivalSummonsAllOrNone) {
   for (bool one_at_a_time : {false, true}) {

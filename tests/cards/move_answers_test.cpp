@@ -515,6 +515,70 @@ TEST(MoveAnswers, TheLeavingAnswersCountACardThatMovedOnFirst) {
   }
 }
 
+// In one resolution the answered card moves on again and a later move of the same kind follows
+// that the trap does not answer: the trap still answers the first move, as it was.
+TEST(MoveAnswers, TheDelayedAnswersFindTheirMoveBehindALaterOne) {
+  for (Passcode code : {kSpellGone, kPhaseSkip}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, code);
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    Card other = board.Place(me, LOCATION_MZONE);
+    if (code == kSpellGone) {
+      Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+      board
+          .Do(me,
+              [spell, other](const Call&) {
+                Duel::SendtoGrave(spell, REASON_EFFECT);
+                Duel::Remove(spell, POS_FACEUP, REASON_EFFECT);
+                Duel::Destroy(other, REASON_EFFECT);
+              })
+          .Respond(trap)
+          .Resolve();
+      EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+      continue;
+    }
+    Card mine = board.Place(me, LOCATION_MZONE);
+    board
+        .Do(
+            opponent,
+            [mine, other](const Call&) {
+              Duel::Remove(mine, POS_FACEUP, REASON_EFFECT);
+              Duel::SendtoDeck(mine, SEQ_DECKTOP, REASON_EFFECT);
+              Duel::Destroy(other, REASON_EFFECT);
+            },
+            TYPE_MONSTER)
+        .By(me)
+        .Respond(trap)
+        .By(me)
+        .Option(0)
+        .Resolve();
+    ASSERT_TRUE(mine.IsLocation(LOCATION_DECK));
+    EXPECT_FALSE(board.CanSummon(board.Place(me, LOCATION_HAND)));  // the rest of my phase
+  }
+}
+
+// The opponent's copy asks the moved cards about its own player: a move of mine that my copy
+// would answer is not one that it answers.
+TEST(MoveAnswers, TheOpponentsCopyAnswersForItsOwnPlayer) {
+  for (Passcode code : {kHeir, kWeakest, kPayback, kSynchroLost, kPhaseSkip}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card trap = board.Place(opponent, LOCATION_SZONE, code);
+    board.Place(opponent, LOCATION_DECK, kRisen);
+    board.Place(opponent, LOCATION_REMOVED, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
+    board.Place(me, LOCATION_MZONE);
+    Card mine = code == kHeir ? board.Place(me, LOCATION_MZONE, kFallen)
+                              : board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO});
+    if (code == kPhaseSkip) {
+      BanishByMonsterEffect(board, mine).NeverOffering(trap).Resolve();
+    } else {
+      board.Destroy(code == kSynchroLost ? opponent : me, mine).NeverOffering(trap).Resolve();
+    }
+    EXPECT_FALSE(mine.IsOnField());
+  }
+}
+
 TEST(MoveAnswers, PhaseSkipIsOncePerTurn) {
   Board board;
   Card first = board.Place(me, LOCATION_SZONE, kPhaseSkip);

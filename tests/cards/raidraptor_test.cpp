@@ -446,6 +446,17 @@ TEST(Raidraptor, TheReturnAnswersMyRaidraptorThatMovedOnFirst) {
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
 }
 
+// The opponent's copy asks the destroyed cards about its own player: my Raidraptor is not theirs.
+TEST(Raidraptor, TheOpponentsReturnIgnoresMyRaidraptor) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(opponent, LOCATION_SZONE, kReturn);
+  board.Place(opponent, LOCATION_GRAVE, kRaptor);
+  Card raptor = board.Place(me, LOCATION_MZONE, kRaptor);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, raptor).NeverOffering(trap).Resolve();
+  EXPECT_TRUE(raptor.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Raidraptor, TheReturnSearchesFromTheGraveyardWhenAnEffectDestroysARaidraptor) {
   Board board;
   Card grave = board.Place(me, LOCATION_GRAVE, kReturn);
