@@ -23,7 +23,18 @@ TEST(BattleStarters, TheEscapeReturnsAtMyStandbyPhaseAndBurns) {
   Attacked a(kEscapeAndBurn, POS_FACEUP_ATTACK);
   a.board.Attack(a.attacker, a.mine).Trigger(a.mine).By(opponent).No().Resolve();
   EXPECT_TRUE(a.mine.IsLocation(LOCATION_REMOVED));
-  a.board.EndTurn().Resolve();
+  std::optional<OperationInfo> burn;
+  a.board.EndTurn()
+      .Forced(a.mine)
+      .Inspect([&] {
+        ExpectDeclared(1, CATEGORY_SPECIAL_SUMMON, a.mine, PLAYER_0);
+        burn = Duel::GetOperationInfo(1, CATEGORY_DAMAGE);
+      })
+      .Resolve();
+  // The return declares the burn that its summon brings.
+  ASSERT_TRUE(burn);
+  EXPECT_EQ(burn->player, opponent);
+  EXPECT_EQ(burn->param, 1000);
   EXPECT_TRUE(a.mine.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
   // Gone from the banishment before its return resolves, it does not come back.
