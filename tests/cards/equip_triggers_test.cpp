@@ -404,6 +404,26 @@ TEST(EquipTriggers, TheAttackerSurvivesAndWeakensItsTargetForTheTurn) {
   EXPECT_FALSE(monster.IsOnField());
 }
 
+// The Equip Spell that left the field before its link resolves weakens no one, even when it has come
+// back and been equipped to the same monster again: it is another card then.
+TEST(EquipTriggers, TheWeakeningNeedsTheEquipSpellThatTriggered) {
+  for (bool back : {false, true}) {
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+    Card spell = PlayOn(board, 27863269, monster);
+    board.Attack(monster, foe)
+        .Forced(spell)
+        .Meanwhile([&] {
+          Duel::SendtoHand(spell, REASON_EFFECT);
+          if (back) Duel::Equip(me, spell, monster);
+        })
+        .Resolve();
+    EXPECT_EQ(spell.GetEquipTarget() == monster, back);
+    EXPECT_EQ(foe.GetAttack(), 2500);
+  }
+}
+
 TEST(EquipTriggers, OnlyBattleDamageToTheOpponentIsRecovered) {
   for (Player holder : {me, opponent}) {
     Board board;
