@@ -197,12 +197,13 @@ TEST(Speedroid, TheSharerReturnsAndReplacesItself) {
   Board board;
   Card sharer = board.Place(me, LOCATION_PZONE, kSharer);
   Card synchro = board.Place(me, LOCATION_REMOVED, kRiser, {.position = POS_FACEUP});
+  Card resting = board.Place(me, LOCATION_GRAVE, kSeeker);
+  board.Place(me, LOCATION_REMOVED, kRiser, {.position = POS_FACEDOWN});
   board.Place(me, LOCATION_GRAVE,
               {.type = TYPE_SYNCHRO | TYPE_EFFECT, .attribute = ATTRIBUTE_DARK, .level = 5});
-  board.Activate(sharer).Choose({synchro}).Resolve();
+  board.Activate(sharer).Offering({synchro, resting}).Choose({synchro}).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
-  board.Place(me, LOCATION_GRAVE, kSeeker);
-  EXPECT_FALSE(board.CanActivate(sharer));
+  EXPECT_FALSE(board.CanActivate(sharer));  // the Graveyard's one waits for the next turn
 
   Card up = board.Place(me, LOCATION_EXTRA, kScaler, {.position = POS_FACEUP});
   board.Place(me, LOCATION_EXTRA,
