@@ -457,6 +457,26 @@ TEST(Raidraptor, TheOpponentsReturnIgnoresMyRaidraptor) {
   EXPECT_TRUE(raptor.IsLocation(LOCATION_GRAVE));
 }
 
+// The Raidraptor that the return targets is banished and put back in the Graveyard while the trap
+// waits: it is a new card there, and nothing comes back.
+TEST(Raidraptor, TheReturnSparesATargetThatCameBackAsANewCard) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kReturn);
+  Card raptor = board.Place(me, LOCATION_MZONE, kRaptor);
+  Card other = board.Place(me, LOCATION_GRAVE, kRaptor);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, raptor)
+      .Respond(trap)
+      .Choose({other})
+      .Meanwhile([&] {
+        Duel::Remove(other, POS_FACEUP, REASON_EFFECT);
+        Duel::SendtoGrave(other, REASON_EFFECT | REASON_RETURN);
+      })
+      .Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE) && raptor.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+}
+
 TEST(Raidraptor, TheReturnSearchesFromTheGraveyardWhenAnEffectDestroysARaidraptor) {
   Board board;
   Card grave = board.Place(me, LOCATION_GRAVE, kReturn);
