@@ -136,7 +136,9 @@ TEST(Lunalight, TheDoublerDoublesAndReplacesItself) {
   ally.UpdateAttack(500);
   board.Place(me, LOCATION_MZONE, Plain{});
   Card watcher = board.PlaceTargetWatcher(opponent);
-  board.SummonByEffect(doubler).Trigger(doubler).Choose({ally}).Respond(watcher).Resolve();
+  // Its summon need not be the last thing its effect did.
+  Card after = board.Place(me, LOCATION_HAND);
+  board.SummonAmidEffect(doubler, after).Trigger(doubler).Choose({ally}).Respond(watcher).Resolve();
   EXPECT_EQ(ally.GetAttack(), 2000);
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
   // Once per turn by its name: a second copy summoned this turn is offered nothing.
@@ -147,7 +149,8 @@ TEST(Lunalight, TheDoublerDoublesAndReplacesItself) {
 
   Card called = board.Place(opponent, LOCATION_DECK, kLunalight);  // the opponent's: not offered
   Card mine = board.Place(me, LOCATION_DECK, kLunalight);
-  board.Destroy(opponent, doubler).Trigger(doubler).Offering({mine}).Resolve();
+  Card later = board.Place(me, LOCATION_HAND);
+  board.DestroyAmidEffect(opponent, doubler, later).Trigger(doubler).Offering({mine}).Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(called.IsLocation(LOCATION_DECK));
 
@@ -159,22 +162,29 @@ TEST(Lunalight, TheDoublerDoublesAndReplacesItself) {
 }
 
 // A Lunalight monster effect activated by discarding its own card calls it from the hand; the
-// search follows only when the opponent had activated something earlier in the turn.
+// search follows only when the opponent had activated something earlier in the turn, and the
+// opponent sees the Polymerization it takes.
 TEST(Lunalight, TheAnswererComesWhenALunalightEffectIsActivated) {
-  for (bool opened : {true, false}) {
+  struct Case {
+    bool opened;
+    Location from;
+  };
+  for (Case c :
+       {Case{true, LOCATION_GRAVE}, Case{true, LOCATION_DECK}, Case{false, LOCATION_GRAVE}}) {
     Board board;
     Card answerer = board.Place(me, LOCATION_HAND, kAnswerer);
     Card discarder = board.Place(me, LOCATION_HAND, kDiscarder);
     board.Place(me, LOCATION_GRAVE, kDoubler);
-    Card poly = board.Place(me, LOCATION_GRAVE, CARD_POLYMERIZATION);
-    if (opened) board.Activate(board.PlaceQuick(opponent, TYPE_TRAP)).Resolve();
+    Card poly = board.Place(me, c.from, CARD_POLYMERIZATION);
+    if (c.opened) board.Activate(board.PlaceQuick(opponent, TYPE_TRAP)).Resolve();
     Play play = board.Activate(discarder).Option(0).Trigger(answerer);
-    if (opened) {
+    if (c.opened) {
       play.Yes().Resolve();
       EXPECT_TRUE(poly.IsLocation(LOCATION_HAND));
+      EXPECT_TRUE(board.WasShown(poly, opponent));  // shown from the Deck, pointed out from the GY
     } else {
       play.Resolve();
-      EXPECT_TRUE(poly.IsLocation(LOCATION_GRAVE));
+      EXPECT_TRUE(poly.IsLocation(c.from));
     }
     EXPECT_TRUE(answerer.IsLocation(LOCATION_MZONE));
   }
