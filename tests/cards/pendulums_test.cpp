@@ -116,6 +116,13 @@ TEST(Pendulums, AScaleTakesThePlaceOfTheOneThatItDestroyed) {
       .Meanwhile([&] { Duel::SendtoHand(card, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(theirs[1].IsOnField());
+
+  // With both of their zones left free, the player picks where it goes.
+  Board free;
+  Card mover = free.Place(me, LOCATION_PZONE, 15936370);
+  Card only = free.Place(opponent, LOCATION_PZONE, OfScale(1));
+  free.Activate(mover).Choose(only).InZone(4).Resolve();  // the right one
+  EXPECT_EQ(Duel::GetFieldCard(opponent, LOCATION_PZONE, 1), mover);
 }
 
 TEST(Pendulums, AnyCardInTheExtraDeckStopsTheMoveAndTheDoubleDraw) {
@@ -154,6 +161,16 @@ TEST(Pendulums, ANormalSummonTurnsItAndTheTurnDestroysASpell) {
   EXPECT_TRUE(scale.IsReason(REASON_DESTROY));
   board.Place(opponent, LOCATION_PZONE, OfScale(1));
   board.ChangePosition(me, card, POS_FACEUP_DEFENSE).NeverOffering(card).Resolve();
+
+  // Gone from the field before it resolves, it destroys nothing.
+  Board gone;
+  Card turned = gone.Place(me, LOCATION_MZONE, 17241941);
+  Card spared = gone.Place(opponent, LOCATION_PZONE, OfScale(1));
+  gone.ChangePosition(me, turned, POS_FACEUP_DEFENSE)
+      .Trigger(turned)
+      .Meanwhile([&] { Duel::SendtoHand(turned, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(spared.IsOnField());
 }
 
 TEST(Pendulums, TheNormalSummonedMonsterThatLeftIsNotTurned) {
@@ -200,7 +217,8 @@ TEST(Pendulums, DestroyedAsAScaleItReturnsTheOther) {
   Board board;
   Card card = board.Place(me, LOCATION_PZONE, 17241941);
   Card other = board.Place(me, LOCATION_PZONE, kScaleOne);
-  board.Destroy(opponent, card).Trigger(card).Resolve();
+  Card after = board.Place(me, LOCATION_HAND);  // its destruction need not be the last thing done
+  board.DestroyAmidEffect(opponent, card, after).Trigger(card).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
   Card copy = board.Place(me, LOCATION_PZONE, 17241941);
   board.Place(me, LOCATION_PZONE, kScaleOne);
@@ -277,6 +295,16 @@ TEST(Pendulums, ALevelOneFromTheExtraDeckIsBanishedWhenItLeaves) {
   board.Place(me, LOCATION_EMZONE);
   board.Place(opponent, LOCATION_EMZONE);
   board.Summon(card).NeverOffering(card).Resolve();
+
+  // Its own zone from the Extra Deck taken before it resolves, it summons nothing.
+  Board taken;
+  Card summoned = taken.Place(me, LOCATION_HAND, 18210764);
+  Group waiting = taken.Fill(me, LOCATION_EXTRA, 2, OfLevel(1), kFaceup);
+  taken.Summon(summoned)
+      .Trigger(summoned)
+      .Meanwhile([&] { taken.Place(me, LOCATION_EMZONE); })
+      .Resolve();
+  EXPECT_EQ(waiting.FilterCount([](Card c) { return c.IsLocation(LOCATION_EXTRA); }), 2);
 }
 
 TEST(Pendulums, CopiedScalesAreThoseOfTheResolutionAndEndWithTheTurn) {
