@@ -54,7 +54,9 @@ TEST(EquipTriggers, AVictorySendsARandomCardFromTheHand) {
     Card prey = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
     Group hand = board.Fill(opponent, LOCATION_HAND, 2);
     Card spell = PlayOn(board, 12174035, monster);
-    Play attack = board.Attack(monster, prey);
+    Play attack = board.Attack(monster, prey).Inspect([] {
+      ExpectDeclaredFrom(1, CATEGORY_TOGRAVE, 1, opponent, LOCATION_HAND);
+    });
     // Unlike the banishing Spell's, its operation asks that the Spell is still on the field.
     (spell_leaves ? attack.Meanwhile([spell] { Duel::SendtoHand(spell, REASON_EFFECT); }) : attack)
         .Resolve();
