@@ -283,8 +283,9 @@ TEST(IgnitionDeckSummons, TheTwoTokenEffectsShareOneUseATurn) {
       board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .attribute = ATTRIBUTE_LIGHT});
   Card earth = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO});
   auto banish = [&](Card c) { return board.Banish(opponent, c); };
-  board.Activate(card).Resolve();
+  board.Activate(card).Inspect([] { ExpectDeclaredTokens(1, 2, PLAYER_0, me); }).Resolve();
   EXPECT_EQ(Count(30327675), 2);
+  EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_MZONE, 30327674)));
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, light));
   EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, earth));
   EXPECT_TRUE(earth.IsHasEffect(CARD_CLOCK_LIZARD) && !light.IsHasEffect(CARD_CLOCK_LIZARD));
@@ -292,7 +293,8 @@ TEST(IgnitionDeckSummons, TheTwoTokenEffectsShareOneUseATurn) {
   board.EndTurn().Resolve();
   Card on_field = board.Place(me, LOCATION_MZONE, 30327674);
   banish(on_field).NeverOffering(on_field).Resolve();
-  banish(card).Trigger(card).Resolve();
+  Card after = board.Place(me, LOCATION_HAND);  // its banishment need not be the last thing done
+  board.BanishAmidEffect(opponent, card, after).Trigger(card).Resolve();
   EXPECT_EQ(Count(30327676), 2);
 }
 
@@ -312,6 +314,8 @@ TEST(IgnitionDeckSummons, ALockThatFitsTheTokenKeepsItsEffectBack) {
                         {false, [](Effect, Card c) { return c.IsRace(RACE_FAIRY); }, false},
                         {false, [](Effect, Card c) { return c.IsType(TYPE_TUNER); }, false},
                         {false, [](Effect, Card c) { return c.IsAttribute(ATTRIBUTE_DARK); }, true},
+                        {false, [](Effect, Card c) { return c.IsAttackAbove(500); }, false},
+                        {false, [](Effect, Card c) { return c.IsAttackAbove(501); }, true},
                         {false, [](Effect, Card c) { return c.IsDefenseAbove(1000); }, false},
                         {false, [](Effect, Card c) { return c.IsDefenseAbove(1001); }, true},
                         {false, [](Effect, Card c) { return !c.IsLevel(2); }, true}};
@@ -333,6 +337,11 @@ TEST(IgnitionDeckSummons, ALockThatFitsTheTokenKeepsItsEffectBack) {
 }
 
 TEST(IgnitionDeckSummons, NoLoneTokenComesWhenTheTributeHasTakenItsZoneBack) {
+  Board full;  // the Tribute frees one zone, and the tokens need two
+  Card crowded = full.Place(me, LOCATION_MZONE, 30327674);
+  full.Fill(me, LOCATION_MZONE, 4);
+  EXPECT_FALSE(full.CanActivate(crowded));
+
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, 30327674);
   board.Fill(me, LOCATION_MZONE, 3);
