@@ -392,10 +392,12 @@ TEST(Lunalight, TheTokenSpellSummonsFromTheDeckOutOfTheGraveyard) {
   Card spell = board.Place(me, LOCATION_GRAVE, kTokenSpell);
   board.Place(me, LOCATION_GRAVE, kTokenSpell);
   Card sent = board.Place(me, LOCATION_HAND, Plain{});
+  Card kept = board.Place(me, LOCATION_HAND, Plain{});
   Card called = board.Place(me, LOCATION_DECK, kLunalight);
-  board.Activate(spell).Resolve();
+  board.Activate(spell).Choose(sent).Resolve();  // the player picks the card from the hand
   EXPECT_TRUE(spell.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE) && called.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
   board.Place(me, LOCATION_HAND, Plain{});
   board.Place(me, LOCATION_DECK, kLunalight);
   EXPECT_FALSE(board.CanActivate(Duel::GetFieldCard(me, LOCATION_GRAVE, 0)));
