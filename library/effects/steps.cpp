@@ -620,7 +620,8 @@ struct KeptOfEvent {
   int event_id = 0;
   std::vector<std::pair<Card, int>> seen;
   std::vector<std::pair<Card, int>> kept;
-  int passed = 0;        // as the event's cards were first seen
+  std::vector<std::pair<Card, Passcode>> codes;  // the code that each of the event's cards bore
+  int passed = 0;                                // as the event's cards were first seen
   bool counted = false;  // kept at the event for an activation that counts them later
 };
 
@@ -674,8 +675,10 @@ bool KeepOfEvent(const Call& call, const Filter& test, bool counted) {
     bool spent = !std::ranges::any_of(old.seen, Unmoved) && (!old.counted || old.effect == call.e);
     return replaced || spent;
   });
+  std::vector<std::pair<Card, Passcode>> codes;
+  for (Card c : call.eg) codes.emplace_back(c, c.GetCode());
   records.push_back({call.e, call.event_id, WithFieldIds(call.eg), WithFieldIds(passed),
-                     static_cast<int>(passed.size()), counted});
+                     std::move(codes), static_cast<int>(passed.size()), counted});
   return true;
 }
 
@@ -692,6 +695,15 @@ Group KeptEventCards(const Call& call, const Group& cards) {
 int CountKeptEventCards(const Call& call) {
   const KeptOfEvent* record = RecordOf(call);
   return record ? record->passed : 0;
+}
+
+Passcode KeptEventCode(const Call& call, Card card) {
+  const KeptOfEvent* record = RecordOf(call);
+  if (!record) return 0;
+  for (const auto& [seen, code] : record->codes) {
+    if (seen == card) return code;
+  }
+  return 0;
 }
 
 void KeepEventCardsFor(Effect answer, EventCardTest test) {

@@ -266,6 +266,11 @@ Group KeptEventCards(const Call& call, const Group& cards);
 // How many of the call's event's cards the condition kept as it first saw them, those that have
 // moved on since included: what the event held, whatever happened to its cards later.
 int CountKeptEventCards(const Call& call);
+// The code that one of the call's event's cards bore as the condition first saw it, whether or not
+// it has moved on since: the name it was summoned, destroyed or sent with, which a card that has
+// left the field, or whose name an effect changed since, no longer tells. 0 when the condition
+// kept nothing of the event, or for a card that the event did not hold.
+Passcode KeptEventCode(const Call& call, Card card);
 // A Spell or Trap activation that answers an event is first asked once a player may act, by when
 // an earlier link's cost may have moved the event's cards on. For such an `answer`, this keeps at
 // each event of its code, as a trigger's condition would with KeepEventCards, those of the event's

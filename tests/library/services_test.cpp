@@ -902,6 +902,41 @@ TEST(Steps, ATriggerWhoseEventCardsAllMovedOnFindsNothingOfTheirLaterMove) {
   EXPECT_TRUE(moves.IsLocation(LOCATION_GRAVE) && moves.IsReason(REASON_EFFECT));
 }
 
+// An answer to a summon is asked once a player may act, by when the summoned monster may have
+// gone to the Graveyard as the cost of its own trigger: the name that it bore on the field, which
+// an effect gave it there, is still the one that it was summoned with.
+TEST(Steps, AnAnswerFindsTheNameThatTheEventsCardBoreAtTheEvent) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Card summoned = board.Place(opponent, LOCATION_HAND, {.code = 90000004});
+  auto named = std::make_shared<std::pair<Passcode, Passcode>>();
+  Effect answer =
+      Activation(trap, EVENT_SPSUMMON_SUCCESS)
+          .SetCondition([](const Call& call) { return step::CountKeptEventCards(call) > 0; })
+          .SetTarget([named](const Call& call) {
+            Card c = call.eg.GetFirst();
+            *named = {step::KeptEventCode(call, c), step::KeptEventCode(call, call.Handler())};
+            return true;
+          })
+          .Register();
+  step::KeepEventCardsFor(answer, [](Card, Player) { return true; });
+  board.MovesItselfOn(summoned, EVENT_SPSUMMON_SUCCESS, Cost::SelfToGrave);
+  Play play = board.Do(opponent, [summoned](const Call& call) {
+    // Its name lasts until it leaves the field, and is given before the summon, which tells at
+    // once of the monster as it comes.
+    SingleEffect(summoned, EFFECT_CHANGE_CODE)
+        .SetValue(90000009)
+        .SetReset(RESET_EVENT | RESET_LEAVE)
+        .RegisterOn(summoned);
+    Duel::SpecialSummon(summoned, call.tp);
+  });
+  (void)play.Trigger(summoned);
+  play.By(me).Respond(trap).Resolve();
+  ASSERT_TRUE(summoned.IsLocation(LOCATION_GRAVE) && summoned.IsCode(90000004));
+  EXPECT_EQ(named->first, Passcode{90000009});
+  EXPECT_EQ(named->second, Passcode{0}) << "the Trap was no card of the event";
+}
+
 // Two events of one effect's resolution, each answered once the chain is over: the trigger of the
 // first still finds its own card, which the condition kept before the second event came.
 TEST(Steps, EachWaitingTriggerFindsTheCardsOfItsOwnEvent) {
