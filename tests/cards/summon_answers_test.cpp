@@ -440,6 +440,34 @@ TEST(SummonAnswers, CopiesIsRefused) {
   board.SummonByEffect(board.Place(me, LOCATION_HAND, strong)).NeverOffering(trap).Resolve();
 }
 
+// The summoned monster is judged as its summon left it: gone to the Graveyard as the cost of its
+// own trigger before the Trap could answer, it was still my weak monster on the field, bearing the
+// name that an effect gave it there, whose copies are all summonable (unlike that of its own name).
+// The Trap is offered, summons none of my copies, as the monster has gone, and still lets the
+// opponent summon theirs.
+TEST(SummonAnswers, CopiesJudgesTheSummonedMonsterAsItsSummonLeftIt) {
+  Copies c;
+  Plain renamed = {.code = 90000012, .attack = 1500};
+  Card summoned = c.board.Place(me, LOCATION_HAND, renamed);
+  c.board.Affect(c.board.Place(me, LOCATION_DECK, renamed), EFFECT_CANNOT_SPECIAL_SUMMON);
+  c.board.MovesItselfOn(summoned, EVENT_SPSUMMON_SUCCESS, Cost::SelfToGrave);
+  Play play = c.board.Do(me, [summoned, code = c.named.code](const Call& call) {
+    // Its name lasts until it leaves the field, and is given before the summon, which tells at
+    // once of the monster as it comes.
+    SingleEffect(summoned, EFFECT_CHANGE_CODE)
+        .SetValue(code)
+        .SetReset(RESET_EVENT | RESET_LEAVE)
+        .RegisterOn(summoned);
+    Duel::SpecialSummon(summoned, call.tp);
+  });
+  (void)play.Trigger(summoned);
+  play.Respond(c.trap).Resolve();
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(c.mine.FilterCount(&Card::IsOnField), 0);
+  EXPECT_TRUE(c.mine[0].IsLocation(LOCATION_HAND) && c.mine[1].IsLocation(LOCATION_DECK));
+  EXPECT_TRUE(c.their_copy.IsOnField() && c.their_copy.IsFaceup());
+}
+
 struct Twins {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTwins);

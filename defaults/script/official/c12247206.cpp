@@ -9,29 +9,33 @@ namespace c12247206 {
 
 constexpr Passcode id = 12247206;
 
-static Query copies(Player player, Card monster) {
-  Passcode code = monster.GetCode();
+static Query copies(Player player, Passcode code) {
   return Own(player, LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE).Where([code](Card c) {
     return c.IsCode(code);
   });
 }
 
+// The summoned monster is judged as the summon leaves it: one that has gone on since, as the cost
+// of its own trigger say, was still a weak monster of the player's on the field, and its copies are
+// those of the name that it was summoned with.
+static bool weak_and_yours(Card c, Player tp) {
+  return c.IsLocation(LOCATION_MZONE) && c.IsControler(tp) && c.IsFaceup() && c.IsAttackBelow(1500);
+}
+
 static bool condition(const Call& call) {
-  if (call.eg.size() != 1) return false;
-  Card tc = call.eg.GetFirst();
-  return tc.IsLocation(LOCATION_MZONE) && tc.IsControler(call.tp) && tc.IsFaceup() &&
-         tc.IsAttackBelow(1500) &&
+  return call.eg.size() == 1 && step::CountKeptEventCards(call) == 1 &&
          Duel::IsExistingMatchingCard(Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup));
 }
 
 static bool target(const Call& call) {
   Card tc = call.eg.GetFirst();
   if (call.IsProbe()) {
-    Group own = Duel::GetMatchingGroup(copies(call.tp, tc));
+    Group own = Duel::GetMatchingGroup(copies(call.tp, step::KeptEventCode(call, tc)));
     return step::HasRoom(call.tp) && !own.empty() &&
            own.FilterCount(step::Summonable(call)) == own.size();
   }
-  tc.CreateEffectRelation(call.e);
+  // Only a monster that is still where its summon left it is tied to the link.
+  for (Card still : step::KeptEventCards(call, call.eg)) still.CreateEffectRelation(call.e);
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON,
                          CardsFrom(1, PLAYER_NONE, LOCATION_HAND | LOCATION_DECK | LOCATION_GRAVE));
   return true;
@@ -58,7 +62,7 @@ static void activate(const Call& call) {
   Group leftovers;
   int own_room = room(call.tp);
   Group own = Duel::GetMatchingGroup(
-      copies(call.tp, tc).Where(aux::NecroValleyFilter(step::Summonable(call))));
+      copies(call.tp, tc.GetCode()).Where(aux::NecroValleyFilter(step::Summonable(call))));
   if (own_room > 0 && tc.IsFaceup() && tc.IsRelateToEffect(call.e)) {
     place(call.tp, own, own_room, POS_FACEUP_ATTACK, leftovers);
   }
@@ -73,11 +77,11 @@ static void activate(const Call& call) {
       opponent, HINTMSG_FACEUP,
       Own(opponent, LOCATION_MZONE).Where([opponent, theirs_summonable](Card c) {
         return c.IsFaceup() &&
-               Duel::IsExistingMatchingCard(copies(opponent, c).Where(theirs_summonable));
+               Duel::IsExistingMatchingCard(copies(opponent, c.GetCode()).Where(theirs_summonable));
       }));
   if (their_room > 0 && !chosen.empty()) {
-    Group theirs = Duel::GetMatchingGroup(
-        copies(opponent, chosen.GetFirst()).Where(aux::NecroValleyFilter(theirs_summonable)));
+    Group theirs = Duel::GetMatchingGroup(copies(opponent, chosen.GetFirst().GetCode())
+                                              .Where(aux::NecroValleyFilter(theirs_summonable)));
     if (!theirs.empty()) place(opponent, theirs, their_room, POS_FACEUP, leftovers);
   }
   Duel::SpecialSummonComplete();
@@ -85,12 +89,13 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_SPSUMMON_SUCCESS)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect copy_summon = Activation(c, EVENT_SPSUMMON_SUCCESS)
+                           .SetCategory(CATEGORY_SPECIAL_SUMMON)
+                           .SetCondition(condition)
+                           .SetTarget(target)
+                           .SetOperation(activate)
+                           .Register();
+  step::KeepEventCardsFor(copy_summon, weak_and_yours);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
