@@ -253,6 +253,30 @@ TEST(TrapHole, TheHighLevelHoleBanishesFaceupEffectMonstersOfLevelFiveOrMore) {
   SummonTogether(board, opponent, hidden, POS_FACEDOWN_DEFENSE).NeverOffering(hole).Resolve();
 }
 
+// A summoned monster that went to the Graveyard as the cost of its own trigger before the Trap
+// could answer has left the field: it is not banished from the Graveyard, alone it is not answered,
+// and a monster of the same summon that stayed is still banished.
+TEST(TrapHole, TheHighLevelHoleLeavesAMonsterThatWentOnBeforeItCouldAnswer) {
+  for (bool with_another : {true, false}) {
+    SCOPED_TRACE(with_another ? "with another" : "alone");
+    Board board;
+    Card hole = board.Place(me, LOCATION_SZONE, kHighLevel);
+    const Plain high = {.type = TYPE_EFFECT, .level = 5};
+    Card gone = board.Place(opponent, LOCATION_HAND, high);
+    Card stays = board.Place(opponent, LOCATION_HAND, high);
+    board.MovesItselfOn(gone, EVENT_SPSUMMON_SUCCESS, Cost::SelfToGrave);
+    Play play = SummonTogether(board, opponent, with_another ? gone + stays : Group(gone));
+    (void)play.Trigger(gone);
+    if (!with_another) {
+      play.NeverOffering(hole).Resolve();
+      continue;
+    }
+    play.By(me).Respond(hole).Resolve();
+    EXPECT_TRUE(gone.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(stays.IsLocation(LOCATION_REMOVED));
+  }
+}
+
 TEST(TrapHole, TheStrongHoleBanishesEveryMonsterWithFifteenHundred) {
   Board board;
   Card hole = board.Place(me, LOCATION_SZONE, kStrong);

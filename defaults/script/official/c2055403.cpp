@@ -16,9 +16,10 @@ static Filter eligible(const Call& call) {
 }
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) return call.eg.IsExists(eligible(call));
+  Group summoned = trap_hole::Summoned(call);
+  if (call.IsProbe()) return summoned.IsExists(eligible(call));
   trap_hole::BindSummoned(call);
-  Duel::SetOperationInfo(CATEGORY_TODECK, TheCards(call.eg.Filter(eligible(call))));
+  Duel::SetOperationInfo(CATEGORY_TODECK, TheCards(summoned.Filter(eligible(call))));
   return true;
 }
 
@@ -34,11 +35,11 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_SPSUMMON_SUCCESS)
-      .SetCategory(CATEGORY_TODECK)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  trap_hole::KeepSummoned(Activation(c, EVENT_SPSUMMON_SUCCESS)
+                              .SetCategory(CATEGORY_TODECK)
+                              .SetTarget(target)
+                              .SetOperation(activate)
+                              .Register());
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

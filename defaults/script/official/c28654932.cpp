@@ -11,9 +11,10 @@ static bool eligible(Card c) {
 }
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) return call.eg.IsExists(eligible);
+  Group summoned = trap_hole::Summoned(call);
+  if (call.IsProbe()) return summoned.IsExists(eligible);
   trap_hole::BindSummoned(call);
-  Duel::SetOperationInfo(CATEGORY_REMOVE, TheCards(call.eg.Filter(eligible)));
+  Duel::SetOperationInfo(CATEGORY_REMOVE, TheCards(summoned.Filter(eligible)));
   return true;
 }
 
@@ -22,11 +23,11 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_SPSUMMON_SUCCESS)
-      .SetCategory(CATEGORY_REMOVE)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  trap_hole::KeepSummoned(Activation(c, EVENT_SPSUMMON_SUCCESS)
+                              .SetCategory(CATEGORY_REMOVE)
+                              .SetTarget(target)
+                              .SetOperation(activate)
+                              .Register());
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

@@ -11,8 +11,8 @@ static bool strong(Card c) { return c.IsFaceup() && c.GetAttack() >= 1500; }
 static bool sumtg(const Call& call) {
   Card tc = call.eg.GetFirst();
   if (call.IsProbe()) {
-    return tc.IsLocation(LOCATION_MZONE) && strong(tc) && tc.IsAbleToRemove() &&
-           call.ep == call.Opponent();
+    return trap_hole::Summoned(call).IsContains(tc) && tc.IsLocation(LOCATION_MZONE) &&
+           strong(tc) && tc.IsAbleToRemove() && call.ep == call.Opponent();
   }
   trap_hole::BindSummoned(call);
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(tc));
@@ -35,8 +35,8 @@ static Filter eligible(const Call& call) {
 }
 
 static bool sptg(const Call& call) {
-  if (call.IsProbe()) return call.eg.IsExists(eligible(call));
-  Group monsters = call.eg.Filter(eligible(call));
+  Group monsters = trap_hole::Summoned(call).Filter(eligible(call));
+  if (call.IsProbe()) return !monsters.empty();
   trap_hole::BindSummoned(call);
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(monsters));
   Duel::SetOperationInfo(CATEGORY_REMOVE, TheCards(monsters));
@@ -51,17 +51,18 @@ static void spop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_SUMMON_SUCCESS)
-      .SetCategory(CATEGORY_DESTROY | CATEGORY_REMOVE)
-      .SetTarget(sumtg)
-      .SetOperation(sumop)
-      .RegisterWithClones({EVENT_FLIP_SUMMON_SUCCESS});
+  Effect summoned = trap_hole::KeepSummoned(Activation(c, EVENT_SUMMON_SUCCESS)
+                                                .SetCategory(CATEGORY_DESTROY | CATEGORY_REMOVE)
+                                                .SetTarget(sumtg)
+                                                .SetOperation(sumop)
+                                                .Register());
+  trap_hole::KeepSummoned(summoned.Clone().SetCode(EVENT_FLIP_SUMMON_SUCCESS).Register());
 
-  Activation(c, EVENT_SPSUMMON_SUCCESS)
-      .SetCategory(CATEGORY_DESTROY | CATEGORY_REMOVE)
-      .SetTarget(sptg)
-      .SetOperation(spop)
-      .Register();
+  trap_hole::KeepSummoned(Activation(c, EVENT_SPSUMMON_SUCCESS)
+                              .SetCategory(CATEGORY_DESTROY | CATEGORY_REMOVE)
+                              .SetTarget(sptg)
+                              .SetOperation(spop)
+                              .Register());
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
