@@ -568,6 +568,20 @@ TEST(SummonAnswers, OnlyALockThatFitsTheMimicsCopyKeepsItBack) {
   }
 }
 
+// A Warrior that went to the Graveyard as the cost of its own trigger before the Trap could answer
+// is no longer the summoned monster: the Trap copies nothing of it and stays a Trap.
+TEST(SummonAnswers, MimicCopiesNothingOfAWarriorThatWentOnBeforeItCouldAnswer) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kMimic);
+  Card warrior = board.Place(me, LOCATION_HAND, {.code = 90000008, .level = 3});
+  board.MovesItselfOn(warrior, EVENT_SUMMON_SUCCESS, Cost::SelfToGrave);
+  Play play = board.Summon(warrior);
+  (void)play.Trigger(warrior);
+  play.Respond(trap).Resolve();
+  EXPECT_TRUE(warrior.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(trap.IsLocation(LOCATION_MZONE));
+}
+
 TEST(SummonAnswers, MimicIsRefused) {
   for (auto [summoner, plain] :
        {std::pair(me, Plain{.level = 5}), {me, Plain{.race = RACE_FIEND}}, {opponent, Plain{}}}) {

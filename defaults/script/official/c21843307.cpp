@@ -22,7 +22,9 @@ static bool can_copy(Player player, Card monster) {
 static bool target(const Call& call) {
   Card tc = call.eg.GetFirst();
   if (call.IsProbe()) return step::HasRoom(call.tp) && can_copy(call.tp, tc);
-  tc.CreateEffectRelation(call.e);
+  // A Warrior that has moved on since its summon, as the cost of its own trigger say, is no longer
+  // the summoned monster, and is not tied to the link.
+  if (step::KeptEventCards(call, call.eg).IsContains(tc)) tc.CreateEffectRelation(call.e);
   return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
 }
 
@@ -43,12 +45,13 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_SUMMON_SUCCESS)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect mimic = Activation(c, EVENT_SUMMON_SUCCESS)
+                     .SetCategory(CATEGORY_SPECIAL_SUMMON)
+                     .SetCondition(condition)
+                     .SetTarget(target)
+                     .SetOperation(activate)
+                     .Register();
+  step::KeepEventCardsFor(mimic, [](Card, Player) { return true; });
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
