@@ -483,7 +483,7 @@ TEST(SummonAnswers, TwinsSummonsTwoNamesakesAndDealsTheirAttack) {
   Play play = t.board.SummonByEffect(t.seven);
   Card watcher = t.board.PlaceTargetWatcher(opponent);
   play.Respond(t.trap).Respond(watcher).By(me).Choose({t.namesakes[0], t.namesakes[1]}).Resolve();
-  EXPECT_TRUE(t.namesakes[0].IsOnField() && t.namesakes[1].IsOnField());
+  for (int i : {0, 1}) EXPECT_TRUE(t.namesakes[i].IsOnField() && t.namesakes[i].IsControler(me));
   EXPECT_TRUE(t.fellows[0].IsLocation(LOCATION_GRAVE) && t.fellows[1].IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 3000);
   EXPECT_EQ(Duel::GetLP(opponent), 8100);  // it targets
