@@ -236,6 +236,23 @@ TEST(EquipTriggers, TheMonsterOutdoesOnlyAMonsterOfTheSpellsOpponent) {
   }
 }
 
+// A Spell that left the field and came back onto the same monster while its trigger waited is a new
+// card: it gives nothing.
+TEST(EquipTriggers, TheMonsterOutdoesNothingForASpellThatCameBack) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, {.attack = 1200});
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.defense = 2500});
+  Card spell = PlayOn(board, 19508728, monster);
+  board.Attack(monster, foe)
+      .Meanwhile([&] {
+        Duel::SendtoHand(spell, REASON_EFFECT);
+        Duel::Equip(me, spell, monster);
+      })
+      .Resolve();
+  EXPECT_EQ(spell.GetEquipTarget(), monster);
+  EXPECT_EQ(Duel::GetLP(opponent), 7800);  // its own 1200 ATK against 1000
+}
+
 TEST(EquipTriggers, TheSpellGoesToEitherEndOfTheDeckIfItsPriceCanBePaid) {
   for (int option : {0, 1}) {
     Board board;
@@ -279,6 +296,21 @@ TEST(EquipTriggers, TheStandbyDamageFollowsTheMonstersControllerAtResolution) {
   board.EndTurn().Meanwhile([&] { Duel::GetControl(monster, opponent); }).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000);
   EXPECT_EQ(Duel::GetLP(opponent), 7500);
+}
+
+TEST(EquipTriggers, TheStandbyDamageNeedsTheSpellThatWaited) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Card spell = PlayOn(board, 19578592, monster);
+  board.EndTurn().Resolve();
+  board.EndTurn()
+      .Meanwhile([&] {
+        Duel::SendtoHand(spell, REASON_EFFECT);
+        Duel::Equip(me, spell, monster);
+      })
+      .Resolve();
+  EXPECT_EQ(spell.GetEquipTarget(), monster);
+  EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
 TEST(EquipTriggers, TheNewControllerTakesTheBaseAttack) {
@@ -406,8 +438,8 @@ TEST(EquipTriggers, TheAttackerSurvivesAndWeakensItsTargetForTheTurn) {
   EXPECT_FALSE(monster.IsOnField());
 }
 
-// The Equip Spell that left the field before its link resolves weakens no one, even when it has come
-// back and been equipped to the same monster again: it is another card then.
+// The Equip Spell that left the field before its link resolves weakens no one, even when it has
+// come back and been equipped to the same monster again: it is another card then.
 TEST(EquipTriggers, TheWeakeningNeedsTheEquipSpellThatTriggered) {
   for (bool back : {false, true}) {
     Board board;
