@@ -212,6 +212,7 @@ TEST(IgnitionDeckSummons, TheDragonHasTheSumOfTheLevelsAtResolution) {
   EXPECT_FALSE(board.CanActivate(card));
   board.Place(opponent, LOCATION_MZONE);
   board.Activate(card)
+      .Inspect([] { ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, me, LOCATION_EXTRA); })
       .Meanwhile([&] { board.Affect(card, EFFECT_UPDATE_LEVEL, 1); })
       .Offering({eight, twin})
       .Choose(eight)

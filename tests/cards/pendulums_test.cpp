@@ -286,6 +286,7 @@ TEST(Pendulums, ALevelOneFromTheExtraDeckIsBanishedWhenItLeaves) {
         .By(me)
         .Choose(wanted)
         .Resolve();
+    EXPECT_TRUE(wanted.IsControler(me));
     board.SendToHand(opponent, wanted).Resolve();
     EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
   }
