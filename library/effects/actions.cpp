@@ -276,12 +276,12 @@ Action MakeTokens(const MonsterData& token, int count, const SummonOptions& opti
 Action SummonBattleTarget(Position position) {
   SummonOptions options = {.position = position};
   auto target = [options](const Call& call) {
-    Card victim = call.Handler().GetBattleTarget();
     // One that an earlier link's cost moved on from where the battle sent it is no longer the
     // monster destroyed.
+    Card victim = step::KeptBattleTarget(call);
     if (call.IsProbe()) {
-      return victim && victim.IsReason(REASON_BATTLE) && !victim.IsOnField() &&
-             step::HasRoom(call.tp) && step::Summonable(call, options)(victim);
+      return victim && !victim.IsOnField() && step::HasRoom(call.tp) &&
+             step::Summonable(call, options)(victim);
     }
     Duel::SetTargetCard(victim);
     return step::Declare(call, CATEGORY_SPECIAL_SUMMON, TheCards(victim));

@@ -68,7 +68,8 @@ Action MakeTokens(const MonsterData& token, int count = 1, const SummonOptions& 
 // ---- After a battle
 // The monster that this card destroyed becomes the link's target, without EFFECT_FLAG_CARD_TARGET,
 // and is summoned to your field if it is still related. The probe asks for room, and that the
-// monster has not moved since the battle sent it off the field.
+// monster has not moved since the battle sent it off the field: the trigger's condition keeps it
+// there with step::KeepBattleTarget.
 Action SummonBattleTarget(Position position = POS_FACEUP);
 Action AttackAgain();  // no target function; the condition must ask Card::CanChainAttack
 

@@ -653,13 +653,13 @@ std::vector<std::pair<Card, int>> WithFieldIds(const Group& cards) {
   return ids;
 }
 
-bool KeepOfEvent(const Call& call, const Filter& test, bool counted) {
+bool KeepOfEvent(const Call& call, const Group& cards, const Filter& test, bool counted) {
   // A call that names no event is told from another by nothing: each is asked as new.
   KeptOfEvent* record = call.event_id != 0 ? RecordOf(call) : nullptr;
   // Asked again about the same event, the condition judges only the cards that have not moved
   // since it first saw them: one that has moved on tells of that later move.
   const Group judged =
-      record ? call.eg.Filter([record](Card c) { return HoldsUnmoved(record->seen, c); }) : call.eg;
+      record ? cards.Filter([record](Card c) { return HoldsUnmoved(record->seen, c); }) : cards;
   const Group passed = judged.Filter(test);
   if (passed.empty()) return false;
   if (record) {
@@ -676,15 +676,28 @@ bool KeepOfEvent(const Call& call, const Filter& test, bool counted) {
     return replaced || spent;
   });
   std::vector<std::pair<Card, Passcode>> codes;
-  for (Card c : call.eg) codes.emplace_back(c, c.GetCode());
-  records.push_back({call.e, call.event_id, WithFieldIds(call.eg), WithFieldIds(passed),
+  for (Card c : cards) codes.emplace_back(c, c.GetCode());
+  records.push_back({call.e, call.event_id, WithFieldIds(cards), WithFieldIds(passed),
                      std::move(codes), static_cast<int>(passed.size()), counted});
   return true;
 }
 
 }  // namespace
 
-bool KeepEventCards(const Call& call, const Filter& test) { return KeepOfEvent(call, test, false); }
+bool KeepEventCards(const Call& call, const Filter& test) {
+  return KeepOfEvent(call, call.eg, test, false);
+}
+
+bool KeepBattleTarget(const Call& call) {
+  Card target = call.Handler().GetBattleTarget();
+  return target && KeepOfEvent(
+                       call, Group(target), [](Card) { return true; }, false);
+}
+
+Card KeptBattleTarget(const Call& call) {
+  Card target = call.Handler().GetBattleTarget();
+  return target ? KeptEventCards(call, Group(target)).GetFirst() : Card();
+}
 
 Group KeptEventCards(const Call& call, const Group& cards) {
   const KeptOfEvent* record = RecordOf(call);
@@ -717,7 +730,7 @@ void KeepEventCardsFor(Effect answer, EventCardTest test) {
         Call asked = call.With(answer);
         asked.tp = answer.GetHandlerPlayer();
         KeepOfEvent(
-            asked, [&test, tp = asked.tp](Card c) { return test(c, tp); }, true);
+            asked, asked.eg, [&test, tp = asked.tp](Card c) { return test(c, tp); }, true);
       })
       .RegisterFor(PLAYER_0);
 }

@@ -271,6 +271,13 @@ int CountKeptEventCards(const Call& call);
 // left the field, or whose name an effect changed since, no longer tells. 0 when the condition
 // kept nothing of the event, or for a card that the event did not hold.
 Passcode KeptEventCode(const Call& call, Card card);
+// The same for the monster that this card battled, which a battle's event does not always hold (the
+// winners are the cards of EVENT_BATTLE_DESTROYING): the condition keeps it wherever the battle
+// sent it, and answers whether there was one; KeptBattleTarget gives it while it has not moved
+// since. One that an earlier link's cost moved on is no longer the monster of the battle, and what
+// it tells of why it moved is of that later move.
+bool KeepBattleTarget(const Call& call);
+Card KeptBattleTarget(const Call& call);
 // A Spell or Trap activation that answers an event is first asked once a player may act, by when
 // an earlier link's cost may have moved the event's cards on. For such an `answer`, this keeps at
 // each event of its code, as a trigger's condition would with KeepEventCards, those of the event's

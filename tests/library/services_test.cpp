@@ -407,7 +407,8 @@ TEST(Actions, ABattleTargetSummonTakesOnlyTheMonsterStillWhereTheBattleSentIt) {
     Board board({.turn_player = opponent});
     Card victor = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2000});
     OptionalTrigger(victor, EVENT_BATTLE_DESTROYING)
-        .SetCondition(aux::bdogcon)
+        .SetCondition(
+            [](const Call& call) { return aux::bdogcon(call) && step::KeepBattleTarget(call); })
         .Does(action::SummonBattleTarget(POS_FACEUP_DEFENSE))
         .Register();
     Card loser = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 100});

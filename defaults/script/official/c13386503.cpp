@@ -9,7 +9,8 @@ constexpr Passcode id = 13386503;
 static void initial_effect(Card c) {
   OptionalTrigger(c, EVENT_BATTLE_DESTROYING)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCondition(aux::bdogcon)
+      .SetCondition(
+          [](const Call& call) { return aux::bdogcon(call) && step::KeepBattleTarget(call); })
       .Does(action::SummonBattleTarget(POS_FACEUP_DEFENSE))
       .Register();
 }
