@@ -12,12 +12,15 @@ static int counters(Effect e) {
   return 200 * Duel::GetCounter(e.GetHandlerPlayer(), Side::Both, COUNTER_PREDATOR);
 }
 
+// The monster destroyed is kept as the battle sent it away.
+static bool eqcon(const Call& call) { return aux::bdocon(call) && step::KeepBattleTarget(call); }
+
 static bool eqtg(const Call& call) {
-  Card bc = call.Handler().GetBattleTarget();
+  // One that an earlier link's cost moved on since the battle is no longer the monster destroyed.
+  Card bc = step::KeptBattleTarget(call);
   if (call.IsProbe()) {
-    // One that an earlier link's cost moved on since the battle is no longer the monster destroyed.
     return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 && bc && bc.IsMonsterCard() &&
-           bc.IsFaceup() && bc.IsReason(REASON_BATTLE);
+           bc.IsFaceup();
   }
   Duel::SetTargetCard(bc);
   Duel::SetOperationInfo(CATEGORY_EQUIP, TheCards(bc, call.tp));
@@ -59,7 +62,7 @@ static void initial_effect(Card c) {
   Effect equipping = OptionalTrigger(c, EVENT_BATTLE_DESTROYING)
                          .SetDescription(aux::Stringid(id, 0))
                          .SetCategory(CATEGORY_EQUIP)
-                         .SetCondition(aux::bdocon)
+                         .SetCondition(eqcon)
                          .SetTarget(eqtg)
                          .SetOperation(eqop)
                          .Register();
