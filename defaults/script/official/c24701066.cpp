@@ -9,11 +9,13 @@ namespace c24701066 {
 
 constexpr Passcode id = 24701066;
 
-// The monster that this card destroyed, wherever the battle sent it; one that has moved on from
-// there since, by an earlier link's cost say, is no longer that monster.
+// The monster that this card destroyed is kept wherever the battle sent it; one that has moved on
+// from there since, by an earlier link's cost say, is no longer that monster.
+static bool attcon(const Call& call) { return aux::bdocon(call) && step::KeepBattleTarget(call); }
+
 static Card battled(const Call& call) {
-  Card bc = call.Handler().GetBattleTarget();
-  return bc && bc.IsReason(REASON_BATTLE) && bc.IsMonster() && bc.IsFaceup() ? bc : Card();
+  Card bc = step::KeptBattleTarget(call);
+  return bc && bc.IsMonster() && bc.IsFaceup() ? bc : Card();
 }
 
 static bool atttg(const Call& call) {
@@ -69,7 +71,7 @@ static void initial_effect(Card c) {
 
   OptionalTrigger(c, EVENT_BATTLE_DESTROYING)
       .SetDescription(aux::Stringid(id, 0))
-      .SetCondition(aux::bdocon)
+      .SetCondition(attcon)
       .SetTarget(atttg)
       .SetOperation(attop)
       .Register();
