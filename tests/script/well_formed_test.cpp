@@ -1376,6 +1376,7 @@ class Inspection : public engine::Observer {
     engine::Relate(card, link);
     later_ = true;
     battle_answer_ = ActsOnlyOnTheBattlesCardsAsTheyWere(script.code) ? chosen : Effect();
+    battle_reads_the_event_ = ReadsOnlyTheEvent(script.code);
     duel_.past_watched = true;
     // A trigger's condition is asked at its event alone, before any link moves the battle's cards;
     // another effect's again as it is activated, in its window.
@@ -2208,7 +2209,28 @@ class Inspection : public engine::Observer {
 
   // A read of what a move wrote, by the effect that answers an event, of a card that has moved on
   // since that event: it tells of the later move, not of the event.
+  // A read of why, by what or by whom a card of the battle moved, by a cost, target or operation
+  // of the answer to that battle, once the card has moved on since: it tells of the later move,
+  // not of the battle. What the effect's own move of the card wrote since is the effect's to read.
+  void ReadPastOfABattlesCard(Card card, engine::Past what) {
+    using engine::Past;
+    if (what != Past::kReason && what != Past::kReasonCard && what != Past::kReasonEffect &&
+        what != Past::kReasonPlayer) {
+      return;
+    }
+    if (!battle_answer_ || !battle_reads_the_event_ || !InTheBattleAnswer() || InTheCondition()) {
+      return;
+    }
+    const MovedFighter* moved = MovedOnSinceTheBattle(card);
+    if (!moved || moved->taken || card->real_field_id != moved->state.real_field_id) return;
+    const std::string fault =
+        subject_ + "it read the " + PastName(what) + " of " + engine::Describe(card) +
+        ", a card of the battle which has moved on since the battle" + WhereItRuns();
+    if (std::ranges::find(faults_, fault) == faults_.end()) faults_.push_back(fault);
+  }
+
   void ReadPast(Card card, engine::Past what) override {
+    ReadPastOfABattlesCard(card, what);
     if (noting_ && !duel_.frames.empty() && duel_.frames.back().effect == noting_) {
       if (std::ranges::find(unmet_reads_, what) == unmet_reads_.end()) unmet_reads_.push_back(what);
     }
@@ -2474,7 +2496,8 @@ class Inspection : public engine::Observer {
   // moved on since, with what they were then, and the cards that the effect found in the battle's
   // records.
   Effect battle_answer_;
-  Card own_battle_card_;  // the card itself, where it fights for its own effect
+  bool battle_reads_the_event_ = true;  // its words read no past of the battle's cards as it is now
+  Card own_battle_card_;                // the card itself, where it fights for its own effect
   std::vector<MovedFighter> battle_moved_;
   std::vector<Card> named_by_battle_;
   std::vector<Card> named_in_condition_;
