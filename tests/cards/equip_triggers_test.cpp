@@ -154,6 +154,24 @@ TEST(EquipTriggers, AFoeTurnedFaceDownStillLosesForTheBattle) {
   EXPECT_EQ(foe.GetDefense(), 2800);
 }
 
+// A Spell that left the field and came back onto the same monster while its trigger waited is a new
+// card: the foe loses nothing.
+TEST(EquipTriggers, TheFoeLosesNothingForASpellThatCameBack) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, {}, {.summoned = SUMMON_TYPE_NORMAL});
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.defense = 2800},
+                         {.position = POS_FACEUP_DEFENSE, .summoned = SUMMON_TYPE_SPECIAL});
+  Card spell = PlayOn(board, 12760674, monster);
+  board.Attack(monster, foe)
+      .Meanwhile([&] {
+        Duel::SendtoHand(spell, REASON_EFFECT);
+        Duel::Equip(me, spell, monster);
+      })
+      .Resolve();
+  EXPECT_EQ(spell.GetEquipTarget(), monster);
+  EXPECT_EQ(Duel::GetLP(me), 6200);  // 1000 ATK against 2800 DEF
+}
+
 TEST(EquipTriggers, ANormalSummonedMonsterResistsOnlySpecialSummonedOpponents) {
   Board board;
   Card spell = board.Place(me, LOCATION_HAND, 12760674);
@@ -325,6 +343,28 @@ TEST(EquipTriggers, TheNewControllerTakesTheBaseAttack) {
   EXPECT_EQ(Duel::GetLP(opponent), 6300);
 }
 
+// Gone to the hand and equipped again to the same monster while its link waits, the Spell is a new
+// card: the link deals nothing.
+TEST(EquipTriggers, TheNewControllerTakesNothingForASpellThatCameBack) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, {.attack = 1700});
+  Card spell = PlayOn(board, 21702241, monster);
+  Card bouncer = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  Quick(bouncer, LOCATION_MZONE)
+      .SetOperation([=](const Call&) {
+        Duel::SendtoHand(spell, REASON_EFFECT);
+        Duel::Equip(me, spell, monster);
+      })
+      .Register();
+  board.Do(opponent, [&](const Call&) { Duel::GetControl(monster, opponent); })
+      .RespondWhen([&] { return monster.IsControler(opponent) && Duel::GetCurrentChain() == 1; },
+                   bouncer)
+      .Resolve();
+  ASSERT_TRUE(monster.IsControler(opponent));
+  EXPECT_EQ(spell.GetEquipTarget(), monster);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 TEST(EquipTriggers, AMonsterLostInBattleCostsItsAttackInTheGraveyard) {
   for (bool by_battle : {true, false}) {
     Board board;
@@ -360,12 +400,15 @@ TEST(EquipTriggers, TheBattleLossStillCostsWhenTheSpellMovedOnBeforeItsLink) {
 
 // Under rules where its own trigger follows it, each loss before one window costs the ATK of its
 // own monster: put back on the field by a cost made before its first link and equipped to a second
-// monster that falls in battle too, it costs 1300 for the first and 900 for the second. And a
-// monster that left the Graveyard before the link costs the ATK that it had there, not what it was
-// given since.
+// monster that falls in battle too, it costs 1300 for the first and 900 for the second. A monster
+// that left the Graveyard before the link costs the ATK that it had there, not what it was given
+// since; one still lying there costs the ATK it has there now, with what it was given there.
 TEST(EquipTriggers, EachBattleLossCostsTheAttackOfItsOwnMonsterInTheGraveyard) {
-  for (bool second_loss : {true, false}) {
-    SCOPED_TRACE(second_loss ? "two losses" : "monster banished");
+  enum Case { kSecondLoss, kBanished, kBoostedInGrave };
+  for (Case played : {kSecondLoss, kBanished, kBoostedInGrave}) {
+    SCOPED_TRACE(played == kSecondLoss ? "two losses"
+                 : played == kBanished ? "monster banished"
+                                       : "monster boosted in the Graveyard");
     Board board({.mode = DUEL_MODE_MR4});
     Card monster = board.Place(me, LOCATION_MZONE, {.attack = 2000});
     Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1300}, kDefending);
@@ -376,30 +419,39 @@ TEST(EquipTriggers, EachBattleLossCostsTheAttackOfItsOwnMonsterInTheGraveyard) {
         .SetCondition([spell](const Call& call) { return call.eg.IsContains(spell); })
         .SetCost([=](const Call& call) {
           if (call.IsProbe()) return true;
-          if (second_loss) {
+          if (played == kSecondLoss) {
             Duel::MoveToField(spell, me, {.to = me});
             Duel::Equip(me, spell, next);
             Duel::Destroy(next, REASON_BATTLE | REASON_DESTROY);
-          } else {
-            Duel::Remove(foe, POS_FACEUP, REASON_EFFECT | REASON_COST);
-            Effect boost = Effect::CreateEffect(monster);
-            boost.SetType(EFFECT_TYPE_SINGLE)
-                .SetCode(EFFECT_UPDATE_ATTACK)
-                .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-                .SetValue(700);
-            foe.RegisterEffect(boost);
+            return true;
           }
+          if (played == kBanished) Duel::Remove(foe, POS_FACEUP, REASON_EFFECT | REASON_COST);
+          Effect boost = Effect::CreateEffect(monster);
+          boost.SetType(EFFECT_TYPE_SINGLE)
+              .SetCode(EFFECT_UPDATE_ATTACK)
+              .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+              .SetValue(700);
+          foe.RegisterEffect(boost);
           return true;
         })
         .SetOperation([](const Call&) {})
         .Register();
     board.Attack(monster, foe).Forced(monster).Resolve();
-    if (second_loss) {
-      ASSERT_TRUE(next.IsLocation(LOCATION_GRAVE) && spell.IsLocation(LOCATION_GRAVE));
-    } else {
-      ASSERT_TRUE(foe.IsLocation(LOCATION_REMOVED));
+    switch (played) {
+      case kSecondLoss:
+        ASSERT_TRUE(next.IsLocation(LOCATION_GRAVE) && spell.IsLocation(LOCATION_GRAVE));
+        EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1300 - 900);
+        break;
+      case kBanished:
+        ASSERT_TRUE(foe.IsLocation(LOCATION_REMOVED));
+        EXPECT_EQ(Duel::GetLP(opponent), 6700);
+        break;
+      case kBoostedInGrave:
+        ASSERT_TRUE(foe.IsLocation(LOCATION_GRAVE));
+        ASSERT_EQ(foe.GetAttack(), 2000);
+        EXPECT_EQ(Duel::GetLP(opponent), 6000);
+        break;
     }
-    EXPECT_EQ(Duel::GetLP(opponent), second_loss ? 8000 - 1300 - 900 : 6700);
   }
 }
 
