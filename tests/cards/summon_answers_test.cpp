@@ -582,6 +582,69 @@ TEST(SummonAnswers, MimicCopiesNothingOfAWarriorThatWentOnBeforeItCouldAnswer) {
   EXPECT_FALSE(trap.IsLocation(LOCATION_MZONE));
 }
 
+// A cost that banishes the monster and returns it: the monster that comes back is a new card to the
+// rules, and no longer the one summoned. With `moves` false, the cost leaves it where it is.
+Callback ComesBackAsANewCard(bool moves) {
+  return [moves](const Call& call) {
+    if (!call.IsProbe() && moves) BanishAndReturn(call.Handler());
+    return true;
+  };
+}
+
+// Purge, Pitfall and Twins act on the summoned monster: one that was banished and returned by the
+// cost of its own trigger before the Trap could answer is not answered, though it stands in the
+// same zone with the same handle.
+TEST(SummonAnswers, TheTargetingAnswersLeaveAMonsterThatCameBackBeforeTheyCouldAnswer) {
+  for (bool moves : {false, true}) {
+    SCOPED_TRACE(moves ? "banished and returned" : "staying");
+    {
+      Board board({.turn_player = opponent});
+      Card trap = board.Place(me, LOCATION_SZONE, kPurge);
+      Plain named = {.code = 90000031, .attack = 2000};
+      Card monster = board.Place(opponent, LOCATION_HAND, named);
+      Card in_deck = board.Place(opponent, LOCATION_DECK, named);
+      board.MovesItselfOn(monster, EVENT_SUMMON_SUCCESS, ComesBackAsANewCard(moves));
+      Play play = board.Summon(monster);
+      (void)play.Trigger(monster);
+      if (moves) {
+        play.NeverOffering(trap).Resolve();
+        EXPECT_TRUE(in_deck.IsLocation(LOCATION_DECK));
+      } else {
+        play.By(me).Respond(trap).Resolve();
+        EXPECT_TRUE(in_deck.IsLocation(LOCATION_GRAVE));
+      }
+    }
+    {
+      Board board({.turn_player = opponent});
+      Card trap = board.Place(me, LOCATION_SZONE, kPitfall);
+      Card monster = board.Place(opponent, LOCATION_HAND, {.defense = 500});
+      board.MovesItselfOn(monster, EVENT_SUMMON_SUCCESS, ComesBackAsANewCard(moves));
+      Play play = board.Summon(monster);
+      (void)play.Trigger(monster);
+      if (moves) {
+        play.NeverOffering(trap).Resolve();
+        EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+      } else {
+        play.By(me).Respond(trap).Resolve();
+        EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+      }
+    }
+    {
+      Twins t;
+      t.board.MovesItselfOn(t.seven, EVENT_SPSUMMON_SUCCESS, ComesBackAsANewCard(moves));
+      Play play = t.board.SummonByEffect(t.seven);
+      (void)play.Trigger(t.seven);
+      if (moves) {
+        play.NeverOffering(t.trap).Resolve();
+        EXPECT_EQ(Duel::GetLP(me), 8000);
+      } else {
+        play.Respond(t.trap).By(me).Choose({t.namesakes[0], t.namesakes[1]}).Resolve();
+        EXPECT_EQ(Duel::GetLP(me), 3000);
+      }
+    }
+  }
+}
+
 TEST(SummonAnswers, MimicIsRefused) {
   for (auto [summoner, plain] :
        {std::pair(me, Plain{.level = 5}), {me, Plain{.race = RACE_FIEND}}, {opponent, Plain{}}}) {

@@ -41,7 +41,9 @@ static bool known(Card c) {
 }
 
 static bool target(const Call& call) {
-  Group candidates = call.eg.Filter(candidate(call));
+  // A summoned monster that has left the field since its summon, even to come back, is no longer
+  // the summoned monster.
+  Group candidates = step::KeptEventCards(call, call.eg).Filter(candidate(call));
   if (call.chkc) return candidates.IsContains(call.chkc);
   if (call.IsProbe()) return !candidates.empty();
   Card tc = candidates.size() == 1 ? candidates.GetFirst()
@@ -61,13 +63,18 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_SUMMON_SUCCESS)
-      .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_DESTROY)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .RegisterWithClones({EVENT_FLIP_SUMMON_SUCCESS, EVENT_SPSUMMON_SUCCESS});
+  Effect normal = Activation(c, EVENT_SUMMON_SUCCESS)
+                      .SetDescription(aux::Stringid(id, 0))
+                      .SetCategory(CATEGORY_DESTROY)
+                      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+                      .SetTarget(target)
+                      .SetOperation(activate)
+                      .Register();
+  step::KeepEventCardsFor(normal, [](Card, Player) { return true; });
+  for (EventCode code : {EVENT_FLIP_SUMMON_SUCCESS, EVENT_SPSUMMON_SUCCESS}) {
+    step::KeepEventCardsFor(normal.Clone().SetCode(code).Register(),
+                            [](Card, Player) { return true; });
+  }
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

@@ -26,8 +26,10 @@ static Query namesakes(const Call& call, Passcode code) {
       .Where(step::Summonable(call));
 }
 
+// A summoned monster that has left the field since its summon, even to come back, is no longer the
+// summoned monster.
 static Query valid(const Call& call) {
-  Group eg = call.eg;
+  Group eg = step::KeptEventCards(call, call.eg);
   return Own(call.tp, LOCATION_MZONE).Where([call, eg](Card c) {
     return eg.IsContains(c) && c.IsLevel(7) && c.IsFaceup() &&
            Duel::IsExistingMatchingCard(namesakes(call, c.GetCode()), 2);
@@ -79,15 +81,16 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_SPSUMMON_SUCCESS)
-      .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_DAMAGE)
-      .SetProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_CARD_TARGET)
-      .SetCondition(condition)
-      .SetCost(Cost::ToGrave(fellows, 2))
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect twins = Activation(c, EVENT_SPSUMMON_SUCCESS)
+                     .SetDescription(aux::Stringid(id, 0))
+                     .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_DAMAGE)
+                     .SetProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_CARD_TARGET)
+                     .SetCondition(condition)
+                     .SetCost(Cost::ToGrave(fellows, 2))
+                     .SetTarget(target)
+                     .SetOperation(activate)
+                     .Register();
+  step::KeepEventCardsFor(twins, [](Card, Player) { return true; });
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect, .listed_names = {id}}; }
