@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -210,6 +211,30 @@ TEST(GoatRemoval, TheSummonAnswerTakesAMonsterThatLeftAndWasSummonedAgainWhileIt
       })
       .Resolve();
   EXPECT_TRUE(summoned.IsLocation(LOCATION_REMOVED) && back.IsLocation(LOCATION_REMOVED));
+}
+
+// Banished and returned by the cost of its own trigger before the Trap could answer, the monster
+// that stands there is a new card to the rules, not the one summoned: the Trap is not offered.
+TEST(GoatRemoval, TheSummonAnswerLeavesAMonsterThatCameBackBeforeItCouldAnswer) {
+  for (bool moves : {false, true}) {
+    SCOPED_TRACE(moves ? "banished and returned" : "staying");
+    Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kSummonAnswer);
+    Card summoned = board.Place(opponent, LOCATION_HAND, {.attack = 1500});
+    board.MovesItselfOn(summoned, EVENT_SUMMON_SUCCESS, [moves](const Call& call) {
+      if (!call.IsProbe() && moves) BanishAndReturn(call.Handler());
+      return true;
+    });
+    Play play = board.Summon(summoned);
+    (void)play.Trigger(summoned);
+    if (moves) {
+      play.NeverOffering(trap).Resolve();
+      EXPECT_TRUE(summoned.IsLocation(LOCATION_MZONE));
+    } else {
+      play.By(me).Respond(trap).Resolve();
+      EXPECT_TRUE(summoned.IsLocation(LOCATION_REMOVED));
+    }
+  }
 }
 
 TEST(GoatRemoval, TheSummonAnswerAsksForAnOpponentsStrongMonsterAndChecksItAgain) {

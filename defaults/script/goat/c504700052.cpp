@@ -42,15 +42,20 @@ static Group newcomers(const Call& call) {
       .Filter(newcomer(call.tp));
 }
 
+// The summoned monsters, while they have not moved since their summon: one that has left the field
+// since, even to come back, is no longer a summoned monster.
+static Group summoned(const Call& call) { return step::KeptEventCards(call, call.eg); }
+
 static bool first_card(const Call& call) {
   Card c = call.eg.GetFirst();
-  return c && c.IsLocation(LOCATION_MZONE) && strong(c) && call.ep != call.tp && c.IsAbleToRemove();
+  return c && summoned(call).IsContains(c) && c.IsLocation(LOCATION_MZONE) && strong(c) &&
+         call.ep != call.tp && c.IsAbleToRemove();
 }
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return first_card(call);
   take_snapshot(call, call.eg);
-  Duel::SetTargetCard(call.eg);
+  Duel::SetTargetCard(summoned(call));
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(call.eg.GetFirst()));
   Duel::SetOperationInfo(CATEGORY_REMOVE, TheCards(call.eg.GetFirst()));
   return true;
@@ -64,10 +69,10 @@ static void activate(const Call& call) {
 }
 
 static bool sptarget(const Call& call) {
-  Group answered = call.eg.Filter(newcomer(call.tp));
+  Group answered = summoned(call).Filter(newcomer(call.tp));
   if (call.IsProbe()) return !answered.empty();
   take_snapshot(call, answered);
-  Duel::SetTargetCard(call.eg);
+  Duel::SetTargetCard(summoned(call));
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(answered));
   Duel::SetOperationInfo(CATEGORY_REMOVE, TheCards(answered));
   return true;
@@ -84,18 +89,23 @@ static void spactivate(const Call& call) {
 
 static void initial_effect(Card c) {
   Group snapshot;
-  Activation(c, EVENT_SUMMON_SUCCESS)
-      .SetCategory(CATEGORY_DESTROY | CATEGORY_REMOVE)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .SetLabelObject(snapshot)
-      .RegisterWithClones({EVENT_FLIP_SUMMON_SUCCESS});
-  Activation(c, EVENT_SPSUMMON_SUCCESS)
-      .SetCategory(CATEGORY_DESTROY | CATEGORY_REMOVE)
-      .SetTarget(sptarget)
-      .SetOperation(spactivate)
-      .SetLabelObject(snapshot)
-      .Register();
+  auto keep = [](Effect answer) {
+    step::KeepEventCardsFor(answer, [](Card, Player) { return true; });
+  };
+  Effect normal = Activation(c, EVENT_SUMMON_SUCCESS)
+                      .SetCategory(CATEGORY_DESTROY | CATEGORY_REMOVE)
+                      .SetTarget(target)
+                      .SetOperation(activate)
+                      .SetLabelObject(snapshot)
+                      .Register();
+  keep(normal);
+  keep(normal.Clone().SetCode(EVENT_FLIP_SUMMON_SUCCESS).Register());
+  keep(Activation(c, EVENT_SPSUMMON_SUCCESS)
+           .SetCategory(CATEGORY_DESTROY | CATEGORY_REMOVE)
+           .SetTarget(sptarget)
+           .SetOperation(spactivate)
+           .SetLabelObject(snapshot)
+           .Register());
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
