@@ -73,7 +73,12 @@ TEST(SummonAnswers, PurgeDestroysEveryCopyInTheControllersHandAndDeck) {
     Card monster = board.Place(owner, LOCATION_HAND, named);
     Card in_hand = board.Place(owner, LOCATION_HAND, named);
     Card in_deck = board.Place(owner, LOCATION_DECK, named);
-    board.Summon(monster).By(me).Respond(trap).Resolve();
+    board.Affect(in_hand, EFFECT_PUBLIC);  // a copy that everybody has seen is declared, by me
+    board.Summon(monster)
+        .By(me)
+        .Respond(trap)
+        .Inspect([&] { ExpectDeclared(0, CATEGORY_DESTROY, Group(in_hand), me); })
+        .Resolve();
     EXPECT_TRUE(in_hand.IsLocation(LOCATION_GRAVE) && in_deck.IsLocation(LOCATION_GRAVE))
         << int(owner == me);
     EXPECT_TRUE(monster.IsOnField());
@@ -480,6 +485,7 @@ struct Twins {
 
 TEST(SummonAnswers, TwinsSummonsTwoNamesakesAndDealsTheirAttack) {
   Twins t;
+  t.board.Affect(opponent, CARD_BLUEEYES_SPIRIT);  // only its own player's lock holds it back
   Play play = t.board.SummonByEffect(t.seven);
   Card watcher = t.board.PlaceTargetWatcher(opponent);
   play.Respond(t.trap).Respond(watcher).By(me).Choose({t.namesakes[0], t.namesakes[1]}).Resolve();
