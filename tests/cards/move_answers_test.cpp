@@ -255,6 +255,28 @@ TEST(MoveAnswers, TheDestroyedMonsterIsAValidTargetOnlyWhileInTheGraveyard) {
   }
 }
 
+// The monster comes back to one of its player's Main Monster Zones, so only that player's free
+// zones count: a destroyed monster that stood in the Extra Monster Zone leaves none free behind it,
+// and a full field on the other side does not matter.
+TEST(MoveAnswers, ReviveNeedsAFreeMainMonsterZoneOfItsOwnPlayer) {
+  for (bool mine_full : {true, false}) {
+    SCOPED_TRACE(mine_full ? "my Main Monster Zones full" : "the opponent's full");
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kRevive);
+    Card extra = board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = 4},
+                             {.sequence = 5});
+    board.Fill(mine_full ? me : opponent, LOCATION_MZONE, 5);
+    if (mine_full) {
+      board.Destroy(opponent, extra).By(me).NeverOffering(trap).Resolve();
+      EXPECT_TRUE(extra.IsLocation(LOCATION_GRAVE));
+    } else {
+      board.Destroy(opponent, extra).By(me).Respond(trap).Resolve();
+      EXPECT_TRUE(extra.IsLocation(LOCATION_MZONE) && extra.IsControler(me));
+      EXPECT_FALSE(extra.IsInExtraMZone());
+    }
+  }
+}
+
 TEST(MoveAnswers, ReviveIsRefused) {
   for (int miss : {0, 1, 2, 3}) {
     Board board;
