@@ -53,6 +53,70 @@ TEST(IgnitionDeckSummons, ABeastThatOutlastsItsEndPhaseIsDestroyedInALaterOne) {
   }
 }
 
+// A Beast turned face-down and back, or banished and returned, has lost the mark and is spared; one
+// the opponent took still bears it and is destroyed.
+TEST(IgnitionDeckSummons, TheMarkFollowsTheBeastOnlyWhileItStaysFaceUp) {
+  struct Case {
+    const char* move;
+    std::function<void(Board&, Card)> play;
+    bool destroyed;
+  };
+  const Case cases[] = {
+      {"turned face-down and back",
+       [](Board& board, Card beast) {
+         board.ChangePosition(opponent, beast, POS_FACEDOWN_DEFENSE).Resolve();
+         board.ChangePosition(opponent, beast, POS_FACEUP_ATTACK).Resolve();
+       },
+       false},
+      {"banished and returned",
+       [](Board& board, Card beast) {
+         board.Banish(opponent, beast).Resolve();
+         board.SummonByEffect(beast).Resolve();
+       },
+       false},
+      {"taken by the opponent",
+       [](Board& board, Card beast) {
+         board.Do(opponent, [beast](const Call&) { Duel::GetControl(beast, opponent); }).Resolve();
+       },
+       true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.move);
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, 14878871);
+    Group beasts = board.Fill(me, LOCATION_DECK, 2, kBeast);
+    board.Activate(card).Resolve();
+    test.play(board, beasts[0]);
+    board.EndTurn().Resolve();
+    EXPECT_EQ(beasts[0].IsLocation(LOCATION_GRAVE), test.destroyed);
+    EXPECT_TRUE(beasts[1].IsLocation(LOCATION_GRAVE));
+  }
+}
+
+// Each use keeps its own mark and its own End Phase destruction: a later use neither takes over an
+// earlier Beast that still waits nor spares it.
+TEST(IgnitionDeckSummons, ASecondUseWaitsApartFromTheFirst) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 14878871);
+  Card copy = board.Place(me, LOCATION_HAND, 14878871);
+  Group first = board.Fill(me, LOCATION_DECK, 2, kBeast);
+  board.Activate(card).Resolve();
+  Effect kept = board.Affect(first[0], EFFECT_INDESTRUCTABLE_EFFECT, true);
+  board.EndTurn().Resolve();
+  board.EndTurn().Resolve();
+  ASSERT_TRUE(first[0].IsOnField());
+  board.SummonByEffect(copy).Resolve();
+  Group second = board.Fill(me, LOCATION_DECK, 2, kBeast);
+  board.Activate(copy).Resolve();
+  ASSERT_TRUE(second.IsExists(&Card::IsOnField, 2));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(second.IsExists([](Card c) { return c.IsLocation(LOCATION_GRAVE); }, 2));
+  EXPECT_TRUE(first[0].IsOnField());
+  kept.Reset();
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(first[0].IsLocation(LOCATION_GRAVE));
+}
+
 TEST(IgnitionDeckSummons, TheBeastsComeOnceATurnWhicheverCopyCallsThem) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, 14878871);
