@@ -379,6 +379,32 @@ TEST(SummonAnswers, DinoCallAsksWhoControlledTheMonsterAsItWasSummoned) {
   }
 }
 
+// Two summons before one window, the opponent's first and then mine, under each rule mode: the
+// opponent's is still answered, whether or not its monster has moved on since.
+TEST(SummonAnswers, DinoCallAnswersTheOpponentsSummonBeforeAnotherOne) {
+  for (DuelFlag mode : {DUEL_MODE_MR5, DUEL_MODE_MR3, DUEL_MODE_GOAT}) {
+    for (bool moved_on : {false, true}) {
+      SCOPED_TRACE(testing::Message() << mode << (moved_on ? " moved on" : " staying"));
+      Board board({.mode = mode, .turn_player = opponent});
+      Card trap = board.Place(me, LOCATION_SZONE, kDinoCall);
+      Card dinosaur = board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR});
+      Card theirs = board.Place(opponent, LOCATION_HAND);
+      Card mine = board.Place(me, LOCATION_HAND);
+      board
+          .Do(opponent,
+              [=](const Call& call) {
+                Duel::SpecialSummon(theirs, call.tp);
+                if (moved_on) Duel::SendtoGrave(theirs, REASON_EFFECT);
+                Duel::SpecialSummon(mine, me);
+              })
+          .By(me)
+          .Respond(trap)
+          .Resolve();
+      EXPECT_TRUE(dinosaur.IsOnField());
+    }
+  }
+}
+
 TEST(SummonAnswers, DarkCallAnswersAFlipSummon) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kDarkCall);
