@@ -651,14 +651,23 @@ TEST(Speedroid, TheSeekerSearchesAfterASummonAmidAnEffect) {
 }
 
 // All the materials or none: one that left the Graveyard before the revival resolved stops it.
+// A material banished while the revival waits, or banished and returned to the Graveyard, which
+// makes it a material no more: none of them comes back.
 TEST(Speedroid, TheSeekerRevivesAllItsMaterialsOrNone) {
-  SeekerDuel duel(Speedroid(4));
-  duel.board.SpecialSummon(duel.seeker)
-      .Choose({duel.tuner, duel.other})
-      .Trigger(duel.seeker, 1)
-      .Meanwhile([other = duel.other] { Duel::Remove(other, POS_FACEUP, REASON_EFFECT); })
-      .Resolve();
-  EXPECT_TRUE(duel.tuner.IsLocation(LOCATION_GRAVE));
+  for (bool returned : {false, true}) {
+    SCOPED_TRACE(returned ? "banished and returned" : "banished");
+    SeekerDuel duel(Speedroid(4));
+    duel.board.SpecialSummon(duel.seeker)
+        .Choose({duel.tuner, duel.other})
+        .Trigger(duel.seeker, 1)
+        .Meanwhile([other = duel.other, returned] {
+          Duel::Remove(other, POS_FACEUP, REASON_EFFECT);
+          if (returned) Duel::SendtoGrave(other, REASON_EFFECT | REASON_RETURN);
+        })
+        .Resolve();
+    EXPECT_TRUE(duel.tuner.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(duel.other.IsLocation(LOCATION_GRAVE), returned);
+  }
 }
 
 // Before the revival resolves, the seeker is banished and then returned to the Graveyard, which
