@@ -455,6 +455,40 @@ TEST(EquipTriggers, EachBattleLossCostsTheAttackOfItsOwnMonsterInTheGraveyard) {
   }
 }
 
+// The ATK is read as the link is made, of the monster as it lies in the Graveyard then: one given
+// 700 ATK there by a link made before the Spell's costs 2000, and one banished and returned to the
+// Graveyard since, a new card, costs the 1300 that it had as the Spell fell.
+TEST(EquipTriggers, TheBattleLossCostsTheAttackInTheGraveyardAsItsLinkIsMade) {
+  for (bool returned : {false, true}) {
+    SCOPED_TRACE(returned ? "banished and returned" : "staying");
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1300}, kDefending);
+    Card spell = PlayOn(board, 23842445, foe);
+    ForcedTrigger(monster, LOCATION_MZONE, EVENT_LEAVE_FIELD)
+        .SetCondition([spell](const Call& call) { return call.eg.IsContains(spell); })
+        .SetCost([=](const Call& call) {
+          if (call.IsProbe()) return true;
+          if (returned) {
+            Duel::Remove(foe, POS_FACEUP, REASON_EFFECT | REASON_COST);
+            Duel::SendtoGrave(foe, REASON_EFFECT | REASON_RETURN);
+          }
+          Effect boost = Effect::CreateEffect(monster);
+          boost.SetType(EFFECT_TYPE_SINGLE)
+              .SetCode(EFFECT_UPDATE_ATTACK)
+              .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+              .SetValue(700);
+          foe.RegisterEffect(boost);
+          return true;
+        })
+        .SetOperation([](const Call&) {})
+        .Register();
+    board.Attack(monster, foe).Forced(monster).Resolve();
+    ASSERT_TRUE(foe.IsLocation(LOCATION_GRAVE) && foe.GetAttack() == 2000);
+    EXPECT_EQ(Duel::GetLP(opponent), returned ? 6700 : 6000);
+  }
+}
+
 // Back in the hand after its monster fell in battle, and destroyed by the GOAT rules when its next
 // monster leaves before it resolves, it costs nothing more: the monster in the Graveyard was of its
 // earlier life.
