@@ -154,6 +154,17 @@ TEST(Lunalight, TheDoublerDoublesAndReplacesItself) {
   EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(called.IsLocation(LOCATION_DECK));
 
+  // Its target turned face-down before it resolved is not doubled.
+  Board hidden;
+  Card summoned = hidden.Place(me, LOCATION_HAND, kDoubler);
+  Card turned = hidden.Place(me, LOCATION_MZONE, Lunalight(4));
+  hidden.SummonByEffect(summoned)
+      .Trigger(summoned)
+      .Meanwhile([&] { Duel::ChangePosition(turned, POS_FACEDOWN_DEFENSE); })
+      .Resolve();
+  Duel::ChangePosition(turned, POS_FACEUP_ATTACK);
+  EXPECT_EQ(turned.GetAttack(), turned.GetBaseAttack());
+
   // Destroyed in the hand, it calls nothing.
   Board hand;
   Card held = hand.Place(me, LOCATION_HAND, kDoubler);

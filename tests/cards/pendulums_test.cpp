@@ -148,6 +148,7 @@ TEST(Pendulums, AScaleTurnsAMonsterOnEachSide) {
   Card mine = board.Place(me, LOCATION_MZONE, OfLevel(4));
   board.Activate(card).Resolve();
   EXPECT_TRUE(mine.IsDefensePos() && theirs.IsAttackPos());
+  EXPECT_FALSE(board.CanActivate(card));  // once per turn
 }
 
 TEST(Pendulums, ANormalSummonTurnsItAndTheTurnDestroysASpell) {
@@ -354,7 +355,13 @@ TEST(Pendulums, MatchingScalesGiveADirectAttackThatDestroysEveryScale) {
   EXPECT_FALSE(card.IsHasEffect(EFFECT_DIRECT_ATTACK));
   step::Give(scales[1], scales[1], EFFECT_CHANGE_RSCALE, 4);
   EXPECT_EQ(card.GetDefense(), card.GetTextDefense() + 400);
-  board.Attack(card).Resolve();
+  board.Attack(card)
+      .Inspect([] {
+        std::optional<OperationInfo> info = Duel::GetOperationInfo(1, CATEGORY_DESTROY);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->count, 3);  // both players' scales
+      })
+      .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - card.GetTextAttack() - 400);
   EXPECT_FALSE(Duel::IsExistingMatchingCard(Both(LOCATION_PZONE)));
   EXPECT_EQ(card.GetAttack(), card.GetTextAttack());
