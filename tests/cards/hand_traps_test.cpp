@@ -270,20 +270,21 @@ TEST(HandTraps, TheRevealerAnswersAnAttackOnAMonsterThatLeftBeforehand) {
   EXPECT_TRUE(attacker.IsLocation(LOCATION_REMOVED));
 }
 
-// A Spell cannot double the ATK of a monster turned face-down meanwhile: the player, with nothing
-// else to reveal, is not asked, and the monster has its own ATK once flipped.
+// A Spell may always be revealed, but it cannot double the ATK of a monster turned face-down
+// meanwhile: the monster has its own ATK once flipped.
 TEST(HandTraps, TheRevealerDoublesNoFacedownMonster) {
   Board board({.turn_player = opponent});
   Card answer = board.Place(me, LOCATION_HAND, 19743887);
-  board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+  Card revealed = board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
   Card mine = board.Place(me, LOCATION_MZONE);
   Lure lure(board, opponent, TYPE_MONSTER);
   lure.Aims(mine);
   board.Activate(lure.card)
       .Respond(answer)
       .Meanwhile([&] { Duel::ChangePosition(lure.card, POS_FACEDOWN_DEFENSE); })
+      .Yes()
       .Resolve();
-  EXPECT_TRUE(answer.IsOnField());
+  EXPECT_TRUE(answer.IsOnField() && board.WasShown(revealed));
   board.ChangePosition(opponent, lure.card, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(lure.card.GetAttack(), 1000);
 }

@@ -38,8 +38,7 @@ static bool target(const Call& call) {
 }
 
 static Query revealable(Player tp, Card monster) {
-  // A face-down monster's ATK cannot be doubled: it would lose that at once.
-  CardType kinds = monster.IsFaceup() ? TYPE_SPELL : TYPE_NONE;
+  CardType kinds = TYPE_SPELL;
   if (monster.IsCanChangePosition() && monster.IsAttackPos()) kinds |= TYPE_MONSTER;
   if (monster.IsAbleToRemove()) kinds |= TYPE_TRAP;
   return Own(tp, LOCATION_HAND).Where([kinds](Card c) { return c.IsType(kinds) && !c.IsPublic(); });
@@ -60,6 +59,8 @@ static void operation(const Call& call) {
   if (kind == TYPE_MONSTER) {
     Duel::ChangePosition(monster, POS_FACEUP_DEFENSE);
   } else if (kind == TYPE_SPELL) {
+    // A monster turned face-down meanwhile keeps its ATK: the doubling would outlast that turn.
+    if (monster.IsFacedown()) return;
     step::Give(call.Handler(), monster, EFFECT_SET_ATTACK, monster.GetAttack() * 2,
                RESET_EVENT | RESETS_STANDARD, EFFECT_FLAG_CANNOT_DISABLE);
   } else {
