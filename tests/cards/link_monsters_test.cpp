@@ -1104,6 +1104,18 @@ TEST(LinkMonsters, ItDestroysWhatItBattlesUnlessSetOrLink3) {
   }
 }
 
+// The attacker goes to the Graveyard as the cost of its own trigger at the start of the Damage
+// Step, before the Link monster's trigger: there is nothing left to destroy, and the once
+// per turn is not spent on it.
+TEST(LinkMonsters, ItIsNotOfferedAgainstAnAttackerThatLeftBeforehand) {
+  Board board({.turn_player = opponent});
+  Card link = board.Place(me, LOCATION_MZONE, 24487411);
+  Card attacker = board.Place(opponent, LOCATION_MZONE);
+  board.MovesItselfOn(attacker, EVENT_BATTLE_START, Cost::SelfToGrave, true);
+  board.Attack(attacker, link).NeverOffering(link).Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(LinkMonsters, OnlyALinkedMonsterPaysForTheDestruction) {
   Board board;
   Card link = board.Place(me, LOCATION_MZONE, 24487411, At(1));

@@ -15,10 +15,11 @@ static bool declare_destruction(Card c) {
 }
 
 static bool battletg(const Call& call) {
-  Card bc = call.Handler().GetBattleTarget();
-  if (call.IsProbe()) return bc && bc.IsFaceup() && !(bc.IsLinkMonster() && bc.IsLinkAbove(3));
   // Only while it is still in the battle: one that has moved on since is another card.
-  return !bc || !bc.IsRelateToBattle() || declare_destruction(bc);
+  Card bc = call.Handler().GetBattleTarget();
+  if (!bc || !bc.IsRelateToBattle()) return !call.IsProbe();
+  if (call.IsProbe()) return bc.IsFaceup() && !(bc.IsLinkMonster() && bc.IsLinkAbove(3));
+  return declare_destruction(bc);
 }
 
 static void battleop(const Call& call) {
