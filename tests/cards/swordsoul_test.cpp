@@ -308,6 +308,17 @@ TEST(Swordsoul, TheBreakerDestroysItselfWithAnExtraDeckMonsterBattlingAWyrm) {
   EXPECT_TRUE(breaker.IsLocation(LOCATION_MZONE));
 }
 
+// The attacker goes to the Graveyard as the cost of its own trigger as the battle is confirmed,
+// before the breaker's trigger: the breaker is not offered.
+TEST(Swordsoul, TheBreakerIsNotOfferedAgainstAnAttackerThatLeftBeforehand) {
+  Board board({.turn_player = opponent});
+  Card breaker = board.Place(me, LOCATION_MZONE, kBreaker);
+  Card foe = board.Place(opponent, LOCATION_MZONE, kSynchro);
+  board.MovesItselfOn(foe, EVENT_BATTLE_CONFIRM, Cost::SelfToGrave, true);
+  board.Attack(foe, breaker).NeverOffering(breaker).Resolve();
+  EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE) && breaker.IsLocation(LOCATION_MZONE));
+}
+
 // In either player's Main Phase, by Tributing a monster; once per turn by name.
 TEST(Swordsoul, TheBreakerSummonsItselfByTributeInEitherMainPhase) {
   Board board({.turn_player = opponent});

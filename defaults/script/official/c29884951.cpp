@@ -22,8 +22,9 @@ static std::pair<Card, Card> battle_pair(Player tp) {
 static bool destg(const Call& call) {
   auto [a, b] = battle_pair(call.tp);
   if (call.IsProbe()) {
-    return a && a.IsRace(RACE_WYRM) && b && step::BattleSideOf(b) == call.Opponent() &&
-           b.IsSummonLocation(LOCATION_EXTRA);
+    // Only while both are still in the battle: one that has moved on since is another card.
+    return a && b && a.IsRelateToBattle() && b.IsRelateToBattle() && a.IsRace(RACE_WYRM) &&
+           step::BattleSideOf(b) == call.Opponent() && b.IsSummonLocation(LOCATION_EXTRA);
   }
   Group both = Group(call.Handler());
   both.AddCard(b);
