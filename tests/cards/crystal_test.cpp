@@ -341,6 +341,18 @@ TEST(Crystal, ThePendulumIsNotOfferedForADirectAttackOrAnotherMonster) {
   }
 }
 
+// The attacking Beast goes to the Graveyard as the cost of its own trigger before damage
+// calculation: the Pendulum is not offered for it.
+TEST(Crystal, ThePendulumIsNotOfferedForABeastThatLeftTheBattle) {
+  Board board;
+  Card pendulum = board.Place(me, LOCATION_HAND, kPendulum);
+  Card beast = board.Place(me, LOCATION_MZONE, kPlainBeast);
+  board.MovesItselfOn(beast, EVENT_PRE_DAMAGE_CALCULATE, Cost::SelfToGrave, true);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(beast, defender).NeverOffering(pendulum).Resolve();
+  EXPECT_TRUE(beast.IsLocation(LOCATION_GRAVE) && pendulum.IsLocation(LOCATION_HAND));
+}
+
 // ---- The Spells and Traps
 
 TEST(Crystal, TheEquipGivesAttackAndFromTheFieldPlacesABeastFromTheDeck) {

@@ -25,7 +25,9 @@ static Card own_battler(Player tp) {
 static bool atktg(const Call& call) {
   Card mine = own_battler(call.tp);
   if (call.IsProbe()) {
-    return Duel::GetAttackTarget() && mine && crystal::IsBeast(mine) && mine.IsMonster();
+    // Only while it is still in the battle: one that has moved on since is another card.
+    return Duel::GetAttackTarget() && mine && mine.IsRelateToBattle() && crystal::IsBeast(mine) &&
+           mine.IsMonster();
   }
   call.e.SetLabelObject(mine);
   return true;
