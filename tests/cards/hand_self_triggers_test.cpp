@@ -118,6 +118,18 @@ TEST(HandSelfTriggers, BattleDiscarderOnTheFieldRevealsAndDestroysWhatItBattles)
   EXPECT_TRUE(normal.IsLocation(LOCATION_GRAVE));
 }
 
+// The attacker goes to the Graveyard as the cost of its own trigger at the start of the Damage
+// Step, before the discarder's trigger: there is nothing left to destroy, and nothing is offered.
+TEST(HandSelfTriggers, BattleDiscarderIsNotOfferedAgainstAnAttackerThatLeftBeforehand) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_MZONE, kBattleDiscarder, {.position = POS_FACEUP_ATTACK});
+  board.Place(me, LOCATION_HAND, {.type = TYPE_NORMAL});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.MovesItselfOn(theirs, EVENT_BATTLE_START, Cost::SelfToGrave, true);
+  board.Attack(theirs, c).NeverOffering(c).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE) && c.IsLocation(LOCATION_MZONE));
+}
+
 TEST(HandSelfTriggers, NegatedSpellActivationOfYoursDealsDamage) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kNegationDamage);

@@ -62,7 +62,10 @@ static bool descost(const Call& call) {
 
 static bool destg(const Call& call) {
   Card bc = call.Handler().GetBattleTarget();
-  if (call.IsProbe()) return bc && bc.IsControler(call.Opponent()) && can_discard(call.tp);
+  if (call.IsProbe()) {
+    // Only while it is still in the battle: one that has moved on since is another card.
+    return bc && bc.IsRelateToBattle() && bc.IsControler(call.Opponent()) && can_discard(call.tp);
+  }
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(Group().AddCard(bc)));
   Duel::SetOperationInfo(CATEGORY_HANDES, Amount(call.tp, 1));
   return true;
