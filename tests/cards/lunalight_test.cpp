@@ -315,6 +315,25 @@ TEST(Lunalight, TheTokenSpellTargetsOnlyWhatIsStillAFusionMonster) {
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 0);
 }
 
+// With two Fusion Monsters summoned at once, the player picks which one gains.
+TEST(Lunalight, TheTokenSpellsPlayerPicksItsTarget) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_SZONE, kTokenSpell, {.position = POS_FACEUP});
+  Card picked = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 1000});
+  Card other = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 1000});
+  Group both = Group::FromCards({picked, other});
+  board
+      .Do(me,
+          [both](const Call& call) {
+            Duel::SpecialSummon(both, call.tp, {.type = SUMMON_TYPE_FUSION});
+          })
+      .Trigger(spell)
+      .Choose(picked)
+      .Resolve();
+  EXPECT_EQ(picked.GetAttack(), 1500);
+  EXPECT_EQ(other.GetAttack(), 1000);
+}
+
 // What happens to the target while the link waits: turned face-down and up again, it is a face-up
 // target still and gains; taken, it gains too and counts among the opponent's monsters; banished
 // and returned, it is a new card and gains nothing. The token comes each time.

@@ -291,11 +291,10 @@ TEST(Pendulums, ALevelOneFromTheExtraDeckIsBanishedWhenItLeaves) {
     board.SendToHand(opponent, wanted).Resolve();
     EXPECT_TRUE(wanted.IsLocation(LOCATION_REMOVED));
   }
-  Board board;  // with the Extra Monster Zones taken, no monster can come from the Extra Deck
+  Board board;  // with its own Extra Monster Zone taken, no monster can come from the Extra Deck
   Card card = board.Place(me, LOCATION_HAND, 18210764);
   board.Place(me, LOCATION_EXTRA, OfLevel(1), kFaceup);
   board.Place(me, LOCATION_EMZONE);
-  board.Place(opponent, LOCATION_EMZONE);
   board.Summon(card).NeverOffering(card).Resolve();
 
   // Its own zone from the Extra Deck taken before it resolves, it summons nothing.
