@@ -1098,6 +1098,18 @@ TEST(Number, TheSuccessorCallerGainsTheAttackersOriginalAtkOnceATurn) {
   EXPECT_EQ(xyz.GetAttack(), 1000);
 }
 
+// The attacker returns to the hand as the cost of its own trigger before the Number's trigger is
+// activated: it is no longer the attacker, and the Number gains nothing.
+TEST(Number, TheSuccessorCallerGainsNothingFromAnAttackerThatLeftBeforeItsTrigger) {
+  Board board({.turn_player = opponent});
+  Card xyz = PlaceXyz(board, kSuccessorCaller, 0);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+  board.MovesItselfOn(foe, EVENT_ATTACK_ANNOUNCE, Cost::SelfToHand, true);
+  board.Attack(foe, xyz).Resolve();
+  ASSERT_TRUE(foe.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(xyz.GetAttack(), 1000);
+}
+
 TEST(Number, TheSuccessorCallerTurnedFaceDownGainsNothing) {
   Board board({.turn_player = opponent});
   Card xyz = PlaceXyz(board, kSuccessorCaller, 0);

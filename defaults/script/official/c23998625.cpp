@@ -10,8 +10,12 @@ namespace c23998625 {
 constexpr Passcode id = 23998625;
 constexpr Passcode kSuccessor = 97403510;
 
+// An attacker that has left the battle since, by an earlier link's cost say, is no longer the
+// attacking monster, and is not made the target.
 static bool atktg(const Call& call) {
-  if (!call.IsProbe()) Duel::SetTargetCard(Duel::GetAttacker());
+  if (call.IsProbe()) return true;
+  Card attacker = Duel::GetAttacker();
+  if (attacker && attacker.IsRelateToBattle()) Duel::SetTargetCard(attacker);
   return true;
 }
 
