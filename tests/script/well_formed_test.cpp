@@ -1259,7 +1259,8 @@ class Inspection : public engine::Observer {
           rp = dealer.GetControler();
           break;
       }
-      if (eg.empty()) return false;
+      // The card's own trigger answers only an event of its own.
+      if (eg.empty() || (own && !eg.IsContains(card))) return false;
       const bool damage_event = kind->eg == Named::kDealer;
       const Reason reason =
           kind->eg == Named::kDestroyed ? REASON_BATTLE | REASON_DESTROY : REASON_BATTLE;
@@ -1327,19 +1328,22 @@ class Inspection : public engine::Observer {
       return at < std::ssize(fighters) &&
              (movers == Movers::kBoth || at == (movers == Movers::kAttacker ? 0 : 1));
     };
-    subject_ = "effect " + std::to_string(only + 1) + " in order of creation, in " + battle_as +
-               (movers == Movers::kBoth       ? ", the battle's other cards "
-                : movers == Movers::kAttacker ? ", the attacker alone "
-                                              : ", the attack target alone ") +
-               BattleMoveName(to, by) +
-               (in_chain ? " while its link waited" : " before its window") +
-               (own && in_chain && moves(card) ? ", the card itself with them" : "") + ": ";
+    subject_ =
+        "effect " + std::to_string(only + 1) + " in order of creation, in " + battle_as +
+        (movers == Movers::kBoth       ? ", the battle's other cards "
+         : movers == Movers::kAttacker ? ", the attacker alone "
+                                       : ", the attack target alone ") +
+        BattleMoveName(to, by) + (in_chain ? " while its link waited" : " before its window") +
+        (own && moves(card) && (in_chain || to != LOCATION_HAND) ? ", the card itself with them"
+                                                                 : "") +
+        ": ";
     const auto move_on = [&] {
       const Effect mover = Effect::CreateEffect(opposing).SetType(EFFECT_TYPE_ACTIVATE);
       engine::Acting acting(mover, by);
-      // The card's own trigger goes with it, but is lost with a move before its window.
+      // The card's own trigger goes with it, as an earlier link's cost moves it before the
+      // trigger is activated, but is lost with a move to the hand.
       for (Card fighter : fighters) {
-        if ((fighter == card && !in_chain) || !moves(fighter)) continue;
+        if ((fighter == card && !in_chain && to == LOCATION_HAND) || !moves(fighter)) continue;
         const int id = fighter->real_field_id;
         const Player side = fighter->place.controler;
         MoveOnInBattle(fighter, to, by, in_chain);
@@ -1382,8 +1386,18 @@ class Inspection : public engine::Observer {
     // another effect's again as it is activated, in its window.
     const bool asked_at_event = chosen->type & kTriggers || in_chain;
     const bool holds_at_event = !asked_at_event || ConditionHolds(chosen, call);
-    if (!in_chain) move_on();
-    if (holds_at_event && (asked_at_event || ConditionHolds(chosen, call)) &&
+    // Where the card itself moved on before its trigger was activated, the trigger goes with it
+    // only to a place where it can still be activated, and the card is no longer tied to the
+    // battle.
+    bool lost = false;
+    if (!in_chain) {
+      move_on();
+      if (own && MovedOnSinceTheBattle(card)) {
+        lost = !FollowsItsCard(chosen, card);
+        own_battle_card_ = {};
+      }
+    }
+    if (!lost && holds_at_event && (asked_at_event || ConditionHolds(chosen, call)) &&
         ProbesPass(chosen, call)) {
       battle_reached_ = true;
       for (const Callback* step : {&chosen->cost, &chosen->target}) {
