@@ -1223,6 +1223,11 @@ class Inspection : public engine::Observer {
         for (Card lost : losers) {
           const engine::Cause cause = lost->cause;
           const engine::Place was = lost->place;
+          // What watches a card about to leave the field sees it go.
+          engine::NoteWriteTo(lost);
+          lost->destination = LOCATION_GRAVE;
+          engine::RaiseAbout({lost}, EVENT_LEAVE_FIELD_P);
+          engine::FlushEvents();
           duel_.LayOut(lost, {lost.GetOwner(), LOCATION_GRAVE, engine::kOnTop, POS_FACEUP});
           engine::NoteWriteTo(lost);
           lost->status &= ~STATUS_BATTLE_DESTROYED;
