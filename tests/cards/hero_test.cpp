@@ -1854,6 +1854,22 @@ TEST(HeroFusions, TheSetterCallsAHeroWhenTheOpponentDestroysIt) {
   }
 }
 
+// Destroyed by an opponent's card in the Damage Step, the setter still calls a HERO from the hand.
+TEST(HeroFusions, TheSetterCallsAHeroWhenDestroyedInTheDamageStep) {
+  Board board({.turn_player = opponent});
+  Card link = board.Place(me, LOCATION_MZONE, kSetter);
+  Card hero = board.Place(me, LOCATION_HAND, Hero(ATTRIBUTE_FIRE));
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::DestroyTarget(Theirs(LOCATION_MZONE)),
+                               EFFECT_FLAG_DAMAGE_STEP);
+  board.Attack(attacker, link)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, trap)
+      .Trigger(link)
+      .Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_GRAVE) && link.IsReason(REASON_DESTROY));
+  EXPECT_TRUE(hero.IsLocation(LOCATION_MZONE));
+}
+
 // The setter's call from the hand declares 1 card from the hand, for no player.
 TEST(HeroFusions, TheSettersCallIsDeclared) {
   Board board;
