@@ -187,7 +187,12 @@ TEST(BattleAftermath, TheReplacementMayComeFromTheHand) {
   Ambush a(kFacedownReplacement);
   Card mine = a.board.Place(me, LOCATION_MZONE);
   Card held = a.board.Place(me, LOCATION_HAND, {.attack = 0});
-  a.board.Attack(a.attacker, mine).Respond(a.trap).Resolve();
+  a.board.Attack(a.attacker, mine)
+      .Respond(a.trap)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_HAND | LOCATION_DECK);
+      })
+      .Resolve();
   EXPECT_TRUE(held.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(held.GetPosition(), POS_FACEDOWN_DEFENSE);
 }
