@@ -29,7 +29,8 @@ inline bool PutOnChain(engine::Game& duel, const Call& call, const Callback** fa
                 .ev = call.ev,
                 .re = call.re,
                 .r = call.r,
-                .rp = call.rp};
+                .rp = call.rp,
+                .id = call.event_id};
   for (const Callback* step : {&effect->cost, &effect->target}) {
     if (activates && step->IsFunction()) engine::Perform(*step, call);
   }

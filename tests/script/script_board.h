@@ -11,6 +11,7 @@
 #include "battle/battle.h"
 #include "card_database.h"
 #include "data_dir.h"
+#include "events/events.h"
 #include "game.h"
 #include "zones/piles.h"
 
@@ -149,6 +150,42 @@ inline void LayFoughtBattle(Card attacker, Card target, Card loser) {
     engine::NoteWriteTo(fighter);
     fighter->battle_position = fighter == attacker ? POS_FACEUP_ATTACK : POS_FACEUP_DEFENSE;
   }
+}
+
+// The event of code `code` that a call answers.
+inline Duel::Event EventOf(const Call& call, EventCode code) {
+  return {.code = code,
+          .eg = call.eg.Clone(),
+          .ep = call.ep,
+          .ev = call.ev,
+          .re = call.re,
+          .r = call.r,
+          .rp = call.rp,
+          .id = call.event_id};
+}
+
+// A check's call of an answer to an event of cards, which no duel raised, as the event happens:
+// the continuous effects of the whole field that watch the answer's event (those that keep the
+// event's cards for an answer among them) hear it, and the call takes the event's id, as the
+// engine's own calls do. A call of any other effect is left as it is. A check that tries board
+// after board for one event hears each `in_place` of the last: the call then names no event, so
+// that what was kept of the last board is replaced, not piled up. The event of a whole pool of
+// cards that were given no past is not heard: other cards' watchers would read of its cards a past
+// that no such event leaves.
+inline Call Heard(Call call, bool in_place = false) {
+  constexpr EffectType kAnswers = EFFECT_TYPE_TRIGGER_O | EFFECT_TYPE_TRIGGER_F |
+                                  EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F | EFFECT_TYPE_ACTIVATE;
+  if (!call.e || !(call.e->type & kAnswers)) return call;
+  const auto code = static_cast<EventCode>(call.e->code.value);
+  // A phase is no event of cards, whatever cards a check hands its answer.
+  if (code == EVENT_NONE || code == EVENT_FREE_CHAIN ||
+      (code >= EVENT_PHASE && code < EVENT_CUSTOM)) {
+    return call;
+  }
+  call.event_id = in_place ? 0 : ++engine::game().events.last_id;
+  const Duel::Event event = EventOf(call, code);
+  if (!engine::game().index[code].empty()) engine::RunContinuousEffectsOf({event, Card()});
+  return call;
 }
 
 // Every way of a summon, and every reason of a move, that a past gives.

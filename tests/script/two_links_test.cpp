@@ -422,15 +422,15 @@ class TwoLinks : public engine::Observer {
         }
       }
       causes_[link] = {cause, behind};
-      return Call{.e = effect,
-                  .tp = player,
-                  .eg = halves[link],
-                  .ep = player.Opponent(),
-                  .ev = answers_a_link ? 2 * link + 1 : 1000 * (link + 1),
-                  .re = cause,
-                  .r = REASON_EFFECT | REASON_DESTROY,
-                  .rp = player.Opponent(),
-                  .c = its_card};
+      return script_board::Heard({.e = effect,
+                                  .tp = player,
+                                  .eg = halves[link],
+                                  .ep = player.Opponent(),
+                                  .ev = answers_a_link ? 2 * link + 1 : 1000 * (link + 1),
+                                  .re = cause,
+                                  .r = REASON_EFFECT | REASON_DESTROY,
+                                  .rp = player.Opponent(),
+                                  .c = its_card});
     };
     laid_ = true;
     const Call first_call = call_for(0, chosen, card, PLAYER_0);

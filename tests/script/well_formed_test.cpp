@@ -395,6 +395,8 @@ class Inspection : public engine::Observer {
     // archetypes), or, for a change of position, a turn from face-up Attack Position; all in the
     // player's turn and then in the opponent's, until one does.
     std::string past_as;
+    // The call of the event that met the condition last, as that event was heard.
+    Call met_call;
     Group every_kind;
     const auto of_every_kind = [&]() -> const Group& {
       if (!every_kind.empty()) return every_kind;
@@ -456,9 +458,10 @@ class Inspection : public engine::Observer {
             }
           }
           if (battle) LayBattle(cards, monster);
-          const bool holds = ConditionHolds(chosen, call_for(cards));
+          met_call = script_board::Heard(call_for(cards), true);
+          const bool holds = ConditionHolds(chosen, met_call);
           condition_held_ = condition_held_ || holds;
-          if (holds && (!in_chain || ProbesPass(chosen, call_for(cards)))) {
+          if (holds && (!in_chain || ProbesPass(chosen, met_call))) {
             past_as =
                 past == 0 ? ""
                 : past <= std::size(kEarlierPlaces)
@@ -549,7 +552,7 @@ class Inspection : public engine::Observer {
       return {};
     }
     subject_ = subject + past_as + ": ";
-    const Call call = call_for(moved);
+    const Call call = met_call;
     const auto move_on = [&] {
       const Effect mover = Effect::CreateEffect(monster).SetType(EFFECT_TYPE_ACTIVATE);
       engine::Acting acting(mover, by);
@@ -590,13 +593,7 @@ class Inspection : public engine::Observer {
     link.info.triggering_effect = chosen;
     link.info.triggering_player = PLAYER_0;
     link.card = card;
-    link.event = {.code = static_cast<EventCode>(chosen->code.value),
-                  .eg = call.eg,
-                  .ep = call.ep,
-                  .ev = call.ev,
-                  .re = call.re,
-                  .r = call.r,
-                  .rp = call.rp};
+    link.event = script_board::EventOf(call, static_cast<EventCode>(chosen->code.value));
     // The card of a trigger that moved while it waited is not related to it.
     if (!own || in_chain) engine::Relate(card, link);
     reach_ = Reach::kProbes;
@@ -1269,14 +1266,15 @@ class Inspection : public engine::Observer {
       const bool damage_event = kind->eg == Named::kDealer;
       const Reason reason =
           kind->eg == Named::kDestroyed ? REASON_BATTLE | REASON_DESTROY : REASON_BATTLE;
-      call = {.e = chosen,
-              .tp = PLAYER_0,
-              .eg = eg,
-              .ep = damage_event ? damaged : attacker.GetControler(),
-              .ev = damage_event ? 800 : 0,
-              .r = reason,
-              .rp = rp,
-              .c = card};
+      call = script_board::Heard({.e = chosen,
+                                  .tp = PLAYER_0,
+                                  .eg = eg,
+                                  .ep = damage_event ? damaged : attacker.GetControler(),
+                                  .ev = damage_event ? 800 : 0,
+                                  .r = reason,
+                                  .rp = rp,
+                                  .c = card},
+                                 true);
       engine::RefreshNegationAndGrants();
       if (!ConditionHolds(chosen, call)) return false;
       battle_met_ = true;
@@ -1375,13 +1373,7 @@ class Inspection : public engine::Observer {
     link.info.triggering_effect = chosen;
     link.info.triggering_player = PLAYER_0;
     link.card = card;
-    link.event = {.code = static_cast<EventCode>(chosen->code.value),
-                  .eg = call.eg,
-                  .ep = call.ep,
-                  .ev = call.ev,
-                  .re = call.re,
-                  .r = call.r,
-                  .rp = call.rp};
+    link.event = script_board::EventOf(call, static_cast<EventCode>(chosen->code.value));
     engine::Relate(card, link);
     later_ = true;
     battle_answer_ = ActsOnlyOnTheBattlesCardsAsTheyWere(script.code) ? chosen : Effect();
