@@ -237,6 +237,27 @@ TEST(GoatRemoval, TheSummonAnswerLeavesAMonsterThatCameBackBeforeItCouldAnswer) 
   }
 }
 
+// What befalls the answered monster while the link waits: turned face-down and up, or taken, it is
+// still the face-up monster the link holds, and it is destroyed and banished, after a Normal Summon
+// as after a Special Summon.
+TEST(GoatRemoval, TheSummonAnswerTakesTheMonsterItStillHolds) {
+  for (WhileItWaits meanwhile : {kTurnedFaceDownAndUp, kTaken}) {
+    for (bool special : {false, true}) {
+      SCOPED_TRACE(meanwhile.what);
+      SCOPED_TRACE(special ? "Special Summon" : "Normal Summon");
+      Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
+      Card trap = board.Place(me, LOCATION_SZONE, kSummonAnswer);
+      Card summoned = board.Place(opponent, LOCATION_HAND, {.attack = 1500});
+      (special ? board.SummonByEffect(summoned) : board.Summon(summoned))
+          .By(me)
+          .Respond(trap)
+          .Meanwhile([&] { meanwhile.befalls(summoned); })
+          .Resolve();
+      EXPECT_TRUE(summoned.IsLocation(LOCATION_REMOVED));
+    }
+  }
+}
+
 TEST(GoatRemoval, TheSummonAnswerAsksForAnOpponentsStrongMonsterAndChecksItAgain) {
   Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kSummonAnswer);

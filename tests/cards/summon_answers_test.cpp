@@ -202,6 +202,49 @@ TEST(SummonAnswers, PitfallsTargetIsValidOnlyWhileOnTheFieldWithLowDefense) {
   }
 }
 
+// What befalls the opponent's summoned monster while the link waits: turned face-down and up, it is
+// still the face-up target, and Purge destroys its copies in the opponent's hand and Deck, Pitfall
+// the monster; taken, Purge destroys the copies in the hand and Deck of its controller then, mine,
+// and Pitfall still destroys it; banished and returned, it is a new card, and neither acts.
+TEST(SummonAnswers, PurgeAndPitfallActOnTheTargetTheLinkStillHolds) {
+  struct Case {
+    WhileItWaits meanwhile;
+    bool acts;
+  };
+  for (Case row :
+       {Case{kTurnedFaceDownAndUp, true}, {kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    {
+      Board board({.turn_player = opponent});
+      Card trap = board.Place(me, LOCATION_SZONE, kPurge);
+      Plain named = {.code = 90000032, .attack = 2000};
+      Card monster = board.Place(opponent, LOCATION_HAND, named);
+      Card theirs = board.Place(opponent, LOCATION_DECK, named);
+      Card mine = board.Place(me, LOCATION_HAND, named);
+      board.Summon(monster)
+          .By(me)
+          .Respond(trap)
+          .Meanwhile([&] { row.meanwhile.befalls(monster); })
+          .Resolve();
+      bool taken = row.meanwhile.befalls == kTaken.befalls;
+      EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), row.acts && !taken);
+      EXPECT_EQ(mine.IsLocation(LOCATION_GRAVE), row.acts && taken);
+      EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+    }
+    {
+      Board board({.turn_player = opponent});
+      Card trap = board.Place(me, LOCATION_SZONE, kPitfall);
+      Card monster = board.Place(opponent, LOCATION_HAND, {.defense = 500});
+      board.Summon(monster)
+          .By(me)
+          .Respond(trap)
+          .Meanwhile([&] { row.meanwhile.befalls(monster); })
+          .Resolve();
+      EXPECT_EQ(monster.IsLocation(LOCATION_GRAVE), row.acts);
+    }
+  }
+}
+
 TEST(SummonAnswers, DoubleSweepSendsTheSummonedAndTheirNamesakes) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kDoubleSweep);
@@ -499,6 +542,28 @@ TEST(SummonAnswers, CopiesJudgesTheSummonedMonsterAsItsSummonLeftIt) {
   EXPECT_TRUE(c.their_copy.IsOnField() && c.their_copy.IsFaceup());
 }
 
+// What befalls my summoned monster while the link waits: turned face-down and up, or taken, it is
+// still face-up and held by the link, and all my copies come; banished and returned, it is a new
+// card that the link no longer holds, and none of mine come. The opponent's side is played alike.
+TEST(SummonAnswers, CopiesSummonsMineOnlyWhileTheLinkStillHoldsTheSummonedMonster) {
+  struct Case {
+    WhileItWaits meanwhile;
+    bool mine_come;
+  };
+  for (Case row :
+       {Case{kTurnedFaceDownAndUp, true}, {kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Copies c;
+    c.board.SummonByEffect(c.summoned)
+        .Respond(c.trap)
+        .Meanwhile([&] { row.meanwhile.befalls(c.summoned); })
+        .Resolve();
+    EXPECT_EQ(c.mine.FilterCount(&Card::IsOnField), row.mine_come ? 3 : 0);
+    for (Card x : c.mine.Filter(&Card::IsOnField)) EXPECT_TRUE(x.IsControler(me));
+    EXPECT_TRUE(c.their_copy.IsOnField() && c.their_copy.IsFaceup());
+  }
+}
+
 struct Twins {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTwins);
@@ -551,6 +616,33 @@ TEST(SummonAnswers, TwinsSummonsNothingOnceItsTargetIsFaceDown) {
       .Resolve();
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 1);
   EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+// What befalls the Level 7 target while the link waits: turned face-down and up, or taken, it is
+// still the face-up target, and two namesakes come to me; banished and returned, it is a new card,
+// and nothing comes, but the Extra Deck lock is laid all the same.
+TEST(SummonAnswers, TwinsSummonsWhileTheLinkStillHoldsItsTarget) {
+  struct Case {
+    WhileItWaits meanwhile;
+    bool summons;
+  };
+  for (Case row :
+       {Case{kTurnedFaceDownAndUp, true}, {kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Twins t;
+    Play play = t.board.SummonByEffect(t.seven).Respond(t.trap).Meanwhile(
+        [&] { row.meanwhile.befalls(t.seven); });
+    if (row.summons) (void)play.By(me).Choose({t.namesakes[0], t.namesakes[1]});
+    play.Resolve();
+    for (int i : {0, 1}) {
+      EXPECT_EQ(t.namesakes[i].IsOnField() && t.namesakes[i].IsControler(me), row.summons);
+    }
+    EXPECT_EQ(Duel::GetLP(me), row.summons ? 3000 : 8000);
+    Card fusion = t.board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+    Card second = t.board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+    t.board.SummonByEffect(fusion).Resolve();
+    EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, second));
+  }
 }
 
 TEST(SummonAnswers, TwinsIsRefused) {
@@ -673,6 +765,34 @@ TEST(SummonAnswers, TheTargetingAnswersLeaveAMonsterThatCameBackBeforeTheyCouldA
         play.Respond(t.trap).By(me).Choose({t.namesakes[0], t.namesakes[1]}).Resolve();
         EXPECT_EQ(Duel::GetLP(me), 3000);
       }
+    }
+  }
+}
+
+// What befalls the Warrior while the link waits: turned face-down and up, or taken, it is still the
+// monster the link holds, and the Trap takes its name and its Level as they are then (raised in
+// answer); banished and returned, it is a new card, and the Trap stays a Trap.
+TEST(SummonAnswers, MimicCopiesTheWarriorThatItsLinkStillHolds) {
+  struct Case {
+    WhileItWaits meanwhile;
+    bool copies;
+  };
+  for (Case row :
+       {Case{kTurnedFaceDownAndUp, true}, {kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kMimic);
+    Card warrior = board.Place(me, LOCATION_HAND, {.code = 90000008, .level = 3});
+    board.Summon(warrior)
+        .Respond(trap)
+        .Meanwhile([&] {
+          row.meanwhile.befalls(warrior);
+          board.Affect(warrior, EFFECT_UPDATE_LEVEL, 1);
+        })
+        .Resolve();
+    EXPECT_EQ(trap.IsLocation(LOCATION_MZONE), row.copies);
+    if (row.copies) {
+      EXPECT_TRUE(trap.IsControler(me) && trap.IsCode(90000008) && trap.IsLevel(4));
     }
   }
 }

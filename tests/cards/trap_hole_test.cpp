@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -274,6 +275,42 @@ TEST(TrapHole, TheHighLevelHoleLeavesAMonsterThatWentOnBeforeItCouldAnswer) {
     play.By(me).Respond(hole).Resolve();
     EXPECT_TRUE(gone.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(stays.IsLocation(LOCATION_REMOVED));
+  }
+}
+
+// What befalls the summoned monster while the link waits: turned face-down and up, or taken, it is
+// still bound to the link and still the opponent's summon, and each hole takes it; banished and
+// returned, it is a new card that no hole touches, and the shuffling hole costs nothing.
+TEST(TrapHole, TheBindingHolesTakeWhatTheLinkStillHolds) {
+  struct Case {
+    WhileItWaits meanwhile;
+    bool taken;
+  };
+  for (Case row :
+       {Case{kTurnedFaceDownAndUp, true}, {kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    struct Hole {
+      Passcode code;
+      Location there;
+    };
+    for (Hole hole : {Hole{kHighLevel, LOCATION_REMOVED},
+                      {kStrong, LOCATION_REMOVED},
+                      {kShuffling, LOCATION_DECK}}) {
+      SCOPED_TRACE(hole.code);
+      Board board;
+      Card trap = board.Place(me, LOCATION_SZONE, hole.code);
+      Card summoned =
+          board.Place(opponent, LOCATION_HAND, {.type = TYPE_EFFECT, .level = 5, .attack = 2000});
+      SummonTogether(board, opponent, summoned)
+          .Respond(trap)
+          .Meanwhile([&] { row.meanwhile.befalls(summoned); })
+          .Resolve();
+      EXPECT_EQ(summoned.IsLocation(hole.there), row.taken);
+      EXPECT_EQ(summoned.IsLocation(LOCATION_MZONE), !row.taken);
+      if (hole.code == kShuffling) {
+        EXPECT_EQ(Duel::GetLP(me), row.taken ? 7000 : 8000);
+      }
+    }
   }
 }
 
