@@ -797,6 +797,55 @@ TEST(SummonAnswers, MimicCopiesTheWarriorThatItsLinkStillHolds) {
   }
 }
 
+// What made the summoned monster answerable changes while the link waits, and only what the
+// resolution asks again counts: the Copies' monster grown above 1500 ATK still brings my copies,
+// Purge's target grown above 2000 ATK still loses its copies, the Twins' target cut to Level 6
+// still brings two namesakes, and the Mimic's Warrior made a Fiend is still copied.
+TEST(SummonAnswers, TheAnswersAskAgainOnlyWhatTheirResolutionNames) {
+  {
+    Copies c;
+    c.board.SummonByEffect(c.summoned)
+        .Respond(c.trap)
+        .Meanwhile([&] { c.board.Affect(c.summoned, EFFECT_UPDATE_ATTACK, 500); })
+        .Resolve();
+    EXPECT_EQ(c.mine.FilterCount(&Card::IsOnField), 3);
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kPurge);
+    Plain named = {.code = 90000033, .attack = 2000};
+    Card monster = board.Place(opponent, LOCATION_HAND, named);
+    Card in_deck = board.Place(opponent, LOCATION_DECK, named);
+    board.Summon(monster)
+        .By(me)
+        .Respond(trap)
+        .Meanwhile([&] { board.Affect(monster, EFFECT_UPDATE_ATTACK, 500); })
+        .Resolve();
+    EXPECT_TRUE(in_deck.IsLocation(LOCATION_GRAVE));
+  }
+  {
+    Twins t;
+    t.board.SummonByEffect(t.seven)
+        .Respond(t.trap)
+        .Meanwhile([&] { t.board.Affect(t.seven, EFFECT_CHANGE_LEVEL, 6); })
+        .By(me)
+        .Choose({t.namesakes[0], t.namesakes[1]})
+        .Resolve();
+    EXPECT_TRUE(t.namesakes[0].IsOnField() && t.namesakes[1].IsOnField());
+    EXPECT_EQ(Duel::GetLP(me), 3000);
+  }
+  {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kMimic);
+    Card warrior = board.Place(me, LOCATION_HAND, {.code = 90000008, .level = 3});
+    board.Summon(warrior)
+        .Respond(trap)
+        .Meanwhile([&] { board.Affect(warrior, EFFECT_CHANGE_RACE, RACE_FIEND); })
+        .Resolve();
+    EXPECT_TRUE(trap.IsLocation(LOCATION_MZONE) && trap.IsCode(90000008) && trap.IsLevel(3));
+  }
+}
+
 TEST(SummonAnswers, MimicIsRefused) {
   for (auto [summoner, plain] :
        {std::pair(me, Plain{.level = 5}), {me, Plain{.race = RACE_FIEND}}, {opponent, Plain{}}}) {
