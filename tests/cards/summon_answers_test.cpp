@@ -564,6 +564,19 @@ TEST(SummonAnswers, CopiesSummonsMineOnlyWhileTheLinkStillHoldsTheSummonedMonste
   }
 }
 
+// Two Copies answering one summon: the later link brings every copy of both sides; the earlier one
+// then finds none left, and the opponent has no monster whose copy could come, so it selects
+// nothing and nothing more moves.
+TEST(SummonAnswers, TwoCopiesInOneChainSummonEachCopyOnce) {
+  Copies c;
+  Card second = c.board.Place(me, LOCATION_SZONE, kCopies);
+  c.board.SummonByEffect(c.summoned).Respond(c.trap).Respond(second).Resolve();
+  EXPECT_EQ(c.mine.FilterCount(&Card::IsOnField), 3);
+  EXPECT_TRUE(c.their_copy.IsOnField());
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 4);
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 2);
+}
+
 struct Twins {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTwins);
