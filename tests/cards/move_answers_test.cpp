@@ -184,6 +184,29 @@ TEST(MoveAnswers, CounterSearchIsOncePerTurn) {
   }
 }
 
+// Only the opponent's own search of their own Deck is answered, and the lock on the name ends
+// with the turn.
+TEST(MoveAnswers, CounterSearchAnswersOnlyTheOpponentsSearchOfTheirDeck) {
+  for (bool opponent_searches_mine : {true, false}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kCounterSearch);
+    Card sought = opponent_searches_mine ? board.Place(me, LOCATION_DECK)
+                                         : board.Place(opponent, LOCATION_DECK);
+    board.SendToHand(opponent_searches_mine ? opponent : me, sought).NeverOffering(trap).Resolve();
+  }
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kCounterSearch);
+  Plain named = {.code = 90000101, .type = TYPE_TRAP};
+  Card wanted = board.Place(me, LOCATION_DECK, named);
+  Card sought = board.Place(opponent, LOCATION_DECK);
+  board.SendToHand(opponent, sought).By(me).Respond(trap).By(me).Choose({wanted}).Resolve();
+  Card set = board.Place(me, LOCATION_SZONE, named, {.position = POS_FACEDOWN});
+  Activation(set).SetOperation({}).Register();
+  ASSERT_FALSE(board.CanActivate(set));
+  board.EndTurn().Resolve();
+  EXPECT_TRUE(board.CanActivate(set));
+}
+
 TEST(MoveAnswers, CounterSearchIgnoresDrawsAndTheGraveyard) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kCounterSearch);
@@ -643,6 +666,39 @@ TEST(MoveAnswers, BanishedFallSetsEveryFaceUpAttackToZero) {
   EXPECT_EQ(theirs.GetAttack(), 0);
   Card later = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
   EXPECT_EQ(later.GetAttack(), 2500);
+}
+
+// Answered only for a face-up monster whose player controlled it and controls it in banishment.
+TEST(MoveAnswers, BanishedFallIsNotOfferedForAMonsterThatWasNotMyFaceUpOne) {
+  enum Miss { kFaceDown, kBorrowed, kTheirs };
+  for (Miss miss : {kFaceDown, kBorrowed, kTheirs}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kBanishedFall);
+    board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+    Card gone = miss == kFaceDown
+                    ? board.Place(me, LOCATION_MZONE, {}, {.position = POS_FACEDOWN_DEFENSE})
+                : miss == kBorrowed ? board.Place(me, LOCATION_MZONE, {}, {.owner = opponent})
+                                    : board.Place(opponent, LOCATION_MZONE);
+    board.Banish(opponent, gone).NeverOffering(trap).Resolve();
+  }
+}
+
+// The ATK of 0 lasts until the monster turns face-down or leaves the field, not a change of
+// control; two copies in one chain both resolve.
+TEST(MoveAnswers, BanishedFallLastsUntilTheMonsterTurnsOrLeaves) {
+  for (Disturbance way :
+       {Disturbance::kTurnedAndBack, Disturbance::kTaken, Disturbance::kPutBack}) {
+    Board board;
+    Card first = board.Place(me, LOCATION_SZONE, kBanishedFall);
+    Card second = board.Place(me, LOCATION_SZONE, kBanishedFall);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+    board.Banish(opponent, mine).By(me).Respond(first).Respond(second).Resolve();
+    ASSERT_TRUE(first.IsLocation(LOCATION_GRAVE) && second.IsLocation(LOCATION_GRAVE));
+    ASSERT_EQ(theirs.GetAttack(), 0);
+    board.Do(me, [&](const Call&) { Undergo(theirs, way); }).Resolve();
+    EXPECT_EQ(theirs.GetAttack(), way == Disturbance::kTaken ? 0 : 2500);
+  }
 }
 
 TEST(MoveAnswers, BanishedFallNeedsAFaceUpMonster) {
