@@ -80,6 +80,24 @@ TEST(Lunalight, TheTrapIgnoresAMonsterUnderTheOpponentsControl) {
   board.Destroy(opponent, lent).NeverOffering(trap).Resolve();
 }
 
+// A monster the player controlled when it was destroyed counts, in battle too, whoever owns it.
+TEST(Lunalight, TheTrapAnswersABattleAndABorrowedMonster) {
+  for (bool borrowed : {false, true}) {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+    Card mine = board.Place(me, LOCATION_MZONE, Plain{}, {.owner = borrowed ? opponent : me});
+    Card searched = board.Place(me, LOCATION_DECK, kDoubler);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    if (borrowed) {
+      board.Destroy(opponent, mine).By(me).Respond(trap).Resolve();
+    } else {
+      board.Attack(attacker, mine).By(me).Respond(trap).Resolve();
+    }
+    ASSERT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
+  }
+}
+
 // Discarded, it recovers a Lunalight of another name or fetches Polymerization.
 TEST(Lunalight, TheDiscarderRecoversOrSearches) {
   Board board;
