@@ -180,6 +180,27 @@ TEST(Neos, TheAvengerStopsWithoutAFreeMonsterZone) {
   EXPECT_TRUE(first.IsLocation(LOCATION_DECK) && second.IsLocation(LOCATION_DECK));
 }
 
+// The called Neos keeps its 1000 ATK and its End Phase destruction while it stays face-up on the
+// field, taken by the opponent too; turned face-down and back, or banished and returned, it is
+// rid of both. A Neos Fusion Monster that its player controlled but did not own counts.
+TEST(Neos, TheAvengersNeosLosesItsEndOnlyByTurningOrLeaving) {
+  for (Disturbance way :
+       {Disturbance::kTurnedAndBack, Disturbance::kTaken, Disturbance::kPutBack}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kAvenger);
+    Card neos = board.Place(me, LOCATION_DECK, CARD_NEOS);
+    Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .setcodes = {SET_NEOS}},
+                              {.owner = opponent});
+    board.Destroy(opponent, fusion).Respond(trap).Resolve();
+    ASSERT_TRUE(neos.IsLocation(LOCATION_MZONE));
+    board.Do(me, [&](const Call&) { Undergo(neos, way); }).Resolve();
+    const bool kept = way == Disturbance::kTaken;
+    EXPECT_EQ(neos.GetAttack(), kept ? 2900 : 1900);
+    board.EndTurn().Resolve();
+    EXPECT_EQ(neos.IsLocation(LOCATION_GRAVE), kept);
+  }
+}
+
 TEST(Neos, TheAvengerAnswersOnlyItsPlayersFaceupNeosFusion) {
   const Plain neos_fusion = {.type = TYPE_FUSION, .setcodes = {SET_NEOS}};
   struct Case {
