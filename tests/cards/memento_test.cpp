@@ -151,6 +151,29 @@ TEST(Memento, TheTrapAnswersOnlyTheOpponentsRemoval) {
   board.Destroy(opponent, hidden).NeverOffering(trap).Resolve();
 }
 
+// What counts is who controlled the Memento monster as it left, not who owns it; and any way of
+// leaving the field by the opponent's doing counts, a return to the hand too.
+TEST(Memento, TheTrapAnswersAMementoOfWhoeverControlledIt) {
+  enum Case { kBorrowed, kBounced, kLent };
+  for (Case which : {kBorrowed, kBounced, kLent}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+    Card great = board.Place(me, LOCATION_DECK, kGreat);
+    Card monster = which == kLent ? board.Place(opponent, LOCATION_MZONE, kMemento, {.owner = me})
+                                  : board.Place(me, LOCATION_MZONE, kMemento,
+                                                {.owner = which == kBorrowed ? opponent : me});
+    Play play =
+        which == kBounced ? board.SendToHand(opponent, monster) : board.Banish(opponent, monster);
+    if (which == kLent) {
+      play.NeverOffering(trap).Resolve();
+      EXPECT_TRUE(great.IsLocation(LOCATION_DECK));
+    } else {
+      play.By(me).Respond(trap).Resolve();
+      EXPECT_TRUE(great.IsLocation(LOCATION_MZONE));
+    }
+  }
+}
+
 // With 3 free zones and two names it summons two; under the one-at-a-time rule only one.
 TEST(Memento, TheTrapFromTheGraveyardSummonsOneOfEachName) {
   for (bool one_at_a_time : {false, true}) {
