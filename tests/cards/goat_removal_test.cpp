@@ -321,6 +321,44 @@ TEST(GoatRemoval, TheGraveAnswerNeedsAMonsterOfYoursFromTheFieldOutsideTheDamage
   EXPECT_TRUE(strong.IsLocation(LOCATION_GRAVE));
 }
 
+// The monster counts by the Graveyard it lies in: the player's own monster that the opponent
+// controlled does, one the player controlled but did not own does not.
+TEST(GoatRemoval, TheGraveAnswerCountsAMonsterByTheGraveyardItReaches) {
+  for (bool mine_lent : {true, false}) {
+    Board board(kGoat);
+    Card trap = board.Place(me, LOCATION_SZONE, kGraveAnswer);
+    Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    Card sent = mine_lent ? board.Place(opponent, LOCATION_MZONE, Plain{}, {.owner = me})
+                          : board.Place(me, LOCATION_MZONE, Plain{}, {.owner = opponent});
+    Play play = board.Destroy(opponent, sent);
+    if (mine_lent) {
+      play.By(me).Respond(trap).Choose(target).Resolve();
+      EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+    } else {
+      play.NeverOffering(trap).Resolve();
+    }
+  }
+}
+
+// Its target is destroyed while it stays on the field, taken or turned face-down and back in the
+// meantime; banished and returned, it is a new card and stays.
+TEST(GoatRemoval, TheGraveAnswerDestroysItsTargetWhileItStays) {
+  for (Disturbance way :
+       {Disturbance::kTurnedAndBack, Disturbance::kTaken, Disturbance::kPutBack}) {
+    Board board(kGoat);
+    Card trap = board.Place(me, LOCATION_SZONE, kGraveAnswer);
+    Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    Card mine = board.Place(me, LOCATION_MZONE);
+    board.Destroy(opponent, mine)
+        .By(me)
+        .Respond(trap)
+        .Choose(target)
+        .Meanwhile([&] { Undergo(target, way); })
+        .Resolve();
+    EXPECT_EQ(target.IsLocation(LOCATION_GRAVE), way != Disturbance::kPutBack);
+  }
+}
+
 TEST(GoatRemoval, EachPlayerIsCutToFiveAndChoosesTheirOwn) {
   Board board(kGoat);
   Card spell = board.Place(me, LOCATION_HAND, kCutToFive);
