@@ -120,6 +120,33 @@ TEST(BattleAftermath, TheGainSparesAnAttackerThatCameBackAsANewCard) {
   }
 }
 
+// The destroyed monster is judged by its Type on the field, as effects had made it; an attacker
+// that the opponent controls and the player owns is struck, and its ATK gained, all the same.
+TEST(BattleAftermath, TheGainReadsThePsychicOnTheFieldAndStrikesABorrowedAttacker) {
+  enum { kMadePsychic, kNoLongerPsychic, kMyOwnAttacker };
+  for (int way : {kMadePsychic, kNoLongerPsychic, kMyOwnAttacker}) {
+    SCOPED_TRACE(way);
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kPsychicGain);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000},
+                                {.owner = way == kMyOwnAttacker ? me : opponent});
+    Card mine = board.Place(me, LOCATION_MZONE,
+                            {.race = way == kMadePsychic ? RACE_WARRIOR : RACE_PSYCHIC});
+    if (way == kMadePsychic) board.Affect(mine, EFFECT_CHANGE_RACE, RACE_PSYCHIC);
+    if (way == kNoLongerPsychic) board.Affect(mine, EFFECT_CHANGE_RACE, RACE_WARRIOR);
+    Play play = board.Attack(attacker, mine);
+    if (way == kNoLongerPsychic) {
+      play.NeverOffering(trap).Resolve();
+      EXPECT_TRUE(attacker.IsOnField());
+      continue;
+    }
+    play.Respond(trap).Resolve();
+    EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(attacker.IsControler(me), way == kMyOwnAttacker);
+    EXPECT_EQ(Duel::GetLP(me), 7000 + 2000);
+  }
+}
+
 TEST(BattleAftermath, NothingHappensOnceTheAttackerChangedHands) {
   for (Passcode code : {kPsychicDamage, kPsychicGain}) {
     Ambush a(code);
