@@ -359,6 +359,16 @@ TEST(GoatRemoval, TheGraveAnswerDestroysItsTargetWhileItStays) {
   }
 }
 
+// Without a delay it is too late for a monster that more of the same effect followed.
+TEST(GoatRemoval, TheGraveAnswerMissesASendingFollowedByMore) {
+  Board board(kGoat);
+  Card trap = board.Place(me, LOCATION_SZONE, kGraveAnswer);
+  board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card other = board.Place(opponent, LOCATION_MZONE);
+  board.SendToGraveAmidEffect(opponent, mine, other).NeverOffering(trap).Resolve();
+}
+
 TEST(GoatRemoval, EachPlayerIsCutToFiveAndChoosesTheirOwn) {
   Board board(kGoat);
   Card spell = board.Place(me, LOCATION_HAND, kCutToFive);

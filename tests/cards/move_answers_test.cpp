@@ -701,6 +701,17 @@ TEST(MoveAnswers, BanishedFallLastsUntilTheMonsterTurnsOrLeaves) {
   }
 }
 
+// Without a delay it is too late for a banishment that more of the same effect followed.
+TEST(MoveAnswers, BanishedFallMissesABanishmentFollowedByMore) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kBanishedFall);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  ThenMore(board, opponent, [mine] { Duel::Remove(mine, POS_FACEUP, REASON_EFFECT); })
+      .NeverOffering(trap)
+      .Resolve();
+}
+
 TEST(MoveAnswers, BanishedFallNeedsAFaceUpMonster) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kBanishedFall);

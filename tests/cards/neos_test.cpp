@@ -201,6 +201,16 @@ TEST(Neos, TheAvengersNeosLosesItsEndOnlyByTurningOrLeaving) {
   }
 }
 
+// Without a delay it is too late for a destruction that more of the same effect followed.
+TEST(Neos, TheAvengerMissesADestructionFollowedByMore) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kAvenger);
+  board.Place(me, LOCATION_DECK, CARD_NEOS);
+  Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .setcodes = {SET_NEOS}});
+  Card other = board.Place(me, LOCATION_MZONE, Plain{});
+  board.DestroyAmidEffect(opponent, fusion, other).NeverOffering(trap).Resolve();
+}
+
 TEST(Neos, TheAvengerAnswersOnlyItsPlayersFaceupNeosFusion) {
   const Plain neos_fusion = {.type = TYPE_FUSION, .setcodes = {SET_NEOS}};
   struct Case {
