@@ -147,6 +147,17 @@ TEST(BattleAftermath, TheGainReadsThePsychicOnTheFieldAndStrikesABorrowedAttacke
   }
 }
 
+// Two copies chained to one battle: the later link strikes the attacker, and the earlier one,
+// its target gone, gains nothing.
+TEST(BattleAftermath, TwoGainsChainedStrikeTheAttackerOnce) {
+  Ambush a(kPsychicGain);
+  Card second = a.board.Place(me, LOCATION_SZONE, kPsychicGain);
+  Card psychic = a.board.Place(me, LOCATION_MZONE, {.race = RACE_PSYCHIC});
+  a.board.Attack(a.attacker, psychic).Respond(a.trap).Respond(second).Resolve();
+  EXPECT_TRUE(a.attacker.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 7000 + 2000);
+}
+
 TEST(BattleAftermath, NothingHappensOnceTheAttackerChangedHands) {
   for (Passcode code : {kPsychicDamage, kPsychicGain}) {
     Ambush a(code);
