@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -1108,6 +1109,40 @@ TEST(Number, TheSuccessorCallerGainsNothingFromAnAttackerThatLeftBeforeItsTrigge
   board.Attack(foe, xyz).Resolve();
   ASSERT_TRUE(foe.IsLocation(LOCATION_HAND));
   EXPECT_EQ(xyz.GetAttack(), 1000);
+}
+
+// What befalls the attacker or the Number while the Number's link waits: a card banished and
+// returned is a new card to the link; one turned face-down and up again, or taken, is still held.
+TEST(Number, TheSuccessorCallerGainsOnlyWhileItAndTheAttackerAreStillHeld) {
+  struct Case {
+    WhileItWaits befalls;
+    bool the_attacker;
+    int attack;
+    bool replayed;
+  };
+  for (const Case& c :
+       {Case{kBanishedAndReturned, true, 1000, false},
+        Case{kBanishedAndReturned, false, 1000, true},
+        Case{kTurnedFaceDownAndUp, false, 2800, false}, Case{kTaken, false, 2800, true}}) {
+    SCOPED_TRACE(std::string(c.befalls.what) + (c.the_attacker ? " attacker" : " Number"));
+    Board board({.turn_player = opponent});
+    Card xyz = PlaceXyz(board, kSuccessorCaller, 0);
+    board.Affect(xyz, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+    board.Affect(foe, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+    Play attack = board.Attack(foe, xyz);
+    Play& play =
+        attack.Forced(xyz).Meanwhile([&] { c.befalls.befalls(c.the_attacker ? foe : xyz); });
+    // A new monster in the target's zone, or a target gone to the attacker's side, lets the
+    // attacker give up the attack.
+    if (c.replayed) {
+      play.By(opponent).No().Resolve();
+    } else {
+      play.Resolve();
+    }
+    ASSERT_TRUE(xyz.IsOnField());
+    EXPECT_EQ(xyz.GetAttack(), c.attack);
+  }
 }
 
 TEST(Number, TheSuccessorCallerTurnedFaceDownGainsNothing) {
