@@ -151,6 +151,35 @@ TEST(Predaplant, TheGrowerEquipsNoPreyThatMovedOnBeforeItsLink) {
   EXPECT_TRUE(prey.IsLocation(LOCATION_REMOVED));
 }
 
+// While the grower's link waits, the destroyed monster is banished, or the grower itself is
+// destroyed: nothing is equipped, and the monster stays where it went.
+TEST(Predaplant, TheGrowerEquipsNothingOnceThePreyOrItselfMovedWhileItsLinkWaits) {
+  struct Case {
+    const char* what;
+    bool prey_moves;
+    Location prey_ends;
+  };
+  for (const Case& c : {Case{"prey banished", true, LOCATION_REMOVED},
+                        Case{"grower destroyed", false, LOCATION_GRAVE}}) {
+    SCOPED_TRACE(c.what);
+    Board board;
+    Card grower = board.Place(me, LOCATION_MZONE, kGrower);
+    Card prey = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+    board.Attack(grower, prey)
+        .Trigger(grower)
+        .Meanwhile([&] {
+          if (c.prey_moves) {
+            Duel::Remove(prey, POS_FACEUP, REASON_EFFECT);
+          } else {
+            Duel::Destroy(grower, REASON_EFFECT);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(prey.IsLocation(c.prey_ends));
+    EXPECT_FALSE(prey.GetEquipTarget());
+  }
+}
+
 // An equip card that it did not equip by its own effect is no target.
 TEST(Predaplant, TheGrowerFeedsOnlyOnWhatItEquippedItself) {
   Board board;
