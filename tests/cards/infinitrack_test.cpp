@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -96,6 +97,34 @@ TEST(Infinitrack, TheXyzAttachesNoMonsterThatMovedOnSinceTheBattle) {
       board.Attack(victim, xyz).Trigger(xyz).Resolve();
       EXPECT_TRUE(victim.IsLocation(LOCATION_OVERLAY));
     }
+  }
+}
+
+// While the Xyz's link waits: the destroyed monster is banished face-down from the Graveyard, or
+// the Xyz is banished and returned (a new card to the link), and nothing is attached; turned
+// face-down and up again, the Xyz is still the card that the link holds, and takes the monster.
+TEST(Infinitrack, TheXyzAttachesOnlyWhileItAndTheMonsterAreStillHeld) {
+  struct Case {
+    const char* what;
+    void (*befalls)(Card xyz, Card victim);
+    Location victim_ends;
+  };
+  const Case cases[] = {
+      {"victim banished face-down",
+       [](Card, Card victim) { Duel::Remove(victim, POS_FACEDOWN, REASON_EFFECT); },
+       LOCATION_REMOVED},
+      {"Xyz banished and returned", [](Card xyz, Card) { BanishAndReturn(xyz); }, LOCATION_GRAVE},
+      {"Xyz turned face-down and up", [](Card xyz, Card) { TurnFaceDownAndUp(xyz); },
+       LOCATION_OVERLAY},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Board board;
+    Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+    Card victim = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    board.Attack(xyz, victim).Trigger(xyz).Meanwhile([&] { c.befalls(xyz, victim); }).Resolve();
+    EXPECT_TRUE(victim.IsLocation(c.victim_ends));
+    EXPECT_EQ(xyz.GetOverlayCount(), c.victim_ends == LOCATION_OVERLAY ? 1 : 0);
   }
 }
 
