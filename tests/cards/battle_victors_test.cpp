@@ -120,6 +120,43 @@ TEST(BattleVictors, TheVictimChangesSidesUnlessItLeftTheGraveyard) {
   EXPECT_TRUE(filled.prey.IsLocation(LOCATION_GRAVE));
 }
 
+// The victim that its own trigger's cost banished, as the link before or after this card's, or that
+// left the Graveyard and came back to it while the link waits (a new card), is not taken; one that
+// my opponent took from me goes to my Graveyard and still comes to my field.
+TEST(BattleVictors, TheVictimChangesSidesOnlyWhileItIsTheMonsterDestroyed) {
+  {
+    Victory duel(13386503, {.type = TYPE_EFFECT});
+    duel.BanishesItselfOn(duel.prey, EVENT_BATTLE_DESTROYED);
+    duel.Win().Trigger(duel.card).Trigger(duel.prey).Resolve();
+    EXPECT_TRUE(duel.prey.IsLocation(LOCATION_REMOVED));
+  }
+  {
+    Board board({.turn_player = opponent});
+    Card card = board.Place(me, LOCATION_MZONE, 13386503);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 100});
+    board.BanishesItselfOn(attacker, EVENT_BATTLE_DESTROYED);
+    board.Attack(attacker, card).Trigger(attacker).NeverOffering(card).Resolve();
+    EXPECT_TRUE(attacker.IsLocation(LOCATION_REMOVED));
+  }
+  {
+    Victory duel(13386503);
+    duel.Win()
+        .Trigger(duel.card)
+        .Meanwhile([&] {
+          Duel::Remove(duel.prey, POS_FACEUP, REASON_EFFECT);
+          Duel::SendtoGrave(duel.prey, REASON_EFFECT);
+        })
+        .Resolve();
+    EXPECT_TRUE(duel.prey.IsLocation(LOCATION_GRAVE));
+  }
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 13386503);
+  Card mine = board.Place(me, LOCATION_MZONE, {}, kDefending);
+  Duel::GetControl(mine, opponent);
+  board.Attack(card, mine).Trigger(card).Resolve();
+  EXPECT_TRUE(mine.IsInMainMZone(me) && mine.IsPosition(POS_FACEUP_DEFENSE));
+}
+
 TEST(BattleVictors, TheMachineTokenIsNoTributeForASummon) {
   Victory duel(14089428);
   Card large = duel.Place(me, LOCATION_HAND, {.level = 7});
