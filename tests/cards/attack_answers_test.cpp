@@ -265,6 +265,23 @@ TEST(AttackAnswers, TheSynchroStepBanishesOnlyTheMonsterStillInTheBattle) {
   }
 }
 
+// Turned face-down and up again while the Trap waits, the attacked Synchro is still the monster in
+// the battle, and steps up.
+TEST(AttackAnswers, TheSynchroStepStillTakesTheAttackedMonsterTurnedFaceDownAndUp) {
+  Ambush a(kSynchroStep);
+  Card mine = a.board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = 5});
+  Card higher = a.board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = 7});
+  Card tuner = a.board.Place(me, LOCATION_GRAVE, kTuner);
+  a.board.Attack(a.attacker, mine)
+      .Respond(a.trap)
+      .Meanwhile([&] { TurnFaceDownAndUp(mine); })
+      .Yes()
+      .Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_REMOVED) && tuner.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(higher.IsLocation(LOCATION_MZONE) && higher.IsSynchroSummoned());
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
 TEST(AttackAnswers, OnlyAnAttackOnMyFaceupSynchroIsAnswered) {
   for (bool synchro : {false, true}) {
     Ambush a(kSynchroStep);
