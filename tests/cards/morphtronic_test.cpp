@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -140,6 +141,42 @@ TEST(Morphtronic, TheDecoyThatMovedOnBeforeItsTriggerStillWeakensItsDestroyer) {
   EXPECT_EQ(attacker.GetAttack(), 1700);
 }
 
+// What befalls its destroyer while the weakening waits: banished and returned it is a new monster,
+// out of the battle, and loses nothing; turned face-down and up again it is still in the battle.
+TEST(Morphtronic, TheDecoyWeakensOnlyTheDestroyerStillInTheBattle) {
+  struct Case {
+    WhileItWaits befalls;
+    int attack;
+  };
+  for (const Case& c : {Case{kBanishedAndReturned, 2000}, Case{kTurnedFaceDownAndUp, 1700}}) {
+    SCOPED_TRACE(c.befalls.what);
+    Board board({.turn_player = opponent});
+    Card decoy = board.Place(me, LOCATION_MZONE, kDecoy);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 2000});
+    board.Attack(attacker, decoy)
+        .Forced(decoy)
+        .Meanwhile([&] { c.befalls.befalls(attacker); })
+        .Resolve();
+    ASSERT_TRUE(decoy.IsLocation(LOCATION_GRAVE) && attacker.IsOnField());
+    EXPECT_EQ(attacker.GetAttack(), c.attack);
+  }
+}
+
+// A destroyer that my opponent took from me goes back to my hand by its own trigger's cost before
+// the weakening: it is weakened nowhere, and comes back later at its full ATK.
+TEST(Morphtronic, TheDecoyWeakensNoDestroyerThatWentBackToItsOwner) {
+  Board board({.turn_player = opponent});
+  Card decoy = board.Place(me, LOCATION_MZONE, kDecoy);
+  Card attacker = board.Place(me, LOCATION_MZONE, Plain{.type = TYPE_EFFECT, .attack = 2000});
+  Duel::GetControl(attacker, opponent);
+  board.MovesItselfOn(attacker, EVENT_BATTLE_DESTROYING, Cost::SelfToHand, true);
+  board.Attack(attacker, decoy).Resolve();
+  ASSERT_TRUE(decoy.IsLocation(LOCATION_GRAVE) && attacker.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(attacker.IsControler(me));
+  Duel::SpecialSummon(attacker, me);
+  EXPECT_EQ(attacker.GetAttack(), 2000);
+}
+
 // In Defense Position it survives the battle, and then turns an Attack Position monster of the
 // opponent to Defense Position and itself to Attack Position.
 TEST(Morphtronic, TheDecoySurvivesInDefenseAndSwapsPositions) {
@@ -164,6 +201,31 @@ TEST(Morphtronic, TheDecoySurvivesInDefenseAndSwapsPositions) {
       .Meanwhile([&] { Duel::ChangePosition(hitter, POS_FACEUP_DEFENSE); })
       .Resolve();
   EXPECT_TRUE(guard.IsPosition(POS_FACEUP_DEFENSE));
+}
+
+// The targeted monster banished and returned while the swap waits is a new monster: neither it nor
+// the decoy changes position. Turned face-down and up again, it is still the target, and is
+// swapped.
+TEST(Morphtronic, TheDecoySwapsOnlyWithTheMonsterStillTargeted) {
+  struct Case {
+    WhileItWaits befalls;
+    bool swapped;
+  };
+  for (const Case& c : {Case{kBanishedAndReturned, false}, Case{kTurnedFaceDownAndUp, true}}) {
+    SCOPED_TRACE(c.befalls.what);
+    Board board({.turn_player = opponent});
+    Card decoy = board.Place(me, LOCATION_MZONE, kDecoy, kDefense);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 3000});
+    Card bystander = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 500});
+    board.Attack(attacker, decoy)
+        .Forced(decoy)
+        .By(me)
+        .Choose({bystander})
+        .Meanwhile([&] { c.befalls.befalls(bystander); })
+        .Resolve();
+    EXPECT_EQ(bystander.IsPosition(POS_FACEUP_DEFENSE), c.swapped);
+    EXPECT_EQ(decoy.IsPosition(POS_FACEUP_ATTACK), c.swapped);
+  }
 }
 
 TEST(Morphtronic, TheCallerSummonsALevelFourThatFallsInTheEndPhase) {
