@@ -64,6 +64,42 @@ TEST(Ignister, SearcherDestroysItsPlayersBattlingCyberse) {
       .Resolve();
 }
 
+// The battling monster is its player's under attack too, and one taken from the opponent; while the
+// trigger waits, one taken away or banished and returned as a new card is spared.
+TEST(Ignister, SearcherDestroysOnlyTheMonsterStillItsPlayersInTheBattle) {
+  enum Side { kAttacking, kDefending, kBorrowed };
+  struct Case {
+    const char* name;
+    Side side;
+    std::function<void(Card)> befalls;
+    bool destroyed;
+  };
+  const Case cases[] = {
+      {"defending", kDefending, [](Card) {}, true},
+      {"borrowed from the opponent", kBorrowed, [](Card) {}, true},
+      {"taken while it waits", kAttacking, [](Card m) { Duel::GetControl(m, opponent); }, false},
+      {"banished and returned", kAttacking,
+       [](Card m) {
+         Duel::Remove(m, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+         Duel::ReturnToField(m);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board board({.turn_player = c.side == kDefending ? opponent : me});
+    Card grave = board.Place(me, LOCATION_GRAVE, kSearcher);
+    Card mine = board.Place(c.side == kBorrowed ? opponent : me, LOCATION_MZONE,
+                            {.race = RACE_CYBERSE, .attack = 1000, .defense = 3000});
+    if (c.side == kBorrowed) Duel::GetControl(mine, me);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500, .defense = 3000});
+    Play play = c.side == kDefending ? board.Attack(theirs, mine) : board.Attack(mine, theirs);
+    play.Trigger(grave).Meanwhile([&] { c.befalls(mine); }).Resolve();
+    EXPECT_TRUE(grave.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(mine.IsLocation(LOCATION_GRAVE) && mine.IsReason(REASON_EFFECT), c.destroyed);
+  }
+}
+
 TEST(Ignister, LevelerMakesAnIgnisterLevel4ForTheTurn) {
   Board board;
   Card leveler = board.Place(me, LOCATION_MZONE, kLeveler);

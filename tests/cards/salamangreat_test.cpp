@@ -600,6 +600,40 @@ TEST(Salamangreat, TheSearcherInTheGraveyardDestroysYourBattlingCyberse) {
   }
 }
 
+// While its trigger waits, the battling monster is destroyed only while it is still its player's
+// and still in the battle: turned face-down it stays in the battle; taken by the opponent, or
+// banished and returned as a new card, it is spared.
+TEST(Salamangreat, TheSearchersBattleTriggerActsOnlyOnTheMonsterStillInTheBattle) {
+  struct Case {
+    const char* name;
+    std::function<void(Card)> befalls;
+    bool destroyed;
+  };
+  const Case cases[] = {
+      {"turned face-down", [](Card m) { Duel::ChangePosition(m, POS_FACEDOWN_DEFENSE); }, true},
+      {"taken", [](Card m) { Duel::GetControl(m, opponent); }, false},
+      {"banished and returned",
+       [](Card m) {
+         Duel::Remove(m, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+         Duel::ReturnToField(m);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board board;
+    Card searcher = board.Place(me, LOCATION_GRAVE, kSearcher);
+    Card attacker = board.Place(me, LOCATION_MZONE, {.race = RACE_CYBERSE, .attack = 2000});
+    Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    board.Attack(attacker, defender)
+        .Trigger(searcher)
+        .Meanwhile([&] { c.befalls(attacker); })
+        .Resolve();
+    EXPECT_TRUE(searcher.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(attacker.IsLocation(LOCATION_GRAVE) && attacker.IsReason(REASON_EFFECT), c.destroyed);
+  }
+}
+
 // As Link material it makes the Link monster indestructible for the turn; as Synchro material it
 // gives nothing.
 TEST(Salamangreat, TheShieldProtectsTheLinkMonsterItMakes) {
