@@ -153,6 +153,47 @@ TEST(Witchcrafter, TheBoosterRaisesTheBattlingSpellcasterBySpellsShown) {
   EXPECT_EQ(caster.GetAttack(), 1000);
 }
 
+// While the boost waits, a battling Spellcaster turned face-down, taken by the opponent, or banished
+// and returned as a new card gains nothing and no Spell is shown; one under attack gains.
+TEST(Witchcrafter, TheBoosterGivesOnlyToItsPlayersMonsterStillInTheBattle) {
+  struct Case {
+    const char* name;
+    bool defending;
+    std::function<void(Card)> befalls;
+    bool gains;
+  };
+  const Case cases[] = {
+      {"under attack", true, [](Card) {}, true},
+      {"turned face-down", false, [](Card m) { Duel::ChangePosition(m, POS_FACEDOWN_DEFENSE); },
+       false},
+      {"taken", false, [](Card m) { Duel::GetControl(m, opponent); }, false},
+      {"banished and returned", false,
+       [](Card m) {
+         Duel::Remove(m, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+         Duel::ReturnToField(m);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board board({.turn_player = c.defending ? opponent : me});
+    Card booster = board.Place(me, LOCATION_MZONE, kBooster);
+    Card caster = board.Place(me, LOCATION_MZONE,
+                              {.race = RACE_SPELLCASTER, .attack = 1000, .defense = 1000});
+    Card spell = board.Place(me, LOCATION_HAND, kSpell);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500, .defense = 500});
+    Play play = c.defending ? board.Attack(theirs, caster) : board.Attack(caster, theirs);
+    Play& answered = play.By(me).Respond(booster, 0).Meanwhile([&] { c.befalls(caster); });
+    if (c.gains) (void)answered.Choose({spell});
+    answered.Resolve();
+    EXPECT_EQ(board.WasShown(spell, opponent), c.gains);
+    if (caster.IsFaceup()) {
+      EXPECT_EQ(caster.GetAttack(), c.gains ? 2000 : 1000);
+      EXPECT_EQ(caster.GetDefense(), c.gains ? 2000 : 1000);
+    }
+  }
+}
+
 // A hand of twenty hidden Spells, up to three copies of each of seven names: one of each name is
 // shown, for 7000.
 TEST(Witchcrafter, TheBoosterShowsOneSpellOfEachNameFromAFullHand) {
