@@ -189,6 +189,49 @@ TEST(Heroic, TheSwitchMovesTheBattleAtDoubleAttack) {
   EXPECT_TRUE(stand_in.IsLocation(LOCATION_MZONE));
 }
 
+// While the trap waits, an attacker or a stand-in that moved on, or a stand-in turned face-down,
+// leaves it doing nothing: no doubled ATK and no battle with the stand-in.
+TEST(Heroic, TheSwitchDoesNothingOnceEitherMonsterMovedOn) {
+  const auto banish_and_return = [](Card m) {
+    Duel::Remove(m, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+    Duel::ReturnToField(m);
+  };
+  struct Case {
+    const char* name;
+    bool on_attacker;
+    std::function<void(Card)> befalls;
+    bool replay = false;
+  };
+  const Case cases[] = {
+      {"attacker banished and returned", true, banish_and_return},
+      {"attacker back to the hand", true,
+       [](Card m) { Duel::SendtoHand(m, REASON_EFFECT); }},
+      {"stand-in banished and returned", false, banish_and_return, true},
+      {"stand-in turned face-down", false,
+       [](Card m) { Duel::ChangePosition(m, POS_FACEDOWN_DEFENSE); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kSwitch);
+    Card attacked = board.Place(me, LOCATION_MZONE, Plain{.setcodes = {SET_HEROIC}, .defense = 2000},
+                                {.position = POS_FACEUP_DEFENSE});
+    Card stand_in = board.Place(me, LOCATION_MZONE, Plain{.setcodes = {SET_HEROIC}, .attack = 1200});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    Play play = board.Attack(attacker, attacked);
+    (void)play.By(me).Respond(trap).Choose({stand_in}).Meanwhile(
+        [&] { c.befalls(c.on_attacker ? attacker : stand_in); });
+    // A new monster on the field lets the attacker call the attack off.
+    if (c.replay) (void)play.By(opponent).No();
+    play.Resolve();
+    if (stand_in.IsFaceup()) {
+      EXPECT_EQ(stand_in.GetAttack(), 1200);
+    }
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_TRUE(stand_in.IsOnField());
+  }
+}
+
 TEST(Heroic, TheSwitchAnswersOnlyAnAttackOnAHeroicMonster) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kSwitch);
