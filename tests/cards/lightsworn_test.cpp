@@ -379,6 +379,23 @@ TEST(Lightsworn, TheBarrierNegatesAnAttackOnALightswornOncePerChain) {
   board.Attack(third, plain).NeverOffering(barrier).Resolve();
 }
 
+// The flag is each copy's own: two copies both answer one attack in one chain, each once.
+TEST(Lightsworn, TwoBarriersBothAnswerOneAttack) {
+  Board board({.turn_player = opponent, .deck = 10});
+  Card first = board.Place(me, LOCATION_SZONE, kBarrier, {.position = POS_FACEUP});
+  Card second = board.Place(me, LOCATION_SZONE, kBarrier, {.position = POS_FACEUP});
+  Card guarded = board.Place(me, LOCATION_MZONE, kWarrior);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, guarded)
+      .Respond(first)
+      .NoLongerOffering(first)
+      .Respond(second)
+      .Resolve();
+  EXPECT_TRUE(guarded.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Grave(me), 4);
+  EXPECT_FALSE(first.HasFlagEffect(kBarrier) || second.HasFlagEffect(kBarrier));
+}
+
 // The barrier's target test accepts the attacker alone, and only while it is on the field.
 TEST(Lightsworn, TheBarriersAttackerIsAValidTargetOnlyWhileOnTheField) {
   for (const AttackerTargetCase& c : kAttackerWhileOnTheField) {
