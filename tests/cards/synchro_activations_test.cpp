@@ -389,6 +389,28 @@ TEST(SynchroActivations, OnlyTheCopyThatDodgedAnAttackComesBack) {
   EXPECT_TRUE(banished.IsLocation(LOCATION_REMOVED));
 }
 
+// The attacker is the opponent's by control: one of mine that they took is answered; one of theirs
+// that I took is not.
+TEST(SynchroActivations, TheDragonDodgesAnAttackerTheOpponentControls) {
+  for (bool taken_by_them : {true, false}) {
+    SCOPED_TRACE(taken_by_them);
+    Board board(taken_by_them ? kTheirTurn : BoardOptions{});
+    Card dragon = board.Place(me, LOCATION_MZONE, 24696097);
+    Card attacker = board.Place(taken_by_them ? me : opponent, LOCATION_MZONE, {.attack = 4000});
+    Duel::GetControl(attacker, taken_by_them ? opponent : me);
+    if (taken_by_them) {
+      board.Attack(attacker, dragon).Trigger(dragon).Resolve();
+      EXPECT_TRUE(dragon.IsLocation(LOCATION_REMOVED));
+      EXPECT_EQ(Duel::GetLP(me), 8000);
+      board.EndTurn().Resolve();
+      EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
+    } else {
+      board.Attack(attacker).NeverOffering(dragon).Resolve();
+      EXPECT_EQ(Duel::GetLP(opponent), 8000 - 4000);
+    }
+  }
+}
+
 TEST(SynchroActivations, ADragonThatLeftMeanwhileDodgesNothing) {
   Board board(kTheirTurn);
   Card dragon = board.Place(me, LOCATION_MZONE, 24696097);
