@@ -386,6 +386,40 @@ TEST(AbyssActor, TheBruiserMakesTheAttackerPayForItsDamage) {
   EXPECT_TRUE(d.cheap.IsLocation(LOCATION_EXTRA)) << "one or the other, once per turn";
 }
 
+// The attacker loses ATK only while it is still the opponent's, face-up and in the battle; one of
+// mine that the opponent attacks with is theirs for this.
+TEST(AbyssActor, TheBruiserWeakensOnlyTheAttackerStillTheOpponentsInTheBattle) {
+  struct Case {
+    const char* name;
+    bool borrowed;
+    std::function<void(Card)> befalls;
+    int attack;
+  };
+  const Case cases[] = {
+      {"mine, attacking for them", true, [](Card) {}, 0},
+      {"turned face-down", false, [](Card m) { Duel::ChangePosition(m, POS_FACEDOWN_DEFENSE); },
+       1800},
+      {"taken", false, [](Card m) { Duel::GetControl(m, me); }, 1800},
+      {"banished and returned", false,
+       [](Card m) {
+         Duel::Remove(m, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+         Duel::ReturnToField(m);
+       },
+       1800},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board board({.turn_player = opponent});
+    Card bruiser = board.Place(me, LOCATION_PZONE, kBruiser);
+    Card attacker = board.Place(c.borrowed ? me : opponent, LOCATION_MZONE, {.attack = 1800});
+    if (c.borrowed) Duel::GetControl(attacker, opponent);
+    board.Attack(attacker).Trigger(bruiser, 0).Meanwhile([&] { c.befalls(attacker); }).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 8000 - 1800);
+    if (attacker.IsFacedown()) Duel::ChangePosition(attacker, POS_FACEUP_ATTACK);
+    EXPECT_EQ(attacker.GetAttack(), c.attack);
+  }
+}
+
 TEST(AbyssActor, TheBruiserFetchesAnActorOfAtMostTheDamage) {
   Damaged d;
   d.board.Attack(d.attacker).Trigger(d.bruiser, 1).Offering({d.cheap}).Choose({d.cheap}).Resolve();
