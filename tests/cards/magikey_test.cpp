@@ -202,6 +202,29 @@ TEST(Magikey, TheXyzBurnsForWhatYourNormalMonsterDestroys) {
   }
 }
 
+// Sides go by control: a victim of mine that the opponent controlled, a Normal monster of theirs
+// that I control, and my Normal monster under attack all bring the burn of the victim's base ATK.
+TEST(Magikey, TheXyzBurnsByWhoControlsTheBattlingMonsters) {
+  enum Kind { kVictimMine, kAttackerTheirs, kDefending };
+  for (Kind kind : {kVictimMine, kAttackerTheirs, kDefending}) {
+    SCOPED_TRACE(kind);
+    Board board({.turn_player = kind == kDefending ? opponent : me});
+    Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+    board.Attach(xyz);
+    Card normal = board.Place(kind == kAttackerTheirs ? opponent : me, LOCATION_MZONE,
+                              {.attack = 2500, .defense = 2500});
+    if (kind == kAttackerTheirs) Duel::GetControl(normal, me);
+    Card victim = board.Place(kind == kVictimMine ? me : opponent, LOCATION_MZONE,
+                              {.type = TYPE_EFFECT, .attack = 1800, .defense = 0});
+    if (kind == kVictimMine) Duel::GetControl(victim, opponent);
+    Play play = kind == kDefending ? board.Attack(victim, normal) : board.Attack(normal, victim);
+    play.Trigger(xyz).ChooseAny().Resolve();
+    EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(xyz.GetOverlayCount(), 0);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - 700 - 1800);
+  }
+}
+
 TEST(Magikey, TheXyzBanishesAMatchingMonsterInTheOpponentsMainPhase) {
   Board board({.turn_player = opponent});
   Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
