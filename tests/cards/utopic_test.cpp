@@ -485,6 +485,21 @@ TEST(Utopic, TheTrapStopsADirectAttackAndBurnsForBanishedUtopias) {
   EXPECT_EQ(trap.GetAttack(), 1000);
 }
 
+// The attacker is the opponent's by control, also one of mine that they took. Two copies answer one
+// attack: the later link negates it and rises; the earlier one, whose negation finds no attack left,
+// stays down.
+TEST(Utopic, TwoTrapsAnswerABorrowedAttackerAndOnlyTheOneThatNegatesRises) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_SZONE, kTrap);
+  Card second = board.Place(me, LOCATION_SZONE, kTrap);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  Duel::GetControl(attacker, opponent);
+  board.Attack(attacker).Respond(first).Respond(second).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+}
+
 // Its summon is checked as a LIGHT Fiend of Level 1 with 0 ATK and DEF, which a lock on all others
 // lets through and a lock on Fiends stops; the attack is negated either way.
 TEST(Utopic, TheTrapRisesAsALightFiend) {
