@@ -356,6 +356,26 @@ TEST(HandQuickSummons, TheHalverAnswersOnlyAnAttackThatWouldHurt) {
   }
 }
 
+// An attacker of mine that the opponent took is theirs for it; a halver that left the hand while it
+// waits rises not, and the damage is whole and the Battle Phase goes on.
+TEST(HandQuickSummons, TheHalverAnswersABorrowedAttackerAndDoesNothingOnceItLeftTheHand) {
+  for (bool discarded : {false, true}) {
+    SCOPED_TRACE(discarded);
+    Board board({.turn_player = opponent});
+    Card c = board.Place(me, LOCATION_HAND, kHalver);
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+    Duel::GetControl(attacker, opponent);
+    Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Play play = board.Attack(attacker);
+    (void)play.By(me).Respond(c);
+    if (discarded) (void)play.Meanwhile([&] { Duel::SendtoGrave(c, REASON_EFFECT | REASON_DISCARD); });
+    play.Resolve();
+    EXPECT_EQ(c.IsLocation(LOCATION_MZONE), !discarded);
+    EXPECT_EQ(Duel::GetLP(me), discarded ? 6000 : 7000);
+    EXPECT_EQ(board.CanAttack(second), discarded);
+  }
+}
+
 TEST(HandQuickSummons, TheHalverTakesAnotherMonstersLevel) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kHalver);
