@@ -293,6 +293,27 @@ TEST(HandSelfTriggers, FairyRedirectTributesTheFairyAndMovesTheAttack) {
   }
 }
 
+// A Fairy of the opponent's that I control is mine to Tribute; once it is Tributed a second copy
+// has no Fairy left to pay with and is not offered.
+TEST(HandSelfTriggers, FairyRedirectTributesABorrowedFairyAndASecondCopyIsNotOffered) {
+  for (bool borrowed : {false, true}) {
+    SCOPED_TRACE(borrowed);
+    Board board({.turn_player = opponent});
+    Card c = board.Place(me, LOCATION_HAND, kFairyRedirect);
+    Card copy = board.Place(me, LOCATION_HAND, kFairyRedirect);
+    Card targeted =
+        board.Place(borrowed ? opponent : me, LOCATION_MZONE, {.race = RACE_FAIRY, .attack = 1200});
+    if (borrowed) Duel::GetControl(targeted, me);
+    Card other = board.Place(me, LOCATION_MZONE, {.attack = 1000}, {.position = POS_FACEUP_ATTACK});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    board.Attack(attacker, targeted).By(me).Trigger(c).NoLongerOffering(copy).Resolve();
+    EXPECT_TRUE(targeted.IsLocation(LOCATION_GRAVE) && targeted.IsReason(REASON_RELEASE));
+    EXPECT_TRUE(copy.IsLocation(LOCATION_HAND));
+    EXPECT_EQ(other.GetAttack(), 2200);
+    EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+  }
+}
+
 // A monster turned face-down before the redirect resolves draws no attack and gains nothing.
 TEST(HandSelfTriggers, FairyRedirectPassesOverAMonsterTurnedFaceDown) {
   Board board({.turn_player = opponent});
