@@ -532,6 +532,38 @@ TEST(Magician, TheSearcherBoostsABattlingDarkSpellcasterFromTheHand) {
   EXPECT_EQ(wall.GetDefense(), 1000);
 }
 
+// Two copies in one chain give 4000 to one battle; a Spellcaster of the opponent's that I attack
+// with is mine to boost; one banished and returned while the boost waits is a new card and gains
+// nothing, the cost paid all the same.
+TEST(Magician, TheSearcherBoostsOnlyItsPlayersSpellcasterStillInTheBattle) {
+  enum Kind { kTwoCopies, kBorrowed, kReturned };
+  for (Kind kind : {kTwoCopies, kBorrowed, kReturned}) {
+    SCOPED_TRACE(kind);
+    Board board;
+    Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+    Card copy = board.Place(me, LOCATION_HAND, kSearcher);
+    Card caster = board.Place(kind == kBorrowed ? opponent : me, LOCATION_MZONE, kDarkCaster);
+    if (kind == kBorrowed) Duel::GetControl(caster, me);
+    Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
+    Play play = board.Attack(caster, defender);
+    (void)play.Respond(searcher);
+    if (kind == kTwoCopies) (void)play.By(me).Respond(copy);
+    if (kind == kReturned) {
+      (void)play.Meanwhile([&] {
+        Duel::Remove(caster, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+        Duel::ReturnToField(caster);
+      });
+    }
+    play.Resolve();
+    EXPECT_TRUE(searcher.IsLocation(LOCATION_GRAVE));
+    int gain = kind == kTwoCopies ? 4000 : kind == kBorrowed ? 2000 : 0;
+    int margin = kind == kReturned ? 0 : 1500 + gain - 5000;
+    EXPECT_EQ(Duel::GetLP(me), 8000 + std::min(margin, 0));
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - std::max(margin, 0));
+    EXPECT_EQ(caster.GetAttack(), 1500);
+  }
+}
+
 TEST(Magician, TheSearcherNeverBoostsItselfOrOthers) {
   Board board;
   Card searcher = board.Place(me, LOCATION_MZONE, kSearcher);
