@@ -1,5 +1,6 @@
 #include "attacker_target.h"
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -128,6 +129,88 @@ TEST(HandSelfTriggers, BattleDiscarderIsNotOfferedAgainstAnAttackerThatLeftBefor
   board.MovesItselfOn(theirs, EVENT_BATTLE_START, Cost::SelfToGrave, true);
   board.Attack(theirs, c).NeverOffering(c).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE) && c.IsLocation(LOCATION_MZONE));
+}
+
+// What befalls the monster it battles while the destruction waits: turned face-down and up again,
+// it is still in the battle and the opponent's, and is destroyed; taken, it is no longer the
+// opponent's; banished and returned, it is a new card outside the battle. The discard is made each
+// time.
+TEST(HandSelfTriggers, BattleDiscarderDestroysOnlyTheOpponentsMonsterStillInTheBattle) {
+  struct Case {
+    WhileItWaits meanwhile;
+    bool destroyed;
+  };
+  for (Case row : {Case{kTurnedFaceDownAndUp, true}, {kTaken, false}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kBattleDiscarder, {.position = POS_FACEUP_ATTACK});
+    Card normal = board.Place(me, LOCATION_HAND, {.type = TYPE_NORMAL});
+    Card theirs =
+        board.Place(opponent, LOCATION_MZONE, {.attack = 3000}, {.position = POS_FACEUP_ATTACK});
+    board.Attack(c, theirs)
+        .Trigger(c)
+        .Choose({normal})
+        .Meanwhile([&] { row.meanwhile.befalls(theirs); })
+        .Choose({normal})
+        .Resolve();
+    EXPECT_TRUE(normal.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), row.destroyed);
+  }
+}
+
+// The Normal Monster turned face-down and up again while the protection waits is still the
+// player's monster in the battle: it survives.
+TEST(HandSelfTriggers, BattleDiscarderStillSavesTheMonsterTurnedFaceDownAndUp) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kBattleDiscarder);
+  Card normal = board.Place(me, LOCATION_MZONE, {.type = TYPE_NORMAL, .attack = 1000},
+                            {.position = POS_FACEUP_ATTACK});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, normal)
+      .By(me)
+      .Trigger(c)
+      .Meanwhile([&] { TurnFaceDownAndUp(normal); })
+      .Choose({c})
+      .Resolve();
+  EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+}
+
+// Two copies in the hand answer one battle: each discards a card; the second link has only the
+// other copy left to discard.
+TEST(HandSelfTriggers, TwoBattleDiscardersEachDiscardACard) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_HAND, kBattleDiscarder);
+  Card second = board.Place(me, LOCATION_HAND, kBattleDiscarder);
+  Card normal = board.Place(me, LOCATION_MZONE, {.type = TYPE_NORMAL, .attack = 1000},
+                            {.position = POS_FACEUP_ATTACK});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, normal)
+      .By(me)
+      .Trigger(first)
+      .Trigger(second)
+      .Choose({first})
+      .Resolve();
+  EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE) && second.IsLocation(LOCATION_GRAVE));
+}
+
+// The destruction asks only that the monster it battles is still in the battle and the
+// opponent's: this card returned to the hand in answer still destroys its attacker.
+TEST(HandSelfTriggers, BattleDiscarderReturnedToTheHandStillDestroysItsAttacker) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_MZONE, kBattleDiscarder, {.position = POS_FACEUP_ATTACK});
+  Card normal = board.Place(me, LOCATION_HAND, {.type = TYPE_NORMAL});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(theirs, c)
+      .By(me)
+      .Trigger(c)
+      .Choose({normal})
+      .Meanwhile([&] { Duel::SendtoHand(c, REASON_EFFECT); })
+      .Choose({normal})
+      .Resolve();
+  EXPECT_TRUE(normal.IsLocation(LOCATION_GRAVE) && c.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(HandSelfTriggers, NegatedSpellActivationOfYoursDealsDamage) {
