@@ -1,5 +1,6 @@
 #include "board.h"
 #include "state.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -1114,6 +1115,29 @@ TEST(LinkMonsters, ItIsNotOfferedAgainstAnAttackerThatLeftBeforehand) {
   board.MovesItselfOn(attacker, EVENT_BATTLE_START, Cost::SelfToGrave, true);
   board.Attack(attacker, link).NeverOffering(link).Resolve();
   EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+}
+
+// What befalls the monster it battles while the destruction waits: turned face-down and up again,
+// or taken, it is still in the battle and destroyed; banished and returned, it is a new card outside
+// the battle.
+TEST(LinkMonsters, ItDestroysOnlyAMonsterStillInItsBattle) {
+  struct Case {
+    WhileItWaits meanwhile;
+    bool destroyed;
+  };
+  for (Case row :
+       {Case{kTurnedFaceDownAndUp, true}, {kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Board board;
+    Card link = board.Place(me, LOCATION_MZONE, 24487411);
+    Card theirs =
+        board.Place(opponent, LOCATION_MZONE, {.attack = 3000}, {.position = POS_FACEUP_ATTACK});
+    board.Attack(link, theirs)
+        .Trigger(link)
+        .Meanwhile([&] { row.meanwhile.befalls(theirs); })
+        .Resolve();
+    EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE) && theirs.IsReason(REASON_EFFECT), row.destroyed);
+  }
 }
 
 TEST(LinkMonsters, OnlyALinkedMonsterPaysForTheDestruction) {
