@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -317,6 +318,55 @@ TEST(Swordsoul, TheBreakerIsNotOfferedAgainstAnAttackerThatLeftBeforehand) {
   board.MovesItselfOn(foe, EVENT_BATTLE_CONFIRM, Cost::SelfToGrave, true);
   board.Attack(foe, breaker).NeverOffering(breaker).Resolve();
   EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE) && breaker.IsLocation(LOCATION_MZONE));
+}
+
+// What befalls a card of the battle while the breaker waits: the attacked Wyrm or the breaker
+// turned face-down and up again is still the card it was, and both are destroyed; the attacker so
+// turned has had its attack cancelled, and nothing is destroyed; nor when the opponent's monster is
+// taken, any of them is banished and returned, or the attack is negated.
+TEST(Swordsoul, TheBreakerDestroysOnlyWhileTheBattleStandsAsItWas) {
+  enum Who { kTheBreaker, kTheWyrm, kTheFoe };
+  struct Case {
+    Who who;
+    WhileItWaits meanwhile;
+    bool destroyed;
+  };
+  const WhileItWaits negated = {"the attack negated", [](Card) { Duel::NegateAttack(); }};
+  for (const Case& row : {Case{kTheFoe, kTurnedFaceDownAndUp, false},
+                          {kTheWyrm, kTurnedFaceDownAndUp, true},
+                          {kTheBreaker, kTurnedFaceDownAndUp, true},
+                          {kTheFoe, kTaken, false},
+                          {kTheFoe, kBanishedAndReturned, false},
+                          {kTheWyrm, kBanishedAndReturned, false},
+                          {kTheBreaker, kBanishedAndReturned, false},
+                          {kTheFoe, negated, false}}) {
+    SCOPED_TRACE(testing::Message() << row.meanwhile.what << " " << row.who);
+    Board board({.turn_player = opponent});
+    Card breaker = board.Place(me, LOCATION_MZONE, kBreaker);
+    Card wyrm = board.Place(me, LOCATION_MZONE, kWyrm);
+    Card foe = board.Place(opponent, LOCATION_MZONE, kSynchro);
+    Card befallen = row.who == kTheFoe ? foe : row.who == kTheWyrm ? wyrm : breaker;
+    board.Attack(foe, wyrm)
+        .By(me)
+        .Trigger(breaker)
+        .Meanwhile([&] { row.meanwhile.befalls(befallen); })
+        .Resolve();
+    EXPECT_EQ(breaker.IsLocation(LOCATION_GRAVE) && breaker.IsReason(REASON_EFFECT), row.destroyed);
+    EXPECT_EQ(foe.IsLocation(LOCATION_GRAVE) && foe.IsReason(REASON_EFFECT), row.destroyed);
+  }
+}
+
+// Two breakers answer one battle: the later link destroys itself with the foe, and the earlier
+// finds the foe gone and destroys nothing, not even itself.
+TEST(Swordsoul, TwoBreakersDestroyTheFoeOnce) {
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kBreaker);
+  Card second = board.Place(me, LOCATION_MZONE, kBreaker);
+  Card wyrm = board.Place(me, LOCATION_MZONE, kWyrm);
+  Card foe = board.Place(opponent, LOCATION_MZONE, kSynchro);
+  board.Attack(wyrm, foe).Trigger(first).Trigger(second).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE) && foe.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
 }
 
 // In either player's Main Phase, by Tributing a monster; once per turn by name.
