@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -351,6 +352,49 @@ TEST(Crystal, ThePendulumIsNotOfferedForABeastThatLeftTheBattle) {
   Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
   board.Attack(beast, defender).NeverOffering(pendulum).Resolve();
   EXPECT_TRUE(beast.IsLocation(LOCATION_GRAVE) && pendulum.IsLocation(LOCATION_HAND));
+}
+
+// What befalls the attacked Beast while the doubling waits: turned face-down and up again, it is
+// still in the battle and face-up, wins with its doubled ATK and falls at the end of the Damage
+// Step; banished and returned, it is a new card outside the battle, neither doubled nor destroyed.
+TEST(Crystal, ThePendulumDoublesOnlyTheBeastStillInTheBattle) {
+  struct Case {
+    WhileItWaits meanwhile;
+    bool doubled;
+  };
+  for (Case row : {Case{kTurnedFaceDownAndUp, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Board board({.turn_player = opponent});
+    Card pendulum = board.Place(me, LOCATION_HAND, kPendulum);
+    Card beast = board.Place(me, LOCATION_MZONE,
+                             {.type = TYPE_EFFECT, .setcodes = {SET_CRYSTAL_BEAST}, .attack = 1200},
+                             {.position = POS_FACEUP_ATTACK});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    board.Attack(attacker, beast)
+        .By(me)
+        .Respond(pendulum)
+        .Meanwhile([&] { row.meanwhile.befalls(beast); })
+        .Resolve();
+    EXPECT_TRUE(pendulum.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(attacker.IsLocation(LOCATION_GRAVE), row.doubled);
+    EXPECT_EQ(Duel::GetLP(opponent), row.doubled ? 8000 - 400 : 8000);
+    EXPECT_EQ(beast.IsLocation(LOCATION_GRAVE), row.doubled);
+  }
+}
+
+// Two copies answer one battle: each Tributes itself; the doubles do not add up, and the Beast
+// falls once.
+TEST(Crystal, TwoPendulumsDoubleTheBeastOnce) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kPendulum);
+  Card second = board.Place(me, LOCATION_HAND, kPendulum);
+  Card beast = board.Place(me, LOCATION_MZONE,
+                           {.type = TYPE_EFFECT, .setcodes = {SET_CRYSTAL_BEAST}, .attack = 1200});
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 2000, .defense = 2000});
+  board.Attack(beast, defender).Respond(first).Respond(second).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE) && second.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 400);
+  EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE) && beast.IsLocation(LOCATION_GRAVE));
 }
 
 // ---- The Spells and Traps
