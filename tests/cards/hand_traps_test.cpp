@@ -1,4 +1,5 @@
 #include "link_fixture.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -287,6 +288,37 @@ TEST(HandTraps, TheRevealerDoublesNoFacedownMonster) {
   EXPECT_TRUE(answer.IsOnField() && board.WasShown(revealed));
   board.ChangePosition(opponent, lure.card, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(lure.card.GetAttack(), 1000);
+}
+
+// What befalls the opponent's monster while the revealer waits, a Trap in the hand: turned
+// face-down and up again, or taken, it is still the monster of the effect or of the battle and is
+// banished; banished and returned, it is a new card, and nothing is asked after the summon.
+TEST(HandTraps, TheRevealerActsOnlyOnTheMonsterItAnswered) {
+  struct Case {
+    bool by_attack;
+    WhileItWaits meanwhile;
+    bool banished;
+  };
+  for (Case row : {Case{false, kTurnedFaceDownAndUp, true},
+                   {false, kTaken, true},
+                   {false, kBanishedAndReturned, false},
+                   {true, kTurnedFaceDownAndUp, true},
+                   {true, kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(testing::Message() << row.meanwhile.what << (row.by_attack ? " attack" : ""));
+    Board board({.turn_player = opponent});
+    Card answer = board.Place(me, LOCATION_HAND, 19743887);
+    Card revealed = board.Place(me, LOCATION_HAND, {.type = TYPE_TRAP});
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Lure lure(board, opponent, TYPE_MONSTER);
+    lure.Aims(mine);
+    Play play = row.by_attack ? board.Attack(lure.card, mine) : board.Activate(lure.card);
+    Play& answered =
+        play.Respond(answer).Meanwhile([&] { row.meanwhile.befalls(lure.card); });
+    (row.banished ? answered.Yes() : answered).Resolve();
+    EXPECT_TRUE(answer.IsOnField());
+    EXPECT_EQ(board.WasShown(revealed), row.banished);
+    EXPECT_EQ(lure.card.IsLocation(LOCATION_REMOVED), row.banished);
+  }
 }
 
 // What may follow the summon is declared of the opponent's monster, for the player.
