@@ -1,5 +1,6 @@
 #include "board.h"
 #include "summon_kinds.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -63,6 +64,36 @@ TEST(HandQuickEffects, TheDirectStopperDoesNotAnswerMyAttackerThatLeftForItsOwne
   board.Attack(attacker).Trigger(attacker).NeverOffering(c).Resolve();
   EXPECT_TRUE(attacker.IsLocation(LOCATION_HAND) && attacker.IsControler(opponent));
   EXPECT_TRUE(c.IsLocation(LOCATION_HAND));
+}
+
+// The attacker banished and returned while the stopper waits is a new card, no longer attacking:
+// there is no attack to negate, and the Battle Phase goes on.
+TEST(HandQuickEffects, TheDirectStopperEndsNoBattlePhaseWhenTheAttackerHasMovedOn) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kDirectStopper);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  Card next = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Attack(attacker)
+      .Respond(c)
+      .Meanwhile([&] { kBanishedAndReturned.befalls(attacker); })
+      .Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE) && c.IsReason(REASON_DISCARD));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_TRUE(board.CanAttack(next));
+}
+
+// Two stoppers answer one direct attack: the later link negates it and ends the Battle Phase; the
+// earlier finds nothing left to negate.
+TEST(HandQuickEffects, TwoDirectStoppersEndTheBattlePhaseOnce) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_HAND, kDirectStopper);
+  Card second = board.Place(me, LOCATION_HAND, kDirectStopper);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  Card next = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Attack(attacker).Respond(first).Respond(second).Resolve();
+  EXPECT_TRUE(first.IsReason(REASON_DISCARD) && second.IsReason(REASON_DISCARD));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_FALSE(board.CanAttack(next));
 }
 
 TEST(HandQuickEffects, TheBoostGoesToMyBattlingMonsterBeforeDamage) {
