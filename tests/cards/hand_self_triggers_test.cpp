@@ -140,7 +140,8 @@ TEST(HandSelfTriggers, BattleDiscarderDestroysOnlyTheOpponentsMonsterStillInTheB
     WhileItWaits meanwhile;
     bool destroyed;
   };
-  for (Case row : {Case{kTurnedFaceDownAndUp, true}, {kTaken, false}, {kBanishedAndReturned, false}}) {
+  for (Case row :
+       {Case{kTurnedFaceDownAndUp, true}, {kTaken, false}, {kBanishedAndReturned, false}}) {
     SCOPED_TRACE(row.meanwhile.what);
     Board board;
     Card c = board.Place(me, LOCATION_MZONE, kBattleDiscarder, {.position = POS_FACEUP_ATTACK});
@@ -185,12 +186,7 @@ TEST(HandSelfTriggers, TwoBattleDiscardersEachDiscardACard) {
   Card normal = board.Place(me, LOCATION_MZONE, {.type = TYPE_NORMAL, .attack = 1000},
                             {.position = POS_FACEUP_ATTACK});
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
-  board.Attack(attacker, normal)
-      .By(me)
-      .Trigger(first)
-      .Trigger(second)
-      .Choose({first})
-      .Resolve();
+  board.Attack(attacker, normal).By(me).Trigger(first).Trigger(second).Choose({first}).Resolve();
   EXPECT_TRUE(normal.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE) && second.IsLocation(LOCATION_GRAVE));
 }

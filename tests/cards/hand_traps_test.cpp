@@ -312,8 +312,7 @@ TEST(HandTraps, TheRevealerActsOnlyOnTheMonsterItAnswered) {
     Lure lure(board, opponent, TYPE_MONSTER);
     lure.Aims(mine);
     Play play = row.by_attack ? board.Attack(lure.card, mine) : board.Activate(lure.card);
-    Play& answered =
-        play.Respond(answer).Meanwhile([&] { row.meanwhile.befalls(lure.card); });
+    Play& answered = play.Respond(answer).Meanwhile([&] { row.meanwhile.befalls(lure.card); });
     (row.banished ? answered.Yes() : answered).Resolve();
     EXPECT_TRUE(answer.IsOnField());
     EXPECT_EQ(board.WasShown(revealed), row.banished);

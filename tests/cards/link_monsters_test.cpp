@@ -1118,8 +1118,8 @@ TEST(LinkMonsters, ItIsNotOfferedAgainstAnAttackerThatLeftBeforehand) {
 }
 
 // What befalls the monster it battles while the destruction waits: turned face-down and up again,
-// or taken, it is still in the battle and destroyed; banished and returned, it is a new card outside
-// the battle.
+// or taken, it is still in the battle and destroyed; banished and returned, it is a new card
+// outside the battle.
 TEST(LinkMonsters, ItDestroysOnlyAMonsterStillInItsBattle) {
   struct Case {
     WhileItWaits meanwhile;
