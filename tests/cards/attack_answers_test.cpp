@@ -467,6 +467,29 @@ TEST(AttackAnswers, TheThiefSendsAwayOnlyTheDivineMonsterThatItBroughtBack) {
   EXPECT_EQ(ra.GetReasonEffect().GetHandler(), second);
 }
 
+// The End Phase send-off acts only on the divine monster that still bears the flag: one turned
+// face-down or banished and returned lost it and stays; one the opponent took still bears it.
+TEST(AttackAnswers, TheDivineMonsterThatLostTheFlagStaysInTheEndPhase) {
+  struct Case {
+    WhileItWaits way;
+    bool sent;
+  };
+  for (const Case& c : {Case{kTurnedFaceDownAndUp, false}, Case{kBanishedAndReturned, false},
+                        Case{kTaken, true}}) {
+    SCOPED_TRACE(c.way.what);
+    Board board;
+    Card thief = board.Place(me, LOCATION_GRAVE, kSpellThief);
+    Card reborn = board.Place(me, LOCATION_HAND, CARD_MONSTER_REBORN);
+    Card ra = board.Place(me, LOCATION_GRAVE, CARD_RA);
+    board.Activate(thief).Choose(reborn).Resolve();
+    ASSERT_TRUE(ra.IsLocation(LOCATION_MZONE));
+    board.Do(opponent, [&](const Call&) { c.way.befalls(ra); }).Resolve();
+    ASSERT_TRUE(ra.IsLocation(LOCATION_MZONE));
+    board.EndTurn().Resolve();
+    EXPECT_EQ(ra.IsLocation(LOCATION_GRAVE), c.sent);
+  }
+}
+
 TEST(AttackAnswers, AFaceupRebornDoesNotPay) {
   Board board;
   Card thief = board.Place(me, LOCATION_GRAVE, kSpellThief);
