@@ -33,6 +33,23 @@ TEST(HeraldicBeast, TheTrapAnswersAnAttackerThatLeftBeforehand) {
   EXPECT_FALSE(board.CanAttack(second));
 }
 
+// The Battle Phase ends only when a Beast was summoned: with the only one gone from the hand while
+// the Trap waits, the opponent's next monster may still attack.
+TEST(HeraldicBeast, WithNoBeastSummonedTheBattlePhaseGoesOn) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+  Card beast = board.Place(me, LOCATION_HAND, kBeast);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(attacker)
+      .Respond(trap)
+      .Meanwhile([beast] { Duel::SendtoGrave(beast, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(beast.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 6000);
+  EXPECT_TRUE(board.CanAttack(second));
+}
+
 TEST(HeraldicBeast, TheTrapNeedsABeastInTheHandAndAnOpponentsAttack) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kTrap);
