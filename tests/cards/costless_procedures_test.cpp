@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -210,6 +211,30 @@ TEST(CostlessProcedures, TheGuardianNegatesAnOpponentsAttackAndDestroysYourCard)
     EXPECT_EQ(mine.IsLocation(LOCATION_GRAVE), change == kNone) << change;
     EXPECT_EQ(Duel::GetLP(me), 8000);
     EXPECT_TRUE(attacker.IsOnField());
+  }
+}
+
+// Turned face-down and up while the Guardian waits, its target is still the card it chose; banished
+// and returned, it is a new card, which the Guardian leaves alone.
+TEST(CostlessProcedures, TheGuardianDestroysOnlyTheCardItStillHolds) {
+  struct Case {
+    WhileItWaits way;
+    bool destroyed;
+  };
+  for (const Case& c : {Case{kTurnedFaceDownAndUp, true}, Case{kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(c.way.what);
+    Board board({.turn_player = opponent});
+    Card guardian = board.Place(me, LOCATION_GRAVE, kGuardian);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Card attacker = board.Place(opponent, LOCATION_MZONE);
+    board.Attack(attacker, mine)
+        .Trigger(guardian)
+        .Choose(mine)
+        .Meanwhile([&] { c.way.befalls(mine); })
+        .Resolve();
+    EXPECT_TRUE(guardian.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(mine.IsLocation(LOCATION_GRAVE), c.destroyed);
+    EXPECT_EQ(Duel::GetLP(me), 8000);
   }
 }
 
