@@ -661,6 +661,32 @@ TEST(AttackAnswers, TheAttackedMonsterSurvivesAndTheDamageComesBackTwice) {
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
 }
 
+// Turned face-down and up while the Trap waits, the attacked monster is still in the battle and is
+// guarded; banished and returned, it is a new card out of the battle, and no flag is set.
+TEST(AttackAnswers, TheReflectionGuardsOnlyTheMonsterStillInTheBattle) {
+  struct Case {
+    WhileItWaits way;
+    bool guarded;
+  };
+  for (const Case& c : {Case{kTurnedFaceDownAndUp, true}, Case{kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(c.way.what);
+    Ambush a(kReflection);
+    Card mine = a.board.Place(me, LOCATION_MZONE, {.attack = 1500});
+    a.board.Attack(a.attacker, mine)
+        .Respond(a.trap)
+        .Meanwhile([&] { c.way.befalls(mine); })
+        .Resolve();
+    EXPECT_EQ(Duel::GetFlagEffect(me, kReflection) != 0, c.guarded);
+    if (c.guarded) {
+      EXPECT_TRUE(mine.IsOnField());
+      EXPECT_EQ(Duel::GetLP(me), 7500);
+      EXPECT_EQ(Duel::GetLP(opponent), 7000);
+    } else {
+      EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    }
+  }
+}
+
 TEST(AttackAnswers, AReflectionThatFoundTheMonsterGoneSetsNoFlag) {
   Ambush a(kReflection);
   Card second = a.board.Place(me, LOCATION_SZONE, kReflection);
