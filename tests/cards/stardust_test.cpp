@@ -107,6 +107,19 @@ TEST(Stardust, TheLastStandIsNotOfferedAgainstALesserAttack) {
   }
 }
 
+// The opponent's attacker, which I own, returns to my hand as the cost of its own trigger before
+// the Trap could be activated: it is no longer on the field, so the Trap is not offered.
+TEST(Stardust, TheLastStandIsNotOfferedForAnAttackerThatLeftBeforehand) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kLastStand);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 8000},
+                              {.owner = me, .summoned = SUMMON_TYPE_SPECIAL});
+  board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, Cost::SelfToHand, /*forced=*/true);
+  board.Attack(attacker).NeverOffering(trap).Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_HAND) && attacker.IsControler(me));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
 TEST(Stardust, TheLastStandIsActivatedOnlyOncePerTurnByName) {
   Board board({.turn_player = opponent});
   Card first = board.Place(me, LOCATION_SZONE, kLastStand);
