@@ -269,6 +269,32 @@ TEST(Mermail, TheLinkAnswersAnAttackerThatTheSameBattleDestroyed) {
   EXPECT_TRUE(revived.IsLocation(LOCATION_MZONE));
 }
 
+// The WATER monster that the cost sent from the Deck may itself be the one revived, though one must
+// already lie in the Graveyard for the trigger to be offered.
+TEST(Mermail, TheLinkMayReviveTheMonsterItsCostSent) {
+  Board board;
+  Card link = board.Place(me, LOCATION_EMZONE, kLink, {.sequence = 0});
+  Card sent = board.Place(me, LOCATION_DECK, kWater);
+  Card buried = board.Place(me, LOCATION_GRAVE, kWater);
+  board.Destroy(opponent, link).By(me).Trigger(link).Choose({sent}).Choose({sent}).Resolve();
+  EXPECT_TRUE(sent.IsLocation(LOCATION_MZONE) && sent.IsPosition(POS_FACEUP_DEFENSE));
+  EXPECT_TRUE(buried.IsLocation(LOCATION_GRAVE));
+}
+
+// Taken by the opponent and then destroyed by the opponent's effect, the Link was not mine when it
+// was destroyed, and revives nothing.
+TEST(Mermail, TheLinkTakenByTheOpponentRevivesNothing) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kLink, {.position = POS_FACEUP_ATTACK});
+  board.Place(me, LOCATION_DECK, kWater);
+  Card revived = board.Place(me, LOCATION_GRAVE, kWater);
+  board.Do(opponent, [link](const Call&) { Duel::GetControl(link, opponent); }).Resolve();
+  ASSERT_TRUE(link.IsControler(opponent));
+  board.Destroy(opponent, link).NeverOffering(link).Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(revived.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Mermail, TheLinkTakesTwoAquaFishOrSeaSerpentMonsters) {
   for (auto [race, summonable] : {std::pair(RACE_AQUA, true),
                                   {RACE_SEASERPENT, true},
