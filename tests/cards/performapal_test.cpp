@@ -905,6 +905,37 @@ TEST(Performapal, TheAnswerDoesNotTargetAnAttackerThatCameBackANewCard) {
   EXPECT_TRUE(attacker.IsLocation(LOCATION_MZONE));
 }
 
+// The search follows the attacker's ATK at resolution; with the attacker gone there is no attack
+// to negate and nothing is searched, but the Extra Deck is locked all the same.
+TEST(Performapal, TheAnswerSearchesUnderTheAttackAtResolutionAndLocksRegardless) {
+  for (bool gone : {false, true}) {
+    SCOPED_TRACE(gone ? "attacker gone" : "attack lowered");
+    Board board({.turn_player = opponent});
+    Card answer = board.Place(me, LOCATION_SZONE, kAnswer);
+    Card high = board.Place(me, LOCATION_DECK,
+                            {.type = TYPE_EFFECT, .setcodes = {SET_PERFORMAPAL}, .defense = 1200});
+    Card low = board.Place(me, LOCATION_DECK,
+                           {.type = TYPE_EFFECT, .setcodes = {SET_PERFORMAPAL}, .defense = 1000});
+    Card extra = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    Play play = board.Attack(attacker).By(me).Respond(answer).Meanwhile([&] {
+      if (gone) {
+        Duel::SendtoGrave(attacker, REASON_EFFECT);
+      } else {
+        board.Affect(attacker, EFFECT_UPDATE_ATTACK, -1000);
+      }
+    });
+    if (gone) {
+      play.Resolve();
+      EXPECT_TRUE(high.IsLocation(LOCATION_DECK) && low.IsLocation(LOCATION_DECK));
+    } else {
+      play.Offering({low}).Choose(low).Resolve();
+      EXPECT_TRUE(low.IsLocation(LOCATION_HAND) && high.IsLocation(LOCATION_DECK));
+    }
+    EXPECT_FALSE(Duel::IsPlayerCanSpecialSummon(me, extra));
+  }
+}
+
 TEST(Performapal, TheAnswerLocksTheExtraDeckThroughThePlayersNextTurn) {
   Board board({.turn_player = opponent});
   Card answer = board.Place(me, LOCATION_SZONE, kAnswer);
