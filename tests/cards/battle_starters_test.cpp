@@ -476,6 +476,17 @@ TEST(BattleStarters, TheReflectionBurnsAndThenDestroysItself) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
+// The damage is the attacker's ATK at resolution, raised in answer to the trigger.
+TEST(BattleStarters, TheReflectionBurnsTheAttackAtResolution) {
+  Attacked a(kReflect, POS_FACEUP_ATTACK, {.attack = 1000});
+  a.board.Attack(a.attacker, a.mine)
+      .Forced(a.mine, 0)
+      .Meanwhile([&] { a.board.Affect(a.attacker, EFFECT_UPDATE_ATTACK, 200); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1200 - 100);
+  EXPECT_TRUE(a.mine.IsLocation(LOCATION_GRAVE));
+}
+
 // Banished and put back while its link waits, the card is a new one, and what another effect gave
 // it since stays.
 TEST(BattleStarters, TheGainsAreClearedFromNoLaterLifeOfTheCard) {
