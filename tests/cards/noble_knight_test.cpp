@@ -200,6 +200,35 @@ TEST(NobleKnight, TheSelfEquipperDestroysWhatADarkMonsterBattles) {
   EXPECT_TRUE(knight.IsLocation(LOCATION_MZONE));
 }
 
+// The equip goes only after the opposing monster was destroyed: not when that monster came back a
+// new card out of the battle while the trigger waited, nor when it could not be destroyed.
+TEST(NobleKnight, TheSelfEquipperStaysWhenTheOpposingMonsterIsNotDestroyed) {
+  enum Way { kBanishedAndReturned, kIndestructible };
+  for (Way way : {kBanishedAndReturned, kIndestructible}) {
+    SCOPED_TRACE(way);
+    Board board;
+    Card knight = board.Place(me, LOCATION_MZONE, kDarkKnight);
+    Card equip = board.Place(me, LOCATION_HAND, kSelfEquip);
+    board.Activate(equip).Choose({knight}).Resolve();
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+    if (way == kIndestructible) board.Affect(theirs, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+    board.ToBattlePhase().Resolve();
+    board.Attack(knight, theirs)
+        .Trigger(equip)
+        .Meanwhile([&] {
+          if (way == kBanishedAndReturned) {
+            Duel::Remove(theirs, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+            Duel::ReturnToField(theirs);
+          } else {
+            board.Affect(theirs, EFFECT_INDESTRUCTABLE_EFFECT, 1);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(equip.GetEquipTarget(), knight);
+  }
+}
+
 TEST(NobleKnight, TheFireSenderMillsAndGuardsAWarrior) {
   Board board;
   Card sender = board.Place(me, LOCATION_HAND, kFireSender);
