@@ -1,5 +1,6 @@
 #include "attacker_target.h"
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -1065,6 +1066,27 @@ TEST(Performapal, TheReturnerNegatesItsBattleTargetAndDestroysWhatItAttacks) {
       .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_FALSE(other.IsDisabled());
+}
+
+// The recorded attack target is destroyed while it is still in the battle: turned face-down and up
+// it still is; banished and returned, it is a new card, which stays.
+TEST(Performapal, TheReturnerDestroysTheAttackTargetOnlyWhileItIsInTheBattle) {
+  struct Case {
+    WhileItWaits way;
+    bool destroyed;
+  };
+  for (const Case& c : {Case{kTurnedFaceDownAndUp, true}, Case{kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(c.way.what);
+    Board board;
+    Card returner = board.Place(me, LOCATION_MZONE, kReturner);
+    board.Place(me, LOCATION_MZONE, kFamily);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+    board.Attack(returner, theirs)
+        .Trigger(returner)
+        .Meanwhile([&] { c.way.befalls(theirs); })
+        .Resolve();
+    EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), c.destroyed);
+  }
 }
 
 TEST(Performapal, TheReturnerDestroysOnlyBesideAnotherFaceupFamilyMonster) {
