@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -218,6 +219,27 @@ TEST(GaiaTheFierceKnight, TheLancerLeavesAMonsterThatLeftTheBattle) {
       .No()  // no attack on the replay
       .Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
+}
+
+// Turned face-down and up while the trigger waits, the attacked monster is still in the battle and
+// is turned; banished and returned, it is a new card and keeps its position.
+TEST(GaiaTheFierceKnight, TheLancerTurnsOnlyTheMonsterStillInTheBattle) {
+  struct Case {
+    WhileItWaits way;
+    bool turned;
+  };
+  for (const Case& c : {Case{kTurnedFaceDownAndUp, true}, Case{kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(c.way.what);
+    Board board;
+    Card lancer = board.Place(me, LOCATION_MZONE, kLancer);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 3000, .defense = 3000});
+    Play play = board.Attack(lancer, theirs).Trigger(lancer).Meanwhile([&] {
+      c.way.befalls(theirs);
+    });
+    (c.turned ? play : play.No()).Resolve();
+    ASSERT_TRUE(theirs.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(theirs.IsPosition(c.turned ? POS_FACEUP_DEFENSE : POS_FACEUP_ATTACK));
+  }
 }
 
 TEST(GaiaTheFierceKnight, TheGuardSteersTheOpponentsAttacksOntoTheChampion) {
