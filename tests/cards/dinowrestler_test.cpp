@@ -53,6 +53,27 @@ TEST(Dinowrestler, TheSaverSparesADinowrestlerTurnedFaceDownInTheBattle) {
   EXPECT_FALSE(board.CanAttack(other));
 }
 
+// Banished and returned while the saver waits, the Dinowrestler is a new card out of the battle and
+// gets nothing, but the Battle Phase still ends after this Damage Step.
+TEST(Dinowrestler, TheSaverEndsTheBattlePhaseEvenWithItsMonsterGone) {
+  Board board;
+  Card saver = board.Place(me, LOCATION_HAND, kSaver);
+  Card mine = board.Place(me, LOCATION_MZONE, Member(1000));
+  Card other = board.Place(me, LOCATION_MZONE, Member(1000));
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(mine, theirs)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, saver)
+      .Meanwhile([&] {
+        Duel::Remove(mine, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+        Duel::ReturnToField(mine);
+      })
+      .Resolve();
+  ASSERT_TRUE(mine.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(mine.IsHasEffect(EFFECT_INDESTRUCTABLE_BATTLE));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
+  EXPECT_FALSE(board.CanAttack(other));
+}
+
 TEST(Dinowrestler, TheSaverAnswersOnlyAStrongerOrEqualOpponentAndNoDirectAttack) {
   struct Case {
     Plain own;
@@ -94,6 +115,28 @@ TEST(Dinowrestler, TheSaverReturnsInThatEndPhaseOnlyWhileItsPlayerHasFewerMonste
       EXPECT_TRUE(saver.IsLocation(LOCATION_GRAVE));
     }
   }
+}
+
+// Banished from the Graveyard and sent back there before the End Phase, the saver is a new card
+// without the mark of its use, and does not return.
+TEST(Dinowrestler, TheSaverThatLeftTheGraveyardMeanwhileDoesNotReturn) {
+  Board board;
+  Card saver = board.Place(me, LOCATION_HAND, kSaver);
+  Card mine = board.Place(me, LOCATION_MZONE, Member(1000));
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Place(opponent, LOCATION_MZONE);
+  board.Attack(mine, theirs).RespondWhen([] { return Duel::IsDamageStep(); }, saver).Resolve();
+  ASSERT_TRUE(saver.IsLocation(LOCATION_GRAVE));
+  board
+      .Do(opponent,
+          [saver](const Call&) {
+            Duel::Remove(saver, POS_FACEUP, REASON_EFFECT);
+            Duel::SendtoGrave(saver, REASON_EFFECT | REASON_RETURN);
+          })
+      .Resolve();
+  ASSERT_TRUE(saver.IsLocation(LOCATION_GRAVE));
+  board.EndTurn().NeverOffering(saver).Resolve();
+  EXPECT_TRUE(saver.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Dinowrestler, TheSaverSentToTheGraveyardOtherwiseNeverReturns) {
