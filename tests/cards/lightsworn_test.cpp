@@ -386,14 +386,36 @@ TEST(Lightsworn, TwoBarriersBothAnswerOneAttack) {
   Card second = board.Place(me, LOCATION_SZONE, kBarrier, {.position = POS_FACEUP});
   Card guarded = board.Place(me, LOCATION_MZONE, kWarrior);
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
-  board.Attack(attacker, guarded)
-      .Respond(first)
-      .NoLongerOffering(first)
-      .Respond(second)
-      .Resolve();
+  board.Attack(attacker, guarded).Respond(first).NoLongerOffering(first).Respond(second).Resolve();
   EXPECT_TRUE(guarded.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Grave(me), 4);
   EXPECT_FALSE(first.HasFlagEffect(kBarrier) || second.HasFlagEffect(kBarrier));
+}
+
+// Turned face-down while it waits it is still tied to its effect and negates the attack; with the
+// attacker banished and returned as a new card the attack is gone and the cost stays paid.
+TEST(Lightsworn, TheBarrierNegatesOnceTurnedFaceDownOrWithTheAttackerReturned) {
+  for (bool facedown : {true, false}) {
+    SCOPED_TRACE(facedown);
+    Board board({.turn_player = opponent, .deck = 10});
+    Card barrier = board.Place(me, LOCATION_SZONE, kBarrier, {.position = POS_FACEUP});
+    Card guarded = board.Place(me, LOCATION_MZONE, kWarrior);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(attacker, guarded)
+        .Respond(barrier)
+        .Meanwhile([&] {
+          if (facedown) {
+            Duel::ChangePosition(barrier, POS_FACEDOWN);
+          } else {
+            Duel::Remove(attacker, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+            Duel::ReturnToField(attacker);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(guarded.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+    EXPECT_EQ(Grave(me), 2);
+  }
 }
 
 // The barrier's target test accepts the attacker alone, and only while it is on the field.
