@@ -687,6 +687,18 @@ TEST(AttackAnswers, TheReflectionGuardsOnlyTheMonsterStillInTheBattle) {
   }
 }
 
+// Two copies in one chain: the flag is asked only at activation, so both resolve, and each deals
+// twice the damage back.
+TEST(AttackAnswers, TwoReflectionsInOneChainEachDealTheDamageBackTwice) {
+  Ambush a(kReflection);
+  Card second = a.board.Place(me, LOCATION_SZONE, kReflection);
+  Card mine = a.board.Place(me, LOCATION_MZONE, {.attack = 1500});
+  a.board.Attack(a.attacker, mine).Respond(a.trap).Respond(second).Resolve();
+  EXPECT_TRUE(mine.IsOnField());
+  EXPECT_EQ(Duel::GetLP(me), 7500);
+  EXPECT_EQ(Duel::GetLP(opponent), 6000);
+}
+
 TEST(AttackAnswers, AReflectionThatFoundTheMonsterGoneSetsNoFlag) {
   Ambush a(kReflection);
   Card second = a.board.Place(me, LOCATION_SZONE, kReflection);

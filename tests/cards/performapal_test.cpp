@@ -937,6 +937,21 @@ TEST(Performapal, TheAnswerSearchesUnderTheAttackAtResolutionAndLocksRegardless)
   }
 }
 
+// Two copies in one chain: the later link negates the attack and searches; the earlier one finds no
+// attack left to negate and searches nothing.
+TEST(Performapal, TwoAnswersInOneChainSearchOnce) {
+  Board board({.turn_player = opponent});
+  Card answer = board.Place(me, LOCATION_SZONE, kAnswer);
+  Card second = board.Place(me, LOCATION_SZONE, kAnswer);
+  Card first = board.Place(me, LOCATION_DECK, kFamily);
+  Card left = board.Place(me, LOCATION_DECK, kFamily);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker).By(me).Respond(answer).Respond(second).Choose(first).No().Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(left.IsLocation(LOCATION_DECK));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
 TEST(Performapal, TheAnswerLocksTheExtraDeckThroughThePlayersNextTurn) {
   Board board({.turn_player = opponent});
   Card answer = board.Place(me, LOCATION_SZONE, kAnswer);
