@@ -474,8 +474,8 @@ TEST(AttackAnswers, TheDivineMonsterThatLostTheFlagStaysInTheEndPhase) {
     WhileItWaits way;
     bool sent;
   };
-  for (const Case& c : {Case{kTurnedFaceDownAndUp, false}, Case{kBanishedAndReturned, false},
-                        Case{kTaken, true}}) {
+  for (const Case& c :
+       {Case{kTurnedFaceDownAndUp, false}, Case{kBanishedAndReturned, false}, Case{kTaken, true}}) {
     SCOPED_TRACE(c.way.what);
     Board board;
     Card thief = board.Place(me, LOCATION_GRAVE, kSpellThief);

@@ -233,9 +233,8 @@ TEST(GaiaTheFierceKnight, TheLancerTurnsOnlyTheMonsterStillInTheBattle) {
     Board board;
     Card lancer = board.Place(me, LOCATION_MZONE, kLancer);
     Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 3000, .defense = 3000});
-    Play play = board.Attack(lancer, theirs).Trigger(lancer).Meanwhile([&] {
-      c.way.befalls(theirs);
-    });
+    Play play =
+        board.Attack(lancer, theirs).Trigger(lancer).Meanwhile([&] { c.way.befalls(theirs); });
     (c.turned ? play : play.No()).Resolve();
     ASSERT_TRUE(theirs.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(theirs.IsPosition(c.turned ? POS_FACEUP_DEFENSE : POS_FACEUP_ATTACK));

@@ -368,7 +368,8 @@ TEST(HandQuickSummons, TheHalverAnswersABorrowedAttackerAndDoesNothingOnceItLeft
     Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
     Play play = board.Attack(attacker);
     (void)play.By(me).Respond(c);
-    if (discarded) (void)play.Meanwhile([&] { Duel::SendtoGrave(c, REASON_EFFECT | REASON_DISCARD); });
+    if (discarded)
+      (void)play.Meanwhile([&] { Duel::SendtoGrave(c, REASON_EFFECT | REASON_DISCARD); });
     play.Resolve();
     EXPECT_EQ(c.IsLocation(LOCATION_MZONE), !discarded);
     EXPECT_EQ(Duel::GetLP(me), discarded ? 6000 : 7000);

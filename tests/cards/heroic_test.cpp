@@ -204,8 +204,7 @@ TEST(Heroic, TheSwitchDoesNothingOnceEitherMonsterMovedOn) {
   };
   const Case cases[] = {
       {"attacker banished and returned", true, banish_and_return},
-      {"attacker back to the hand", true,
-       [](Card m) { Duel::SendtoHand(m, REASON_EFFECT); }},
+      {"attacker back to the hand", true, [](Card m) { Duel::SendtoHand(m, REASON_EFFECT); }},
       {"stand-in banished and returned", false, banish_and_return, true},
       {"stand-in turned face-down", false,
        [](Card m) { Duel::ChangePosition(m, POS_FACEDOWN_DEFENSE); }},
@@ -214,13 +213,16 @@ TEST(Heroic, TheSwitchDoesNothingOnceEitherMonsterMovedOn) {
     SCOPED_TRACE(c.name);
     Board board({.turn_player = opponent});
     Card trap = board.Place(me, LOCATION_SZONE, kSwitch);
-    Card attacked = board.Place(me, LOCATION_MZONE, Plain{.setcodes = {SET_HEROIC}, .defense = 2000},
-                                {.position = POS_FACEUP_DEFENSE});
-    Card stand_in = board.Place(me, LOCATION_MZONE, Plain{.setcodes = {SET_HEROIC}, .attack = 1200});
+    Card attacked =
+        board.Place(me, LOCATION_MZONE, Plain{.setcodes = {SET_HEROIC}, .defense = 2000},
+                    {.position = POS_FACEUP_DEFENSE});
+    Card stand_in =
+        board.Place(me, LOCATION_MZONE, Plain{.setcodes = {SET_HEROIC}, .attack = 1200});
     Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
     Play play = board.Attack(attacker, attacked);
-    (void)play.By(me).Respond(trap).Choose({stand_in}).Meanwhile(
-        [&] { c.befalls(c.on_attacker ? attacker : stand_in); });
+    (void)play.By(me).Respond(trap).Choose({stand_in}).Meanwhile([&] {
+      c.befalls(c.on_attacker ? attacker : stand_in);
+    });
     // A new monster on the field lets the attacker call the attack off.
     if (c.replay) (void)play.By(opponent).No();
     play.Resolve();

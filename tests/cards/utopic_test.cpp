@@ -486,8 +486,8 @@ TEST(Utopic, TheTrapStopsADirectAttackAndBurnsForBanishedUtopias) {
 }
 
 // The attacker is the opponent's by control, also one of mine that they took. Two copies answer one
-// attack: the later link negates it and rises; the earlier one, whose negation finds no attack left,
-// stays down.
+// attack: the later link negates it and rises; the earlier one, whose negation finds no attack
+// left, stays down.
 TEST(Utopic, TwoTrapsAnswerABorrowedAttackerAndOnlyTheOneThatNegatesRises) {
   Board board({.turn_player = opponent});
   Card first = board.Place(me, LOCATION_SZONE, kTrap);

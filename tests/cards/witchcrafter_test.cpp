@@ -153,8 +153,8 @@ TEST(Witchcrafter, TheBoosterRaisesTheBattlingSpellcasterBySpellsShown) {
   EXPECT_EQ(caster.GetAttack(), 1000);
 }
 
-// While the boost waits, a battling Spellcaster turned face-down, taken by the opponent, or banished
-// and returned as a new card gains nothing and no Spell is shown; one under attack gains.
+// While the boost waits, a battling Spellcaster turned face-down, taken by the opponent, or
+// banished and returned as a new card gains nothing and no Spell is shown; one under attack gains.
 TEST(Witchcrafter, TheBoosterGivesOnlyToItsPlayersMonsterStillInTheBattle) {
   struct Case {
     const char* name;
