@@ -3,6 +3,8 @@
 // holds; or it is banished and returned, and it is a new card to the rules.
 #pragma once
 
+#include <functional>
+
 #include "board.h"
 
 struct WhileItWaits {
@@ -25,3 +27,26 @@ inline void BanishAndReturn(Card card) {
 inline constexpr WhileItWaits kTurnedFaceDownAndUp = {"turned face-down and up", TurnFaceDownAndUp};
 inline constexpr WhileItWaits kTaken = {"taken", TakeIt};
 inline constexpr WhileItWaits kBanishedAndReturned = {"banished and returned", BanishAndReturn};
+
+// A forced trigger of `holder`'s that answers `watched` leaving the field and, as it is made, pays
+// `cost`: under rules where a trigger follows its card, its link is made before that of a card
+// that answers the same event from the Graveyard. Not yet registered, so that a test can add to it.
+inline Effect CostAsItLeaves(Card holder, Card watched, std::function<void()> cost) {
+  return ForcedTrigger(holder, LOCATION_MZONE, EVENT_LEAVE_FIELD)
+      .SetCondition([watched](const Call& call) { return call.eg.IsContains(watched); })
+      .SetCost([cost](const Call& call) {
+        if (!call.IsProbe()) cost();
+        return true;
+      })
+      .SetOperation([](const Call&) {});
+}
+
+// `by` gives `card` `value` ATK, whatever `card` is immune to.
+inline void GiveAttack(Card card, Card by, int value) {
+  Effect boost = Effect::CreateEffect(by);
+  boost.SetType(EFFECT_TYPE_SINGLE)
+      .SetCode(EFFECT_UPDATE_ATTACK)
+      .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
+      .SetValue(value);
+  card.RegisterEffect(boost);
+}

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -384,15 +385,9 @@ TEST(EquipTriggers, TheBattleLossStillCostsWhenTheSpellMovedOnBeforeItsLink) {
   Card monster = board.Place(me, LOCATION_MZONE, {.attack = 2000});
   Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1300}, kDefending);
   Card spell = PlayOn(board, 23842445, foe);
-  ForcedTrigger(monster, LOCATION_MZONE, EVENT_LEAVE_FIELD)
-      .SetCondition([spell](const Call& call) { return call.eg.IsContains(spell); })
-      .SetCost([spell](const Call& call) {
-        if (call.IsProbe()) return true;
-        Duel::Remove(spell, POS_FACEUP, REASON_EFFECT | REASON_COST);
-        return true;
-      })
-      .SetOperation([](const Call&) {})
-      .Register();
+  CostAsItLeaves(monster, spell, [spell] {
+    Duel::Remove(spell, POS_FACEUP, REASON_EFFECT | REASON_COST);
+  }).Register();
   board.Attack(monster, foe).Forced(monster).Resolve();
   ASSERT_TRUE(spell.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(Duel::GetLP(opponent), 6700);
@@ -414,27 +409,20 @@ TEST(EquipTriggers, EachBattleLossCostsTheAttackOfItsOwnMonsterInTheGraveyard) {
     Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1300}, kDefending);
     Card next = board.Place(opponent, LOCATION_MZONE, {.attack = 900}, kDefending);
     Card spell = PlayOn(board, 23842445, foe);
-    ForcedTrigger(monster, LOCATION_MZONE, EVENT_LEAVE_FIELD)
+    CostAsItLeaves(monster, spell,
+                   [=] {
+                     if (played == kSecondLoss) {
+                       Duel::MoveToField(spell, me, {.to = me});
+                       Duel::Equip(me, spell, next);
+                       Duel::Destroy(next, REASON_BATTLE | REASON_DESTROY);
+                       return;
+                     }
+                     if (played == kBanished) {
+                       Duel::Remove(foe, POS_FACEUP, REASON_EFFECT | REASON_COST);
+                     }
+                     GiveAttack(foe, monster, 700);
+                   })
         .SetCountLimit(1)
-        .SetCondition([spell](const Call& call) { return call.eg.IsContains(spell); })
-        .SetCost([=](const Call& call) {
-          if (call.IsProbe()) return true;
-          if (played == kSecondLoss) {
-            Duel::MoveToField(spell, me, {.to = me});
-            Duel::Equip(me, spell, next);
-            Duel::Destroy(next, REASON_BATTLE | REASON_DESTROY);
-            return true;
-          }
-          if (played == kBanished) Duel::Remove(foe, POS_FACEUP, REASON_EFFECT | REASON_COST);
-          Effect boost = Effect::CreateEffect(monster);
-          boost.SetType(EFFECT_TYPE_SINGLE)
-              .SetCode(EFFECT_UPDATE_ATTACK)
-              .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-              .SetValue(700);
-          foe.RegisterEffect(boost);
-          return true;
-        })
-        .SetOperation([](const Call&) {})
         .Register();
     board.Attack(monster, foe).Forced(monster).Resolve();
     switch (played) {
@@ -465,24 +453,13 @@ TEST(EquipTriggers, TheBattleLossCostsTheAttackInTheGraveyardAsItsLinkIsMade) {
     Card monster = board.Place(me, LOCATION_MZONE, {.attack = 2000});
     Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1300}, kDefending);
     Card spell = PlayOn(board, 23842445, foe);
-    ForcedTrigger(monster, LOCATION_MZONE, EVENT_LEAVE_FIELD)
-        .SetCondition([spell](const Call& call) { return call.eg.IsContains(spell); })
-        .SetCost([=](const Call& call) {
-          if (call.IsProbe()) return true;
-          if (returned) {
-            Duel::Remove(foe, POS_FACEUP, REASON_EFFECT | REASON_COST);
-            Duel::SendtoGrave(foe, REASON_EFFECT | REASON_RETURN);
-          }
-          Effect boost = Effect::CreateEffect(monster);
-          boost.SetType(EFFECT_TYPE_SINGLE)
-              .SetCode(EFFECT_UPDATE_ATTACK)
-              .SetProperty(EFFECT_FLAG_IGNORE_IMMUNE)
-              .SetValue(700);
-          foe.RegisterEffect(boost);
-          return true;
-        })
-        .SetOperation([](const Call&) {})
-        .Register();
+    CostAsItLeaves(monster, spell, [=] {
+      if (returned) {
+        Duel::Remove(foe, POS_FACEUP, REASON_EFFECT | REASON_COST);
+        Duel::SendtoGrave(foe, REASON_EFFECT | REASON_RETURN);
+      }
+      GiveAttack(foe, monster, 700);
+    }).Register();
     board.Attack(monster, foe).Forced(monster).Resolve();
     ASSERT_TRUE(foe.IsLocation(LOCATION_GRAVE) && foe.GetAttack() == 2000);
     EXPECT_EQ(Duel::GetLP(opponent), returned ? 6700 : 6000);

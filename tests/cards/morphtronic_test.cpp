@@ -363,15 +363,9 @@ TEST(Morphtronic, TheEquipBanishedBeforeItsLinkStillBurnsByItsMonster) {
   board.Activate(equip).Choose({monster}).Resolve();
   ASSERT_EQ(equip.GetEquipTarget(), monster);
   Card banisher = board.Place(me, LOCATION_MZONE, Plain{});
-  ForcedTrigger(banisher, LOCATION_MZONE, EVENT_LEAVE_FIELD)
-      .SetCondition([equip](const Call& call) { return call.eg.IsContains(equip); })
-      .SetCost([equip](const Call& call) {
-        if (call.IsProbe()) return true;
-        Duel::Remove(equip, POS_FACEUP, REASON_EFFECT | REASON_COST);
-        return true;
-      })
-      .SetOperation([](const Call&) {})
-      .Register();
+  CostAsItLeaves(banisher, equip, [equip] {
+    Duel::Remove(equip, POS_FACEUP, REASON_EFFECT | REASON_COST);
+  }).Register();
   board.Destroy(me, monster).Forced(banisher).Resolve();
   ASSERT_TRUE(equip.IsLocation(LOCATION_REMOVED));
   EXPECT_EQ(Duel::GetLP(me), 8000 - monster.GetBaseAttack());
