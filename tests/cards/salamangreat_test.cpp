@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -611,13 +612,8 @@ TEST(Salamangreat, TheSearchersBattleTriggerActsOnlyOnTheMonsterStillInTheBattle
   };
   const Case cases[] = {
       {"turned face-down", [](Card m) { Duel::ChangePosition(m, POS_FACEDOWN_DEFENSE); }, true},
-      {"taken", [](Card m) { Duel::GetControl(m, opponent); }, false},
-      {"banished and returned",
-       [](Card m) {
-         Duel::Remove(m, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
-         Duel::ReturnToField(m);
-       },
-       false},
+      {kTaken.what, kTaken.befalls, false},
+      {kBanishedAndReturned.what, kBanishedAndReturned.befalls, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 // Delayed operations, replaceable costs, declarations, steps and rules tied to their owner.
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -738,12 +739,7 @@ TEST(Steps, AKeptCardIsKnownAgainOnlyUntilItLeavesItsPlace) {
       {"taken over", [](Card c) { Duel::GetControl(c, opponent); }, true},
       {"turned face-down", [](Card c) { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); }, true},
       {"returned to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }, false},
-      {"banished and put back",
-       [](Card c) {
-         Duel::Remove(c, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
-         Duel::ReturnToField(c);
-       },
-       false},
+      {kBanishedAndReturned.what, kBanishedAndReturned.befalls, false},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
