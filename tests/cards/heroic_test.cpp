@@ -189,8 +189,8 @@ TEST(Heroic, TheSwitchMovesTheBattleAtDoubleAttack) {
   EXPECT_TRUE(stand_in.IsLocation(LOCATION_MZONE));
 }
 
-// While the trap waits, an attacker or a stand-in that moved on, or a stand-in turned face-down,
-// leaves it doing nothing: no doubled ATK and no battle with the stand-in.
+// While the trap waits, an attacker or a stand-in that moved on or changed hands, or a stand-in
+// turned face-down, leaves it doing nothing: no doubled ATK and no battle with the stand-in.
 TEST(Heroic, TheSwitchDoesNothingOnceEitherMonsterMovedOn) {
   const auto banish_and_return = [](Card m) {
     Duel::Remove(m, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
@@ -208,6 +208,8 @@ TEST(Heroic, TheSwitchDoesNothingOnceEitherMonsterMovedOn) {
       {"stand-in banished and returned", false, banish_and_return, true},
       {"stand-in turned face-down", false,
        [](Card m) { Duel::ChangePosition(m, POS_FACEDOWN_DEFENSE); }},
+      {"stand-in taken", false, [](Card m) { Duel::GetControl(m, opponent); }, true},
+      {"attacker taken", true, [](Card m) { Duel::GetControl(m, me); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -230,6 +232,7 @@ TEST(Heroic, TheSwitchDoesNothingOnceEitherMonsterMovedOn) {
       EXPECT_EQ(stand_in.GetAttack(), 1200);
     }
     EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_EQ(Duel::GetLP(me), 8000);
     EXPECT_TRUE(stand_in.IsOnField());
   }
 }

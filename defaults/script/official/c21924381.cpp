@@ -30,13 +30,17 @@ static bool target(const Call& call) {
   return true;
 }
 
-static bool stays(Card c, Effect e) { return c.IsRelateToEffect(e) && !c.IsImmuneToEffect(e); }
+// Still tied to the link, still on the side it fought for (a monster taken meanwhile would battle
+// one of its own controller's), and not immune.
+static bool stays(Card c, Effect e, Player side) {
+  return c.IsRelateToEffect(e) && c.IsControler(side) && !c.IsImmuneToEffect(e);
+}
 
 static void activate(const Call& call) {
   Card tc = Duel::GetFirstTarget();
   Card attacker = Duel::GetAttacker();
-  if (!tc || !tc.IsFaceup() || !stays(tc, call.e) || !attacker || !attacker.CanAttack() ||
-      !stays(attacker, call.e)) {
+  if (!tc || !tc.IsFaceup() || !stays(tc, call.e, call.tp) || !attacker || !attacker.CanAttack() ||
+      !stays(attacker, call.e, call.Opponent())) {
     return;
   }
   Card c = call.Handler();
