@@ -145,21 +145,33 @@ TEST(Magikey, TheRitualWantsAMatchingBattleTarget) {
   }
 }
 
-// A target turned face-down keeps its effects, no card is drawn, and the cards stay in the Deck.
+// A target turned face-down or taken keeps its effects, no card is drawn, and the cards stay in the
+// Deck.
 TEST(Magikey, TheRitualDrawsNothingWhenTheTargetIsGone) {
-  Board board;
-  Card ritual = board.Place(me, LOCATION_MZONE, kRitual);
-  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
-  Card target = board.Place(opponent, LOCATION_MZONE,
-                            {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_DARK, .defense = 3000},
-                            {.position = POS_FACEUP_DEFENSE});
-  Card card = board.Place(me, LOCATION_HAND);
-  board.Attack(ritual, target)
-      .Trigger(ritual)
-      .Meanwhile([&] { Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE); })
-      .Resolve();
-  EXPECT_TRUE(card.IsLocation(LOCATION_DECK));
-  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+  for (bool taken : {false, true}) {
+    SCOPED_TRACE(taken);
+    Board board;
+    Card ritual = board.Place(me, LOCATION_MZONE, kRitual);
+    board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
+    Card target = board.Place(opponent, LOCATION_MZONE,
+                              {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_DARK, .defense = 3000},
+                              {.position = POS_FACEUP_DEFENSE});
+    Card card = board.Place(me, LOCATION_HAND);
+    Play play = board.Attack(ritual, target);
+    (void)play.Trigger(ritual).Meanwhile([&] {
+      if (taken) {
+        Duel::GetControl(target, me);
+      } else {
+        Duel::ChangePosition(target, POS_FACEDOWN_DEFENSE);
+      }
+    });
+    // With one monster fewer on the opponent's field, the attack may be called off.
+    if (taken) (void)play.No();
+    play.Resolve();
+    EXPECT_TRUE(card.IsLocation(LOCATION_DECK));
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+    EXPECT_FALSE(target.IsDisabled());
+  }
 }
 
 // Two Level 8 monsters, and no more even with a third to hand.
@@ -202,18 +214,21 @@ TEST(Magikey, TheXyzBurnsForWhatYourNormalMonsterDestroys) {
   }
 }
 
-// Sides go by control: a victim of mine that the opponent controlled, a Normal monster of theirs
-// that I control, and my Normal monster under attack all bring the burn of the victim's base ATK.
+// Sides go by control in the battle: a victim of mine that the opponent controlled, a Normal
+// monster of theirs that I control, also one that fell with its victim and went back to its owner's
+// Graveyard, and my Normal monster under attack all bring the burn of the victim's base ATK.
 TEST(Magikey, TheXyzBurnsByWhoControlsTheBattlingMonsters) {
-  enum Kind { kVictimMine, kAttackerTheirs, kDefending };
-  for (Kind kind : {kVictimMine, kAttackerTheirs, kDefending}) {
+  enum Kind { kVictimMine, kAttackerTheirs, kAttackerTheirsFalls, kDefending };
+  for (Kind kind : {kVictimMine, kAttackerTheirs, kAttackerTheirsFalls, kDefending}) {
     SCOPED_TRACE(kind);
+    const bool theirs = kind == kAttackerTheirs || kind == kAttackerTheirsFalls;
+    const int strength = kind == kAttackerTheirsFalls ? 1800 : 2500;
     Board board({.turn_player = kind == kDefending ? opponent : me});
     Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
     board.Attach(xyz);
-    Card normal = board.Place(kind == kAttackerTheirs ? opponent : me, LOCATION_MZONE,
-                              {.attack = 2500, .defense = 2500});
-    if (kind == kAttackerTheirs) Duel::GetControl(normal, me);
+    Card normal =
+        board.Place(theirs ? opponent : me, LOCATION_MZONE, {.attack = strength, .defense = 2500});
+    if (theirs) Duel::GetControl(normal, me);
     Card victim = board.Place(kind == kVictimMine ? me : opponent, LOCATION_MZONE,
                               {.type = TYPE_EFFECT, .attack = 1800, .defense = 0});
     if (kind == kVictimMine) Duel::GetControl(victim, opponent);
@@ -221,7 +236,7 @@ TEST(Magikey, TheXyzBurnsByWhoControlsTheBattlingMonsters) {
     play.Trigger(xyz).ChooseAny().Resolve();
     EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(xyz.GetOverlayCount(), 0);
-    EXPECT_EQ(Duel::GetLP(opponent), 8000 - 700 - 1800);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - (strength - 1800) - 1800);
   }
 }
 
