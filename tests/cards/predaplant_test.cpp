@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -152,29 +153,26 @@ TEST(Predaplant, TheGrowerEquipsNoPreyThatMovedOnBeforeItsLink) {
 }
 
 // While the grower's link waits, the destroyed monster is banished, or the grower itself is
-// destroyed: nothing is equipped, and the monster stays where it went.
+// destroyed, or banished and returned as a new card: nothing is equipped, and the monster stays
+// where it went.
 TEST(Predaplant, TheGrowerEquipsNothingOnceThePreyOrItselfMovedWhileItsLinkWaits) {
   struct Case {
     const char* what;
-    bool prey_moves;
+    void (*befalls)(Card grower, Card prey);
     Location prey_ends;
   };
-  for (const Case& c : {Case{"prey banished", true, LOCATION_REMOVED},
-                        Case{"grower destroyed", false, LOCATION_GRAVE}}) {
+  for (const Case& c :
+       {Case{"prey banished", [](Card, Card prey) { Duel::Remove(prey, POS_FACEUP, REASON_EFFECT); },
+             LOCATION_REMOVED},
+        Case{"grower destroyed", [](Card grower, Card) { Duel::Destroy(grower, REASON_EFFECT); },
+             LOCATION_GRAVE},
+        Case{"grower banished and returned", [](Card grower, Card) { BanishAndReturn(grower); },
+             LOCATION_GRAVE}}) {
     SCOPED_TRACE(c.what);
     Board board;
     Card grower = board.Place(me, LOCATION_MZONE, kGrower);
     Card prey = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
-    board.Attack(grower, prey)
-        .Trigger(grower)
-        .Meanwhile([&] {
-          if (c.prey_moves) {
-            Duel::Remove(prey, POS_FACEUP, REASON_EFFECT);
-          } else {
-            Duel::Destroy(grower, REASON_EFFECT);
-          }
-        })
-        .Resolve();
+    board.Attack(grower, prey).Trigger(grower).Meanwhile([&] { c.befalls(grower, prey); }).Resolve();
     EXPECT_TRUE(prey.IsLocation(c.prey_ends));
     EXPECT_FALSE(prey.GetEquipTarget());
   }

@@ -32,9 +32,10 @@ static void equip(Card c, Effect e, Player tp, Card other) {
 }
 
 static void eqop(const Call& call) {
+  Card c = step::RelatedSelf(call);
   Card bc = step::RelatedTarget(call);
-  if (!bc || !bc.IsMonsterCard() || !bc.IsFaceup()) return;
-  equip(call.Handler(), call.e, call.tp, bc);
+  if (!c || !bc || !bc.IsMonsterCard() || !bc.IsFaceup()) return;
+  equip(c, call.e, call.tp, bc);
 }
 
 static bool destg(const Call& call) {
