@@ -269,6 +269,24 @@ TEST(Predaplant, TheBanisherTakesAttackFromWhatItBattles) {
   direct.Attack(alone).NeverOffering(alone).Resolve();
 }
 
+// Banished and returned while its link waits, it is a new card: the attacker still loses 1000, and
+// the banisher gains nothing.
+TEST(Predaplant, TheBanisherGainsNoAttackOnceItCameBackWhileItsLinkWaits) {
+  Board board({.turn_player = opponent});
+  Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  int attack = banisher.GetAttack();
+  board.Attack(attacker, banisher)
+      .By(me)
+      .Trigger(banisher)
+      .Meanwhile([&] { BanishAndReturn(banisher); })
+      .By(opponent)
+      .No()  // no attack on the replay
+      .Resolve();
+  EXPECT_EQ(attacker.GetAttack(), 2000);
+  EXPECT_EQ(banisher.GetAttack(), attack);
+}
+
 // Attacked by a monster whose own trigger sends it away as its cost before the banisher's link is
 // activated: the battle still names it, but neither it nor the banisher changes ATK.
 TEST(Predaplant, TheBanisherTakesNoAttackFromAnAttackerThatLeftBeforeItsLink) {
