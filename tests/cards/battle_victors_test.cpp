@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -118,6 +119,30 @@ TEST(BattleVictors, TheVictimChangesSidesUnlessItLeftTheGraveyard) {
       .Meanwhile([&] { filled.Fill(me, LOCATION_MZONE, 4); })
       .Resolve();
   EXPECT_TRUE(filled.prey.IsLocation(LOCATION_GRAVE));
+}
+
+// While the link waits, this card goes to the hand, is turned face-down, or is banished and returned
+// (a new card): the victim stays in the Graveyard. Turned face-down and up again, it is still the
+// card that the link holds, and the victim comes.
+TEST(BattleVictors, TheVictimChangesSidesOnlyWhileThisCardIsStillThereFaceUp) {
+  struct Case {
+    const char* what;
+    void (*befalls)(Card);
+    bool summons;
+  };
+  for (const Case& c : {
+           Case{"sent to the hand", [](Card card) { Duel::SendtoHand(card, REASON_EFFECT); }, false},
+           Case{"turned face-down",
+                [](Card card) { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); }, false},
+           Case{"banished and returned", BanishAndReturn, false},
+           Case{"turned face-down and up", TurnFaceDownAndUp, true},
+       }) {
+    SCOPED_TRACE(c.what);
+    Victory duel(13386503);
+    duel.Win().Trigger(duel.card).Meanwhile([&] { c.befalls(duel.card); }).Resolve();
+    EXPECT_EQ(duel.prey.IsLocation(LOCATION_GRAVE), !c.summons);
+    EXPECT_EQ(duel.prey.IsInMainMZone(me), c.summons);
+  }
 }
 
 // The victim that its own trigger's cost banished, as the link before or after this card's, or that
