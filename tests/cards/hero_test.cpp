@@ -2582,6 +2582,33 @@ TEST(HeroSpells, TheOpponentsCopiesAnswerForTheirOwnPlayer) {
   EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
 }
 
+// The monsters to call are gathered as the trap resolves: one of them banished from the
+// Graveyard meanwhile stays there, and another Destiny HERO destroyed meanwhile comes too.
+TEST(HeroSpells, TheDestinyRevivalCallsWhatIsEligibleAsItResolves) {
+  for (bool banished : {true, false}) {
+    SCOPED_TRACE(banished);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kDestinyRevival);
+    Card earlier = board.Place(me, LOCATION_MZONE, kDestiny);
+    Card mine = board.Place(me, LOCATION_MZONE, kDestiny);
+    Card later = board.Place(me, LOCATION_MZONE, kDestiny);
+    board.Destroy(me, earlier).Resolve();
+    board.Destroy(opponent, mine)
+        .Respond(trap)
+        .Meanwhile([&] {
+          if (banished) {
+            Duel::Remove(earlier, POS_FACEUP, REASON_EFFECT);
+          } else {
+            Duel::Destroy(later, REASON_EFFECT);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(earlier.IsLocation(LOCATION_MZONE), !banished);
+    EXPECT_TRUE(later.IsLocation(LOCATION_MZONE));
+  }
+}
+
 // All or nothing: two to call with one free zone, or two under CARD_BLUEEYES_SPIRIT, call none.
 TEST(HeroSpells, TheDestinyRevivalSummonsAllOrNone) {
   for (bool one_at_a_time : {false, true}) {
@@ -2858,6 +2885,31 @@ TEST(HeroSpells, TheHandGambleAnswersMyElementalHeroThatMovedOnFirst) {
   ASSERT_TRUE(defender.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(hero.IsLocation(LOCATION_MZONE));
   EXPECT_FALSE(attacker.IsOnField());
+}
+
+// The fallen Elemental HERO is not asked for again as the trap resolves: banished from the
+// Graveyard meanwhile, the gamble is played all the same. Two copies chained each play it: the
+// later link destroys the attacker, the earlier finds no monster to destroy, and each summons.
+TEST(HeroSpells, TheHandGamblePlaysWhateverBefellTheFallenHero) {
+  for (bool two_copies : {false, true}) {
+    SCOPED_TRACE(two_copies);
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kHandGamble);
+    Card second = board.Place(me, LOCATION_SZONE, kHandGamble);
+    Group heroes = board.Fill(me, LOCATION_HAND, 2, kElemental);
+    Card defender = board.Place(me, LOCATION_MZONE, kElemental);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    Play play = board.Attack(attacker, defender).Respond(trap);
+    if (two_copies) {
+      play.Respond(second).Resolve();
+    } else {
+      play.Meanwhile([&] { Duel::Remove(defender, POS_FACEUP, REASON_EFFECT); }).Resolve();
+    }
+    EXPECT_FALSE(attacker.IsOnField());
+    EXPECT_EQ(Duel::GetMatchingGroupCount(
+                  Own(me, LOCATION_MZONE).Where([&](Card c) { return heroes.IsContains(c); })),
+              two_copies ? 2 : 1);
+  }
 }
 
 // Four named cards leave the Graveyard for an Elemental HERO Normal Monster from the Deck, and such

@@ -380,6 +380,41 @@ TEST(Lunalight, TheTokenSpellGivesATKToWhatIsStillItsTarget) {
   }
 }
 
+// What befalls the Fusion Monster before the Spell's trigger is activated (its own earlier
+// trigger's cost): turned face-down and up again, it is still the face-up Fusion Monster that its
+// player Fusion Summoned and is targeted; taken, it is no longer the player's; banished and
+// returned, it is a new card. Once targeted, only its face and its tie to the link are asked: one
+// that is no longer a Fusion Monster as the link resolves still gains.
+TEST(Lunalight, TheTokenSpellTargetsWhatIsStillItsPlayersFusionAndKeepsIt) {
+  struct Case {
+    WhileItWaits before;
+    bool offered;
+  };
+  for (Case row :
+       {Case{kTurnedFaceDownAndUp, true}, {kTaken, false}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(row.before.what);
+    Board board;
+    Fusing f{board};
+    Card spell = board.Place(me, LOCATION_SZONE, kTokenSpell, {.position = POS_FACEUP});
+    board.MovesItselfOn(f.fusion, EVENT_SPSUMMON_SUCCESS, [row](const Call& call) {
+      if (!call.IsProbe()) row.before.befalls(call.Handler());
+      return true;
+    });
+    Play play = board.Activate(f.poly).Choose(f.materials()).Trigger(f.fusion);
+    if (!row.offered) {
+      play.NoLongerOffering(spell).Resolve();
+      EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), row.before.befalls == TakeIt);
+      continue;
+    }
+    play.Trigger(spell)
+        .Meanwhile([&] { board.Affect(f.fusion, EFFECT_REMOVE_TYPE, TYPE_FUSION); })
+        .Resolve();
+    ASSERT_FALSE(f.fusion.IsType(TYPE_FUSION));
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_MZONE), 1);
+    EXPECT_EQ(f.fusion.GetAttack(), 3000 + 500);
+  }
+}
+
 // Two copies answer one Fusion Summon: each link gives its token and counts the opponent's
 // monsters as it resolves.
 TEST(Lunalight, TwoTokenSpellsEachCountAsTheirLinkResolves) {

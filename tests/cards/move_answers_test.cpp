@@ -249,6 +249,31 @@ TEST(MoveAnswers, HeirSummonsFromTheHandTooDespiteSummoningConditions) {
   EXPECT_TRUE(risen.IsOnField());
 }
 
+// What the heir answered is not asked for again as it resolves: the fallen card banished from the
+// Graveyard meanwhile, it still comes. Two copies chained each bring one.
+TEST(MoveAnswers, HeirRisesWhateverBefellTheFallenCard) {
+  for (bool two_copies : {false, true}) {
+    SCOPED_TRACE(two_copies);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kHeir);
+    Card second = board.Place(me, LOCATION_SZONE, kHeir);
+    Card fallen = board.Place(me, LOCATION_MZONE, kFallen);
+    Group risen = Group::FromCards(
+        {board.Place(me, LOCATION_DECK, kRisen), board.Place(me, LOCATION_DECK, kRisen)});
+    Play play = board.Destroy(opponent, fallen).By(me).Respond(trap);
+    if (two_copies) {
+      play.Respond(second).Choose(risen[0]).Resolve();
+    } else {
+      play.Meanwhile([&] { Duel::Remove(fallen, POS_FACEUP, REASON_EFFECT); })
+          .Choose(risen[0])
+          .Resolve();
+    }
+    EXPECT_EQ(Duel::GetMatchingGroupCount(
+                  Own(me, LOCATION_MZONE).Where([&](Card c) { return risen.IsContains(c); })),
+              two_copies ? 2 : 1);
+  }
+}
+
 TEST(MoveAnswers, ReviveReturnsAMonsterDestroyedByAnEffect) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kRevive);
@@ -331,6 +356,34 @@ TEST(MoveAnswers, WeakestIsDestroyedAndBothTakeHalfItsAttack) {
   // Half of an odd ATK is rounded up, as every halving is.
   EXPECT_EQ(Duel::GetLP(me), 7249);
   EXPECT_EQ(Duel::GetLP(opponent), 7249);
+}
+
+// The weakest face-up monster is the one of the resolution: one weakened meanwhile is destroyed
+// for half of its ATK then, and one turned face-down meanwhile is passed over.
+TEST(MoveAnswers, WeakestIsTheWeakestAsItResolves) {
+  for (bool weakened : {true, false}) {
+    SCOPED_TRACE(weakened);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kWeakest);
+    Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+    Card weak = board.Place(me, LOCATION_MZONE, {.attack = 1200});
+    Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+    board.Destroy(opponent, mine)
+        .By(me)
+        .Respond(trap)
+        .Meanwhile([&] {
+          if (weakened) {
+            board.Affect(strong, EFFECT_UPDATE_ATTACK, -1000);
+          } else {
+            Duel::ChangePosition(weak, POS_FACEDOWN_DEFENSE);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(strong.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(weak.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(me), 8000 - (weakened ? 400 : 900));
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - (weakened ? 400 : 900));
+  }
 }
 
 TEST(MoveAnswers, WeakestLetsMeChooseAmongTies) {

@@ -469,6 +469,40 @@ TEST(Pendulums, AWonBattleRecoversAPendulumMonster) {
   EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
 }
 
+// While the recovery waits, only its target is asked again, as a target still related: a target
+// no longer a Pendulum monster, or this card banished and returned, changes nothing; a target
+// banished and put back in the Graveyard is a new card and stays there.
+TEST(Pendulums, TheRecoveryAsksOnlyThatItsTargetIsStillRelated) {
+  enum class Meanwhile { kTargetNoLongerPendulum, kThisCardBanishedAndReturned, kTargetMovedOn };
+  for (Meanwhile meanwhile : {Meanwhile::kTargetNoLongerPendulum,
+                              Meanwhile::kThisCardBanishedAndReturned, Meanwhile::kTargetMovedOn}) {
+    SCOPED_TRACE(static_cast<int>(meanwhile));
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, 13760677);
+    Card wanted = board.Place(me, LOCATION_GRAVE, OfLevel(4));
+    Card victim = board.Place(opponent, LOCATION_MZONE);
+    board.Attack(card, victim)
+        .Trigger(card)
+        .Meanwhile([&] {
+          switch (meanwhile) {
+            case Meanwhile::kTargetNoLongerPendulum:
+              board.Affect(wanted, EFFECT_REMOVE_TYPE, TYPE_PENDULUM);
+              ASSERT_FALSE(wanted.IsType(TYPE_PENDULUM));
+              break;
+            case Meanwhile::kThisCardBanishedAndReturned:
+              BanishAndReturn(card);
+              break;
+            case Meanwhile::kTargetMovedOn:
+              Duel::Remove(wanted, POS_FACEUP, REASON_EFFECT);
+              Duel::SendtoGrave(wanted, REASON_EFFECT);
+              break;
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(wanted.IsLocation(LOCATION_HAND), meanwhile != Meanwhile::kTargetMovedOn);
+  }
+}
+
 TEST(Pendulums, TheScaleDifferenceDecidesWhichLevelsAreSearched) {
   for (int difference : {1, 3, 4, 6}) {
     SCOPED_TRACE(difference);

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -253,6 +256,36 @@ TEST(YangZing, TheWyrmSummonAnswersADestructionWithItsOwnAttributes) {
     EXPECT_TRUE(light.IsLocation(LOCATION_MZONE)) << static_cast<int>(then);
     EXPECT_TRUE(!equip || equip.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(dark.IsLocation(LOCATION_GRAVE), then == Then::kADarkMonster);
+  }
+}
+
+// The Wyrm summon asks nothing more of its card or of the destroyed monster as it resolves: the
+// Synchro turned face-down and up, taken or banished and returned, or the destroyed monster
+// banished from the Graveyard, the Wyrm of that monster's attribute still comes to its player.
+TEST(YangZing, TheWyrmSummonComesWhateverBefellItsCardOrTheDestroyedMonster) {
+  struct Case {
+    const char* what;
+    std::function<void(Card synchro, Card destroyed)> befalls;
+  };
+  for (const Case& row :
+       {Case{"synchro turned face-down and up",
+             [](Card synchro, Card) { TurnFaceDownAndUp(synchro); }},
+        {"synchro taken", [](Card synchro, Card) { TakeIt(synchro); }},
+        {"synchro banished and returned", [](Card synchro, Card) { BanishAndReturn(synchro); }},
+        {"destroyed monster banished",
+         [](Card, Card destroyed) { Duel::Remove(destroyed, POS_FACEUP, REASON_EFFECT); }}}) {
+    SCOPED_TRACE(row.what);
+    Board board;
+    Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+    Card water = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .race = RACE_WYRM});
+    board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .race = RACE_WYRM});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+    board.Destroy(me, theirs)
+        .Trigger(synchro)
+        .Meanwhile([&] { row.befalls(synchro, theirs); })
+        .Resolve();
+    EXPECT_TRUE(water.IsLocation(LOCATION_MZONE) && water.IsControler(me));
+    EXPECT_TRUE(water.IsPosition(POS_FACEUP_DEFENSE));
   }
 }
 
