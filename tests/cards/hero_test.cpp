@@ -2852,6 +2852,18 @@ TEST(HeroSpells, TheHandGambleDestroysAndSummonsThePickedElementalHero) {
   }
 }
 
+// The player, not the opponent, picks which of the opponent's monsters is destroyed.
+TEST(HeroSpells, TheHandGamblesPlayerPicksTheMonsterToDestroy) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kHandGamble);
+  board.Place(me, LOCATION_HAND, kElemental);
+  Card picked = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  Card spared = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  LoseAnElemental(board, trap).Choose(picked).Resolve();
+  EXPECT_TRUE(picked.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(spared.IsOnField());
+}
+
 TEST(HeroSpells, TheHandGambleDoesNothingForAnotherPickedCard) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kHandGamble);

@@ -245,7 +245,13 @@ TEST(MoveAnswers, HeirSummonsFromTheHandTooDespiteSummoningConditions) {
   Card fallen = board.Place(me, LOCATION_MZONE, kFallen);
   Card risen = board.Place(me, LOCATION_HAND, kRisen);
   risen.AddCannotBeSpecialSummoned();
-  board.Destroy(opponent, fallen).By(me).Respond(trap).Resolve();
+  board.Destroy(opponent, fallen)
+      .By(me)
+      .Respond(trap)
+      .Inspect([] {
+        ExpectDeclaredFrom(1, CATEGORY_SPECIAL_SUMMON, 1, PLAYER_0, LOCATION_DECK | LOCATION_HAND);
+      })
+      .Resolve();
   EXPECT_TRUE(risen.IsOnField());
 }
 
