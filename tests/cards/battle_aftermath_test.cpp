@@ -341,6 +341,23 @@ TEST(BattleAftermath, ExcavatedMonstersDealDamageUntilASpell) {
   EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst().GetType(), TYPE_SPELL);
 }
 
+// The monster I controlled and the opponent owns deals the hit and banishes itself by its own
+// trigger's cost before the trap could answer: it was still mine as it dealt the damage, and the
+// excavation is offered.
+TEST(BattleAftermath, TheExcavationAnswersMyHitterThatMovedOnFirst) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kExcavation);
+  board.Place(me, LOCATION_HAND);
+  board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+  board.Place(me, LOCATION_DECK);
+  Card hitter =
+      board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 1000}, {.owner = opponent});
+  board.BanishesItselfOn(hitter, EVENT_BATTLE_DAMAGE);
+  board.Attack(hitter).Trigger(hitter).Respond(trap).Resolve();
+  ASSERT_TRUE(hitter.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1000 - 500);
+}
+
 TEST(BattleAftermath, TheExcavationStopsWithTheDeckAndComesOncePerTurn) {
   Board board({.deck = 0});
   Card trap = board.Place(me, LOCATION_SZONE, kExcavation);

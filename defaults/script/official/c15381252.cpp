@@ -9,8 +9,12 @@ namespace c15381252 {
 
 constexpr Passcode id = 15381252;
 
+// The monster that dealt the damage is kept as it dealt it: one that has moved on since (banished
+// by an earlier link's cost, say) still counts as the player's monster, as it hit.
+static bool dealt_by_yours(Card c, Player tp) { return c.IsControler(tp); }
+
 static bool condition(const Call& call) {
-  return call.ep == call.Opponent() && call.eg.GetFirst().IsControler(call.tp) && call.ev <= 1500 &&
+  return call.ep == call.Opponent() && step::CountKeptEventCards(call) > 0 && call.ev <= 1500 &&
          !Duel::GetAttackTarget();
 }
 
@@ -44,14 +48,15 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_BATTLE_DAMAGE)
-      .SetCategory(CATEGORY_DECKDES)
-      .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
-      .SetCondition(condition)
-      .SetCost(cost)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect excavation = Activation(c, EVENT_BATTLE_DAMAGE)
+                          .SetCategory(CATEGORY_DECKDES)
+                          .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
+                          .SetCondition(condition)
+                          .SetCost(cost)
+                          .SetTarget(target)
+                          .SetOperation(activate)
+                          .Register();
+  step::KeepEventCardsFor(excavation, dealt_by_yours);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
