@@ -619,6 +619,35 @@ TEST(MoveAnswers, TheLeavingAnswersCountACardThatMovedOnFirst) {
   }
 }
 
+// Under the rules that let an event be answered after a chain has resolved in its window, the
+// destroyed card banished from the Graveyard by that first chain still counts as it left.
+TEST(MoveAnswers, TheAnswersCountACardThatAnEarlierChainMovedOn) {
+  for (Passcode code : {kHeir, kWeakest}) {
+    SCOPED_TRACE(code);
+    Board board({.mode = DUEL_MODE_GOAT});
+    Card trap = board.Place(me, LOCATION_SZONE, code);
+    Card risen = board.Place(me, LOCATION_DECK, kRisen);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+    Card left = code == kHeir ? board.Place(me, LOCATION_MZONE, kFallen)
+                              : board.Place(me, LOCATION_MZONE, {.attack = 2000});
+    Card remover = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+    Activation(remover)
+        .SetOperation([left](const Call&) { Duel::Remove(left, POS_FACEUP, REASON_EFFECT); })
+        .Register();
+    board.Destroy(opponent, left)
+        .By(me)
+        .RespondWhen([left] { return left.IsLocation(LOCATION_GRAVE); }, remover)
+        .RespondWhen([left] { return left.IsLocation(LOCATION_REMOVED); }, trap)
+        .Resolve();
+    ASSERT_TRUE(left.IsLocation(LOCATION_REMOVED));
+    if (code == kHeir) {
+      EXPECT_TRUE(risen.IsOnField());
+    } else {
+      EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+    }
+  }
+}
+
 // In one resolution the answered card moves on again and a later move of the same kind follows
 // that the trap does not answer: the trap still answers the first move, as it was.
 TEST(MoveAnswers, TheDelayedAnswersFindTheirMoveBehindALaterOne) {
