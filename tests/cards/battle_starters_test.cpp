@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -474,6 +475,31 @@ TEST(BattleStarters, TheReflectionBurnsAndThenDestroysItself) {
   Attacked a(kReflect, POS_FACEUP_DEFENSE, {.attack = 1000});
   a.board.Attack(a.attacker, a.mine).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
+// What befalls the attacked card while its burn waits: turned face-down and up again, it is still
+// the card of the battle, and it burns and then destroys itself; taken, it still burns, but the
+// battle of an attacker and a target of one side comes to no damage calculation, after which it
+// would destroy itself; banished and returned, it is a new card outside the battle, and nothing
+// happens.
+TEST(BattleStarters, TheReflectionBurnsOnlyForTheCardStillInItsBattle) {
+  struct Case {
+    WhileItWaits meanwhile;
+    bool burns;
+    bool destroyed;
+  };
+  for (Case row : {Case{kTurnedFaceDownAndUp, true, true},
+                   {kTaken, true, false},
+                   {kBanishedAndReturned, false, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Attacked a(kReflect, POS_FACEUP_ATTACK, {.attack = 1000});
+    a.board.Attack(a.attacker, a.mine)
+        .Forced(a.mine, 0)
+        .Meanwhile([&] { row.meanwhile.befalls(a.mine); })
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent) <= 8000 - 1000, row.burns);
+    EXPECT_EQ(a.mine.IsLocation(LOCATION_GRAVE), row.destroyed);
+  }
 }
 
 // The damage is the attacker's ATK at resolution, raised in answer to the trigger.

@@ -21,14 +21,14 @@ static bool damtg(const Call& call) {
 
 static void damop(const Call& call) {
   Player player = Duel::GetChainInfo().target_player;
+  // Only for the card that was attacked, still in its battle: one that has left the field since,
+  // even to come back, is a new card that battles nothing.
+  Card c = step::RelatedSelf(call);
   Card attacker = Duel::GetAttacker();
-  if (!attacker || !attacker.IsRelateToBattle()) return;
+  if (!c || !c.IsRelateToBattle() || !attacker || !attacker.IsRelateToBattle()) return;
   int before = Duel::GetLP(player);
   Duel::Damage(player, attacker.GetAttack(), REASON_EFFECT);
-  // Only on the card that was attacked: one that has left the field since is a new card, which
-  // this damage does not mark.
-  Card c = step::RelatedSelf(call);
-  if (c && Duel::GetLP(player) < before) {
+  if (Duel::GetLP(player) < before) {
     c.RegisterFlagEffect(id, RESET_EVENT | RESETS_STANDARD | RESET_PHASE | PHASE_DAMAGE);
   }
 }
