@@ -1117,24 +1117,29 @@ TEST(LinkMonsters, ItIsNotOfferedAgainstAnAttackerThatLeftBeforehand) {
   EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
 }
 
-// What befalls the monster it battles while the destruction waits: turned face-down and up again,
-// or taken, it is still in the battle and destroyed; banished and returned, it is a new card
-// outside the battle.
+// What befalls either monster of the battle while the destruction waits: turned face-down and up
+// again, or taken, it is still in the battle and the monster it battles is destroyed; banished and
+// returned, it is a new card outside the battle, and the Link monster no longer battles it.
 TEST(LinkMonsters, ItDestroysOnlyAMonsterStillInItsBattle) {
   struct Case {
     WhileItWaits meanwhile;
+    bool to_the_link;
     bool destroyed;
   };
-  for (Case row :
-       {Case{kTurnedFaceDownAndUp, true}, {kTaken, true}, {kBanishedAndReturned, false}}) {
+  for (Case row : {Case{kTurnedFaceDownAndUp, false, true},
+                   {kTaken, false, true},
+                   {kBanishedAndReturned, false, false},
+                   {kTaken, true, true},
+                   {kBanishedAndReturned, true, false}}) {
     SCOPED_TRACE(row.meanwhile.what);
+    SCOPED_TRACE(row.to_the_link ? "the Link monster" : "the monster it battles");
     Board board;
     Card link = board.Place(me, LOCATION_MZONE, 24487411);
     Card theirs =
         board.Place(opponent, LOCATION_MZONE, {.attack = 3000}, {.position = POS_FACEUP_ATTACK});
     board.Attack(link, theirs)
         .Trigger(link)
-        .Meanwhile([&] { row.meanwhile.befalls(theirs); })
+        .Meanwhile([&] { row.meanwhile.befalls(row.to_the_link ? link : theirs); })
         .Resolve();
     EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE) && theirs.IsReason(REASON_EFFECT), row.destroyed);
   }

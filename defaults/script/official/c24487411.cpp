@@ -14,17 +14,24 @@ static bool declare_destruction(Card c) {
   return true;
 }
 
+// The monster this card battles, while both are still in the battle: the battle's records name
+// its monsters after they have moved on, but a card that has left the field since, even to come
+// back, is another card, and this card no longer battles anything once it has left.
+static Card battled(const Call& call) {
+  Card c = call.Handler();
+  Card bc = c.GetBattleTarget();
+  return c.IsRelateToBattle() && bc && bc.IsRelateToBattle() ? bc : Card();
+}
+
 static bool battletg(const Call& call) {
-  // Only while it is still in the battle: one that has moved on since is another card.
-  Card bc = call.Handler().GetBattleTarget();
-  if (!bc || !bc.IsRelateToBattle()) return !call.IsProbe();
+  Card bc = battled(call);
+  if (!bc) return !call.IsProbe();
   if (call.IsProbe()) return bc.IsFaceup() && !(bc.IsLinkMonster() && bc.IsLinkAbove(3));
   return declare_destruction(bc);
 }
 
 static void battleop(const Call& call) {
-  Card bc = call.Handler().GetBattleTarget();
-  if (bc && bc.IsRelateToBattle()) Duel::Destroy(bc, REASON_EFFECT);
+  if (Card bc = battled(call)) Duel::Destroy(bc, REASON_EFFECT);
 }
 
 static bool descost(const Call& call) {
