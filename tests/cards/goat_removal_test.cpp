@@ -239,11 +239,17 @@ TEST(GoatRemoval, TheSummonAnswerLeavesAMonsterThatCameBackBeforeItCouldAnswer) 
 
 // What befalls the answered monster while the link waits: turned face-down and up, or taken, it is
 // still the face-up monster the link holds, and it is destroyed and banished, after a Normal Summon
-// as after a Special Summon.
+// as after a Special Summon. Banished and returned, it is a new card that the link no longer holds,
+// and no newcomer either, for it was put back, not summoned: it stays.
 TEST(GoatRemoval, TheSummonAnswerTakesTheMonsterItStillHolds) {
-  for (WhileItWaits meanwhile : {kTurnedFaceDownAndUp, kTaken}) {
+  struct Case {
+    WhileItWaits meanwhile;
+    bool taken;
+  };
+  for (Case row :
+       {Case{kTurnedFaceDownAndUp, true}, {kTaken, true}, {kBanishedAndReturned, false}}) {
     for (bool special : {false, true}) {
-      SCOPED_TRACE(meanwhile.what);
+      SCOPED_TRACE(row.meanwhile.what);
       SCOPED_TRACE(special ? "Special Summon" : "Normal Summon");
       Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
       Card trap = board.Place(me, LOCATION_SZONE, kSummonAnswer);
@@ -251,9 +257,10 @@ TEST(GoatRemoval, TheSummonAnswerTakesTheMonsterItStillHolds) {
       (special ? board.SummonByEffect(summoned) : board.Summon(summoned))
           .By(me)
           .Respond(trap)
-          .Meanwhile([&] { meanwhile.befalls(summoned); })
+          .Meanwhile([&] { row.meanwhile.befalls(summoned); })
           .Resolve();
-      EXPECT_TRUE(summoned.IsLocation(LOCATION_REMOVED));
+      EXPECT_EQ(summoned.IsLocation(LOCATION_REMOVED), row.taken);
+      EXPECT_EQ(summoned.IsLocation(LOCATION_MZONE), !row.taken);
     }
   }
 }
