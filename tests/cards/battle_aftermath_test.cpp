@@ -147,6 +147,28 @@ TEST(BattleAftermath, TheGainReadsThePsychicOnTheFieldAndStrikesABorrowedAttacke
   }
 }
 
+// The attacker and my Psychic destroy each other: the battle's event holds both, the attacker
+// first, and only the second is my Psychic. The attacker is no longer in the battle, so there is
+// nothing to strike, whichever of the two the condition reads.
+TEST(BattleAftermath, NoStrikeBackWhenTheAttackerFellToo) {
+  for (Passcode code : {kPsychicDamage, kPsychicGain}) {
+    SCOPED_TRACE(code);
+    Ambush a(code);
+    Card psychic =
+        a.board.Place(me, LOCATION_MZONE, {.race = RACE_PSYCHIC, .level = 4, .attack = 2000});
+    Group destroyed;
+    DuelWatcher(psychic, EVENT_BATTLE_DESTROYED)
+        .SetOperation([&destroyed](const Call& call) { destroyed = call.eg.Clone(); })
+        .RegisterFor(PLAYER_0);
+    a.board.Attack(a.attacker, psychic).NeverOffering(a.trap).Resolve();
+    ASSERT_EQ(destroyed.size(), 2u);
+    EXPECT_EQ(destroyed.GetFirst(), a.attacker);
+    EXPECT_TRUE(a.attacker.IsReason(REASON_BATTLE) && psychic.IsReason(REASON_BATTLE));
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  }
+}
+
 // Two copies chained to one battle: the later link strikes the attacker, and the earlier one,
 // its target gone, gains nothing.
 TEST(BattleAftermath, TwoGainsChainedStrikeTheAttackerOnce) {
