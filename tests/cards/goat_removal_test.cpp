@@ -174,10 +174,13 @@ TEST(GoatRemoval, TheBlackBlastTargetsOnlyItsOwnFaceUpDragon) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 + 100 - 2200);
 }
 
+// Summoned earlier in the turn, a monster that was on the field as the Trap was activated did not
+// arrive while it waited.
 TEST(GoatRemoval, TheSummonAnswerTakesWhatArrivedWhileItWaited) {
   Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kSummonAnswer);
-  Card there = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card there = board.Place(opponent, LOCATION_HAND, {.attack = 2000});
+  board.SummonByEffect(there).Resolve();
   Card summoned = board.Place(opponent, LOCATION_HAND, {.attack = 1500});
   Card arriving = board.Place(opponent, LOCATION_HAND, {.attack = 1500});
   Card hidden = board.Place(opponent, LOCATION_HAND, {.attack = 1500});
