@@ -148,6 +148,27 @@ TEST(HandQuickEffects, TheDrainWeakensNoFacedownMonster) {
   EXPECT_EQ(theirs.GetAttack(), 1800);
 }
 
+// A battling monster taken while the drain waits: the two no longer stand for the player and the
+// opponent, and neither loses its ATK, least of all my DARK monster gone over to the opponent.
+TEST(HandQuickEffects, TheDrainWeakensNoMonsterOnceASideWasTaken) {
+  for (bool mine_taken : {true, false}) {
+    SCOPED_TRACE(mine_taken);
+    Board board;
+    Card c = board.Place(me, LOCATION_HAND, kDarkDrain);
+    Card mine = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK, .attack = 1000});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1800, .defense = 3000},
+                              {.position = POS_FACEUP_DEFENSE});
+    board.Attack(mine, theirs)
+        .Respond(c)
+        .Meanwhile(
+            [&] { Duel::GetControl(mine_taken ? mine : theirs, mine_taken ? opponent : me); })
+        .Resolve();
+    EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(mine.GetAttack(), 1000);
+    EXPECT_EQ(theirs.GetAttack(), 1800);
+  }
+}
+
 TEST(HandQuickEffects, TheDrainNeedsMyDarkMonsterAndAnAttackTarget) {
   for (Attribute attribute : {ATTRIBUTE_LIGHT, ATTRIBUTE_DARK}) {
     Board board;

@@ -30,6 +30,10 @@ static void atkop(const Call& call) {
   Card target = Duel::GetAttackTarget();
   if (!attacker.IsRelateToBattle() || !target || !target.IsRelateToBattle()) return;
   Card opposing = attacker.IsControler(call.tp) ? target : attacker;
+  // A monster taken while this waited leaves no battle of the player's monster against the
+  // opponent's, and the loss goes to neither.
+  Card yours = opposing == target ? attacker : target;
+  if (!yours.IsControler(call.tp) || !opposing.IsControler(call.Opponent())) return;
   if (!opposing.IsFaceup()) return;
   SingleEffect(call.Handler(), EFFECT_UPDATE_ATTACK)
       .SetValue(-opposing.GetAttack())
