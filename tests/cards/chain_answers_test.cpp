@@ -185,6 +185,31 @@ TEST(ChainAnswers, ADestroyedSpellBurnsItsPlayerAndStillResolves) {
   }
 }
 
+// While the answer waits: the Spell taken back to the hand is no longer the one activated, and
+// nothing is destroyed nor burnt (the Spell still resolves); the answering monster taken by the Spell's player still destroys
+// the Spell for its own player, and the Spell's player takes the damage.
+TEST(ChainAnswers, TheSpellBurnerWhileItWaits) {
+  for (bool spell_moved : {true, false}) {
+    SCOPED_TRACE(spell_moved);
+    Board board;
+    Card answer = board.Place(me, LOCATION_MZONE, 15175429);
+    Bait bait(board, opponent, TYPE_SPELL);
+    board.Activate(bait.card)
+        .Respond(answer)
+        .Meanwhile([&] {
+          if (spell_moved) {
+            Duel::SendtoHand(bait.card, REASON_EFFECT);
+          } else {
+            Undergo(answer, Disturbance::kTaken);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(bait.card.IsLocation(LOCATION_HAND), spell_moved);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 + kGain - (spell_moved ? 0 : 800));
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
+}
+
 TEST(ChainAnswers, EitherPlayersTrapCardLetsItReturn) {
   for (auto [by, type, answered] :
        {Activated{opponent, TYPE_TRAP, true}, {me, TYPE_TRAP, true}, {me, TYPE_SPELL, false}}) {
