@@ -76,6 +76,31 @@ TEST(Worm, TheDrawerDrawsWhenAttackedAndDiscardsWhenItLeaves) {
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
 }
 
+// The draw reads again, as it resolves, that it was flipped by the attack in the Damage Step: the
+// attacker banished meanwhile leaves the battle's records naming it as attacked, and it draws; taken
+// by the opponent meanwhile, it is still its activating player who draws.
+TEST(Worm, TheDrawerWhileItsFlipWaits) {
+  for (bool taken : {false, true}) {
+    SCOPED_TRACE(taken);
+    Board board({.turn_player = opponent});
+    Card drawer = board.Place(me, LOCATION_MZONE, kDrawer, kSet);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+    int mine = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+    int theirs = Duel::GetFieldGroupCount(opponent, LOCATION_HAND);
+    board.Attack(attacker, drawer)
+        .Meanwhile([&] {
+          if (taken) {
+            Undergo(drawer, Disturbance::kTaken);
+          } else {
+            Duel::Remove(attacker, POS_FACEUP, REASON_EFFECT);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), mine + 1);
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), theirs);
+  }
+}
+
 // One Worm Reptile serves as its whole Tribute; its destruction Tributes a Worm Reptile, itself
 // too, as often as there are some.
 TEST(Worm, TheTributerTakesOneReptileForItsSummonAndItsEffect) {
