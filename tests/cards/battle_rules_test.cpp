@@ -85,6 +85,22 @@ TEST(BattleRules, ABattledMonsterKeepsItsPositionAfterTheAttackerIsGone) {
   EXPECT_TRUE(board.CanReposition(walls[1]));
 }
 
+// The monster it battled keeps its position rule while it stays face-up on the field, taken by its
+// opponent too; turned face-down and back, it is free again.
+TEST(BattleRules, TheBattledMonstersPositionRuleWhileItStays) {
+  for (Disturbance way : {Disturbance::kTaken, Disturbance::kTurnedAndBack}) {
+    Board board;
+    Card attacker = board.Place(me, LOCATION_MZONE, 12296376);
+    Card wall =
+        board.Place(opponent, LOCATION_MZONE, {.defense = 2000}, {.position = POS_FACEUP_DEFENSE});
+    board.Attack(attacker, wall).Resolve();
+    board.Do(me, [&](const Call&) { Undergo(wall, way); }).Resolve();
+    board.EndTurn().Resolve();
+    if (way == Disturbance::kTaken) board.EndTurn().Resolve();
+    EXPECT_EQ(board.CanReposition(wall), way == Disturbance::kTurnedAndBack);
+  }
+}
+
 TEST(BattleRules, TheListedCardsAreHelpedOnlyOnTheOwnSide) {
   Board board;
   board.Place(me, LOCATION_MZONE, 14512825);
