@@ -78,6 +78,30 @@ TEST(AllyOfJustice, TheFighterGainsInTheDamageStepAgainstALightMonster) {
   }
 }
 
+// The LIGHT monster banished in the Damage Step is still named by the battle's records, but the
+// fighter battles it no more and gains nothing from it.
+TEST(AllyOfJustice, TheFighterGainsNothingFromALightMonsterThatLeftTheBattle) {
+  for (bool attacks : {true, false}) {
+    SCOPED_TRACE(attacks);
+    Board board({.turn_player = attacks ? me : opponent});
+    Card fighter = board.Place(me, LOCATION_MZONE, kFighter);
+    Card other = board.Place(opponent, LOCATION_MZONE, kLight);
+    Card quick = board.PlaceQuick(me, TYPE_TRAP, action::Recover(100), EFFECT_FLAG_DAMAGE_STEP);
+    int during = 0, after = 0;
+    Play play = attacks ? board.Attack(fighter, other) : board.Attack(other, fighter);
+    play.By(me)
+        .RespondWhen([] { return Duel::GetCurrentPhase() == PHASE_DAMAGE; }, quick)
+        .Meanwhile([&] {
+          during = fighter.GetAttack();
+          Duel::Remove(other, POS_FACEUP, REASON_EFFECT);
+          after = fighter.GetAttack();
+        })
+        .Resolve();
+    EXPECT_EQ(during, 1200 + 200);
+    EXPECT_EQ(after, 1200);
+  }
+}
+
 TEST(AllyOfJustice, TheSlayerDestroysAFaceUpBattleOpponentThatIsNotDark) {
   struct Case {
     bool attacks;

@@ -10,8 +10,12 @@ static bool atkcon(Effect e) {
   if (phase != PHASE_DAMAGE && phase != PHASE_DAMAGE_CAL) return false;
   Card c = e.GetHandler();
   Card attacker = Duel::GetAttacker(), target = Duel::GetAttackTarget();
-  if (attacker == c) return target && target.IsFaceup() && target.IsAttribute(ATTRIBUTE_LIGHT);
-  return target == c && attacker.IsAttribute(ATTRIBUTE_LIGHT);
+  // The battle's records still name a monster that has left it; this card battles that one no more.
+  if (attacker == c) {
+    return target && target.IsRelateToBattle() && target.IsFaceup() &&
+           target.IsAttribute(ATTRIBUTE_LIGHT);
+  }
+  return target == c && attacker.IsRelateToBattle() && attacker.IsAttribute(ATTRIBUTE_LIGHT);
 }
 
 static void initial_effect(Card c) {
