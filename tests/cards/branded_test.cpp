@@ -835,6 +835,31 @@ TEST(Branded, TheSummonBoostDoublesASpellFusionSummonedMonsterThatThenOnlyAttack
   EXPECT_EQ(other.GetAttack(), 1200) << "the Spell has left";
 }
 
+// A Fusion Monster that left the field before the boost could be activated, or left it and came
+// back, is no longer the one that was summoned: it is not targeted where it now lies.
+TEST(Branded, TheSummonBoostLeavesAFusionMonsterThatMovedOnBeforeItCame) {
+  for (bool back : {false, true}) {
+    Board board;
+    Card boost = board.Place(me, LOCATION_SZONE, kSummonBoost, {.position = POS_FACEUP});
+    Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 1200});
+    board
+        .Do(me,
+            [fusion, back](const Call& call) {
+              Duel::SpecialSummon(fusion, call.tp,
+                                  {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true});
+              Duel::BreakEffect();
+              if (back) {
+                Undergo(fusion, Disturbance::kPutBack);
+              } else {
+                Duel::SendtoGrave(fusion, REASON_EFFECT);
+              }
+            })
+        .NeverOffering(boost)
+        .Resolve();
+    EXPECT_EQ(fusion.GetAttack(), 1200) << back;
+  }
+}
+
 TEST(Branded, TheSummonBoostIgnoresTwoAtOnceAndSummonsByATrap) {
   Board board;
   board.Place(me, LOCATION_SZONE, kSummonBoost, {.position = POS_FACEUP});

@@ -16,6 +16,12 @@ static bool summonedbyspell(const Call& call, bool (Card::*kind)() const) {
   return monster.IsFaceup() && (monster.*kind)() && monster.IsSummonPlayer(call.tp);
 }
 
+// The Fusion Monster is kept as it was summoned: one that has moved on since is no longer it.
+static bool atkcon(const Call& call) {
+  return summonedbyspell(call, &Card::IsFusionMonster) &&
+         step::KeepEventCards(call, [](Card) { return true; });
+}
+
 static bool tgtg(const Call& call) {
   if (call.IsProbe()) return Duel::GetFieldGroupCount(call.tp, LOCATION_EXTRA, LOCATION_EXTRA) > 0;
   Duel::SetOperationInfo(CATEGORY_TOGRAVE, CardsFrom(1, PLAYER_ALL, LOCATION_EXTRA));
@@ -44,8 +50,8 @@ static void tgop(const Call& call) {
 
 static bool atktg(const Call& call) {
   if (call.chkc) return false;
-  Card monster = call.eg.GetFirst();
-  if (call.IsProbe()) return monster.IsCanBeEffectTarget(call.e);
+  Card monster = step::KeptEventCards(call, call.eg).GetFirst();
+  if (call.IsProbe()) return monster && monster.IsCanBeEffectTarget(call.e);
   Duel::SetTargetCard(monster);
   Duel::SetOperationInfo(CATEGORY_ATKCHANGE, TheCards(monster));
   return true;
@@ -84,7 +90,7 @@ static void initial_effect(Card c) {
       .SetCategory(CATEGORY_ATKCHANGE)
       .AddProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_CARD_TARGET)
       .SetCountLimit(1, {id, 1})
-      .SetCondition([](const Call& call) { return summonedbyspell(call, &Card::IsFusionMonster); })
+      .SetCondition(atkcon)
       .SetTarget(atktg)
       .SetOperation(atkop)
       .Register();
