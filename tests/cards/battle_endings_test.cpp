@@ -126,6 +126,28 @@ TEST(BattleEndings, TheAttackerGoesBackUnlessItWasDestroyed) {
   }
 }
 
+// The attacker that the battle's end puts back is the one still in the battle as the link
+// resolves: turned face-down and back, or taken, it still is; banished and returned, it is a new
+// card and stays.
+TEST(BattleEndings, TheDeckReturnerPutsBackOnlyAnAttackerStillInTheBattle) {
+  struct Case {
+    Disturbance way;
+    Location attacker_ends;
+  };
+  for (const Case& row : {Case{Disturbance::kTurnedAndBack, LOCATION_DECK},
+                          Case{Disturbance::kTaken, LOCATION_DECK},
+                          Case{Disturbance::kPutBack, LOCATION_MZONE}}) {
+    Board board({.turn_player = opponent});
+    Card card = board.Place(me, LOCATION_MZONE, kBackToDeck, kDefending);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    board.Attack(foe, card).Meanwhile([foe, row] { Undergo(foe, row.way); }).Resolve();
+    EXPECT_TRUE(foe.IsLocation(row.attacker_ends)) << static_cast<int>(row.way);
+    if (row.attacker_ends == LOCATION_DECK) {
+      EXPECT_EQ(Duel::GetDecktopGroup(opponent, 1).GetFirst(), foe);
+    }
+  }
+}
+
 TEST(BattleEndings, TheAttackingCardsLeaveTheirOwnAttackersAlone) {
   for (Passcode code : {kBackToHand, kBackToDeck}) {
     Board board;
