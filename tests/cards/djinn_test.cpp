@@ -82,6 +82,28 @@ TEST(Djinn, TheDoublerDoublesAnAttackingDjinnXyzBeforeDamage) {
   }
 }
 
+// The attacker is read again as the link resolves: turned face-down and back, or taken, it is still
+// the monster in the battle; banished and returned, it is a new card that gets nothing.
+TEST(Djinn, TheDoublerDoublesOnlyAnAttackerStillInTheBattle) {
+  struct Case {
+    Disturbance way;
+    int attack;
+  };
+  for (const Case& row : {Case{Disturbance::kTurnedAndBack, 2000}, Case{Disturbance::kTaken, 2000},
+                          Case{Disturbance::kPutBack, 1000}}) {
+    Board board;
+    Card doubler = XyzWith(board, me, kDoubler, 1);
+    Card attacker = board.Place(me, LOCATION_MZONE, kDjinnXyz);
+    Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 3000},
+                              {.position = POS_FACEUP_DEFENSE});
+    board.Attack(attacker, target)
+        .RespondWhen([] { return Duel::IsDamageStep(); }, doubler)
+        .Meanwhile([attacker, row] { Undergo(attacker, row.way); })
+        .Resolve();
+    EXPECT_EQ(attacker.GetAttack(), row.attack) << static_cast<int>(row.way);
+  }
+}
+
 TEST(Djinn, TheDoublerIsOncePerTurn) {
   Board board;
   Card doubler = XyzWith(board, me, kDoubler, 2);
