@@ -118,6 +118,21 @@ TEST(AttackAnswers, TheWallIsSummonedWithoutTheAttackWhenTheAttackerIsGone) {
   EXPECT_TRUE(a.trap.IsType(TYPE_TRAP));
 }
 
+// An attacker banished and returned while the Wall's link waits is a new card, which no longer
+// attacks: nothing draws it onto the Wall.
+TEST(AttackAnswers, TheWallDrawsNoAttackFromAnAttackerThatCameBack) {
+  Ambush a(kLifeWall, {.attack = 3500});
+  Duel::SetLP(me, 3000);
+  a.board.Attack(a.attacker)
+      .Respond(a.trap)
+      .Meanwhile([&] { Undergo(a.attacker, Disturbance::kPutBack); })
+      .Resolve();
+  EXPECT_TRUE(a.trap.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(a.attacker.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(me), 3000);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 TEST(AttackAnswers, TheWallThatLeftTheFieldStaysAway) {
   Ambush a(kLifeWall, {.attack = 3500});
   Duel::SetLP(me, 3000);
@@ -127,6 +142,30 @@ TEST(AttackAnswers, TheWallThatLeftTheFieldStaysAway) {
       .Resolve();
   EXPECT_TRUE(a.trap.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 0);
+}
+
+// The attacker returns to its owner's hand as the cost of its own trigger before the Trap is
+// activated: whose attack it was, and whether its ATK reached the Life Points, is as it was
+// declared. The opponent's attack still lets me summon the Wall, which no attack is left to
+// meet; my own attack does not offer it, though the attacker is now in the opponent's hand.
+TEST(AttackAnswers, TheWallReadsAnAttackerThatLeftBeforehandAsItAttacked) {
+  for (Player attacking : {me, opponent}) {
+    SCOPED_TRACE(attacking == me ? "mine" : "theirs");
+    Board board({.turn_player = attacking});
+    Card attacker =
+        board.Place(attacking, LOCATION_MZONE, {.attack = 3500}, {.owner = attacking.Opponent()});
+    Card trap = board.Place(me, LOCATION_SZONE, kLifeWall);
+    Duel::SetLP(me, 3000);
+    board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, Cost::SelfToHand);
+    if (attacking == opponent) {
+      board.Attack(attacker).Trigger(attacker).Respond(trap).Resolve();
+      EXPECT_TRUE(trap.IsLocation(LOCATION_MZONE));
+      EXPECT_EQ(trap.GetAttack(), 3000);
+      EXPECT_EQ(Duel::GetLP(me), 3000);
+    } else {
+      board.Attack(attacker).Trigger(attacker).NeverOffering(trap).Resolve();
+    }
+  }
 }
 
 TEST(AttackAnswers, TheWallNeedsAnAttackOfAtLeastTheLifePointsAndMaySummon) {

@@ -3,6 +3,7 @@
 // ATK equal to your Life Points (this card is also still a Trap), then the attack targets it. If
 // it is destroyed by that battle: inflict damage to your opponent equal to its ATK.
 #include "card_script.h"
+#include "families/attack_answers.h"
 
 namespace c20960340 {
 
@@ -19,10 +20,17 @@ static MonsterData monster(int attack) {
           .attribute = ATTRIBUTE_LIGHT};
 }
 
+static bool strong_enough(Card attacker, Player tp) {
+  return attacker.IsAttackAbove(Duel::GetLP(tp));
+}
+
+// Whose attack it is comes from the battle's records. The attacker's ATK is asked as it is while it
+// is still in the battle; of one that has moved on since, as it was when it declared the attack.
 static bool condition(const Call& call) {
+  if (!attack_answers::TheyAttackDirectly(call)) return false;
   Card attacker = Duel::GetAttacker();
-  return attacker.IsControler(call.Opponent()) && !Duel::GetAttackTarget() &&
-         attacker.IsAttackAbove(Duel::GetLP(call.tp));
+  return attacker.IsRelateToBattle() ? strong_enough(attacker, call.tp)
+                                     : step::CountKeptEventCards(call) > 0;
 }
 
 static bool can_summon(const Call& call, int attack) {
@@ -73,12 +81,13 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_ATTACK_ANNOUNCE)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect activation = Activation(c, EVENT_ATTACK_ANNOUNCE)
+                          .SetCategory(CATEGORY_SPECIAL_SUMMON)
+                          .SetCondition(condition)
+                          .SetTarget(target)
+                          .SetOperation(activate)
+                          .Register();
+  step::KeepEventCardsFor(activation, strong_enough);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
