@@ -168,6 +168,28 @@ TEST(AttackAnswers, TheWallReadsAnAttackerThatLeftBeforehandAsItAttacked) {
   }
 }
 
+// The same for the Xyz attacker that goes back to its owner's Extra Deck: the opponent's attack
+// still lets me summon the Dragon, which no attacker is left to battle; my own does not.
+TEST(AttackAnswers, TheXyzCounterReadsAnAttackerThatLeftBeforehandAsItAttacked) {
+  for (Player attacking : {me, opponent}) {
+    SCOPED_TRACE(attacking == me ? "mine" : "theirs");
+    Board board({.turn_player = attacking});
+    Card attacker =
+        board.Place(attacking, LOCATION_MZONE, kTheirXyz, {.owner = attacking.Opponent()});
+    Card trap = board.Place(me, LOCATION_SZONE, kXyzCounter);
+    Card dragon = board.Place(me, LOCATION_EXTRA, kLightDragonXyz);
+    board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, Cost::SelfToExtra);
+    if (attacking == opponent) {
+      board.Attack(attacker).Trigger(attacker).Respond(trap).Resolve();
+      EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
+      EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    } else {
+      board.Attack(attacker).Trigger(attacker).NeverOffering(trap).Resolve();
+    }
+    EXPECT_TRUE(attacker.IsLocation(LOCATION_EXTRA));
+  }
+}
+
 TEST(AttackAnswers, TheWallNeedsAnAttackOfAtLeastTheLifePointsAndMaySummon) {
   enum { kWeaker, kLocked, kNoRoom };
   for (int way : {kWeaker, kLocked, kNoRoom}) {

@@ -3,16 +3,22 @@
 // effects are negated, and damage calculation is performed between them at once. You can only
 // activate 1 card with this name per turn.
 #include "card_script.h"
+#include "families/attack_answers.h"
 
 namespace c13166648 {
 
 constexpr Passcode id = 13166648;
 constexpr SummonOptions kInAttack = {.position = POS_FACEUP_ATTACK};
 
+static bool xyz(Card attacker, Player) { return attacker.IsType(TYPE_XYZ); }
+
+// Whose attack it is comes from the battle's records. The attacker is asked whether it is an Xyz
+// Monster as it is while it is still in the battle; one that has moved on since, as it was when it
+// declared the attack.
 static bool condition(const Call& call) {
+  if (!attack_answers::TheyAttackDirectly(call)) return false;
   Card attacker = call.eg.GetFirst();
-  return attacker.IsType(TYPE_XYZ) && attacker.IsControler(call.Opponent()) &&
-         !Duel::GetAttackTarget();
+  return attacker.IsRelateToBattle() ? xyz(attacker, call.tp) : step::CountKeptEventCards(call) > 0;
 }
 
 static Query dragons(const Call& call) {
@@ -43,13 +49,14 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_ATTACK_ANNOUNCE)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect activation = Activation(c, EVENT_ATTACK_ANNOUNCE)
+                          .SetCategory(CATEGORY_SPECIAL_SUMMON)
+                          .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
+                          .SetCondition(condition)
+                          .SetTarget(target)
+                          .SetOperation(activate)
+                          .Register();
+  step::KeepEventCardsFor(activation, xyz);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
