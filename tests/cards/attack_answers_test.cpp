@@ -803,6 +803,26 @@ TEST(AttackAnswers, TheWeakerAttackerGainsTheGapBetweenTheLifePoints) {
   }
 }
 
+// The attacker returns to its owner's hand as the cost of its own trigger at the start of damage
+// calculation: whose attack it was comes from the battle's records. The opponent's attacker gone
+// to my hand does not offer me the Trap; my own gone to theirs still does, and gains nothing.
+TEST(AttackAnswers, TheGapReadsAnAttackerThatLeftBeforehandAsItAttacked) {
+  for (Player attacking : {opponent, me}) {
+    SCOPED_TRACE(attacking == me ? "mine" : "theirs");
+    Board board({.turn_player = attacking});
+    Card trap = board.Place(me, LOCATION_SZONE, kLifeGap);
+    Duel::SetLP(me, 7000);
+    Card attacker =
+        board.Place(attacking, LOCATION_MZONE, {.attack = 1000}, {.owner = attacking.Opponent()});
+    Card attacked = board.Place(attacking.Opponent(), LOCATION_MZONE, {.attack = 1500});
+    board.MovesItselfOn(attacker, EVENT_PRE_DAMAGE_CALCULATE, Cost::SelfToHand, /*forced=*/true);
+    Play play = board.Attack(attacker, attacked);
+    (attacking == me ? play.Respond(trap) : play.NeverOffering(trap)).Resolve();
+    EXPECT_TRUE(attacker.IsLocation(LOCATION_HAND));
+    EXPECT_EQ(attacker.GetAttack(), 1000);
+  }
+}
+
 TEST(AttackAnswers, OneGapPerTurn) {
   Board board;
   Card first = board.Place(me, LOCATION_SZONE, kLifeGap);

@@ -10,10 +10,20 @@ constexpr Passcode id = 25334372;
 
 static int difference() { return std::abs(Duel::GetLP(PLAYER_0) - Duel::GetLP(PLAYER_1)); }
 
+static bool weaker_attacker(Card c, Player) {
+  Card attacker = Duel::GetAttacker(), attacked = Duel::GetAttackTarget();
+  return c == attacker && attacked && attacker.GetAttack() < attacked.GetAttack();
+}
+
+// Whose attack it is comes from the battle's records. The two monsters' ATK is compared as it is
+// while both are still in the battle; once either has moved on, as it was when damage calculation
+// began.
 static bool condition(const Call& call) {
   Card attacker = Duel::GetAttacker(), attacked = Duel::GetAttackTarget();
-  return attacked && attacker.IsControler(call.tp) && attacker.GetAttack() < attacked.GetAttack() &&
-         difference() != 0;
+  if (!attacked || step::BattleSideOf(attacker) != call.tp || difference() == 0) return false;
+  return attacker.IsRelateToBattle() && attacked.IsRelateToBattle()
+             ? weaker_attacker(attacker, call.tp)
+             : step::CountKeptEventCards(call) > 0;
 }
 
 static void activate(const Call& call) {
@@ -24,12 +34,13 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_PRE_DAMAGE_CALCULATE)
-      .SetCategory(CATEGORY_ATKCHANGE)
-      .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
-      .SetCondition(condition)
-      .SetOperation(activate)
-      .Register();
+  Effect activation = Activation(c, EVENT_PRE_DAMAGE_CALCULATE)
+                          .SetCategory(CATEGORY_ATKCHANGE)
+                          .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
+                          .SetCondition(condition)
+                          .SetOperation(activate)
+                          .Register();
+  step::KeepEventCardsFor(activation, weaker_attacker);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
