@@ -300,6 +300,31 @@ TEST(SynchroBattle, TheOwnLossLastsAndTheOpponentsEndsWithTheTurn) {
   board.Attack(board.Place(opponent, LOCATION_MZONE), synchro).NeverOffering(synchro).Resolve();
 }
 
+// The battle opponent is read as the link resolves: turned face-down and back, or taken, it is
+// still in the battle and loses its 1500; banished and returned, it is a new card that keeps them.
+// The Synchro Monster loses its 500 all the same.
+TEST(SynchroBattle, TheOpponentLosesOnlyWhileItIsStillInTheBattle) {
+  struct Case {
+    Disturbance way;
+    int attack;
+  };
+  for (const Case& row : {Case{Disturbance::kTurnedAndBack, 1500}, Case{Disturbance::kTaken, 1500},
+                          Case{Disturbance::kPutBack, 3000}}) {
+    Board board;
+    Card synchro = board.Place(me, LOCATION_MZONE, 25132288);
+    Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 3000, .defense = 3200},
+                            {.position = POS_FACEUP_DEFENSE});
+    const int own = synchro.GetAttack();
+    Play play = board.Attack(synchro, wall).Trigger(synchro).Meanwhile([wall, row] {
+      Undergo(wall, row.way);
+    });
+    // The attack is not replayed on what is left.
+    (row.way == Disturbance::kTurnedAndBack ? play : play.No()).Resolve();
+    EXPECT_EQ(wall.GetAttack(), row.attack) << static_cast<int>(row.way);
+    EXPECT_EQ(synchro.GetAttack(), own - 500);
+  }
+}
+
 TEST(SynchroBattle, FiveHundredAttackAndDefenseAreEnoughToSpare) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, 25132288);
