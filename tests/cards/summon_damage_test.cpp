@@ -56,6 +56,25 @@ TEST(SummonDamage, TheChoosersDamageNeedsTheDestroyedMonsterInTheGraveyard) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 300);
 }
 
+// In the opponent's turn the victim banishes itself from the Graveyard as the cost of its own
+// forced trigger, whose link comes first: the banished card is no longer the monster destroyed, and
+// the chooser's damage is nothing.
+TEST(SummonDamage, TheChoosersDamageIsNothingForAVictimThatLeftBeforeItsLink) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kChooser);
+  board.Place(me, LOCATION_GRAVE, kChooser);
+  board.Summon(c).Option(Granted(3)).Resolve();
+  board.EndTurn().Resolve();
+  Card victim = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 1200});
+  ForcedTrigger(victim, EVENT_TO_GRAVE)
+      .SetCost(Cost::SelfBanish)
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Attack(victim, c).Resolve();
+  ASSERT_TRUE(victim.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - (c.GetAttack() - 1200));
+}
+
 TEST(SummonDamage, TheHealerGainsOnEverySummonAndCostsItsOwnerWhenDestroyed) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, 13944422);

@@ -15,7 +15,10 @@ static bool atkcon(const Call& call) {
 
 static bool damtg(const Call& call) {
   if (call.IsProbe()) return true;
-  int attack = std::max(call.Handler().GetBattleTarget().GetAttack(), 0);
+  // One that an earlier link's cost moved on from the Graveyard is no longer the monster destroyed.
+  Card bc = call.Handler().GetBattleTarget();
+  bool still_there = bc && bc.IsLocation(LOCATION_GRAVE) && bc.IsReason(REASON_BATTLE);
+  int attack = still_there ? std::max(bc.GetAttack(), 0) : 0;
   return step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), attack);
 }
 
