@@ -331,6 +331,31 @@ TEST(MoveAnswers, ReviveNeedsAFreeMainMonsterZoneOfItsOwnPlayer) {
   }
 }
 
+// The destroyed monster that moves on from the Graveyard is a new card: banished by the cost of its
+// own trigger before the Trap, it is not offered; banished while the Trap waits, nothing comes back.
+TEST(MoveAnswers, ReviveSummonsNoMonsterThatMovedOn) {
+  for (bool before : {true, false}) {
+    SCOPED_TRACE(before ? "banished before the activation" : "banished while the Trap waits");
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kRevive);
+    Card mine = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    if (before) {
+      ForcedTrigger(mine, EVENT_TO_GRAVE)
+          .SetCost(Cost::SelfBanish)
+          .SetOperation([](const Call&) {})
+          .Register();
+      board.Destroy(opponent, mine).By(me).Forced(mine).NeverOffering(trap).Resolve();
+    } else {
+      board.Destroy(opponent, mine)
+          .By(me)
+          .Respond(trap)
+          .Meanwhile([&] { Duel::Remove(mine, POS_FACEUP, REASON_EFFECT); })
+          .Resolve();
+    }
+    EXPECT_TRUE(mine.IsLocation(LOCATION_REMOVED));
+  }
+}
+
 TEST(MoveAnswers, ReviveIsRefused) {
   for (int miss : {0, 1, 2, 3}) {
     Board board;
