@@ -521,6 +521,22 @@ TEST(EquipTriggers, TheWeakeningNeedsTheEquipSpellThatTriggered) {
   }
 }
 
+// What befalls the attacked monster while the link waits: turned face-down and up again, or taken,
+// it is still the monster of the battle and is weakened; banished and returned, it is a new card.
+TEST(EquipTriggers, TheWeakeningReachesOnlyTheMonsterStillInTheBattle) {
+  for (auto [befalls, weakened] : {std::pair(kTurnedFaceDownAndUp, true), {kTaken, true},
+                                   {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(befalls.what);
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+    Card spell = PlayOn(board, 27863269, monster);
+    board.Attack(monster, foe).Forced(spell).Meanwhile([&] { befalls.befalls(foe); }).Resolve();
+    ASSERT_TRUE(foe.IsFaceup() && foe.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(foe.GetAttack(), weakened ? 1500 : 2500);
+  }
+}
+
 TEST(EquipTriggers, OnlyBattleDamageToTheOpponentIsRecovered) {
   for (Player holder : {me, opponent}) {
     Board board;
