@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -425,6 +426,35 @@ TEST(Blackwing, ItTakesOverNoVictimThatItsOwnCostBanished) {
       .Resolve();
   EXPECT_TRUE(victim.IsLocation(LOCATION_REMOVED));
   EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE));
+}
+
+// What befalls the Synchro while its link waits does not matter, since the text asks nothing of it
+// at resolution; the destroyed monster banished while the link waits is another card and stays.
+TEST(Blackwing, ItTakesOverTheVictimWhateverBefallsItselfWhileItsLinkWaits) {
+  struct Case {
+    const char* what;
+    std::function<void(Card synchro, Card victim)> befalls;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {"the Synchro turned face-down and up", [](Card s, Card) { TurnFaceDownAndUp(s); }, true},
+      {"the Synchro banished and returned", [](Card s, Card) { BanishAndReturn(s); }, true},
+      {"the victim banished", [](Card, Card v) { Duel::Remove(v, POS_FACEUP, REASON_EFFECT); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Board board;
+    Card synchro = board.Place(me, LOCATION_MZONE, 10602628);
+    Card member = board.Place(me, LOCATION_GRAVE, kMember);
+    Card victim = board.Place(opponent, LOCATION_MZONE);
+    board.Attack(synchro, victim)
+        .Trigger(synchro)
+        .Choose({member})
+        .Meanwhile([&] { c.befalls(synchro, victim); })
+        .Resolve();
+    EXPECT_EQ(victim.IsLocation(LOCATION_MZONE) && victim.IsControler(me), c.taken);
+  }
 }
 
 TEST(Blackwing, ItTakesOverOnlyOneDestroyedMonsterATurn) {
