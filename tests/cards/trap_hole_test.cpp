@@ -124,6 +124,29 @@ TEST(TrapHole, TheAdjacentHoleTakesTheMonsterAndItsNeighbours) {
   board.Activate(hand).NeverOffering(again).Resolve();
 }
 
+// What befalls the activating monster while the Trap waits: turned face-down and up, it is still
+// the monster that activated, and falls with its neighbour; taken, it falls alone, since no card of
+// the opponent's is next to it then; banished and returned, it is a new card, and nothing falls.
+TEST(TrapHole, TheAdjacentHoleTakesOnlyTheMonsterThatActivated) {
+  struct Case {
+    WhileItWaits befalls;
+    bool monster_falls, neighbour_falls;
+  };
+  for (auto [befalls, monster_falls, neighbour_falls] : {Case{kTurnedFaceDownAndUp, true, true},
+                                                         {kTaken, true, false},
+                                                         {kBanishedAndReturned, false, false}}) {
+    SCOPED_TRACE(befalls.what);
+    Board board;
+    Card hole = board.Place(me, LOCATION_SZONE, kAdjacent);
+    Card monster = QuickInHand(board, opponent);
+    Card neighbour = board.Place(opponent, LOCATION_MZONE, Plain{}, {.sequence = 2});
+    board.SummonByEffect(monster, {}).InZone(1).Resolve();
+    board.Activate(monster).Respond(hole).Meanwhile([&] { befalls.befalls(monster); }).Resolve();
+    EXPECT_EQ(monster.IsLocation(LOCATION_GRAVE), monster_falls);
+    EXPECT_EQ(neighbour.IsLocation(LOCATION_GRAVE), neighbour_falls);
+  }
+}
+
 TEST(TrapHole, TheAdjacentHoleAgainstAnExtraMonsterZone) {
   Board board;
   Card hole = board.Place(me, LOCATION_SZONE, kAdjacent);
