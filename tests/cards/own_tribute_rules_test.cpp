@@ -209,6 +209,23 @@ TEST(OwnTributeRules, TheNormalSummonedInvaderNegatesWhatTheOpponentActivatesFro
   }
 }
 
+// The activated card that went to the Deck and back to the hand while the Invader waits is a new
+// card: the effect is still negated, and the card in the hand is not destroyed.
+TEST(OwnTributeRules, TheInvaderDestroysNoCardThatMovedOnWhileItWaits) {
+  Board board({.turn_player = opponent});
+  Card invader = board.Place(me, LOCATION_MZONE, kInvader, {.summoned = SUMMON_TYPE_NORMAL});
+  Card card = HandEffect(board, opponent);
+  board.Activate(card)
+      .Respond(invader)
+      .Meanwhile([&] {
+        Duel::SendtoDeck(card, SEQ_DECKTOP, REASON_EFFECT);
+        Duel::SendtoHand(card, REASON_EFFECT);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_TRUE(card.IsLocation(LOCATION_HAND));
+}
+
 TEST(OwnTributeRules, TheInvaderLeavesWhatIsActivatedOnTheField) {
   Board board({.turn_player = opponent});
   Card invader = board.Place(me, LOCATION_MZONE, kInvader, {.summoned = SUMMON_TYPE_NORMAL});
