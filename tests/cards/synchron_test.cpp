@@ -103,6 +103,27 @@ TEST(Synchron, TheFieldSpellShufflesACardAwayWhenItsPlayerSynchroSummonsInTheOpp
       .Resolve();
 }
 
+// The summon is what it answers: the Synchro sent to the Graveyard by the cost of its own trigger,
+// whose link comes first, still lets the Field Spell shuffle a card away.
+TEST(Synchron, TheFieldSpellAnswersASynchroThatMovedOnBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card victim = board.Place(opponent, LOCATION_MZONE);
+  Card synchro = PlainSynchro(board, 4);
+  ForcedTrigger(synchro, EVENT_SPSUMMON_SUCCESS)
+      .SetCost(Cost::SelfToGrave)
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.SummonByEffect(synchro, {.type = SUMMON_TYPE_SYNCHRO})
+      .Forced(synchro)
+      .Forced(field)
+      .Offering({field, victim})
+      .Choose({victim})
+      .Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(victim.IsLocation(LOCATION_DECK));
+}
+
 TEST(Synchron, TheFieldSpellIgnoresSummonsInItsPlayersTurnAndOfMonstersNotFromTheExtraDeck) {
   {
     Board board;
