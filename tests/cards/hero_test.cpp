@@ -2100,6 +2100,22 @@ TEST(HeroFusions, TheGraveBurnerBurnsNothingForAVictimThatLeftBeforeItsLink) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - (fusion.GetAttack() - 1200));
 }
 
+// The same for the burner of the higher of ATK and DEF: a victim that banished itself from the
+// Graveyard before its link is no longer the monster destroyed, and no damage is dealt.
+TEST(HeroFusions, TheBurnerBurnsNothingForAVictimThatLeftBeforeItsLink) {
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "the victim banished itself" : "the victim in the Graveyard");
+    Board board({.turn_player = opponent});
+    Card fusion = board.Place(me, LOCATION_MZONE, kBurner);
+    Card victim = board.Place(opponent, LOCATION_MZONE,
+                              {.type = TYPE_EFFECT, .attack = 1000, .defense = 1200});
+    if (left) board.BanishesItselfOn(victim, EVENT_TO_GRAVE, /*forced=*/true);
+    board.Attack(victim, fusion).Resolve();
+    ASSERT_EQ(victim.IsLocation(LOCATION_REMOVED), left);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - (fusion.GetAttack() - 1000) - (left ? 0 : 1200));
+  }
+}
+
 // On its summon it destroys the opponent's Spells and Traps, and only then weakens their monsters.
 TEST(HeroFusions, TheSweeperClearsSpellsAndTrapsThenWeakens) {
   for (bool any : {true, false}) {

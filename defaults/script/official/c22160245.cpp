@@ -14,8 +14,10 @@ constexpr Passcode id = 22160245;
 // The opponent and the amount become the link's target.
 static bool damtg(const Call& call) {
   if (call.IsProbe()) return true;
+  // One that an earlier link's cost moved on from the Graveyard is no longer the monster destroyed.
   Card bc = call.Handler().GetBattleTarget();
-  int amount = std::max({bc.GetAttack(), bc.GetDefense(), 0});
+  bool still_there = bc && bc.IsLocation(LOCATION_GRAVE) && bc.IsReason(REASON_BATTLE);
+  int amount = still_there ? std::max({bc.GetAttack(), bc.GetDefense(), 0}) : 0;
   return step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), amount);
 }
 
