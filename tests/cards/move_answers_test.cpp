@@ -770,6 +770,96 @@ TEST(MoveAnswers, PhaseSkipIsRefused) {
   }
 }
 
+// The target meets what can befall a card while the trap's link waits: turned face-down and back,
+// or taken, it is still the card targeted; banished and put back, it is a new card, left alone.
+TEST(MoveAnswers, TheTargetingAnswersWhileTheirLinkWaits) {
+  for (Passcode code : {kPayback, kSpellGone, kChainBlast}) {
+    for (Disturbance way :
+         {Disturbance::kTurnedAndBack, Disturbance::kTaken, Disturbance::kPutBack}) {
+      if (code == kChainBlast && way != Disturbance::kPutBack) continue;
+      SCOPED_TRACE(testing::Message() << code << " way " << static_cast<int>(way));
+      Board board;
+      Card trap = board.Place(me, LOCATION_SZONE, code);
+      Card mine = board.Place(me, LOCATION_MZONE);
+      Group spells =
+          board.Fill(opponent, LOCATION_SZONE, 2, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+      Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+      Card target = code == kChainBlast ? spells[0] : theirs;
+      Play play = code == kSpellGone
+                      ? board.Destroy(me, spells[1]).Respond(trap).By(me).Choose({theirs})
+                      : board.Destroy(opponent, mine).By(me).Respond(trap);
+      play.Meanwhile([&] { Undergo(target, way); }).Resolve();
+      const bool acted = way != Disturbance::kPutBack;
+      EXPECT_EQ(target.IsLocation(LOCATION_GRAVE), acted);
+      if (code == kPayback) {
+        EXPECT_EQ(Duel::GetLP(opponent), acted ? 6200 : 8000);
+      }
+      if (code == kChainBlast) {
+        EXPECT_TRUE(spells[1].IsLocation(LOCATION_GRAVE));
+      }
+    }
+  }
+}
+
+// Two copies on one chain: each link acts on its own target, and each Payback deals the damage of
+// the monster that it sent.
+TEST(MoveAnswers, TwoCopiesEachActOnTheirOwnTarget) {
+  for (Passcode code : {kPayback, kSpellGone}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card first = board.Place(me, LOCATION_SZONE, code);
+    Card second = board.Place(me, LOCATION_SZONE, code);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+    Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+    Play play =
+        code == kSpellGone ? board.Destroy(me, spell) : board.Destroy(opponent, mine).By(me);
+    play.Respond(first).By(me).Choose({weak}).Respond(second).By(me).Choose({strong}).Resolve();
+    EXPECT_TRUE(weak.IsLocation(LOCATION_GRAVE) && strong.IsLocation(LOCATION_GRAVE));
+    if (code == kPayback) {
+      EXPECT_EQ(Duel::GetLP(opponent), 5500);
+    }
+  }
+}
+
+// The opponent's Main Phase 1 skip is used up by that phase, which it skips, and the next one is
+// played; a turn of theirs skipped whole hands it on; chosen during their Main Phase 1 it waits for
+// their next turn.
+TEST(MoveAnswers, PhaseSkipLastsForOneMainPhaseOfTheirs) {
+  enum When { kMyTurn, kTheirTurnSkipped, kTheirMainPhase };
+  for (When when : {kMyTurn, kTheirTurnSkipped, kTheirMainPhase}) {
+    SCOPED_TRACE(when);
+    Board board({.turn_player = when == kTheirMainPhase ? opponent : me});
+    Card trap = board.Place(me, LOCATION_SZONE, kPhaseSkip);
+    Card other = board.Place(opponent, LOCATION_HAND);
+    if (when == kTheirTurnSkipped) {
+      board.Affect(opponent, EFFECT_SKIP_TURN).SetReset(RESET_PHASE | PHASE_END | RESET_SELF_TURN);
+    }
+    BanishByMonsterEffect(board, board.Place(me, LOCATION_MZONE))
+        .By(me)
+        .Respond(trap)
+        .By(me)
+        .Option(1)
+        .Resolve();
+    if (when == kTheirMainPhase) {
+      EXPECT_TRUE(board.CanSummon(other));  // this Main Phase 1 goes on
+      board.EndTurn().Resolve();
+    }
+    board.EndTurn().Resolve();
+    if (when == kTheirTurnSkipped) {
+      ASSERT_TRUE(Duel::IsTurnPlayer(me));
+      board.EndTurn().Resolve();
+    }
+    ASSERT_TRUE(Duel::IsTurnPlayer(opponent));
+    EXPECT_FALSE(board.CanSummon(other));
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    ASSERT_TRUE(Duel::IsTurnPlayer(opponent));
+    EXPECT_TRUE(board.CanSummon(other));
+  }
+}
+
 TEST(MoveAnswers, BanishedFallSetsEveryFaceUpAttackToZero) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kBanishedFall);
