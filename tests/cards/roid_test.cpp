@@ -308,6 +308,33 @@ TEST(Roid, TheRescuerReturnsWhatIsStillTiedToItsLink) {
   EXPECT_TRUE(roid.IsLocation(LOCATION_GRAVE));
 }
 
+// What befalls the Rescuer while its link waits: turned face-down and back it is still tied to its
+// link and returns the Roid; banished and put back it is a new card, which returns nothing.
+TEST(Roid, TheRescuerWhileItsLinkWaits) {
+  for (auto [way, returned] :
+       {std::pair(Disturbance::kTurnedAndBack, true), {Disturbance::kPutBack, false}}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Board board;
+    Card rescuer = board.Place(me, LOCATION_MZONE, kRescuer);
+    Card roid = board.Place(me, LOCATION_MZONE, kRoid);
+    Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(roid, strong).Trigger(rescuer).Meanwhile([&] { Undergo(rescuer, way); }).Resolve();
+    EXPECT_EQ(roid.IsLocation(LOCATION_HAND), returned);
+  }
+}
+
+// The Roid moves on from the Graveyard by its own trigger's cost before the Rescuer could answer:
+// it is no longer in the Graveyard, and the Rescuer is not offered.
+TEST(Roid, TheRescuerIsNotOfferedForARoidThatMovedOnFirst) {
+  Board board;
+  Card rescuer = board.Place(me, LOCATION_MZONE, kRescuer);
+  Card roid = board.Place(me, LOCATION_MZONE, kRoid);
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.BanishesItselfOn(roid, EVENT_BATTLE_DESTROYED, true);
+  board.Attack(roid, strong).NeverOffering(rescuer).Resolve();
+  EXPECT_TRUE(roid.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(Roid, TheRescuerReturnsNothingOnceItLeftTheField) {
   Board board;
   Card rescuer = board.Place(me, LOCATION_MZONE, kRescuer);
