@@ -324,6 +324,31 @@ TEST(SummonAnswers, DoubleSweepSendsWhatIsStillItsTargetAsTheLinkWaits) {
   }
 }
 
+// A monster summoned face-down is not among those it counts or sends: two summoned with one of them
+// face-down do not make it, and of three, the face-down one and its namesakes stay.
+TEST(SummonAnswers, DoubleSweepPassesOverAMonsterSummonedFaceDown) {
+  for (int face_up : {1, 2}) {
+    SCOPED_TRACE(face_up);
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kDoubleSweep);
+    Group shown = board.Fill(opponent, LOCATION_HAND, face_up, {.code = 90000003});
+    Card hidden = board.Place(opponent, LOCATION_HAND, {.code = 90000004});
+    Card hidden_namesake = board.Place(opponent, LOCATION_DECK, {.code = 90000004});
+    Play play = board.Do(opponent, [shown, hidden](const Call& call) {
+      for (Card c : shown) Duel::SpecialSummonStep(c, call.tp);
+      Duel::SpecialSummonStep(hidden, call.tp, {.position = POS_FACEDOWN_DEFENSE});
+      Duel::SpecialSummonComplete();
+    });
+    if (face_up < 2) {
+      play.NeverOffering(trap).Resolve();
+      continue;
+    }
+    play.By(me).Respond(trap).Resolve();
+    for (Card c : shown) EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(hidden.IsLocation(LOCATION_MZONE) && hidden_namesake.IsLocation(LOCATION_DECK));
+  }
+}
+
 TEST(SummonAnswers, DoubleSweepIsRefusedForOneMonster) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kDoubleSweep);
