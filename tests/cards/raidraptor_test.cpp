@@ -491,6 +491,37 @@ TEST(Raidraptor, TheReturnSearchesFromTheGraveyardWhenAnEffectDestroysARaidrapto
   board.Destroy(opponent, again).NeverOffering(copy).Resolve();
 }
 
+// The Graveyard search answers only a face-up Raidraptor in my Monster Zone destroyed by an effect,
+// whoever's, also amid an effect that goes on after it.
+TEST(Raidraptor, TheReturnSearchesOnlyForMyFaceUpRaidraptorDestroyedByAnEffect) {
+  enum How { kTheirEffect, kMyEffect, kAmidEffect, kFaceDown, kNotRaidraptor, kTheirs, kBattle };
+  for (How how :
+       {kTheirEffect, kMyEffect, kAmidEffect, kFaceDown, kNotRaidraptor, kTheirs, kBattle}) {
+    SCOPED_TRACE(how);
+    Board board({.turn_player = how == kBattle ? opponent : me});
+    Card grave = board.Place(me, LOCATION_GRAVE, kReturn);
+    Card searched = board.Place(me, LOCATION_DECK, kRaptor);
+    Plain plain = kRaptor;
+    if (how == kNotRaidraptor) plain.setcodes = {};
+    Card destroyed =
+        board.Place(how == kTheirs ? opponent : me, LOCATION_MZONE, plain,
+                    {.position = how == kFaceDown ? POS_FACEDOWN_DEFENSE : POS_FACEUP_ATTACK});
+    Play play =
+        how == kBattle
+            ? board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 3000}), destroyed)
+        : how == kAmidEffect
+            ? board.DestroyAmidEffect(opponent, destroyed, board.Place(opponent, LOCATION_MZONE))
+            : board.Destroy(how == kMyEffect ? me : opponent, destroyed);
+    const bool offered = how == kTheirEffect || how == kMyEffect || how == kAmidEffect;
+    if (!offered) {
+      play.NeverOffering(grave).Resolve();
+      continue;
+    }
+    play.By(me).Trigger(grave).Resolve();
+    EXPECT_TRUE(searched.IsLocation(LOCATION_HAND) && grave.IsLocation(LOCATION_REMOVED));
+  }
+}
+
 TEST(Raidraptor, TheReturnIgnoresADestructionThatIncludesItself) {
   Board board;
   Card grave = board.Place(me, LOCATION_SZONE, kReturn);
