@@ -24,6 +24,15 @@ inline void BanishAndReturn(Card card) {
   Duel::ReturnToField(card);
 }
 
+// A cost that banishes its own card and returns it at once, for a trigger of that card's: it comes
+// back a new card before the links that follow.
+inline bool BanishAndReturnItself(const Call& call) {
+  if (call.IsProbe()) return true;
+  Duel::Remove(call.Handler(), POS_FACEUP, REASON_COST | REASON_TEMPORARY);
+  Duel::ReturnToField(call.Handler());
+  return true;
+}
+
 inline constexpr WhileItWaits kTurnedFaceDownAndUp = {"turned face-down and up", TurnFaceDownAndUp};
 inline constexpr WhileItWaits kTaken = {"taken", TakeIt};
 inline constexpr WhileItWaits kBanishedAndReturned = {"banished and returned", BanishAndReturn};

@@ -80,9 +80,9 @@ namespace step {
 
 bool TargetAttacker(const Call& call, Category category, const Filter& filter) {
   Card attacker = Duel::GetAttacker();
-  // The test of one card accepts what the probe would take: the attacker, on the field, passing
-  // the filter.
-  const auto takes = [&filter](Card card) { return card.IsOnField() && filter(card); };
+  // The test of one card accepts what the probe would take: the attacker, still in the battle,
+  // passing the filter. One that left the field and came back is a new card and no attacker.
+  const auto takes = [&filter](Card card) { return card.IsRelateToBattle() && filter(card); };
   if (call.chkc) return call.chkc == attacker && takes(attacker);
   if (call.IsProbe()) return attacker && takes(attacker) && attacker.IsCanBeEffectTarget(call.e);
   Duel::SetTargetCard(attacker);

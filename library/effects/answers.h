@@ -18,9 +18,10 @@ Callback YoursIsAttacked(Filter filter = {});
 
 namespace step {
 
-// A whole target function whose only valid target is the attacker, while it is on the field and
-// passes the filter: a target test accepts it alone, and only then. It is declared under the
-// category, unless that is CATEGORY_NONE.
+// A whole target function whose only valid target is the attacker, while it is still in the battle
+// (on the field, and not a new card since it left and came back) and passes the filter: a target
+// test accepts it alone, and only then. It is declared under the category, unless that is
+// CATEGORY_NONE.
 bool TargetAttacker(const Call& call, Category category = CATEGORY_NONE, const Filter& filter = {});
 // Negates the attack if the link's target is still related. True when it was negated.
 bool NegateTargetsAttack(const Call& call);

@@ -813,9 +813,9 @@ TEST(Targets, ALinkThatDoesNotTargetCardsHasNone) {
   }
 }
 
-// An effect whose only valid target is the attacker takes it as its probe would: on the field and
-// passing the filter, here in Attack Position. Turned to Defense Position once it is targeted, the
-// attacker is no longer a valid target, and no other card ever is.
+// An effect whose only valid target is the attacker takes it as its probe would: still in the
+// battle and passing the filter, here in Attack Position. Turned to Defense Position once it is
+// targeted, the attacker is no longer a valid target, and no other card ever is.
 TEST(Targets, TheAttackerIsAValidTargetOnlyWhileItPassesTheFilter) {
   struct Case {
     const char* name;

@@ -816,6 +816,35 @@ TEST(Answers, AnAttacksSidesOutlastTheMonstersMoves) {
   }
 }
 
+// The attacker as the only target: it is taken while it is still in the battle. One whose own
+// trigger banished it and put it back as its cost, before the answer, is a new card and no
+// attacker, though it stands on the field: the answer is not offered. Where that cost moves
+// nothing, it is still the attacker, and its attack is negated.
+TEST(Answers, TheAttackerIsTargetedOnlyWhileItIsStillInTheBattle) {
+  for (bool comes_back : {false, true}) {
+    SCOPED_TRACE(comes_back ? "banished and returned" : "left alone");
+    Board board({.turn_player = opponent});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    Card trap = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+    Callback stays = [](const Call&) { return true; };
+    board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE,
+                        comes_back ? Callback(BanishAndReturnItself) : stays, /*forced=*/true);
+    bool negated = false;
+    Activation(trap, EVENT_ATTACK_ANNOUNCE)
+        .SetProperty(EFFECT_FLAG_CARD_TARGET)
+        .SetTarget([](const Call& call) { return step::TargetAttacker(call); })
+        .SetOperation([&](const Call& call) { negated = step::NegateTargetsAttack(call); })
+        .Register();
+    if (comes_back) {
+      board.Attack(attacker).NeverOffering(trap).Resolve();
+    } else {
+      board.Attack(attacker).By(me).Respond(trap).Resolve();
+    }
+    EXPECT_TRUE(attacker.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(negated, !comes_back);
+  }
+}
+
 // A trigger's condition keeps the event's cards that pass its test as they were at the event; its
 // target finds again only those that have not moved since. One that an earlier link's cost took
 // away and put back in the Graveyard is not found, though its past passes the test again.
