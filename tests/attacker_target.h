@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board.h"
+#include "while_it_waits.h"
 
 struct AttackerTargetCase {
   const char* name;
@@ -18,10 +19,13 @@ inline void SendAttackerToTheGraveyard(Card attacker) {
   Duel::SendtoGrave(attacker, REASON_EFFECT);
 }
 
-// A test that accepts the attacker alone, and only while it is on the field.
-inline const std::vector<AttackerTargetCase> kAttackerWhileOnTheField = {
+// A test that accepts the attacker alone, and only while it is still in the battle: turned
+// face-down and up it still is; banished and returned it is a new card, and no attacker.
+inline const std::vector<AttackerTargetCase> kAttackerWhileInTheBattle = {
     {"the attacker on the field", nullptr, true, true},
+    {"the attacker turned face-down and up", TurnFaceDownAndUp, true, true},
     {"the attacker sent to the Graveyard", SendAttackerToTheGraveyard, true, false},
+    {"the attacker banished and returned", BanishAndReturn, true, false},
     {"another monster", nullptr, false, false},
 };
 

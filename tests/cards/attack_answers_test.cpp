@@ -868,6 +868,18 @@ TEST(AttackAnswers, AnAttackerTurnedFaceDownGainsNothing) {
   EXPECT_FALSE(mine.IsHasEffect(EFFECT_PIERCE));
 }
 
+// My attacker banished and put back by its own trigger's cost, before the Trap, is a new card and
+// no attacker: the Trap is not offered, and it gains nothing.
+TEST(AttackAnswers, AnAttackerThatCameBackANewCardGainsNothing) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kPiercing);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  board.MovesItselfOn(mine, EVENT_ATTACK_ANNOUNCE, BanishAndReturnItself, /*forced=*/true);
+  board.Attack(mine).NeverOffering(trap).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(mine.GetAttack(), 1000);
+}
+
 TEST(AttackAnswers, TheirAttackerGainsNothing) {
   Ambush a(kPiercing);
   a.board.Attack(a.attacker).NeverOffering(a.trap).Resolve();

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -36,6 +37,18 @@ TEST(AttackNegation, AnAttackerThatCannotBeTargetedStopsOnlyTheTargetingCards) {
     targets ? a.Refused() : a.board.Attack(a.attacker).Respond(a.trap).Resolve();
     EXPECT_EQ(a.attacker.IsOnField(), targets) << code;
     EXPECT_EQ(Duel::GetLP(opponent), code == 212652 ? 7700 : 8000);
+  }
+}
+
+// The attacker banished and put back by its own trigger's cost, before the Trap: it stands on the
+// field again, but as a new card it is no attacker, and the cards that target the attacker are not
+// offered: none negates, and none turns it to Defense Position.
+TEST(AttackNegation, AnAttackerThatCameBackANewCardIsNoTarget) {
+  for (Passcode code : {14315573, 25642998, 24673894, 26533075}) {
+    Ambush a(code);
+    a.board.MovesItselfOn(a.attacker, EVENT_ATTACK_ANNOUNCE, BanishAndReturnItself, true);
+    a.Refused();
+    EXPECT_TRUE(a.attacker.IsLocation(LOCATION_MZONE) && a.attacker.IsAttackPos()) << code;
   }
 }
 

@@ -87,9 +87,9 @@ TEST(GoatStatistics, TheAttackerOfEitherPlayerIsWeakenedForTheTurn) {
   }
 }
 
-// The weakening's target test accepts the attacker alone, and only while it is on the field.
-TEST(GoatStatistics, TheAttackerIsAValidTargetOnlyWhileOnTheField) {
-  for (const AttackerTargetCase& c : kAttackerWhileOnTheField) {
+// The weakening's target test accepts the attacker alone, and only while it is still in the battle.
+TEST(GoatStatistics, TheAttackerIsAValidTargetOnlyWhileInTheBattle) {
+  for (const AttackerTargetCase& c : kAttackerWhileInTheBattle) {
     Board board(kGoat);
     Card attacker = board.Place(me, LOCATION_MZONE);
     Card other = board.Place(me, LOCATION_MZONE);

@@ -282,7 +282,7 @@ TEST(HandSelfTriggers, AttackEquipTargetsTheAttackerAlone) {
 // The equip's target test accepts the opponent's attacker alone, and only while it is still in the
 // battle and still theirs.
 TEST(HandSelfTriggers, AttackEquipsAttackerIsAValidTargetOnlyWhileInTheBattleAndTheirs) {
-  std::vector<AttackerTargetCase> cases = kAttackerWhileOnTheField;
+  std::vector<AttackerTargetCase> cases = kAttackerWhileInTheBattle;
   cases.push_back({"the attacker taken by the player",
                    [](Card attacker) { Duel::GetControl(attacker, me); }, true, false});
   for (const AttackerTargetCase& c : cases) {

@@ -418,9 +418,9 @@ TEST(Lightsworn, TheBarrierNegatesOnceTurnedFaceDownOrWithTheAttackerReturned) {
   }
 }
 
-// The barrier's target test accepts the attacker alone, and only while it is on the field.
-TEST(Lightsworn, TheBarriersAttackerIsAValidTargetOnlyWhileOnTheField) {
-  for (const AttackerTargetCase& c : kAttackerWhileOnTheField) {
+// The barrier's target test accepts the attacker alone, and only while it is still in the battle.
+TEST(Lightsworn, TheBarriersAttackerIsAValidTargetOnlyWhileInTheBattle) {
+  for (const AttackerTargetCase& c : kAttackerWhileInTheBattle) {
     Board board({.turn_player = opponent, .deck = 10});
     Card barrier = board.Place(me, LOCATION_SZONE, kBarrier, {.position = POS_FACEUP});
     Card guarded = board.Place(me, LOCATION_MZONE, kWarrior);

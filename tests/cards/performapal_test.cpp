@@ -876,9 +876,9 @@ TEST(Performapal, TheAnswerToADirectAttackSearchesUnderTheAttackersAttack) {
   EXPECT_TRUE(board.WasShown(fits, opponent));
 }
 
-// The answer's target test accepts the attacker alone, and only while it is on the field.
-TEST(Performapal, TheAnswersAttackerIsAValidTargetOnlyWhileOnTheField) {
-  for (const AttackerTargetCase& c : kAttackerWhileOnTheField) {
+// The answer's target test accepts the attacker alone, and only while it is still in the battle.
+TEST(Performapal, TheAnswersAttackerIsAValidTargetOnlyWhileInTheBattle) {
+  for (const AttackerTargetCase& c : kAttackerWhileInTheBattle) {
     Board board({.turn_player = opponent});
     Card answer = board.Place(me, LOCATION_SZONE, kAnswer);
     board.Place(me, LOCATION_DECK, kFamily);

@@ -193,9 +193,9 @@ TEST(SynchroBattle, TheBeastSilencesTrapsWhileAttackingAndMayPayWithItselfToStop
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
-// The Beast's target test accepts the attacker alone, and only while it is on the field.
-TEST(SynchroBattle, TheBeastsAttackerIsAValidTargetOnlyWhileOnTheField) {
-  for (const AttackerTargetCase& c : kAttackerWhileOnTheField) {
+// The Beast's target test accepts the attacker alone, and only while it is still in the battle.
+TEST(SynchroBattle, TheBeastsAttackerIsAValidTargetOnlyWhileInTheBattle) {
+  for (const AttackerTargetCase& c : kAttackerWhileInTheBattle) {
     Board board(kTheirTurn);
     Card beast = board.Place(me, LOCATION_MZONE, 22858242);
     Card spare = board.Place(me, LOCATION_HAND);

@@ -14,7 +14,7 @@ static bool eqtg(const Call& call) {
   if (!call.chkc && call.IsProbe() && Duel::GetLocationCount(call.tp, LOCATION_SZONE) <= 0)
     return false;
   return step::TargetAttacker(call, CATEGORY_NONE, [opponent = call.Opponent()](Card c) {
-    return c.IsControler(opponent) && c.IsRelateToBattle();
+    return c.IsControler(opponent);
   });
 }
 
