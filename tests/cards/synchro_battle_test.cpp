@@ -1,5 +1,6 @@
 #include "attacker_target.h"
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -191,6 +192,23 @@ TEST(SynchroBattle, TheBeastSilencesTrapsWhileAttackingAndMayPayWithItselfToStop
   board.Attack(giant, ally).Trigger(beast).Offering({beast, spare, ally}).Choose(beast).Resolve();
   EXPECT_TRUE(beast.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+// The Beast attacks, and its own trigger's cost banishes it and puts it back: a new card, it is no
+// attacker, and the opponent may activate a Trap in answer.
+TEST(SynchroBattle, TheBeastThatCameBackANewCardSilencesNothing) {
+  Board board;
+  Card beast = board.Place(me, LOCATION_MZONE, 22858242);
+  board.MovesItselfOn(beast, EVENT_ATTACK_ANNOUNCE, BanishAndReturnItself, /*forced=*/true);
+  Card trap =
+      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  bool activated = false;
+  Activation(trap, EVENT_ATTACK_ANNOUNCE)
+      .SetOperation([&](const Call&) { activated = true; })
+      .Register();
+  board.Attack(beast).Respond(trap).Resolve();
+  EXPECT_TRUE(beast.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(activated);
 }
 
 // The Beast's target test accepts the attacker alone, and only while it is still in the battle.

@@ -7,6 +7,12 @@ namespace c22858242 {
 
 constexpr Passcode id = 22858242;
 
+// This card is the current attacker; back on the field after it left, it is a new card and none.
+static bool attacks(Effect e) {
+  Card attacker = Duel::GetAttacker();
+  return attacker == e.GetHandler() && attacker.IsRelateToBattle();
+}
+
 static bool condition(const Call& call) { return call.eg.GetFirst().IsControler(call.Opponent()); }
 
 static void initial_effect(Card c) {
@@ -16,7 +22,7 @@ static void initial_effect(Card c) {
   c.EnableReviveLimit();
 
   PlayerEffect(c, LOCATION_MZONE, EFFECT_CANNOT_ACTIVATE, Side::Opponent)
-      .SetCondition([](Effect e) { return Duel::GetAttacker() == e.GetHandler(); })
+      .SetCondition(attacks)
       .SetValue([](Effect, Effect re) { return re.IsHasType(EFFECT_TYPE_ACTIVATE); })
       .Register();
 
