@@ -171,6 +171,28 @@ TEST(GoldPride, TheAnswerSummonsOneOfThreeRevealedAndDestroysTheTarget) {
   for (Card c : revealed) EXPECT_TRUE(board.WasShown(c, opponent));
 }
 
+// The target while the answer waits: taken by me, or turned face-down and back, it is still the
+// target and is destroyed; banished and returned, it is a new card and stays.
+TEST(GoldPride, TheAnswersTargetWhileItWaits) {
+  for (Disturbance way :
+       {Disturbance::kTaken, Disturbance::kTurnedAndBack, Disturbance::kPutBack}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Board board({.turn_player = opponent});
+    Card answer = board.Place(me, LOCATION_SZONE, kAnswer);
+    Group revealed = board.Fill(me, LOCATION_DECK, 3, kPride);
+    Card summoned = board.Place(opponent, LOCATION_HAND);
+    board.Summon(summoned)
+        .Respond(answer)
+        .Meanwhile([&] { Undergo(summoned, way); })
+        .Choose(revealed)
+        .Resolve();
+    EXPECT_EQ(summoned.IsOnField(), way == Disturbance::kPutBack);
+    EXPECT_EQ(revealed.FilterCount(
+                  [](Card c) { return c.IsLocation(LOCATION_MZONE) && c.IsControler(me); }),
+              1);
+  }
+}
+
 // A summon in the middle of an effect that goes on afterwards can still be answered; the player
 // picks the target among the monsters summoned.
 TEST(GoldPride, TheAnswerWaitsForTheSummoningEffectToEnd) {
