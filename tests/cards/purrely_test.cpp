@@ -298,6 +298,24 @@ TEST(Purrely, TheHomeReplacesAnXyzMonsterLostToTheOpponent) {
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
+// The Xyz target while the End Phase attach waits: taken by the opponent, or turned face-down and
+// back, it is still the target and takes the Spell; banished and returned, it is a new card, and
+// the Spell stays in the Deck.
+TEST(Purrely, TheHomesAttachTargetWhileItWaits) {
+  for (Disturbance way :
+       {Disturbance::kTaken, Disturbance::kTurnedAndBack, Disturbance::kPutBack}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Board board;
+    Card field = board.Place(me, LOCATION_FZONE, kHome);
+    Card xyz = board.Place(me, LOCATION_MZONE, PurrelyXyz(ATTRIBUTE_DARK));
+    Card stored = board.Place(me, LOCATION_DECK, kQuickPlay);
+    board.EndTurn().Trigger(field).Meanwhile([&] { Undergo(xyz, way); }).Resolve();
+    bool fed = way != Disturbance::kPutBack;
+    EXPECT_EQ(stored.GetOverlayTarget() == xyz, fed);
+    EXPECT_EQ(stored.IsLocation(LOCATION_DECK), !fed);
+  }
+}
+
 // The monsters it shields are those Special Summoned this turn; in the End Phase it attaches a
 // Purrely Quick-Play Spell to a Purrely Xyz monster, the opponent's too.
 TEST(Purrely, TheHomeShieldsNewcomersAndFeedsXyzMonsters) {
