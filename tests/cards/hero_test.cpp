@@ -3282,6 +3282,24 @@ TEST(HeroSpells, TheBattleCallSummonsALowElementalHero) {
   }
 }
 
+// The monster is judged as the battle sent it to the Graveyard: one that an earlier link's cost
+// banished from there before the Trap could be activated still counts.
+TEST(HeroSpells, TheBattleCallAnswersAMonsterThatMovedOnBeforeItsActivation) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kBattleCall);
+  Card called = board.Place(me, LOCATION_DECK, kElemental);
+  Card defender = board.Place(me, LOCATION_MZONE);
+  Card banisher = board.Place(me, LOCATION_MZONE, {.defense = 3000});
+  OptionalTrigger(banisher, LOCATION_MZONE, EVENT_BATTLE_DESTROYED)
+      .SetCost(Cost::Banish(Yours(LOCATION_GRAVE, [](Card c) { return c.IsMonster(); })))
+      .SetOperation([](const Call&) {})
+      .Register();
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.Attack(attacker, defender).By(me).Trigger(banisher).Respond(trap).Resolve();
+  ASSERT_TRUE(defender.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+}
+
 // After each attack of its Destiny HERO it must destroy a Spell or Trap, itself if there is no
 // other.
 TEST(HeroSpells, TheDestinyEquipDestroysASpellOrTrapAfterEachAttack) {

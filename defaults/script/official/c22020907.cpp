@@ -6,19 +6,22 @@ namespace c22020907 {
 
 constexpr Passcode id = 22020907;
 
-static bool condition(const Call& call) {
-  return call.eg.IsExists([&](Card c) {
-    return c.IsReason(REASON_BATTLE) && c.IsLocation(LOCATION_GRAVE) &&
-           c.IsPreviousControler(call.tp);
-  });
+// The destroyed monsters are judged as the battle sent them to the Graveyard: one that has moved
+// on since (banished from there by an earlier link's cost, say) still counts.
+static bool destroyed_mine(Card c, Player tp) {
+  return c.IsReason(REASON_BATTLE) && c.IsLocation(LOCATION_GRAVE) && c.IsPreviousControler(tp);
 }
 
+static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
+
 static void initial_effect(Card c) {
-  Activation(c, EVENT_BATTLE_DESTROYED)
-      .SetCondition(condition)
-      .Does(action::Summon(Yours(LOCATION_HAND | LOCATION_DECK, hero::LowLevel(SET_ELEMENTAL_HERO)),
-                           {}, action::Chosen::kForNoPlayer))
-      .Register();
+  Effect battle_call = Activation(c, EVENT_BATTLE_DESTROYED)
+                           .SetCondition(condition)
+                           .Does(action::Summon(Yours(LOCATION_HAND | LOCATION_DECK,
+                                                      hero::LowLevel(SET_ELEMENTAL_HERO)),
+                                                {}, action::Chosen::kForNoPlayer))
+                           .Register();
+  step::KeepEventCardsFor(battle_call, destroyed_mine);
 }
 
 Module Load() {
