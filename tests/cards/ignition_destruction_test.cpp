@@ -79,6 +79,24 @@ TEST(IgnitionDestruction, TheMoverStepsTowardASummonAndClearsItsColumn) {
   }
 }
 
+// The monster summoned, returned to the hand and summoned again by one effect is a new card for
+// the first summon's link: only the second summon's link moves the mover toward it.
+TEST(IgnitionDestruction, TheMoverStepsOnlyTowardTheCardOfItsOwnSummon) {
+  Board board({.turn_player = opponent});
+  Card mover = board.Place(me, LOCATION_MZONE, 10852583, {.sequence = 2});
+  Card summoned = board.Place(opponent, LOCATION_HAND);
+  board
+      .Do(opponent,
+          [&](const Call& call) {
+            Duel::SpecialSummon(summoned, call.tp, {.zones = Zones{1}});
+            Duel::SendtoHand(summoned, REASON_EFFECT);
+            Duel::SpecialSummon(summoned, call.tp, {.zones = Zones{1}});
+          })
+      .Resolve();
+  ASSERT_TRUE(summoned.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(mover.GetSequence(), 3);
+}
+
 TEST(IgnitionDestruction, TheMoverAnswersALoneSummonAndCountsTheExtraMonsterZones) {
   Board board({.turn_player = opponent});
   Card mover = board.Place(me, LOCATION_MZONE, 10852583, {.sequence = 2});

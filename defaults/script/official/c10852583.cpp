@@ -13,14 +13,17 @@ static bool is_off_center(const Call& call) { return !call.Handler().IsSequence(
 
 static void destroy_self(const Call& call) { Duel::Destroy(call.Handler(), REASON_EFFECT); }
 
+// The summoned monster is kept as the summon left it: one that has left the field since, even to
+// be summoned again, is another summon's card and is passed over.
 static bool descon(const Call& call) {
-  return call.eg.size() == 1 && call.eg[0].IsControler(call.Opponent());
+  return call.eg.size() == 1 && call.eg[0].IsControler(call.Opponent()) &&
+         step::KeepEventCards(call, [](Card) { return true; });
 }
 
 static bool destg(const Call& call) {
   if (call.IsProbe()) return true;
-  Card summoned = call.eg.GetFirst();
-  if (summoned.IsLocation(LOCATION_MZONE)) summoned.CreateEffectRelation(call.e);
+  Card summoned = step::KeptEventCards(call, call.eg).GetFirst();
+  if (summoned && summoned.IsLocation(LOCATION_MZONE)) summoned.CreateEffectRelation(call.e);
   return true;
 }
 
