@@ -59,16 +59,21 @@ TEST(BattleAftermath, APsychicDestroyedByTheAttackerStrikesBack) {
 
 // The Psychic I controlled and the opponent owns falls into their Graveyard and is banished from
 // there by its own trigger's cost before the trap could answer: it was still my Psychic as the
-// battle sent it on, and the gain is offered.
-TEST(BattleAftermath, TheGainAnswersMyPsychicThatMovedOnFirst) {
-  Ambush a(kPsychicGain);
-  Card psychic = a.board.Place(
-      me, LOCATION_MZONE, {.race = RACE_PSYCHIC, .level = 3, .attack = 1000}, {.owner = opponent});
-  a.board.BanishesItselfOn(psychic, EVENT_BATTLE_DESTROYED);
-  a.board.Attack(a.attacker, psychic).Trigger(psychic).Respond(a.trap).Resolve();
-  ASSERT_TRUE(psychic.IsLocation(LOCATION_REMOVED));
-  EXPECT_FALSE(a.attacker.IsOnField());
-  EXPECT_EQ(Duel::GetLP(me), 8000 - 1000 + 2000);
+// battle sent it to the Graveyard, and either trap is offered; the damage counts the Level it had.
+TEST(BattleAftermath, BothPsychicAnswersTakeMyPsychicThatMovedOnFirst) {
+  for (Passcode code : {kPsychicDamage, kPsychicGain}) {
+    SCOPED_TRACE(code);
+    Ambush a(code);
+    Card psychic =
+        a.board.Place(me, LOCATION_MZONE, {.race = RACE_PSYCHIC, .level = 3, .attack = 1000},
+                      {.owner = opponent});
+    a.board.BanishesItselfOn(psychic, EVENT_BATTLE_DESTROYED);
+    a.board.Attack(a.attacker, psychic).Trigger(psychic).Respond(a.trap).Resolve();
+    ASSERT_TRUE(psychic.IsLocation(LOCATION_REMOVED));
+    EXPECT_FALSE(a.attacker.IsOnField());
+    EXPECT_EQ(Duel::GetLP(me), 8000 - 1000 + (code == kPsychicGain ? 2000 : 0));
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - (code == kPsychicDamage ? 900 : 0));
+  }
 }
 
 TEST(BattleAftermath, OnlyTheDamageNeedsALevelAndTheGraveyard) {

@@ -8,11 +8,17 @@ namespace c16678947 {
 
 constexpr Passcode id = 16678947;
 
+// The destroyed monster is kept as the battle sends it to the Graveyard: one that has moved on
+// since (banished from the Graveyard by an earlier link's cost, say) still counts as the player's
+// Psychic sent there, as it was then.
+static bool destroyed_psychic(Card c, Player tp) {
+  return c.IsPreviousControler(tp) && c.IsLocation(LOCATION_GRAVE) && c.IsRace(RACE_PSYCHIC) &&
+         c.IsPreviousRaceOnField(RACE_PSYCHIC) && c.GetPreviousLevelOnField() > 0;
+}
+
 static bool condition(const Call& call) {
-  Card c = call.eg.GetFirst();
-  return c.IsPreviousControler(call.tp) && c.IsLocation(LOCATION_GRAVE) && c.IsRace(RACE_PSYCHIC) &&
-         c.IsPreviousRaceOnField(RACE_PSYCHIC) && c.GetPreviousLevelOnField() > 0 &&
-         battle_aftermath::DestroyedByTheirAttacker(call, c);
+  return step::CountKeptEventCards(call) > 0 &&
+         battle_aftermath::DestroyedByTheirAttacker(call, call.eg.GetFirst());
 }
 
 static bool target(const Call& call) {
@@ -32,14 +38,15 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_BATTLE_DESTROYED)
-      .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_DESTROY | CATEGORY_DAMAGE)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect strike = Activation(c, EVENT_BATTLE_DESTROYED)
+                      .SetDescription(aux::Stringid(id, 0))
+                      .SetCategory(CATEGORY_DESTROY | CATEGORY_DAMAGE)
+                      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+                      .SetCondition(condition)
+                      .SetTarget(target)
+                      .SetOperation(activate)
+                      .Register();
+  step::KeepEventCardsFor(strike, destroyed_psychic);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
