@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -132,6 +133,23 @@ TEST(EquipAndMaterialTriggers, TheWardenGoneBeforeItsBanishmentBanishesNothing) 
       .Meanwhile([&] { Duel::Destroy(warden, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(foe.IsLocation(LOCATION_MZONE));
+}
+
+// The battle opponent is banished while it is still in the battle: turned face-down and up it is,
+// but banished and returned it is a new card, out of the battle, and stays.
+TEST(EquipAndMaterialTriggers, TheWardenBanishesTheFoeOnlyWhileItIsStillInTheBattle) {
+  for (auto [befalls, banished] :
+       {std::pair(kTurnedFaceDownAndUp, true), std::pair(kBanishedAndReturned, false)}) {
+    SCOPED_TRACE(befalls.what);
+    Board board;
+    Card warden = board.Place(me, LOCATION_HAND, kWarden);
+    Card ally = board.Place(me, LOCATION_MZONE);
+    Card foe =
+        board.Place(opponent, LOCATION_MZONE, {.defense = 2000}, {.position = POS_FACEUP_DEFENSE});
+    board.SummonByEffect(warden, {.ignore_conditions = true}).Choose(ally).Resolve();
+    board.Attack(ally, foe).Trigger(warden).Meanwhile([&] { befalls.befalls(foe); }).Resolve();
+    EXPECT_EQ(foe.IsLocation(LOCATION_REMOVED), banished);
+  }
 }
 
 TEST(EquipAndMaterialTriggers, TheWardenRollsADieAndNamesSpellcastersAsMaterial) {

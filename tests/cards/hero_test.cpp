@@ -1,5 +1,6 @@
 #include "board.h"
 #include "fusion_board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -2467,6 +2468,22 @@ TEST(HeroSpells, TheFieldEquipTradesItselfForASecondAttack) {
     // The second attack follows at once, on the monster that is left.
     EXPECT_EQ(other.IsLocation(LOCATION_GRAVE), used);
     EXPECT_EQ(Duel::GetLP(opponent), used ? 5000 : 6500);
+  }
+}
+
+// The second attack is the attacker's while it is still in the battle: turned face-down and up it
+// attacks again, banished and returned it is a new card that does not.
+TEST(HeroSpells, TheFieldEquipsSecondAttackNeedsTheSameAttacker) {
+  for (auto [befalls, again] :
+       {std::pair(kTurnedFaceDownAndUp, true), std::pair(kBanishedAndReturned, false)}) {
+    SCOPED_TRACE(befalls.what);
+    Board board;
+    Card hero = EquippedHero(board, kFieldEquip, kHighHero);
+    Card equip = hero.GetEquipGroup().GetFirst();
+    Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Card victim = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    board.Attack(hero, victim).Trigger(equip).Meanwhile([&] { befalls.befalls(hero); }).Resolve();
+    EXPECT_EQ(other.IsLocation(LOCATION_GRAVE), again);
   }
 }
 
