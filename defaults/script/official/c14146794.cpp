@@ -12,8 +12,9 @@ constexpr Passcode id = 14146794;
 
 static bool shieldcon(const Call& call) {
   Card target = Duel::GetAttackTarget();
-  return target && target.IsControler(call.tp) && ignister::Is(target) &&
-         Duel::GetBattleDamage(call.tp) > 0;
+  // One that an earlier link moved on since is no longer attacked.
+  return target && target.IsRelateToBattle() && target.IsControler(call.tp) &&
+         ignister::Is(target) && Duel::GetBattleDamage(call.tp) > 0;
 }
 
 static void shieldop(const Call& call) {
