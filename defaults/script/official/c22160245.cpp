@@ -11,13 +11,15 @@ namespace c22160245 {
 
 constexpr Passcode id = 22160245;
 
+// The monster destroyed is kept as the battle sent it to the Graveyard.
+static bool damcon(const Call& call) { return aux::bdgcon(call) && step::KeepBattleTarget(call); }
+
 // The opponent and the amount become the link's target.
 static bool damtg(const Call& call) {
   if (call.IsProbe()) return true;
   // One that an earlier link's cost moved on from the Graveyard is no longer the monster destroyed.
-  Card bc = call.Handler().GetBattleTarget();
-  bool still_there = bc && bc.IsLocation(LOCATION_GRAVE) && bc.IsReason(REASON_BATTLE);
-  int amount = still_there ? std::max({bc.GetAttack(), bc.GetDefense(), 0}) : 0;
+  Card bc = step::KeptBattleTarget(call);
+  int amount = bc ? std::max({bc.GetAttack(), bc.GetDefense(), 0}) : 0;
   return step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), amount);
 }
 
@@ -30,7 +32,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_DAMAGE)
       .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
-      .SetCondition(aux::bdgcon)
+      .SetCondition(damcon)
       .SetTarget(damtg)
       .SetOperation([](const Call&) { step::DamageTargetPlayer(); })
       .Register();
