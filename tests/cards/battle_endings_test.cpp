@@ -134,9 +134,9 @@ TEST(BattleEndings, TheDeckReturnerPutsBackOnlyAnAttackerStillInTheBattle) {
     Disturbance way;
     Location attacker_ends;
   };
-  for (const Case& row : {Case{Disturbance::kTurnedAndBack, LOCATION_DECK},
-                          Case{Disturbance::kTaken, LOCATION_DECK},
-                          Case{Disturbance::kPutBack, LOCATION_MZONE}}) {
+  for (const Case& row :
+       {Case{Disturbance::kTurnedAndBack, LOCATION_DECK}, Case{Disturbance::kTaken, LOCATION_DECK},
+        Case{Disturbance::kPutBack, LOCATION_MZONE}}) {
     Board board({.turn_player = opponent});
     Card card = board.Place(me, LOCATION_MZONE, kBackToDeck, kDefending);
     Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 500});

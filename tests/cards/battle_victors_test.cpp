@@ -121,9 +121,9 @@ TEST(BattleVictors, TheVictimChangesSidesUnlessItLeftTheGraveyard) {
   EXPECT_TRUE(filled.prey.IsLocation(LOCATION_GRAVE));
 }
 
-// While the link waits, this card goes to the hand, is turned face-down, or is banished and returned
-// (a new card): the victim stays in the Graveyard. Turned face-down and up again, it is still the
-// card that the link holds, and the victim comes.
+// While the link waits, this card goes to the hand, is turned face-down, or is banished and
+// returned (a new card): the victim stays in the Graveyard. Turned face-down and up again, it is
+// still the card that the link holds, and the victim comes.
 TEST(BattleVictors, TheVictimChangesSidesOnlyWhileThisCardIsStillThereFaceUp) {
   struct Case {
     const char* what;
@@ -131,7 +131,8 @@ TEST(BattleVictors, TheVictimChangesSidesOnlyWhileThisCardIsStillThereFaceUp) {
     bool summons;
   };
   for (const Case& c : {
-           Case{"sent to the hand", [](Card card) { Duel::SendtoHand(card, REASON_EFFECT); }, false},
+           Case{"sent to the hand", [](Card card) { Duel::SendtoHand(card, REASON_EFFECT); },
+                false},
            Case{"turned face-down",
                 [](Card card) { Duel::ChangePosition(card, POS_FACEDOWN_DEFENSE); }, false},
            Case{"banished and returned", BanishAndReturn, false},

@@ -186,8 +186,9 @@ TEST(ChainAnswers, ADestroyedSpellBurnsItsPlayerAndStillResolves) {
 }
 
 // While the answer waits: the Spell taken back to the hand is no longer the one activated, and
-// nothing is destroyed nor burnt (the Spell still resolves); the answering monster taken by the Spell's player still destroys
-// the Spell for its own player, and the Spell's player takes the damage.
+// nothing is destroyed nor burnt (the Spell still resolves); the answering monster taken by the
+// Spell's player still destroys the Spell for its own player, and the Spell's player takes the
+// damage.
 TEST(ChainAnswers, TheSpellBurnerWhileItWaits) {
   for (bool spell_moved : {true, false}) {
     SCOPED_TRACE(spell_moved);

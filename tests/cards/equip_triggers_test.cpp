@@ -524,8 +524,8 @@ TEST(EquipTriggers, TheWeakeningNeedsTheEquipSpellThatTriggered) {
 // What befalls the attacked monster while the link waits: turned face-down and up again, or taken,
 // it is still the monster of the battle and is weakened; banished and returned, it is a new card.
 TEST(EquipTriggers, TheWeakeningReachesOnlyTheMonsterStillInTheBattle) {
-  for (auto [befalls, weakened] : {std::pair(kTurnedFaceDownAndUp, true), {kTaken, true},
-                                   {kBanishedAndReturned, false}}) {
+  for (auto [befalls, weakened] :
+       {std::pair(kTurnedFaceDownAndUp, true), {kTaken, true}, {kBanishedAndReturned, false}}) {
     SCOPED_TRACE(befalls.what);
     Board board;
     Card monster = board.Place(me, LOCATION_MZONE);

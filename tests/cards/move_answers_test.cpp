@@ -332,7 +332,8 @@ TEST(MoveAnswers, ReviveNeedsAFreeMainMonsterZoneOfItsOwnPlayer) {
 }
 
 // The destroyed monster that moves on from the Graveyard is a new card: banished by the cost of its
-// own trigger before the Trap, it is not offered; banished while the Trap waits, nothing comes back.
+// own trigger before the Trap, it is not offered; banished while the Trap waits, nothing comes
+// back.
 TEST(MoveAnswers, ReviveSummonsNoMonsterThatMovedOn) {
   for (bool before : {true, false}) {
     SCOPED_TRACE(before ? "banished before the activation" : "banished while the Trap waits");

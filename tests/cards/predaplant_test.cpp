@@ -162,7 +162,8 @@ TEST(Predaplant, TheGrowerEquipsNothingOnceThePreyOrItselfMovedWhileItsLinkWaits
     Location prey_ends;
   };
   for (const Case& c :
-       {Case{"prey banished", [](Card, Card prey) { Duel::Remove(prey, POS_FACEUP, REASON_EFFECT); },
+       {Case{"prey banished",
+             [](Card, Card prey) { Duel::Remove(prey, POS_FACEUP, REASON_EFFECT); },
              LOCATION_REMOVED},
         Case{"grower destroyed", [](Card grower, Card) { Duel::Destroy(grower, REASON_EFFECT); },
              LOCATION_GRAVE},
@@ -172,7 +173,10 @@ TEST(Predaplant, TheGrowerEquipsNothingOnceThePreyOrItselfMovedWhileItsLinkWaits
     Board board;
     Card grower = board.Place(me, LOCATION_MZONE, kGrower);
     Card prey = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
-    board.Attack(grower, prey).Trigger(grower).Meanwhile([&] { c.befalls(grower, prey); }).Resolve();
+    board.Attack(grower, prey)
+        .Trigger(grower)
+        .Meanwhile([&] { c.befalls(grower, prey); })
+        .Resolve();
     EXPECT_TRUE(prey.IsLocation(c.prey_ends));
     EXPECT_FALSE(prey.GetEquipTarget());
   }

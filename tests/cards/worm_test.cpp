@@ -77,8 +77,8 @@ TEST(Worm, TheDrawerDrawsWhenAttackedAndDiscardsWhenItLeaves) {
 }
 
 // The draw reads again, as it resolves, that it was flipped by the attack in the Damage Step: the
-// attacker banished meanwhile leaves the battle's records naming it as attacked, and it draws; taken
-// by the opponent meanwhile, it is still its activating player who draws.
+// attacker banished meanwhile leaves the battle's records naming it as attacked, and it draws;
+// taken by the opponent meanwhile, it is still its activating player who draws.
 TEST(Worm, TheDrawerWhileItsFlipWaits) {
   for (bool taken : {false, true}) {
     SCOPED_TRACE(taken);
