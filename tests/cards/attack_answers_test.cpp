@@ -94,6 +94,38 @@ TEST(AttackAnswers, AnAttackerGoneFaceDownLeavesTheDragonAsItIs) {
   EXPECT_TRUE(a.attacker.IsOnField());
 }
 
+// While the link waits, the attacker is banished and put back (a new card, out of the battle), or
+// taken by me (no longer the opponent's, it would battle one of my own monsters): the Dragon still
+// comes, with its own ATK and effects, and battles nothing. Turned face-down and up, it is still
+// the attacker, and the battle is fought.
+TEST(AttackAnswers, TheXyzCounterBattlesOnlyTheAttackerStillInTheBattle) {
+  struct Case {
+    Disturbance way;
+    bool battles;
+  };
+  for (Case c : {Case{Disturbance::kPutBack, false}, Case{Disturbance::kTaken, false},
+                 Case{Disturbance::kTurnedAndBack, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.way));
+    Ambush a(kXyzCounter, kTheirXyz);
+    Card dragon = a.board.Place(me, LOCATION_EXTRA, kLightDragonXyz);
+    a.board.Attack(a.attacker)
+        .Respond(a.trap)
+        .Meanwhile([&] { Undergo(a.attacker, c.way); })
+        .Resolve();
+    if (c.battles) {
+      EXPECT_TRUE(dragon.IsReason(REASON_BATTLE));
+      EXPECT_EQ(dragon.GetPreviousAttackOnField(), 2400);
+      continue;
+    }
+    ASSERT_TRUE(dragon.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(dragon.GetAttack(), 3000);
+    EXPECT_FALSE(dragon.IsDisabled());
+    EXPECT_TRUE(a.attacker.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  }
+}
+
 TEST(AttackAnswers, TheWallTakesTheLifePointsAsAttackAndTheAttack) {
   Ambush a(kLifeWall, {.attack = 3500});
   Duel::SetLP(me, 3000);

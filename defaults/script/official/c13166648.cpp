@@ -41,8 +41,13 @@ static void activate(const Call& call) {
   if (Duel::GetLocationCountFromEx(call.tp) <= 0) return;
   Card dragon = step::SelectOne(call.tp, HINTMSG_SPSUMMON, dragons(call));
   if (!dragon || Duel::SpecialSummon(dragon, call.tp, kInAttack) == 0) return;
+  // Only the opponent's attacker still in the battle: one taken meanwhile would battle one of its
+  // own controller's monsters.
   Card attacker = call.eg.GetFirst();
-  if (!attacker.IsRelateToBattle() || !attacker.IsFaceup()) return;
+  if (!attacker.IsRelateToBattle() || !attacker.IsControler(call.Opponent()) ||
+      !attacker.IsFaceup()) {
+    return;
+  }
   step::Give(call.Handler(), dragon, EFFECT_SET_ATTACK, attacker.GetAttack());
   step::ForceNegateOnArrival(call.Handler(), dragon);
   Duel::CalculateDamage(attacker, dragon);
