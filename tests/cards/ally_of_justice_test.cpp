@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -78,27 +79,34 @@ TEST(AllyOfJustice, TheFighterGainsInTheDamageStepAgainstALightMonster) {
   }
 }
 
-// The LIGHT monster banished in the Damage Step is still named by the battle's records, but the
-// fighter battles it no more and gains nothing from it.
-TEST(AllyOfJustice, TheFighterGainsNothingFromALightMonsterThatLeftTheBattle) {
+// In the Damage Step, the LIGHT monster is banished, or the fighter itself is banished and put
+// back: the battle's records still name both, but the fighter no longer battles the LIGHT monster
+// (the one that came back is a new card, in no battle), and gains nothing.
+TEST(AllyOfJustice, TheFighterGainsNothingOnceEitherMonsterLeftTheBattle) {
   for (bool attacks : {true, false}) {
-    SCOPED_TRACE(attacks);
-    Board board({.turn_player = attacks ? me : opponent});
-    Card fighter = board.Place(me, LOCATION_MZONE, kFighter);
-    Card other = board.Place(opponent, LOCATION_MZONE, kLight);
-    Card quick = board.PlaceQuick(me, TYPE_TRAP, action::Recover(100), EFFECT_FLAG_DAMAGE_STEP);
-    int during = 0, after = 0;
-    Play play = attacks ? board.Attack(fighter, other) : board.Attack(other, fighter);
-    play.By(me)
-        .RespondWhen([] { return Duel::GetCurrentPhase() == PHASE_DAMAGE; }, quick)
-        .Meanwhile([&] {
-          during = fighter.GetAttack();
-          Duel::Remove(other, POS_FACEUP, REASON_EFFECT);
-          after = fighter.GetAttack();
-        })
-        .Resolve();
-    EXPECT_EQ(during, 1200 + 200);
-    EXPECT_EQ(after, 1200);
+    for (bool fighter_leaves : {false, true}) {
+      SCOPED_TRACE(testing::Message() << attacks << " " << fighter_leaves);
+      Board board({.turn_player = attacks ? me : opponent});
+      Card fighter = board.Place(me, LOCATION_MZONE, kFighter);
+      Card other = board.Place(opponent, LOCATION_MZONE, kLight);
+      Card quick = board.PlaceQuick(me, TYPE_TRAP, action::Recover(100), EFFECT_FLAG_DAMAGE_STEP);
+      int during = 0, after = 0;
+      Play play = attacks ? board.Attack(fighter, other) : board.Attack(other, fighter);
+      play.By(me)
+          .RespondWhen([] { return Duel::GetCurrentPhase() == PHASE_DAMAGE; }, quick)
+          .Meanwhile([&] {
+            during = fighter.GetAttack();
+            if (fighter_leaves) {
+              BanishAndReturn(fighter);
+            } else {
+              Duel::Remove(other, POS_FACEUP, REASON_EFFECT);
+            }
+            after = fighter.GetAttack();
+          })
+          .Resolve();
+      EXPECT_EQ(during, 1200 + 200);
+      EXPECT_EQ(after, 1200);
+    }
   }
 }
 

@@ -10,7 +10,9 @@ static bool atkcon(Effect e) {
   if (phase != PHASE_DAMAGE && phase != PHASE_DAMAGE_CAL) return false;
   Card c = e.GetHandler();
   Card attacker = Duel::GetAttacker(), target = Duel::GetAttackTarget();
-  // The battle's records still name a monster that has left it; this card battles that one no more.
+  // The battle's records still name a monster that has left it, this card included; neither battles
+  // any more, even where it came back.
+  if (!c.IsRelateToBattle()) return false;
   if (attacker == c) {
     return target && target.IsRelateToBattle() && target.IsFaceup() &&
            target.IsAttribute(ATTRIBUTE_LIGHT);
