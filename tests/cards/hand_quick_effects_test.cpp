@@ -149,21 +149,26 @@ TEST(HandQuickEffects, TheDrainWeakensNoFacedownMonster) {
 }
 
 // A battling monster taken while the drain waits: the two no longer stand for the player and the
-// opponent, and neither loses its ATK, least of all my DARK monster gone over to the opponent.
-TEST(HandQuickEffects, TheDrainWeakensNoMonsterOnceASideWasTaken) {
-  for (bool mine_taken : {true, false}) {
-    SCOPED_TRACE(mine_taken);
+// opponent, and neither loses its ATK, least of all my DARK monster gone over to the opponent. One
+// banished and put back is a new card, out of the battle: nothing is lost either.
+TEST(HandQuickEffects, TheDrainWeakensNoMonsterOnceASideWasTakenOrLeft) {
+  struct Case {
+    bool on_mine;
+    Disturbance way;
+  };
+  for (Case c : {Case{true, Disturbance::kTaken}, Case{false, Disturbance::kTaken},
+                 Case{true, Disturbance::kPutBack}, Case{false, Disturbance::kPutBack}}) {
+    SCOPED_TRACE(testing::Message() << c.on_mine << " " << static_cast<int>(c.way));
     Board board;
-    Card c = board.Place(me, LOCATION_HAND, kDarkDrain);
+    Card drain = board.Place(me, LOCATION_HAND, kDarkDrain);
     Card mine = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK, .attack = 1000});
     Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1800, .defense = 3000},
                               {.position = POS_FACEUP_DEFENSE});
     board.Attack(mine, theirs)
-        .Respond(c)
-        .Meanwhile(
-            [&] { Duel::GetControl(mine_taken ? mine : theirs, mine_taken ? opponent : me); })
+        .Respond(drain)
+        .Meanwhile([&] { Undergo(c.on_mine ? mine : theirs, c.way); })
         .Resolve();
-    EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(drain.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(mine.GetAttack(), 1000);
     EXPECT_EQ(theirs.GetAttack(), 1800);
   }
