@@ -481,21 +481,25 @@ TEST(BattleStarters, TheReflectionBurnsAndThenDestroysItself) {
 // the card of the battle, and it burns and then destroys itself; taken, it still burns, but the
 // battle of an attacker and a target of one side comes to no damage calculation, after which it
 // would destroy itself; banished and returned, it is a new card outside the battle, and nothing
-// happens.
+// happens. Nor does anything happen once the attacker was banished and returned: a new card, it
+// is no longer the attacker whose ATK the card deals.
 TEST(BattleStarters, TheReflectionBurnsOnlyForTheCardStillInItsBattle) {
   struct Case {
     WhileItWaits meanwhile;
+    bool to_the_attacker;
     bool burns;
     bool destroyed;
   };
-  for (Case row : {Case{kTurnedFaceDownAndUp, true, true},
-                   {kTaken, true, false},
-                   {kBanishedAndReturned, false, false}}) {
+  for (Case row : {Case{kTurnedFaceDownAndUp, false, true, true},
+                   {kTaken, false, true, false},
+                   {kBanishedAndReturned, false, false, false},
+                   {kBanishedAndReturned, true, false, false}}) {
     SCOPED_TRACE(row.meanwhile.what);
+    SCOPED_TRACE(row.to_the_attacker ? "the attacker" : "the attacked card");
     Attacked a(kReflect, POS_FACEUP_ATTACK, {.attack = 1000});
     a.board.Attack(a.attacker, a.mine)
         .Forced(a.mine, 0)
-        .Meanwhile([&] { row.meanwhile.befalls(a.mine); })
+        .Meanwhile([&] { row.meanwhile.befalls(row.to_the_attacker ? a.attacker : a.mine); })
         .Resolve();
     EXPECT_EQ(Duel::GetLP(opponent) <= 8000 - 1000, row.burns);
     EXPECT_EQ(a.mine.IsLocation(LOCATION_GRAVE), row.destroyed);
