@@ -297,6 +297,21 @@ TEST(BattleAftermath, AnOpponentsMonsterSentFromTheFieldFeedsMyXyz) {
   }
 }
 
+// Their monster that my Xyz destroyed is banished from the Graveyard by its own trigger's cost
+// before the trap could answer: it still left their Monster Zone, and the trap still feeds my Xyz.
+TEST(BattleAftermath, TheirMonsterThatMovedOnFirstStillFeedsMyXyz) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kFeedTheXyz);
+  Card xyz = board.Place(me, LOCATION_MZONE, {.type = TYPE_XYZ | TYPE_EFFECT, .attack = 2500});
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  Card buried = board.Place(opponent, LOCATION_GRAVE);
+  board.BanishesItselfOn(theirs, EVENT_BATTLE_DESTROYED);
+  board.Attack(xyz, theirs).Trigger(theirs).Respond(trap).Choose(buried).Resolve();
+  ASSERT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(buried.IsLocation(LOCATION_OVERLAY));
+  EXPECT_EQ(xyz.GetOverlayCount(), 1);
+}
+
 TEST(BattleAftermath, MyOwnMonstersOrTheirHandDoNotFeedTheXyz) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kFeedTheXyz);

@@ -8,12 +8,13 @@ namespace c19272658 {
 
 constexpr Passcode id = 19272658;
 
-static bool condition(const Call& call) {
-  Player opponent = call.Opponent();
-  return call.eg.IsExists([opponent](Card c) {
-    return c.IsPreviousControler(opponent) && c.IsPreviousLocation(LOCATION_MZONE);
-  });
+// The opponent's monsters are kept as they leave the Monster Zone: one that has moved on since
+// (banished from the Graveyard by an earlier link's cost, say) still counts as it left.
+static bool left_their_zone(Card c, Player tp) {
+  return c.IsPreviousControler(tp.Opponent()) && c.IsPreviousLocation(LOCATION_MZONE);
 }
+
+static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
 
 static bool xyzfilter(Card c) { return c.IsFaceup() && c.IsType(TYPE_XYZ); }
 
@@ -55,14 +56,16 @@ static void posop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_BATTLE_DESTROYED)
-      .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_LEAVE_GRAVE)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DELAY)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .RegisterWithClones({EVENT_TO_GRAVE});
+  Effect feed = Activation(c, EVENT_BATTLE_DESTROYED)
+                    .SetDescription(aux::Stringid(id, 0))
+                    .SetCategory(CATEGORY_LEAVE_GRAVE)
+                    .SetProperty(EFFECT_FLAG_CARD_TARGET | EFFECT_FLAG_DELAY)
+                    .SetCondition(condition)
+                    .SetTarget(target)
+                    .SetOperation(activate)
+                    .Register();
+  Effect feed_on_sending = feed.Clone().SetCode(EVENT_TO_GRAVE).Register();
+  for (Effect answer : {feed, feed_on_sending}) step::KeepEventCardsFor(answer, left_their_zone);
 
   Quick(c, LOCATION_GRAVE)
       .SetDescription(aux::Stringid(id, 1))
