@@ -409,6 +409,36 @@ TEST(CodeTalker, TheTrapDrawsNothingWhenItsTargetIsGone) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
 }
 
+// The Link Monster I summoned goes to the Graveyard by its own trigger's cost, and is banished from
+// there by the cost of the opponent's trigger, before the trap could answer: I still summoned it,
+// and the trap still destroys and draws.
+TEST(CodeTalker, TheTrapAnswersMyLinkMonsterThatMovedOnFirst) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kCynet);
+  Card link = board.Place(me, LOCATION_EXTRA, kNegator);
+  Group materials = board.Fill(me, LOCATION_MZONE, 3, kEffect);
+  Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  board.MovesItselfOn(link, EVENT_SPSUMMON_SUCCESS, Cost::SelfToGrave);
+  Card payer = board.Place(opponent, LOCATION_MZONE);
+  OptionalTrigger(payer, LOCATION_MZONE, EVENT_SPSUMMON_SUCCESS)
+      .SetCost([link](const Call& call) {
+        if (call.IsProbe()) return link.IsLocation(LOCATION_GRAVE) && link.IsAbleToRemoveAsCost();
+        Duel::Remove(link, POS_FACEUP, REASON_COST);
+        return true;
+      })
+      .Register();
+  board.SpecialSummon(link)
+      .Choose(materials)
+      .Trigger(link)
+      .Trigger(payer)
+      .Respond(trap)
+      .Choose(theirs)
+      .Resolve();
+  ASSERT_TRUE(link.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
 TEST(CodeTalker, TheTrapIgnoresTheOpponentsLinkSummon) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kCynet);

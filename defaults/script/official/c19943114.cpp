@@ -6,10 +6,11 @@ namespace c19943114 {
 
 constexpr Passcode id = 19943114;
 
-static bool condition(const Call& call) {
-  Player tp = call.tp;
-  return call.eg.IsExists([tp](Card c) { return c.IsLinkMonster() && c.IsSummonPlayer(tp); });
-}
+// Who summoned the monsters is kept as their summon ends: one that has moved on since (banished by
+// its own trigger's cost, say) no longer tells who summoned it.
+static bool summoned_link(Card c, Player tp) { return c.IsLinkMonster() && c.IsSummonPlayer(tp); }
+
+static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
 
 static bool target(const Call& call) {
   Query others = Both(LOCATION_ONFIELD).Except(call.Handler());
@@ -29,14 +30,15 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_SPSUMMON_SUCCESS)
-      .SetCategory(CATEGORY_DESTROY | CATEGORY_DRAW)
-      .SetProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_CARD_TARGET)
-      .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect destroy = Activation(c, EVENT_SPSUMMON_SUCCESS)
+                       .SetCategory(CATEGORY_DESTROY | CATEGORY_DRAW)
+                       .SetProperty(EFFECT_FLAG_DELAY | EFFECT_FLAG_CARD_TARGET)
+                       .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
+                       .SetCondition(condition)
+                       .SetTarget(target)
+                       .SetOperation(activate)
+                       .Register();
+  step::KeepEventCardsFor(destroy, summoned_link);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
