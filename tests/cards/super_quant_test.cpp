@@ -270,6 +270,21 @@ TEST(SuperQuant, TheAnswerCallsAMechBeastAndItsPartner) {
   board.Attack(next, again).NeverOffering(second).Resolve();
 }
 
+// My Super Quant monster that the battle destroyed is banished from the Graveyard by its own
+// trigger's cost before the answer could be activated: it still fell in battle as mine, and the
+// answer still calls a Mech Beast.
+TEST(SuperQuant, TheAnswerCallsAMechBeastForAFallenMonsterThatMovedOnFirst) {
+  Board board({.turn_player = opponent});
+  Card answer = board.Place(me, LOCATION_SZONE, kAnswer);
+  Card fallen = board.Place(me, LOCATION_MZONE, kQuantum);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card beast = board.Place(me, LOCATION_EXTRA, MechBeast(900606));
+  board.BanishesItselfOn(fallen, EVENT_BATTLE_DESTROYED);
+  board.Attack(attacker, fallen).By(me).Trigger(fallen).Respond(answer).Choose({beast}).Resolve();
+  ASSERT_TRUE(fallen.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(beast.IsLocation(LOCATION_MZONE));
+}
+
 // A Mech Beast whose module names nobody ends the effect; a monster of the opponent's, or one
 // destroyed otherwise, does not open it.
 TEST(SuperQuant, TheAnswerStopsAtAMechBeastThatNamesNobody) {

@@ -8,12 +8,14 @@ namespace c15721392 {
 
 constexpr Passcode id = 15721392;
 
-static bool condition(const Call& call) {
-  return call.eg.IsExists([tp = call.tp](Card c) {
-    return c.IsReason(REASON_BATTLE) && c.IsPreviousSetCard(SET_SUPER_QUANT) &&
-           c.IsPreviousControler(tp);
-  });
+// The destroyed monsters are kept as the battle sends them on: one that has moved on since
+// (banished from the Graveyard by an earlier link's cost, say) still counts as it fell.
+static bool fallen_quant(Card c, Player tp) {
+  return c.IsReason(REASON_BATTLE) && c.IsPreviousSetCard(SET_SUPER_QUANT) &&
+         c.IsPreviousControler(tp);
 }
+
+static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
 
 static Query beasts(const Call& call) {
   return Own(call.tp, LOCATION_EXTRA).Where([call](Card c) {
@@ -54,13 +56,14 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_BATTLE_DESTROYED)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON)
-      .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect call_beast = Activation(c, EVENT_BATTLE_DESTROYED)
+                          .SetCategory(CATEGORY_SPECIAL_SUMMON)
+                          .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
+                          .SetCondition(condition)
+                          .SetTarget(target)
+                          .SetOperation(activate)
+                          .Register();
+  step::KeepEventCardsFor(call_beast, fallen_quant);
 }
 
 Module Load() {
