@@ -357,6 +357,25 @@ TEST(MoveAnswers, ReviveSummonsNoMonsterThatMovedOn) {
   }
 }
 
+// The destroyed monster comes back and is sent to the Graveyard again by the same effect before the
+// trap could answer: the card there is no longer the one that was destroyed, and the trap is not
+// offered for it.
+TEST(MoveAnswers, ReviveIsNotOfferedForADestroyedMonsterThatMovedOnSince) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kRevive);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  board
+      .Do(opponent,
+          [mine](const Call&) {
+            Duel::Destroy(mine, REASON_EFFECT);
+            Duel::SpecialSummon(mine, me);
+            Duel::SendtoGrave(mine, REASON_EFFECT);
+          })
+      .NeverOffering(trap)
+      .Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(MoveAnswers, ReviveIsRefused) {
   for (int miss : {0, 1, 2, 3}) {
     Board board;
