@@ -119,6 +119,19 @@ bool ActsOnlyOnTheBattlesCardsAsTheyWere(Passcode code) {
 bool ReadsOnlyTheEvent(Passcode code) {
   return std::ranges::find(kReadsNow, code, &ReadsNow::code) == std::end(kReadsNow);
 }
+// The cards whose own words have an activation, or a delayed effect, that answers what happened to
+// cards ask of those cards as they are when it is asked, not as the event left them.
+constexpr ReadsNow kAsksAsTheyAreNow[] = {
+    {16678947, "the destroyed monster ... is now in the Graveyard"},
+    {17490535, "it ... is now in the Graveyard"},
+    {22020907, "one of the monsters of the event ... is now in the Graveyard"},
+    {23812568, "eg includes a face-up Level 7 monster controlled by the player"},
+    {504700031, "one that was destroyed by battle, now lies in the Graveyard"},
+};
+
+bool ReadsTheEventAtTheEvent(Passcode code) {
+  return std::ranges::find(kAsksAsTheyAreNow, code, &ReadsNow::code) == std::end(kAsksAsTheyAreNow);
+}
 constexpr std::size_t kMostKin = 40;
 constexpr EffectType kTriggers = EFFECT_TYPE_TRIGGER_O | EFFECT_TYPE_TRIGGER_F;
 constexpr EffectType kQuick = EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F;
@@ -303,7 +316,7 @@ class Inspection : public engine::Observer {
   // then other cards of the event are tried.
   Faults AfterALaterMove(const ScriptEntry& script, const Layout& layout, std::size_t only,
                          std::size_t variant, Location to, Player by, bool in_chain,
-                         bool taken = false) {
+                         bool taken = false, bool apart = false) {
     if (!duel_.database.Find(script.code)) return {};
     engine::StartInMainPhase(PLAYER_0, 3);
     const std::size_t first_effect = duel_.effects.size();
@@ -320,6 +333,7 @@ class Inspection : public engine::Observer {
     if (!AnswersAMove(chosen->code)) return {};
     reach_ = Reach::kUnmet;
     why_ = in_chain ? "no board meets its condition and probes" : "no board meets its condition";
+    apart_ = apart;
     const bool own = chosen->type & (EFFECT_TYPE_SINGLE | EFFECT_TYPE_FLIP);
     LayPoolAround(card, layout);
     duel_.LayOut(card, own ? PlaceAfter(card, chosen->code) : PlaceInRange(card, chosen));
@@ -505,6 +519,9 @@ class Inspection : public engine::Observer {
     };
     std::string subject =
         "effect " + std::to_string(only + 1) + " in order of creation, its cards " +
+        (apart ? std::string("on the field under the control of the player who does not own "
+                             "them, ")
+               : std::string()) +
         (taken ? std::string("on the field taken by the opponent")
                : "moved to " + std::string(PlaceName(to))) +
         (in_chain ? " while its link waited" : "") + (stays ? ", but for the card itself" : "") +
@@ -524,7 +541,7 @@ class Inspection : public engine::Observer {
     for (std::size_t d = 0; d < destroyers && !found; ++d) {
       std::string destroyer_as;
       if (d > 0) destroyer_as = ReshapeDestroyer(monster, kDestroyers[d]);
-      if (meets(moved)) {
+      if (!apart && meets(moved)) {
         found = true;
         subject += destroyer_as;
         break;
@@ -568,7 +585,8 @@ class Inspection : public engine::Observer {
       const Effect mover = Effect::CreateEffect(monster).SetType(EFFECT_TYPE_ACTIVATE);
       engine::Acting acting(mover, by);
       if (taken) {
-        TakeOwnMonsters(moved, chosen->code);
+        // The monster of the battle stays in it.
+        TakeOwnMonsters(moved, chosen->code, battle ? monster : Card());
         engine::RefreshNegationAndGrants();
         NoteLaterLives();
         return;
@@ -580,7 +598,10 @@ class Inspection : public engine::Observer {
         const int id = card_moved->real_field_id;
         MoveOnceMore(card_moved, to, by);
         // A card whose later move is itself an event that the effect answers is that event's card.
-        if (card_moved->real_field_id != id && !RaisesAgain(chosen->code, card_moved, to)) {
+        if (card_moved->real_field_id == id) continue;
+        if (RaisesAgain(chosen->code, card_moved, to)) {
+          raised_again_ = true;
+        } else {
           moved_on_.push_back(card_moved);
         }
       }
@@ -589,6 +610,7 @@ class Inspection : public engine::Observer {
     };
     if (!in_chain) {
       move_on();
+      AskTheConditionAgain(chosen, call);
       if (own && !FollowsItsCard(chosen, card)) {
         reach_ = Reach::kLost;
         why_ = "its own trigger is lost with its card's move";
@@ -629,6 +651,27 @@ class Inspection : public engine::Observer {
     return faults_;
   }
 
+  // Whether AfterALaterMove asked the effect's condition again once its cards had moved on.
+  bool AskedAgain() const { return asked_again_; }
+
+  // A Spell's or Trap's activation is first asked, condition and all, once a player may act: by
+  // then its event's cards may have moved on, or been taken, and its condition is asked of the
+  // event as it is then. It answers as it did at the event, which its words read, unless they say
+  // that it reads the cards as they are when it is asked. (A trigger's condition, and a delayed
+  // continuous effect's, the engine asks at the event itself.)
+  void AskTheConditionAgain(Effect effect, const Call& call) {
+    if (!(effect->type & EFFECT_TYPE_ACTIVATE)) return;
+    // A card whose later move is itself an event that the effect answers is that event's card.
+    if (raised_again_) return;
+    if (!effect->condition.IsFunction()) return;
+    asked_again_ = true;
+    if (!ReadsTheEventAtTheEvent(effect.GetHandler()->printed.code)) return;
+    if (ConditionHolds(effect, call)) return;
+    faults_.push_back(subject_ +
+                      "its condition held at its event, but asked again of the same event once "
+                      "its cards had moved on, as the engine asks it, it no longer holds");
+  }
+
   // The field ids of the cards that moved on or were taken, as they now are.
   void NoteLaterLives() {
     later_lives_.clear();
@@ -641,8 +684,10 @@ class Inspection : public engine::Observer {
   // opponent's other monsters have left the field, so that they may stand in any zone of it. Those
   // taken are noted as moved on, but where a change of control is itself the event that the effect
   // answers.
-  void TakeOwnMonsters(const Group& cards, Code event) {
-    Duel::SendtoGrave(Duel::GetFieldGroup(PLAYER_1, LOCATION_MZONE) - cards, REASON_EFFECT);
+  void TakeOwnMonsters(const Group& cards, Code event, Card stays = {}) {
+    Group away = Duel::GetFieldGroup(PLAYER_1, LOCATION_MZONE) - cards;
+    if (stays) away.RemoveCard(stays);
+    Duel::SendtoGrave(away, REASON_EFFECT);
     for (Card card : cards) {
       if (!card.IsLocation(LOCATION_MZONE) || !card.IsControler(PLAYER_0)) continue;
       if (Duel::GetControl(card, PLAYER_1) == 0) continue;
@@ -2042,9 +2087,13 @@ class Inspection : public engine::Observer {
     for (Player side : BOTH_PLAYERS) {
       for (auto& [row, name] : rows) {
         row.code = next_plain_++;
-        const Card laid = duel_.NewCard(side, row);
+        Card laid = duel_.NewCard(side, row);
         engine::Place place = PlaceAfter(laid, event);
         place.controler = side;
+        if (apart_ && (place.location & LOCATION_ONFIELD)) {
+          engine::Put(laid, {side, LOCATION_NONE, 0, POS_NONE});
+          laid = duel_.NewCard(side.Opponent(), row);
+        }
         if (place.location & LOCATION_ONFIELD) {
           const Location zone =
               place.sequence == engine::kFieldZone ? LOCATION_FZONE : place.location;
@@ -2840,6 +2889,11 @@ class Inspection : public engine::Observer {
   // where a card was since.
   std::vector<std::pair<Card, int>> later_lives_;
   bool read_a_previous_place_ = false;
+  // The event's cards laid on the field are the other player's, under the control of the one
+  // whose field they stand on.
+  bool apart_ = false;
+  bool asked_again_ = false;
+  bool raised_again_ = false;  // a card's later move raised again the event that the effect answers
   // While AfterALaterMove tries to meet the effect's condition, that effect, whether its condition
   // held on any board, and what its callbacks read of a card's past meanwhile, for why it met none.
   Effect noting_;
@@ -2935,6 +2989,7 @@ struct LaterMove {
   Player by;
   bool in_chain = false;
   bool taken = false;  // those on the field taken by the opponent, in place of `to`
+  bool apart = false;  // the event of one card on the field that the other player owns
 };
 constexpr LaterMove kLaterMoves[] = {
     {LOCATION_HAND, PLAYER_1},
@@ -2948,6 +3003,9 @@ constexpr LaterMove kLaterMoves[] = {
     {LOCATION_REMOVED, PLAYER_1, true},
     {LOCATION_MZONE, PLAYER_1, true},
     {LOCATION_MZONE, PLAYER_1, true, true},
+    {LOCATION_MZONE, PLAYER_1, false, true},
+    {LOCATION_GRAVE, PLAYER_0, false, false, true},
+    {LOCATION_REMOVED, PLAYER_1, false, false, true},
 };
 
 class LaterMoves : public testing::TestWithParam<LaterMove> {};
@@ -2960,6 +3018,7 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
   std::size_t answering = 0;
   std::size_t met = 0;
   std::size_t ran = 0;
+  std::size_t asked_again = 0;
   std::vector<std::string> unreached;
   std::map<std::string, std::size_t> whys;
   for (const ScriptEntry& script : BundledScripts()) {
@@ -2968,14 +3027,17 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
       std::size_t variants = 1;
       Reach best = Reach::kNoAnswer;
       std::string why, why_class;
+      bool asked = false;
       for (std::size_t variant = 0; variant < variants; ++variant) {
         Inspection inspection(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
-        for (const std::string& fault : inspection.AfterALaterMove(
-                 script, kMoveBoard, only, variant, move.to, move.by, move.in_chain, move.taken)) {
+        for (const std::string& fault :
+             inspection.AfterALaterMove(script, kMoveBoard, only, variant, move.to, move.by,
+                                        move.in_chain, move.taken, move.apart)) {
           ADD_FAILURE() << "c" << script.code << ": " << fault;
         }
         effects = inspection.EffectCount();
         variants = inspection.VariantCount();
+        asked = asked || inspection.AskedAgain();
         if (inspection.Reached() > best) {
           best = inspection.Reached();
           why = inspection.Why();
@@ -2984,6 +3046,7 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
       }
       if (best == Reach::kNoAnswer) continue;
       ++answering;
+      if (asked) ++asked_again;
       if (best >= Reach::kLost) ++met;
       if (best == Reach::kRan) {
         ++ran;
@@ -3000,6 +3063,22 @@ TEST_P(LaterMoves, EveryTriggerReadsOnlyWhatItsCardsStillKnow) {
   for (const std::string& line : unreached) std::cout << "  " << line << "\n";
   std::cout << "Not reached, by the kind of why:\n";
   for (const auto& [why, count] : whys) std::cout << "  " << count << ": " << why << "\n";
+  if (move.in_chain) return;
+  std::cout << "Of those, " << asked_again
+            << " had their condition asked again once their cards had moved on, as the engine "
+               "asks it; beyond its reach:\n"
+               "  a trigger's condition: the engine asks it at its event alone, and a call of the "
+               "condition from the card's own target or operation, at resolution, is a call within "
+               "its code that the check cannot see\n"
+               "  an activation's condition once it is on the chain: the engine does not ask it "
+               "again as the link resolves\n"
+               "  a condition that fails at its event and would hold once its cards have moved "
+               "on: the boards are searched for one that meets the condition, and only such a "
+               "board is asked again\n"
+               "  an event of many cards owned apart from their controller: a board of one laid "
+               "card alone is given that past\n"
+               "  a quick effect that answers a move: this check runs only triggers, activations "
+               "and delayed continuous effects\n";
 }
 
 // The moves of the battle's cards since the battle: before the answer's window, as an earlier
