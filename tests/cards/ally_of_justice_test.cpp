@@ -137,4 +137,33 @@ TEST(AllyOfJustice, TheSlayerDestroysAFaceUpBattleOpponentThatIsNotDark) {
   }
 }
 
+// While the destruction waits, the battle opponent is turned face-down and up again, or taken: it
+// is still in the battle and destroyed. Banished and returned, it is a new card outside the
+// battle; the Slayer banished and returned is a new card too, which battles nothing: either way
+// nothing is destroyed.
+TEST(AllyOfJustice, TheSlayerDestroysOnlyWhileBothAreStillInTheBattle) {
+  struct Case {
+    WhileItWaits meanwhile;
+    bool to_the_slayer;
+    bool destroyed;
+  };
+  for (Case row : {Case{kTurnedFaceDownAndUp, false, true},
+                   {kTaken, false, true},
+                   {kBanishedAndReturned, false, false},
+                   {kBanishedAndReturned, true, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    SCOPED_TRACE(row.to_the_slayer ? "the Slayer" : "its battle opponent");
+    Board board;
+    Card slayer = board.Place(me, LOCATION_MZONE, kSlayer);
+    Card other = board.Place(opponent, LOCATION_MZONE,
+                             {.attribute = ATTRIBUTE_LIGHT, .attack = 100, .defense = 3000},
+                             {.position = POS_FACEUP_DEFENSE});
+    board.Attack(slayer, other)
+        .Forced(slayer)
+        .Meanwhile([&] { row.meanwhile.befalls(row.to_the_slayer ? slayer : other); })
+        .Resolve();
+    EXPECT_EQ(other.IsLocation(LOCATION_GRAVE) && other.IsReason(REASON_EFFECT), row.destroyed);
+  }
+}
+
 }  // namespace

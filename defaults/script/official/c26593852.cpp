@@ -15,9 +15,13 @@ static bool destg(const Call& call) {
   return true;
 }
 
+// Only while both are still in the battle: its records name them after they have moved on, but
+// this card, once it has left the field, even to come back, battles nothing.
 static void desop(const Call& call) {
-  Card other = call.Handler().GetBattleTarget();
-  if (other && other.IsRelateToBattle()) Duel::Destroy(other, REASON_EFFECT);
+  Card c = call.Handler();
+  Card other = c.GetBattleTarget();
+  if (c.IsRelateToBattle() && other && other.IsRelateToBattle())
+    Duel::Destroy(other, REASON_EFFECT);
 }
 
 static void initial_effect(Card c) {
