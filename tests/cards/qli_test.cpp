@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -194,6 +195,33 @@ TEST(Qli, TheNegatorNegatesSummonedMonstersByLevel) {
   EXPECT_TRUE(flipped.IsDisabled());
   board.EndTurn().Resolve();
   EXPECT_FALSE(flipped.IsDisabled());
+}
+
+// A summoned monster that an earlier link's cost banished and returned before the Trap's link was
+// made is a new card, no longer the summoned one: it is neither negated nor marked for banishment.
+// One that stayed is.
+TEST(Qli, TheNegatorPassesOverASummonedMonsterThatLeftAndCameBack) {
+  for (bool special : {false, true}) {
+    for (bool moves : {false, true}) {
+      Board board;
+      board.Place(opponent, LOCATION_SZONE, kNegator, {.position = POS_FACEUP});
+      board.Place(opponent, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
+      Card monster =
+          board.Place(me, LOCATION_HAND, {.type = TYPE_EFFECT, .level = special ? 5 : 4});
+      EventCode event = special ? EVENT_SPSUMMON_SUCCESS : EVENT_SUMMON_SUCCESS;
+      if (moves) board.MovesItselfOn(monster, event, BanishAndReturnItself, /*forced=*/true);
+      if (special) {
+        board.SummonByEffect(monster).Resolve();
+      } else {
+        board.Summon(monster).Resolve();
+      }
+      ASSERT_TRUE(monster.IsLocation(LOCATION_MZONE));
+      EXPECT_EQ(monster.IsDisabled(), !moves) << special << moves;
+      if (!special) continue;
+      board.Destroy(opponent, monster).Resolve();
+      EXPECT_EQ(monster.IsLocation(LOCATION_REMOVED), !moves) << moves;
+    }
+  }
 }
 
 // Set and not yet activated, it negates nothing.

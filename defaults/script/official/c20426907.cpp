@@ -11,12 +11,18 @@ constexpr Passcode id = 20426907;
 
 static bool applying(const Call& call) { return call.Handler().IsStatus(STATUS_EFFECT_ENABLED); }
 
+// The summoned monsters are kept as the summon left them: one that an earlier link's cost moved on
+// before this link was made, even to return to the field, is no longer the summoned monster.
+static bool summoncon(const Call& call) {
+  return step::KeepEventCards(call, [](Card) { return true; });
+}
+
 static bool summoned_tg(const Call& call) {
-  Card tc = call.eg.GetFirst();
+  Card tc = step::KeptEventCards(call, Group(call.eg.GetFirst())).GetFirst();
   if (call.IsProbe()) {
     return tc && tc.IsLevelBelow(4) && (applying(call) || !tc.IsType(TYPE_NORMAL));
   }
-  Duel::SetTargetCard(call.eg);
+  Duel::SetTargetCard(tc);
   Duel::SetOperationInfo(CATEGORY_DISABLE, {.cards = call.eg, .count = 1});
   return true;
 }
@@ -31,7 +37,7 @@ static void summoned_op(const Call& call) {
 
 static Group special_targets(const Call& call) {
   bool enabled = applying(call);
-  return call.eg.Filter([enabled](Card tc) {
+  return step::KeptEventCards(call, call.eg).Filter([enabled](Card tc) {
     return tc.IsFaceup() && tc.IsLevelAbove(5) && (enabled || !tc.IsType(TYPE_NORMAL));
   });
 }
@@ -71,6 +77,7 @@ static void initial_effect(Card c) {
   ForcedTrigger(c, LOCATION_SZONE, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_DISABLE)
+      .SetCondition(summoncon)
       .SetTarget(summoned_tg)
       .SetOperation(summoned_op)
       .RegisterWithClones({EVENT_FLIP_SUMMON_SUCCESS});
@@ -78,6 +85,7 @@ static void initial_effect(Card c) {
   ForcedTrigger(c, LOCATION_SZONE, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 1))
       .SetCategory(CATEGORY_DISABLE)
+      .SetCondition(summoncon)
       .SetTarget(special_tg)
       .SetOperation(special_op)
       .Register();
