@@ -10,9 +10,13 @@ static bool condition(const Call& call) {
   return Duel::IsTurnPlayer(call.Opponent()) && Duel::GetAttackTarget() == call.Handler();
 }
 
+// The battle names its attacker even once it has left; only one still in the battle is answered.
 static bool target(const Call& call) {
-  if (call.IsProbe()) return Duel::GetAttacker().IsCanBeEffectTarget(call.e);
-  Duel::SetTargetCard(Duel::GetAttacker());
+  Card attacker = Duel::GetAttacker();
+  if (call.IsProbe()) {
+    return attacker && attacker.IsRelateToBattle() && attacker.IsCanBeEffectTarget(call.e);
+  }
+  Duel::SetTargetCard(attacker);
   return true;
 }
 
