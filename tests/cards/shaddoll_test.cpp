@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -304,6 +305,20 @@ TEST(Shaddoll, TheLightFusionDestroysSpecialSummonedMonstersItBattles) {
       EXPECT_EQ(other.IsLocation(LOCATION_GRAVE), special) << attacks;
       EXPECT_EQ(fusion.IsLocation(LOCATION_MZONE), special) << attacks;
     }
+  }
+}
+
+// The monster it battles is destroyed while it is still in the battle: turned face-down and up it
+// still is; banished and returned it is a new card, out of the battle, and stays.
+TEST(Shaddoll, TheLightFusionDestroysOnlyAMonsterStillInTheBattle) {
+  for (auto [befalls, destroyed] :
+       {std::pair(kTurnedFaceDownAndUp, true), {kBanishedAndReturned, false}}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kLightFusion);
+    Card other =
+        board.Place(opponent, LOCATION_MZONE, {.attack = 3000}, {.summoned = SUMMON_TYPE_SPECIAL});
+    board.Attack(fusion, other).Forced(fusion).Meanwhile([&] { befalls.befalls(other); }).Resolve();
+    EXPECT_EQ(other.IsLocation(LOCATION_GRAVE), destroyed) << befalls.what;
   }
 }
 
