@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -119,6 +120,19 @@ TEST(Morganite, TheMonsterNegatesEveryAttackWhileSpellsRemain) {
   EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
   board.Attack(three, monster).NeverOffering(monster).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+}
+
+// An attacker that its own trigger's cost banished and returned before the negation could be
+// activated is out of the battle: the negation is not offered, and the Spell stays.
+TEST(Morganite, TheMonsterLeavesAnAttackerThatLeftTheBattle) {
+  Board board({.turn_player = opponent});
+  Card monster = board.Place(me, LOCATION_MZONE, kMonster);
+  Card spell = board.Place(me, LOCATION_GRAVE, kMorganiteSpell);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, BanishAndReturnItself, /*forced=*/true);
+  board.Attack(attacker, monster).NeverOffering(monster).Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
 }
 
 // Only a Morganite Spell pays: not a Morganite monster, nor another Spell.
