@@ -196,6 +196,25 @@ TEST(BlueEyes, TheAvengerAnswersBattleAndTheOpponentsEffectsOnly) {
   EXPECT_TRUE(avenger.IsLocation(LOCATION_MZONE));
 }
 
+// The Blue-Eyes monster is judged as it was destroyed: banished from the Graveyard by an earlier
+// link's cost before the avenger's link is made, it still calls the avenger.
+TEST(BlueEyes, TheAvengerAnswersAMemberThatMovedOnFromTheGraveyard) {
+  Board board;
+  Card avenger = board.Place(me, LOCATION_HAND, 22804410);
+  Card dragon = board.Place(me, LOCATION_GRAVE, kDragon);
+  Card member = board.Place(me, LOCATION_MZONE, kMember);
+  board.BanishesItselfOn(member, EVENT_DESTROYED, /*forced=*/true);
+  board.Destroy(opponent, member)
+      .Forced(member)
+      .Trigger(avenger)
+      .Forced(avenger)
+      .Choose({dragon})
+      .Resolve();
+  EXPECT_TRUE(member.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(avenger.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 600);
+}
+
 TEST(BlueEyes, TheAvengerCopiesNoAttackOnceFacedown) {
   Board board;
   Card avenger = board.Place(me, LOCATION_HAND, 22804410);
