@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -80,6 +81,29 @@ TEST(Gagaga, TheGuardDiscardsToSurviveTheBattle) {
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
   board.EndTurn().Resolve();
   EXPECT_FALSE(guard.IsHasEffect(EFFECT_INDESTRUCTABLE_BATTLE));
+}
+
+// The guard turned face-down and up again while its link waits is still the card in the battle,
+// and survives it; one banished and returned is a new card, out of the battle, and is not shielded.
+TEST(Gagaga, TheGuardShieldsOnlyTheCardThatWasTargeted) {
+  for (auto [fate, returned] :
+       {std::pair(kTurnedFaceDownAndUp, false), {kBanishedAndReturned, true}}) {
+    SCOPED_TRACE(fate.what);
+    Board board({.turn_player = opponent});
+    Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+    board.Place(me, LOCATION_HAND, Plain{});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    Play play = board.Attack(attacker, guard).Trigger(guard).Meanwhile([&, fate = fate] {
+      fate.befalls(guard);
+    });
+    if (returned) (void)play.By(opponent).No();  // the attack is not aimed again
+    play.Resolve();
+    EXPECT_TRUE(guard.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(static_cast<bool>(guard.IsHasEffect(EFFECT_INDESTRUCTABLE_BATTLE)), false);
+    if (!returned) {
+      EXPECT_EQ(Duel::GetLP(me), 8000 - (3000 - guard.GetAttack()));
+    }
+  }
 }
 
 // ---- The pairer
