@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -431,6 +432,38 @@ TEST(SummonWatchingContinuous, TheSummonStopperGivesItsSummonHintAsOneMask) {
   Board board;
   ExpectHintTimings(board.Place(me, LOCATION_SZONE, kSummonStopper), EFFECT_TYPE_ACTIVATE,
                     LOCATION_NONE, TIMING_SPSUMMON, TIMING_SPSUMMON);
+}
+
+// The bonus goes to your monster only while both monsters are still in the battle that the Rally
+// answered: one banished and returned while the link waits is out of that battle, and neither
+// monster gains anything. A monster turned face-down and up again, or taken, is still in it, and
+// your monster, the one that fought on your side, gains: never the opponent's.
+TEST(SummonWatchingContinuous, TheRallyGivesNothingOnceEitherMonsterLeftTheBattle) {
+  struct Case {
+    WhileItWaits fate;
+    bool to_mine, replayed;
+    int gained;
+  };
+  for (const Case& c : {Case{kTurnedFaceDownAndUp, true, false, 1000},
+                        {kTurnedFaceDownAndUp, false, false, 1000},
+                        {kBanishedAndReturned, true, false, 0},
+                        {kBanishedAndReturned, false, true, 0},
+                        {kTaken, true, false, 1000},
+                        {kTaken, false, true, 1000}}) {
+    SCOPED_TRACE(std::string(c.fate.what) + (c.to_mine ? " (yours)" : " (theirs)"));
+    Board board;
+    Card spell = Faceup(board, me, kNormalRally);
+    Card mine = board.Place(me, LOCATION_MZONE, {.level = 5, .attack = 2000});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1000, .defense = 2500},
+                              {.position = POS_FACEUP_DEFENSE});
+    Play play = board.Attack(mine, theirs).Trigger(spell).Meanwhile([&] {
+      c.fate.befalls(c.to_mine ? mine : theirs);
+    });
+    if (c.replayed) (void)play.No();  // the attack is not aimed again
+    play.Resolve();
+    EXPECT_EQ(mine.GetAttack(), 2000 + c.gained);
+    EXPECT_EQ(theirs.GetAttack(), 1000);
+  }
 }
 
 }  // namespace

@@ -42,16 +42,23 @@ static std::pair<Card, Card> battle_pair(Player tp) {
 
 static bool in_battle(Card c) { return c && c.IsFaceup() && c.IsRelateToBattle(); }
 
+// Your monster is kept as the attack is declared: the battle's records tell the sides as they
+// were then, which a change of control while the link waits no longer shows.
 static bool atkcon(const Call& call) {
   auto [first, second] = battle_pair(call.tp);
-  return in_battle(first) && qualifies(first) && in_battle(second) && second.IsAttackAbove(0) &&
-         first.GetControler() != second.GetControler();
+  if (!(in_battle(first) && qualifies(first) && in_battle(second) && second.IsAttackAbove(0) &&
+        first.GetControler() != second.GetControler())) {
+    return false;
+  }
+  step::Keep(call.e, first);
+  return true;
 }
 
 static void atkop(const Call& call) {
   Card c = step::RelatedSelf(call);
   if (!c) return;
-  auto [first, second] = battle_pair(call.tp);
+  Card first = step::StillKept(call.e);
+  Card second = first ? first.GetBattleTarget() : Card();
   if (!in_battle(first) || !in_battle(second)) return;
   step::Give(c, first, EFFECT_UPDATE_ATTACK, second.GetAttack(), RESETS_STANDARD_PHASE_END);
 }
