@@ -108,6 +108,26 @@ TEST(SummonWatchingContinuous, TheZoneIsSeenFromItsController) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_HAND));
 }
 
+// The monster summoned to the zone is sent back only while it is still the card that was
+// summoned: one banished and returned to the zone while the link waits is a new card, and nothing
+// moves; one turned face-down and up again, or taken, is still that card.
+TEST(SummonWatchingContinuous, TheZoneBouncesOnlyTheMonsterStillAsSummoned) {
+  for (auto [fate, returned] :
+       {std::pair(kBanishedAndReturned, false), {kTurnedFaceDownAndUp, true}}) {
+    SCOPED_TRACE(fate.what);
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kZoneBounce);
+    board.Activate(spell).ChooseZones(Zones{1} << (16 + 2)).Resolve();
+    Card monster = board.Place(opponent, LOCATION_HAND, {.type = TYPE_EFFECT});
+    board.SummonByEffect(monster)
+        .InZone(2)
+        .Meanwhile([&, fate = fate] { fate.befalls(monster); })
+        .Resolve();
+    EXPECT_EQ(monster.IsLocation(LOCATION_HAND), returned);
+    EXPECT_EQ(spell.IsLocation(LOCATION_HAND), returned);
+  }
+}
+
 TEST(SummonWatchingContinuous, APlainMonsterSummonedLetsYouDestroyAnOpposingCard) {
   Board board;
   Card spell = Faceup(board, me, kPlainAvenger);

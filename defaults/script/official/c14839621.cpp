@@ -19,15 +19,21 @@ static bool zonetg(const Call& call) {
   return true;
 }
 
-static Group returned(const Call& call) {
+static Filter returnable(const Call& call) {
   Zones zone = call.e.GetLabelObject<Effect>().GetLabel<Zones>();
   Player tp = call.tp;
-  return call.eg.Filter([zone, tp](Card c) {
+  return [zone, tp](Card c) {
     return c.IsFaceup() && c.IsType(TYPE_EFFECT) && aux::IsZone(c, zone, tp) && c.IsAbleToHand();
-  });
+  };
 }
 
-static bool thcon(const Call& call) { return !returned(call).empty(); }
+// The summoned monsters are kept as the summon ends: one that has left the zone since, even to come
+// back to it, is a new card and stays.
+static bool thcon(const Call& call) { return step::KeepEventCards(call, returnable(call)); }
+
+static Group returned(const Call& call) {
+  return step::KeptEventCards(call, call.eg).Filter(returnable(call));
+}
 
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return true;
