@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -251,6 +252,43 @@ TEST(TrapMonsters, TheFairySetsItselfToNegateATargetingMonsterEffect) {
     EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
     EXPECT_EQ(theirs.IsLocation(LOCATION_HAND), rival <= 2000);
     EXPECT_FALSE(board.CanActivate(board.Place(me, LOCATION_SZONE, kFairy)));
+  }
+}
+
+// The monster whose effect the Fairy negated goes back to the hand only while it is still related
+// to that effect, face-up and the opponent's: turned face-down and up again while the Fairy's link
+// waits, it goes; banished and returned, a new card, or taken, it stays. The effect is negated
+// either way.
+TEST(TrapMonsters, TheFairyReturnsOnlyTheMonsterStillBehindTheEffect) {
+  struct Case {
+    WhileItWaits fate;
+    bool returned;
+  };
+  for (const Case& c :
+       {Case{kTurnedFaceDownAndUp, true}, {kBanishedAndReturned, false}, {kTaken, false}}) {
+    SCOPED_TRACE(c.fate.what);
+    Board board({.turn_player = opponent});
+    Card fairy = board.Place(me, LOCATION_SZONE, kFairy);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 2000});
+    Ignition(theirs, LOCATION_MZONE)
+        .SetCategory(CATEGORY_DESTROY)
+        .SetProperty(EFFECT_FLAG_CARD_TARGET)
+        .SetTarget([](const Call& call) {
+          return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY,
+                                        Opposing(call.tp, LOCATION_MZONE));
+        })
+        .SetOperation(step::DestroyTargets)
+        .Register();
+    board.Activate(fairy).Resolve();
+    board.Activate(theirs)
+        .Choose({mine})
+        .Respond(fairy)
+        .Meanwhile([&] { c.fate.befalls(theirs); })
+        .Resolve();
+    EXPECT_TRUE(fairy.IsLocation(LOCATION_SZONE) && fairy.IsFacedown());
+    EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(theirs.IsLocation(LOCATION_HAND), c.returned);
   }
 }
 
