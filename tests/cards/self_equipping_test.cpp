@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -226,6 +227,37 @@ TEST_F(DragonSummon, FiveNamesBringItForOneTurnOfRepeatedAttacks) {
   EXPECT_EQ(dragon.GetAttack(), 5000);
   board.EndTurn().Resolve();
   EXPECT_TRUE(dragon.IsLocation(LOCATION_REMOVED));
+}
+
+// The further attack goes to the monster that is still equipped and still in the battle: turned
+// face-down and up again, or banished and returned, while the link waits, the dragon has lost the
+// card, and it attacks no more; the cost stays paid.
+TEST(SelfEquipping, NoFurtherAttackOnceTheDragonLostTheCard) {
+  struct Case {
+    WhileItWaits fate;
+    bool attacks_again;
+  };
+  for (const Case& c : {Case{{"left alone", [](Card) {}}, true},
+                        {kTurnedFaceDownAndUp, false},
+                        {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(c.fate.what);
+    Board board;
+    Card dragon =
+        board.Place(me, LOCATION_EXTRA,
+                    {.code = CARD_STARDUST_DRAGON, .type = TYPE_SYNCHRO, .race = RACE_DRAGON});
+    Card trap = board.Place(me, LOCATION_SZONE, 20007374);
+    Group fallen;
+    for (int i = 0; i < 5; ++i) fallen.AddCard(board.Place(me, LOCATION_GRAVE, kDragon));
+    Group foes = board.Fill(opponent, LOCATION_MZONE, 2, {}, {.position = POS_FACEUP_DEFENSE});
+    board.Activate(trap).Resolve();
+    board.Attack(dragon, foes[0])
+        .Trigger(trap)
+        .Choose(fallen[0])
+        .Meanwhile([&] { c.fate.befalls(dragon); })
+        .Resolve();
+    EXPECT_TRUE(fallen[0].IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(foes[1].IsOnField(), !c.attacks_again);
+  }
 }
 
 TEST_F(DragonSummon, ItComesAndIsBanishedWithoutTheTrapToo) {
