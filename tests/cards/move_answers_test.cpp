@@ -47,6 +47,26 @@ TEST(MoveAnswers, PeekLetsMeChooseTheSpellOrTrapToDestroy) {
   EXPECT_TRUE(theirs[0].IsOnField() && theirs[1].IsLocation(LOCATION_GRAVE));
 }
 
+// The card that left the hand while the link waited and was drawn again is a new card: it is not
+// looked at, and nothing is discarded or destroyed.
+TEST(MoveAnswers, PeekLeavesADrawnCardThatLeftTheHandAndCameBack) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kPeek);
+  Card theirs = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card drawn = board.Place(opponent, LOCATION_DECK, {.type = TYPE_TRAP});
+  board.EndTurn()
+      .By(me)
+      .Respond(trap)
+      .Meanwhile([&] {
+        Duel::SendtoDeck(drawn, SEQ_DECKTOP, REASON_EFFECT);
+        Duel::Draw(opponent, 1, REASON_EFFECT);
+      })
+      .Resolve();
+  EXPECT_TRUE(drawn.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.WasShown(drawn, me));
+  EXPECT_TRUE(theirs.IsOnField());
+}
+
 TEST(MoveAnswers, PeekIgnoresADrawByAnEffect) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kPeek);
