@@ -213,6 +213,18 @@ TEST(SummonWatchingContinuous, ASingleMonsterFromYourHandDraws) {
   EXPECT_TRUE(spell.IsOnField());
 }
 
+TEST(SummonWatchingContinuous, TheHandDrawDrawsNothingOnceItHasLeft) {
+  Board board;
+  Card spell = Faceup(board, me, kHandDraw);
+  Card monster = board.Place(me, LOCATION_HAND);
+  int hand = Hand(me);
+  board.SummonByEffect(monster)
+      .Trigger(spell)
+      .Meanwhile([&] { Duel::Destroy(spell, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_EQ(Hand(me), hand - 1);
+}
+
 TEST(SummonWatchingContinuous, ADrawForACardTurnedFaceDownMeanwhileKeepsItNotOnceActivatedAgain) {
   Board board;
   Card spell = Faceup(board, me, kHandDraw);
