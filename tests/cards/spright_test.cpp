@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -130,6 +131,22 @@ TEST(Spright, TheNegatorAnswersTheOpponentsSpellsAndTraps) {
     Card again = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
     board.Activate(again).NeverOffering(negator).Resolve();
   }
+}
+
+// The negated Trap that was banished and returned while the negation waited is a new card: the
+// effect is still negated, but the player is not asked, and the card is not destroyed.
+TEST(Spright, TheNegatorDestroysNoTrapThatLeftAndCameBack) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  Card tributed = board.Place(me, LOCATION_MZONE, kRank2);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+  board.Activate(trap)
+      .Respond(negator)
+      .Choose({tributed})
+      .Meanwhile([&] { BanishAndReturn(trap); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_FALSE(trap.IsReason(REASON_DESTROY));
 }
 
 // It cannot Tribute itself, and it answers neither a monster effect of the opponent's nor a Trap of
