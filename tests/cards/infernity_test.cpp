@@ -25,6 +25,29 @@ TEST(Infernity, NegatorNegatesAnOpponentsMonsterEffectAndMayBurn) {
   }
 }
 
+// The burn reads the negated card's Level as the Trap resolves: raised while the link waits, or on
+// a card banished since, which keeps its Level.
+TEST(Infernity, NegatorBurnsByTheLevelAtResolution) {
+  for (bool banished : {false, true}) {
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kNegator);
+    board.Place(me, LOCATION_MZONE, kInfernity);
+    Card quick = board.PlaceQuick(opponent, TYPE_MONSTER);
+    board.Activate(quick)
+        .Respond(trap)
+        .Meanwhile([&] {
+          if (banished) {
+            Duel::Remove(quick, POS_FACEUP, REASON_EFFECT);
+          } else {
+            board.Affect(quick, EFFECT_UPDATE_LEVEL, 2);
+          }
+        })
+        .Yes()
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - 100 * (banished ? 4 : 6)) << banished;
+  }
+}
+
 TEST(Infernity, NegatorNeedsAFaceUpInfernityAndAnOpponentsMonsterEffect) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kNegator);
