@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -261,6 +262,23 @@ TEST(Dinowrestler, TheDiggerSurvivesInAttackPositionAndTurnsToDefenseAfterBeingA
   EXPECT_TRUE(digger.IsOnField());
   EXPECT_TRUE(digger.IsPosition(POS_FACEUP_DEFENSE));
   EXPECT_EQ(Duel::GetLP(me), 8000 - 1800);
+}
+
+// It turns to Defense Position only while it is still in the battle at the end of the Damage
+// Step: turned face-down and up there it still is; banished and returned it is a new card.
+TEST(Dinowrestler, TheDiggerTurnsOnlyWhileStillInTheBattle) {
+  for (auto [befalls, turns] :
+       {std::pair(kTurnedFaceDownAndUp, true), {kBanishedAndReturned, false}}) {
+    Board board({.turn_player = opponent});
+    Card digger = board.Place(me, LOCATION_MZONE, kDigger);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    Watcher(attacker, EVENT_BATTLED)
+        .SetOperation([digger, befalls](const Call&) { befalls.befalls(digger); })
+        .Register();
+    board.Attack(attacker, digger).Resolve();
+    ASSERT_TRUE(digger.IsLocation(LOCATION_MZONE)) << befalls.what;
+    EXPECT_EQ(digger.IsPosition(POS_FACEUP_DEFENSE), turns) << befalls.what;
+  }
 }
 
 TEST(Dinowrestler, TheDiggerIsDestroyedByBattleInDefensePosition) {
