@@ -224,6 +224,32 @@ TEST(Qli, TheNegatorPassesOverASummonedMonsterThatLeftAndCameBack) {
   }
 }
 
+// Two summons of one resolution, each answered by its own link under each rule mode: the first
+// monster is negated unless the same effect banished and returned it before the second summon.
+TEST(Qli, TheNegatorAnswersEachOfTwoSummonsOfOneResolution) {
+  for (DuelFlag mode : {DUEL_MODE_MR5, DUEL_MODE_MR3, DUEL_MODE_GOAT}) {
+    for (bool returned : {false, true}) {
+      SCOPED_TRACE(testing::Message() << mode << (returned ? " returned" : " staying"));
+      Board board({.mode = mode});
+      board.Place(me, LOCATION_SZONE, kNegator, {.position = POS_FACEUP});
+      board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP});
+      Card first = board.Place(opponent, LOCATION_HAND, {.type = TYPE_EFFECT, .level = 5});
+      Card second = board.Place(opponent, LOCATION_HAND, {.type = TYPE_EFFECT, .level = 6});
+      board
+          .Do(opponent,
+              [=](const Call& call) {
+                Duel::SpecialSummon(first, call.tp);
+                if (returned) BanishAndReturn(first);
+                Duel::SpecialSummon(second, call.tp);
+              })
+          .Resolve();
+      ASSERT_TRUE(first.IsLocation(LOCATION_MZONE));
+      EXPECT_EQ(first.IsDisabled(), !returned);
+      EXPECT_TRUE(second.IsDisabled());
+    }
+  }
+}
+
 // Set and not yet activated, it negates nothing.
 TEST(Qli, TheNegatorSetDoesNothing) {
   Board board;
