@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -209,6 +210,18 @@ TEST(VoicelessVoice, TheDragonDiscardsAtRandomWhenARitualBattles) {
   Card target = plain.Place(me, LOCATION_MZONE, {.attack = 0, .defense = 3000},
                             {.position = POS_FACEUP_DEFENSE});
   plain.Attack(attacker, target).NeverOffering(other).Resolve();
+}
+
+// The battle's monsters are judged as the attack is declared: the LIGHT Ritual that its own
+// trigger's cost banished and returned before the Dragon's link is made still counts.
+TEST(VoicelessVoice, TheDragonDiscardsForARitualThatLeftTheBattleSince) {
+  Board board({.turn_player = opponent});
+  Card dragon = board.Place(me, LOCATION_MZONE, kDragon, {.position = POS_FACEUP_DEFENSE});
+  Card ritual = board.Place(opponent, LOCATION_MZONE, kLightDragonRitual);
+  Card only = board.Place(opponent, LOCATION_HAND, Plain{});
+  board.MovesItselfOn(ritual, EVENT_ATTACK_ANNOUNCE, BanishAndReturnItself, /*forced=*/true);
+  board.Attack(ritual, dragon).By(me).Trigger(dragon).Resolve();
+  EXPECT_TRUE(only.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(VoicelessVoice, TheDragonRecoversALightCardInTheOpponentsEndPhase) {
