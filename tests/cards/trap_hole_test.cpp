@@ -188,6 +188,18 @@ TEST(TrapHole, TheLightAndDarkHoleNegatesTheSummon) {
   EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
 }
 
+// The lock on Trap Cards is set for the chain that answers the summon. Where no chain follows
+// it, the lock is over with the summon's window, and no later chain is bound by it.
+TEST(TrapHole, TheLockSetOutsideAChainBindsNoLaterChain) {
+  Board board;
+  Card lock = board.Place(me, LOCATION_HAND, kLock);
+  board.Summon(lock).Resolve();
+  Card later = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+  Card mine = board.PlaceQuick(me, TYPE_SPELL, action::Recover(100));
+  board.Activate(mine).Respond(later).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
 TEST(TrapHole, TheLockKeepsTrapsFromItsSummonAndHolesFromEverySummon) {
   Board board;
   Card lock = board.Place(me, LOCATION_HAND, kLock);
