@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -320,6 +321,28 @@ TEST(KoakiMeiru, TheTrapRevealerNegatesTheLightOrDarkMonsterItBattles) {
   board.ToMainPhase2().Resolve();
   EXPECT_FALSE(target.IsDisabled());
   EXPECT_EQ(target.GetAttack(), 1500);
+}
+
+// The negation lasts while the two stay as they fought: once the negated monster is banished and
+// returned, a new card, or the revealer turns face-down and up again, the relation is over and
+// the monster's effects apply again in the same Battle Phase.
+TEST(KoakiMeiru, TheRevealersNegationEndsWithTheRelation) {
+  for (auto [fate, on_target] :
+       {std::pair(kBanishedAndReturned, true), {kTurnedFaceDownAndUp, false}}) {
+    SCOPED_TRACE(fate.what);
+    Board board;
+    Card revealer = board.Place(me, LOCATION_MZONE, kTrapRevealer);
+    Card target = board.Place(opponent, LOCATION_MZONE,
+                              {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_DARK, .defense = 3000},
+                              {.position = POS_FACEUP_DEFENSE});
+    board.Attack(revealer, target).Resolve();
+    ASSERT_TRUE(target.IsDisabled());
+    board
+        .Do(opponent, [&, fate = fate, on_target = on_target](
+                          const Call&) { fate.befalls(on_target ? target : revealer); })
+        .Resolve();
+    EXPECT_FALSE(target.IsDisabled());
+  }
 }
 
 // The guardian declares its Token and the Token's summon, for no player.
