@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -40,6 +41,28 @@ TEST(AncientGear, WhileTheyAttackTheOpponentCannotAnswerWithTheLockedKind) {
     board.ToBattlePhase().Resolve();
     board.Attack(attacker, monster).NeverOffering(locked).Respond(free).By(opponent).Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), 8000 - damage + (spells_locked ? 200 : 100)) << code;
+  }
+}
+
+// Banished and returned by the cost of its own trigger as it attacks, the monster is a new card and
+// no attacker, though the battle still names it: the opponent may answer with the locked kind.
+TEST(AncientGear, TheLockEndsWhenTheAttackerCameBackANewCard) {
+  for (auto [code, spells_locked] : {std::pair(kNegator, true),
+                                     {kFusion, true},
+                                     {kSearcher, true},
+                                     {kGuard, true},
+                                     {kSealer, false}}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card attacker = board.Place(me, LOCATION_MZONE, code);
+    board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, BanishAndReturnItself, /*forced=*/true);
+    Card locked = spells_locked ? board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100))
+                                : board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
+    Card attacked = board.Place(opponent, LOCATION_MZONE);
+    board.ToBattlePhase().Resolve();
+    board.Attack(attacker, attacked).By(opponent).Respond(locked).Resolve();
+    EXPECT_TRUE(attacker.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(opponent), 8100);
   }
 }
 
@@ -301,6 +324,20 @@ TEST(AncientGear, TheGuardDestroysASpellOrTrapAfterItAttacks) {
   Card lone = bare.Place(me, LOCATION_MZONE, kGuard);
   bare.Attack(lone).Forced(lone).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1700);
+}
+
+// Banished and returned by the cost of its own trigger at the start of the Damage Step, the Guard
+// is a new card that did not attack, though the battle still names it: it destroys nothing at the
+// end of that Damage Step.
+TEST(AncientGear, TheGuardThatCameBackANewCardDestroysNothingAfterTheAttack) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+  board.MovesItselfOn(guard, EVENT_BATTLE_START, BanishAndReturnItself, /*forced=*/true);
+  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+  board.Attack(guard, theirs).Resolve();
+  ASSERT_TRUE(guard.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && theirs.IsLocation(LOCATION_MZONE));
 }
 
 // ---- The caller

@@ -12,10 +12,11 @@ inline bool IsMonster(Card c) { return IsMember(c) && c.IsMonster(); }
 inline bool IsSpellTrapCard(Effect, Effect re) { return re.IsHasType(EFFECT_TYPE_ACTIVATE); }
 inline bool IsMonsterEffect(Effect, Effect re) { return re.IsMonsterEffect(); }
 
-// While this card attacks, the opponent cannot activate what `forbidden` names.
+// While this card attacks, the opponent cannot activate what `forbidden` names. Back on the field
+// after it left, it is a new card and no attacker, though the battle still names it.
 inline void AddAttackLock(Card c, bool (*forbidden)(Effect, Effect)) {
   PlayerEffect(c, LOCATION_MZONE, EFFECT_CANNOT_ACTIVATE, Side::Opponent)
-      .SetCondition([](Effect e) { return Duel::GetAttacker() == e.GetHandler(); })
+      .SetCondition([](Effect e) { return step::BattlingAttacker() == e.GetHandler(); })
       .SetValue(forbidden)
       .Register();
 }

@@ -11,7 +11,9 @@ static void negop(const Call& call) {
   step::NegateTargetingAndDestroy(call, [](Effect re) { return re.GetHandler().IsTrap(); });
 }
 
-static bool descon(const Call& call) { return Duel::GetAttacker() == call.Handler(); }
+// This card attacked in this Damage Step: back on the field after it left, it is a new card that
+// did not, though the battle still names it.
+static bool descon(const Call& call) { return step::BattlingAttacker() == call.Handler(); }
 
 static bool destg(const Call& call) {
   Query cards = Opposing(call.tp, LOCATION_ONFIELD).Where(&Card::IsSpellTrap);
