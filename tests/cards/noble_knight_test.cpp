@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -477,6 +478,23 @@ TEST(NobleKnight, TheFallenKnightIsWeakerAttackingAndRecoversAWarrior) {
       .Resolve();
   EXPECT_TRUE(warrior.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(discarded.IsLocation(LOCATION_GRAVE));
+}
+
+// Banished and returned by the cost of its own trigger at the start of the Damage Step, the Fallen
+// Knight is a new card and no attacker, though the battle still names it: it keeps its 1800 ATK for
+// the rest of that Damage Step.
+TEST(NobleKnight, TheFallenKnightThatCameBackANewCardLosesNothing) {
+  Board board;
+  Card fallen = board.Place(me, LOCATION_MZONE, kFallen);
+  board.MovesItselfOn(fallen, EVENT_BATTLE_START, BanishAndReturnItself, /*forced=*/true);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1600, .defense = 1600},
+                            {.position = POS_FACEUP_DEFENSE});
+  board.Attack(fallen, theirs)
+      .Inspect([&] {
+        ASSERT_TRUE(Duel::IsDamageStep() && fallen.IsLocation(LOCATION_MZONE));
+        EXPECT_EQ(fallen.GetAttack(), 1800);
+      })
+      .Resolve();
 }
 
 // The recovered Warrior is shown to the opponent whether or not it could go to the hand.

@@ -9,8 +9,10 @@ constexpr Passcode id = 18426196;
 
 static bool atkcon(Effect e) {
   Phase phase = Duel::GetCurrentPhase();
+  // Back on the field after it left, it is a new card and no attacker, though the battle still
+  // names it.
   return (phase == PHASE_DAMAGE || phase == PHASE_DAMAGE_CAL) &&
-         Duel::GetAttacker() == e.GetHandler();
+         step::BattlingAttacker() == e.GetHandler();
 }
 
 static bool thcost(const Call& call) {
