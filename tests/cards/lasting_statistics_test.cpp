@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -119,6 +120,22 @@ TEST(LastingStatistics, OnlyADirectAttackIsStronger) {
     EXPECT_EQ(8000 - Duel::GetLP(opponent), card.GetTextAttack() + (direct ? 500 : 0));
     EXPECT_EQ(ChangeOf(card), Change(0, 0));
   }
+}
+
+// Banished and returned by the cost of its own trigger at the start of the Damage Step of its
+// direct attack, the card is a new card and no attacker, though the battle still names it: it gains
+// nothing for the rest of that Damage Step.
+TEST(LastingStatistics, TheDirectAttackerThatCameBackANewCardGainsNothing) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 11460577);
+  board.MovesItselfOn(card, EVENT_BATTLE_START, BanishAndReturnItself, /*forced=*/true);
+  board.Attack(card)
+      .Inspect([&] {
+        ASSERT_TRUE(Duel::IsDamageStep() && card.IsLocation(LOCATION_MZONE));
+        EXPECT_EQ(card.GetAttack(), card.GetTextAttack());
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
 TEST(LastingStatistics, TheGainLastsWhileTheOpposingMonsterIsInAnExtraMonsterZone) {

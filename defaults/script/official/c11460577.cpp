@@ -5,8 +5,11 @@ namespace c11460577 {
 
 constexpr Passcode id = 11460577;
 
+// Back on the field after it left, it is a new card and no attacker, though the battle still names
+// it.
 static bool condition(Effect e) {
-  return Duel::IsDamageStep() && Duel::GetAttacker() == e.GetHandler() && !Duel::GetAttackTarget();
+  return Duel::IsDamageStep() && step::BattlingAttacker() == e.GetHandler() &&
+         !Duel::GetAttackTarget();
 }
 
 static void initial_effect(Card c) {
