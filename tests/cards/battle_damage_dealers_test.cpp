@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -165,6 +166,18 @@ TEST(BattleDamageDealers, TheTakenMonsterIsNegatedCannotAttackAndReturns) {
   board.EndTurn().Resolve();
   EXPECT_TRUE(taken.IsControler(opponent));
   EXPECT_FALSE(taken.IsDisabled());
+}
+
+// Banished and returned by the cost of its own trigger at the start of the Damage Step, the card is
+// a new card that did not attack, though the battle still names it: it stays at the end of that
+// Damage Step.
+TEST(BattleDamageDealers, TheTakerThatCameBackANewCardDoesNotDestroyItself) {
+  Board board;
+  Card fiend = board.Place(me, LOCATION_MZONE, kTakeOver);
+  board.MovesItselfOn(fiend, EVENT_BATTLE_START, BanishAndReturnItself, /*forced=*/true);
+  board.Attack(fiend).Resolve();
+  EXPECT_TRUE(fiend.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
 TEST(BattleDamageDealers, TheTakeOverTakesNoMonsterTurnedFaceDown) {

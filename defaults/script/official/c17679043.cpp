@@ -33,7 +33,9 @@ static void ctop(const Call& call) {
   tc.RegisterEffect(ban);
 }
 
-static bool descon(const Call& call) { return Duel::GetAttacker() == call.Handler(); }
+// This card attacked in this Damage Step: back on the field after it left, it is a new card that
+// did not, though the battle still names it.
+static bool descon(const Call& call) { return step::BattlingAttacker() == call.Handler(); }
 
 static bool destg(const Call& call) {
   return call.IsProbe() || step::DeclareSelf(call, CATEGORY_DESTROY, call.tp);
