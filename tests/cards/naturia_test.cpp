@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -258,6 +259,26 @@ TEST(Naturia, TheAttackerRevivesANaturiaWhenTheOpponentActivatesDuringItsAttack)
   full.Place(me, LOCATION_GRAVE, kNaturia);
   Card trap = PlaceCard(full, opponent, TYPE_TRAP);
   full.Attack(crowded).By(opponent).RespondWhen(attacking, trap).NeverOffering(crowded).Resolve();
+}
+
+// Banished and returned by the cost of its own trigger as it attacks, the card is a new card and no
+// attacker, though the battle still names it: the opponent's activation that follows offers no
+// revival.
+TEST(Naturia, TheAttackerThatCameBackANewCardRevivesNothing) {
+  Board board;
+  Card attacker = board.Place(me, LOCATION_MZONE, kAttacker);
+  board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, BanishAndReturnItself);
+  Card revived = board.Place(me, LOCATION_GRAVE, kNaturia);
+  Card trap = PlaceCard(board, opponent, TYPE_TRAP);
+  board.Attack(attacker)
+      .Trigger(attacker)
+      .NoLongerOffering(attacker)
+      .By(opponent)
+      .Respond(trap)
+      .Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(revived.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
 
 TEST(Naturia, TheWaiterAttacksOnlyOnceTheOpponentHasActivatedSomething) {

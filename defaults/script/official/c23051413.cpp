@@ -6,8 +6,10 @@ namespace c23051413 {
 
 constexpr Passcode id = 23051413;
 
+// Back on the field after it left, this card is a new card and no attacker, though the battle still
+// names it.
 static bool condition(const Call& call) {
-  return call.rp == call.Opponent() && Duel::GetAttacker() == call.Handler();
+  return call.rp == call.Opponent() && step::BattlingAttacker() == call.Handler();
 }
 
 static bool target(const Call& call) {
