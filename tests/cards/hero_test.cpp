@@ -1442,6 +1442,19 @@ TEST(HeroFusions, TheSetBreakerSilencesCardsWhileAttackingAndDestroysSetOnes) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 + 100 - (2100 - 1000));
 }
 
+// Banished and returned by the cost of its own trigger as it attacks, the Set Breaker is a new card
+// and no attacker, though the battle still names it: the opponent may activate a Trap in answer.
+TEST(HeroFusions, TheSetBreakerThatCameBackANewCardSilencesNothing) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kSetBreaker);
+  board.MovesItselfOn(fusion, EVENT_ATTACK_ANNOUNCE, BanishAndReturnItself, /*forced=*/true);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+  board.ToBattlePhase().Resolve();
+  board.Attack(fusion).By(opponent).Respond(trap).Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
 TEST(HeroFusions, TheThiefTakesAMonsterOncePerTurn) {
   Board board;
   Card thief = board.Place(me, LOCATION_MZONE, kThief);

@@ -8,7 +8,9 @@ namespace c13293158 {
 
 constexpr Passcode id = 13293158;
 
-static bool attacking(Effect e) { return Duel::GetAttacker() == e.GetHandler(); }
+// Back on the field after it left, it is a new card and no attacker, though the battle still names
+// it.
+static bool attacking(Effect e) { return step::BattlingAttacker() == e.GetHandler(); }
 
 static bool card_activation(Effect, Effect re) { return re.IsHasType(EFFECT_TYPE_ACTIVATE); }
 
