@@ -660,6 +660,21 @@ TEST(Lunalight, TheFusionAttacksTwiceAndClearsSpecialSummons) {
   direct.Attack(striker).NeverOffering(striker).Resolve();
 }
 
+// Banished and returned by the cost of its own trigger at the start of the Damage Step, the Fusion
+// is a new card that did not attack, though the battle still names it: the end of that Damage Step
+// offers no destruction.
+TEST(Lunalight, TheFusionThatCameBackANewCardClearsNothing) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  board.MovesItselfOn(fusion, EVENT_BATTLE_START, BanishAndReturnItself);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card special =
+      board.Place(opponent, LOCATION_MZONE, {.attack = 3500}, {.summoned = SUMMON_TYPE_SPECIAL});
+  board.Attack(fusion, target).Trigger(fusion).NoLongerOffering(fusion).Resolve();
+  ASSERT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(special.IsLocation(LOCATION_MZONE) && target.IsLocation(LOCATION_MZONE));
+}
+
 // The opponent's effects cannot target or destroy it; the player's own can.
 TEST(Lunalight, TheFusionIsShieldedFromTheOpponent) {
   Board board;

@@ -10,8 +10,10 @@ namespace c24550676 {
 constexpr Passcode id = 24550676;
 constexpr Passcode kNamed = 97165977;
 
+// This card attacked a monster in this Damage Step: back on the field after it left, it is a new
+// card that did not, though the battle still names it.
 static bool descon(const Call& call) {
-  return Duel::GetAttacker() == call.Handler() && static_cast<bool>(Duel::GetAttackTarget());
+  return step::BattlingAttacker() == call.Handler() && static_cast<bool>(Duel::GetAttackTarget());
 }
 
 static bool special_summoned(Card c) { return c.IsSummonType(SUMMON_TYPE_SPECIAL); }
