@@ -1083,6 +1083,37 @@ TEST(Performapal, TheReturnerNegatesItsBattleTargetAndDestroysWhatItAttacks) {
   EXPECT_FALSE(other.IsDisabled());
 }
 
+// The battle target's effects are negated while both monsters are still in the battle: turned
+// face-down and up, either still is; banished and returned, either is a new card outside it, though
+// the battle still names it, and the negation ends.
+TEST(Performapal, TheReturnerNegatesOnlyWhileBothAreStillInTheBattle) {
+  struct Case {
+    WhileItWaits way;
+    bool returner_moves;
+    bool negated;
+  };
+  for (const Case& c : {Case{kTurnedFaceDownAndUp, true, true},
+                        {kTurnedFaceDownAndUp, false, true},
+                        {kBanishedAndReturned, true, false},
+                        {kBanishedAndReturned, false, false}}) {
+    SCOPED_TRACE(testing::Message() << c.way.what << (c.returner_moves ? " (the returner)" : ""));
+    Board board;
+    Card returner = board.Place(me, LOCATION_MZONE, kReturner);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 0});
+    std::optional<bool> negated;
+    Card trap = board.PlaceQuick(
+        opponent, TYPE_TRAP, {.operation = [&](const Call&) { negated = theirs.IsDisabled(); }});
+    board.ToBattlePhase().Resolve();
+    Play play = board.Attack(returner, theirs).By(opponent).Respond(trap).Meanwhile([&] {
+      c.way.befalls(c.returner_moves ? returner : theirs);
+    });
+    // A new attack target makes the attack replayed, and the player declines it.
+    const bool replayed = !c.returner_moves && !c.negated;
+    (replayed ? play.By(me).No() : play).Resolve();
+    EXPECT_EQ(negated, c.negated);
+  }
+}
+
 // The recorded attack target is destroyed while it is still in the battle: turned face-down and up
 // it still is; banished and returned, it is a new card, which stays.
 TEST(Performapal, TheReturnerDestroysTheAttackTargetOnlyWhileItIsInTheBattle) {

@@ -32,7 +32,12 @@ static bool sptg(const Call& call) {
   return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
 }
 
-static bool battling(Effect e, Card c) { return c == e.GetHandler().GetBattleTarget(); }
+// The monster this card battles, while both are still in the battle: either back on the field after
+// it left is a new card outside it, though the battle still names it.
+static bool battling(Effect e, Card c) {
+  Card self = e.GetHandler();
+  return c == self.GetBattleTarget() && c.IsRelateToBattle() && self.IsRelateToBattle();
+}
 
 static bool descon(const Call& call) {
   return Duel::IsExistingMatchingCard(
