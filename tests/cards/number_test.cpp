@@ -1528,6 +1528,21 @@ TEST(Number, TheFourCopierCopiesOnlyWithTheNamedMaterialWhichItMaySpend) {
   EXPECT_FALSE(board.CanActivate(xyz, 1));
 }
 
+// The copied monster while the link waits: turned face-down and up, or taken, it is still the
+// target and is copied; banished and returned it is a new card, and nothing is copied.
+TEST(Number, TheFourCopierCopiesOnlyItsTargetAsItStillIs) {
+  for (auto [befalls, copies] :
+       {std::pair(kTurnedFaceDownAndUp, true), {kTaken, true}, {kBanishedAndReturned, false}}) {
+    Board board;
+    Card xyz = board.Place(me, LOCATION_MZONE, kFourCopier);
+    Card named = board.Attach(xyz, kCopier);
+    Card foe = board.Place(opponent, LOCATION_MZONE, kDrawer);
+    board.Activate(xyz, 1).Choose(named).Meanwhile([&] { befalls.befalls(foe); }).Resolve();
+    EXPECT_EQ(xyz.IsCode(kDrawer), copies) << befalls.what;
+    EXPECT_EQ(xyz.GetAttack(), copies ? 2800 + 2200 : 2800) << befalls.what;
+  }
+}
+
 TEST(Number, TheFourCopierTakesOnlyAnOpponentsFaceUpXyzMonster) {
   Board board;
   Card xyz = board.Place(me, LOCATION_MZONE, kFourCopier);
