@@ -153,6 +153,28 @@ TEST(Salamangreat, TheFieldSpellTradesALinksAttackForLifePoints) {
   EXPECT_EQ(Duel::GetLP(me), 8000 - 1000 + 2000);
 }
 
+// The targeted Link monster while the link waits: turned face-down and up, or taken, it is still
+// the target; banished and returned it is a new card, and the Life Points paid buy nothing.
+TEST(Salamangreat, TheFieldSpellTradesOnlyWithItsTargetAsItStillIs) {
+  for (auto [befalls, traded] :
+       {std::pair(kTurnedFaceDownAndUp, true), {kTaken, true}, {kBanishedAndReturned, false}}) {
+    Board board;
+    Card field = board.Place(me, LOCATION_FZONE, kSanctuary);
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1500});
+    Card link =
+        board.Place(me, LOCATION_MZONE,
+                    {.type = TYPE_LINK, .level = 1, .attack = 2000, .markers = LINK_MARKER_TOP});
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    board.Attack(attacker, foe)
+        .Trigger(field)
+        .Choose({link})
+        .Meanwhile([&] { befalls.befalls(link); })
+        .Resolve();
+    EXPECT_EQ(link.GetAttack(), traded ? 0 : 2000) << befalls.what;
+    EXPECT_EQ(Duel::GetLP(me), 8000 - 1000 + (traded ? 2000 : 0)) << befalls.what;
+  }
+}
+
 // Two weakeners of the opponent's take 500 ATK each from the player's monsters while the
 // opponent's Life Points are higher: the 1000 Life Points paid take the only Link monster's ATK to
 // 0 before it is targeted. The trigger goes on with no target and gives nothing.
