@@ -154,6 +154,19 @@ TEST(Simorgh, TheNegatorAnswersATributeSummon) {
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
 }
 
+// The summon is judged as it happens: the Tribute Summoned monster that its own trigger's cost
+// banished before the negator's link is made still calls it.
+TEST(Simorgh, TheNegatorAnswersATributeSummonWhoseMonsterMovedOn) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_GRAVE, kNegator);
+  Card monster = board.Place(me, LOCATION_HAND, {.attribute = ATTRIBUTE_DARK, .level = 5});
+  board.Place(me, LOCATION_MZONE, Plain{});
+  board.BanishesItselfOn(monster, EVENT_SUMMON_SUCCESS, /*forced=*/true);
+  board.Summon(monster).Forced(monster).Trigger(negator).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(negator.IsLocation(LOCATION_MZONE));
+}
+
 // It negates a Spell or Trap activation of either player for a WIND Winged Beast, itself included.
 TEST(Simorgh, TheNegatorNegatesSpellsAndTrapsForAWindBird) {
   Board board;
