@@ -251,6 +251,25 @@ TEST(DepartureTriggers, TheTideCallsUpToTwoWatersWhenTheOpponentDestroysIt) {
   EXPECT_TRUE(water.IsLocation(LOCATION_MZONE));
 }
 
+// Under rules where its trigger follows it, the tide that the destroying effect went on to banish
+// from the Graveyard is judged as it was destroyed, and still calls.
+TEST(DepartureTriggers, TheTideThatMovedOnStillCalls) {
+  Board board({.mode = DUEL_MODE_MR4});
+  Card tide = board.Place(me, LOCATION_MZONE, kTide);
+  Card water = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_WATER, .level = 4});
+  board
+      .Do(opponent,
+          [tide](const Call&) {
+            Duel::Destroy(tide, REASON_EFFECT);
+            Duel::Remove(tide, POS_FACEUP, REASON_EFFECT);
+          })
+      .By(me)
+      .Trigger(tide)
+      .Resolve();
+  ASSERT_TRUE(tide.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(water.IsLocation(LOCATION_MZONE));
+}
+
 TEST(DepartureTriggers, TheSnareBurnsWhoeverDestroysItWhileSet) {
   for (auto [by, set] : {std::pair(opponent, true), {me, true}, {opponent, false}}) {
     Board board;
