@@ -119,6 +119,22 @@ TEST(Tindangle, TheReviverRevivesFaceDownWhenSentFromTheHandOrDeck) {
   EXPECT_TRUE(back.IsLocation(LOCATION_MZONE));
 }
 
+// The target that left the Graveyard and came back while the link waits is a new card: it stays.
+TEST(Tindangle, TheReviverLeavesATargetThatLeftTheGraveyardAndCameBack) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_HAND, kReviver);
+  Card revived = board.Place(me, LOCATION_GRAVE, kTindangle);
+  board.SendToGrave(me, reviver)
+      .Trigger(reviver)
+      .Choose({revived})
+      .Meanwhile([revived] {
+        Duel::Remove(revived, POS_FACEUP, REASON_EFFECT);
+        Duel::SendtoGrave(revived, REASON_EFFECT | REASON_RETURN);
+      })
+      .Resolve();
+  EXPECT_TRUE(revived.IsLocation(LOCATION_GRAVE));
+}
+
 // Flipped it sends a Spell or Trap from the Deck; as a Tindangle's Link Material it gives that
 // monster two more attacks.
 TEST(Tindangle, TheReviverSendsWhenFlippedAndGivesExtraAttacks) {
