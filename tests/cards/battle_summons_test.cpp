@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -220,6 +221,20 @@ TEST(BattleSummonsFromTheGraveyard, TheOtherLightMachinesGainAttack) {
   Card copy = board.Place(me, LOCATION_GRAVE, 10642488);
   Card third = board.Place(me, LOCATION_MZONE);
   board.Attack(third, board.Place(opponent, LOCATION_MZONE)).NeverOffering(copy).Resolve();
+}
+
+// The battle is judged as the attack is declared: the player's monster that its own trigger's cost
+// banished and returned before this link is made still calls it from the Graveyard.
+TEST(BattleSummonsFromTheGraveyard, TheMachineAnswersAnAttackerThatLeftTheBattleSince) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_GRAVE, 10642488);
+  Card attacker = board.Place(me, LOCATION_MZONE);
+  board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, BanishAndReturnItself, /*forced=*/true);
+  board.Attack(attacker, board.Place(opponent, LOCATION_MZONE))
+      .Forced(attacker)
+      .Trigger(monster)
+      .Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
 }
 
 TEST_F(BattleSummons, TheWallThatLeftTheHandMeanwhileStaysAway) {
