@@ -308,17 +308,33 @@ TEST(Shaddoll, TheLightFusionDestroysSpecialSummonedMonstersItBattles) {
   }
 }
 
-// The monster it battles is destroyed while it is still in the battle: turned face-down and up it
-// still is; banished and returned it is a new card, out of the battle, and stays.
-TEST(Shaddoll, TheLightFusionDestroysOnlyAMonsterStillInTheBattle) {
-  for (auto [befalls, destroyed] :
-       {std::pair(kTurnedFaceDownAndUp, true), {kBanishedAndReturned, false}}) {
+// While the destruction waits, the battle opponent is turned face-down and up again, or taken: it
+// is still in the battle and destroyed. Banished and returned, it is a new card outside the
+// battle; the Fusion monster banished and returned is a new card too, which battles nothing:
+// either way nothing is destroyed.
+TEST(Shaddoll, TheLightFusionDestroysOnlyWhileBothAreStillInTheBattle) {
+  struct Case {
+    WhileItWaits meanwhile;
+    bool to_the_fusion;
+    bool destroyed;
+  };
+  for (Case row : {Case{kTurnedFaceDownAndUp, false, true},
+                   {kTaken, false, true},
+                   {kBanishedAndReturned, false, false},
+                   {kTurnedFaceDownAndUp, true, true},
+                   {kTaken, true, true},
+                   {kBanishedAndReturned, true, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    SCOPED_TRACE(row.to_the_fusion ? "the Fusion monster" : "its battle opponent");
     Board board;
     Card fusion = board.Place(me, LOCATION_MZONE, kLightFusion);
-    Card other =
-        board.Place(opponent, LOCATION_MZONE, {.attack = 3000}, {.summoned = SUMMON_TYPE_SPECIAL});
-    board.Attack(fusion, other).Forced(fusion).Meanwhile([&] { befalls.befalls(other); }).Resolve();
-    EXPECT_EQ(other.IsLocation(LOCATION_GRAVE), destroyed) << befalls.what;
+    Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 100, .defense = 3000},
+                             {.position = POS_FACEUP_DEFENSE, .summoned = SUMMON_TYPE_SPECIAL});
+    board.Attack(fusion, other)
+        .Forced(fusion)
+        .Meanwhile([&] { row.meanwhile.befalls(row.to_the_fusion ? fusion : other); })
+        .Resolve();
+    EXPECT_EQ(other.IsLocation(LOCATION_GRAVE) && other.IsReason(REASON_EFFECT), row.destroyed);
   }
 }
 

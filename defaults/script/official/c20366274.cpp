@@ -20,9 +20,13 @@ static bool destg(const Call& call) {
   return true;
 }
 
+// Only while both are still in the battle: its records name them after they have moved on, but
+// this card, once it has left the field, even to come back, battles nothing.
 static void desop(const Call& call) {
-  Card target = call.Handler().GetBattleTarget();
-  if (target && target.IsRelateToBattle()) Duel::Destroy(target, REASON_EFFECT);
+  Card c = call.Handler();
+  Card target = c.GetBattleTarget();
+  if (c.IsRelateToBattle() && target && target.IsRelateToBattle())
+    Duel::Destroy(target, REASON_EFFECT);
 }
 
 static void initial_effect(Card c) {
