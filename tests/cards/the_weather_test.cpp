@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -46,6 +47,38 @@ TEST(TheWeather, OnlyOneOfEachNameAndBothLendersLendTheirOwn) {
   board.Attack(monster, target).RespondWhen([] { return Duel::IsDamageStep(); }, monster).Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_HAND));
   EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED));
+}
+
+// The monster that paid is banished, yet the one it battled is returned while that one is still in
+// the battle: turned face-down and up or taken, to its owner's hand, and also when the holder has
+// come back from banishment meanwhile. Banished and returned, it is a new card outside the battle.
+TEST(TheWeather, TheBattleEffectReturnsItsBattleTargetWhileThatIsStillInTheBattle) {
+  struct Case {
+    const char* what;
+    std::function<void(Card holder, Card target)> meanwhile;
+    bool returned;
+  };
+  for (const Case& row : {
+           Case{"target turned face-down and up", [](Card, Card t) { TurnFaceDownAndUp(t); }, true},
+           {"target taken", [](Card, Card t) { TakeIt(t); }, true},
+           {"target banished and returned", [](Card, Card t) { BanishAndReturn(t); }, false},
+           {"holder summoned back",
+            [](Card h, Card) {
+              EXPECT_EQ(Duel::SpecialSummon(h, me, {.ignore_conditions = true}), 1);
+            },
+            true},
+       }) {
+    SCOPED_TRACE(row.what);
+    Board board;
+    PlaceLender(board, kBattle, 1);
+    Card holder = board.Place(me, LOCATION_MZONE, kWeather, {.sequence = 1});
+    Card target = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 3000});
+    board.Attack(holder, target)
+        .RespondWhen([] { return Duel::IsDamageStep(); }, holder)
+        .Meanwhile([&] { row.meanwhile(holder, target); })
+        .Resolve();
+    EXPECT_EQ(target.IsLocation(LOCATION_HAND) && target.IsControler(opponent), row.returned);
+  }
 }
 
 TEST(TheWeather, TheBattleEffectNeedsAMonsterToBattle) {
