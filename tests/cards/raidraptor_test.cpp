@@ -363,6 +363,8 @@ TEST(Raidraptor, TheShelterFromTheGraveyardSparesYouAllDamage) {
   board.Attack(attacker).Resolve();
   board.Do(opponent, [](const Call&) { Duel::Damage(me, 500, REASON_EFFECT); }).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8000);
+  board.Do(me, [](const Call&) { Duel::Damage(opponent, 500, REASON_EFFECT); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7500) << "the opponent is spared nothing";
 }
 
 // ---- The Rank-Up
