@@ -733,7 +733,13 @@ TEST(AttackAnswers, ABigHitGivesFourThousandAndStillLands) {
   for (int attack : {2000, 1999}) {
     Ambush a(kBigGain, {.attack = attack});
     Play play = a.board.Attack(a.attacker);
-    (attack == 2000 ? play.Respond(a.trap) : play.NeverOffering(a.trap)).Resolve();
+    auto declared = [] {
+      std::optional<OperationInfo> gain = Duel::GetOperationInfo(1, CATEGORY_RECOVER);
+      ASSERT_TRUE(gain.has_value());
+      EXPECT_EQ(std::tuple(gain->player, gain->param), std::tuple(me, 4000));
+    };
+    (attack == 2000 ? play.Respond(a.trap).Inspect(declared) : play.NeverOffering(a.trap))
+        .Resolve();
     EXPECT_EQ(Duel::GetLP(me), 8000 - attack + (attack == 2000 ? 4000 : 0));
   }
 }
