@@ -826,12 +826,18 @@ TEST(LinkMonsters, MonstersWithoutEffectsSetHowManyAreDestroyed) {
 TEST(LinkMonsters, ItSetsATrapMonsterAndAnswersSummonsFromThatRow) {
   Board board;
   Card link = board.Place(me, LOCATION_EXTRA, 1528054);
+  Card passed = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
   Card trap = board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
-  trap->printed.level = 4;  // which makes it a Trap Monster
+  passed->printed.level = trap->printed.level = 4;  // which makes them Trap Monsters
   board.Place(me, LOCATION_DECK, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
   Card spell = board.Place(opponent, LOCATION_FZONE, {.type = TYPE_SPELL | TYPE_FIELD});
-  LinkSummon(board, link, {kEffect, kEffect}).Trigger(link).Resolve();
+  LinkSummon(board, link, {kEffect, kEffect})
+      .Trigger(link)
+      .Offering({passed, trap})
+      .Choose({trap})
+      .Resolve();
   EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) && trap.IsFacedown());
+  EXPECT_TRUE(passed.IsLocation(LOCATION_DECK));
   EXPECT_FALSE(link.IsCanBeLinkMaterial());
 
   board.SummonByEffect(board.Place(me, LOCATION_GRAVE)).NeverOffering(link).Resolve();
