@@ -441,7 +441,7 @@ TEST(Predaplant, TheReviverTakesItsMonsterAlongUnlessNegated) {
     board.Place(me, LOCATION_GRAVE, kDark);
     board.Activate(reviver).Offering({dead}).Choose({dead}).Resolve();
     ASSERT_EQ(reviver.GetEquipTarget(), dead);
-    EXPECT_TRUE(dead.IsControler(me));
+    EXPECT_TRUE(dead.IsControler(me) && reviver.IsControler(me));
     if (negated) step::NegateMonster(dead, reviver);
     board.Destroy(opponent, reviver).Resolve();
     EXPECT_EQ(dead.IsLocation(LOCATION_MZONE), negated);
