@@ -326,18 +326,22 @@ TEST(AncientGear, TheGuardDestroysASpellOrTrapAfterItAttacks) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1700);
 }
 
-// Banished and returned by the cost of its own trigger at the start of the Damage Step, the Guard
-// is a new card that did not attack, though the battle still names it: it destroys nothing at the
-// end of that Damage Step.
-TEST(AncientGear, TheGuardThatCameBackANewCardDestroysNothingAfterTheAttack) {
-  Board board;
-  Card guard = board.Place(me, LOCATION_MZONE, kGuard);
-  board.MovesItselfOn(guard, EVENT_BATTLE_START, BanishAndReturnItself, /*forced=*/true);
-  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
-  Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
-  board.Attack(guard, theirs).Resolve();
-  ASSERT_TRUE(guard.IsLocation(LOCATION_MZONE));
-  EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && theirs.IsLocation(LOCATION_MZONE));
+// Banished and returned, or returned to the hand, by the cost of its own trigger at the start of
+// the Damage Step, the Guard is no longer the one that attacked, though the battle still names it:
+// it destroys nothing at the end of that Damage Step, on the field or in the hand.
+TEST(AncientGear, TheGuardThatLeftTheBattleDestroysNothingAfterTheAttack) {
+  for (auto [cost, place] : {std::pair(Callback(BanishAndReturnItself), LOCATION_MZONE),
+                             {Callback(Cost::SelfToHand), LOCATION_HAND}}) {
+    SCOPED_TRACE(place == LOCATION_HAND ? "to the hand" : "banished and returned");
+    Board board;
+    Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+    board.MovesItselfOn(guard, EVENT_BATTLE_START, cost, /*forced=*/true);
+    Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    board.Attack(guard, theirs).Resolve();
+    ASSERT_TRUE(guard.IsLocation(place));
+    EXPECT_TRUE(spell.IsLocation(LOCATION_SZONE) && theirs.IsLocation(LOCATION_MZONE));
+  }
 }
 
 // ---- The caller

@@ -168,16 +168,20 @@ TEST(BattleDamageDealers, TheTakenMonsterIsNegatedCannotAttackAndReturns) {
   EXPECT_FALSE(taken.IsDisabled());
 }
 
-// Banished and returned by the cost of its own trigger at the start of the Damage Step, the card is
-// a new card that did not attack, though the battle still names it: it stays at the end of that
-// Damage Step.
-TEST(BattleDamageDealers, TheTakerThatCameBackANewCardDoesNotDestroyItself) {
-  Board board;
-  Card fiend = board.Place(me, LOCATION_MZONE, kTakeOver);
-  board.MovesItselfOn(fiend, EVENT_BATTLE_START, BanishAndReturnItself, /*forced=*/true);
-  board.Attack(fiend).Resolve();
-  EXPECT_TRUE(fiend.IsLocation(LOCATION_MZONE));
-  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+// Banished and returned, or returned to the hand, by the cost of its own trigger at the start of
+// the Damage Step, the card is no longer the one that attacked, though the battle still names it:
+// it does not destroy itself at the end of that Damage Step, on the field or in the hand.
+TEST(BattleDamageDealers, TheTakerThatLeftTheBattleDoesNotDestroyItself) {
+  for (auto [cost, place] : {std::pair(Callback(BanishAndReturnItself), LOCATION_MZONE),
+                             {Callback(Cost::SelfToHand), LOCATION_HAND}}) {
+    SCOPED_TRACE(place == LOCATION_HAND ? "to the hand" : "banished and returned");
+    Board board;
+    Card fiend = board.Place(me, LOCATION_MZONE, kTakeOver);
+    board.MovesItselfOn(fiend, EVENT_BATTLE_START, cost, /*forced=*/true);
+    board.Attack(fiend).Resolve();
+    EXPECT_TRUE(fiend.IsLocation(place));
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  }
 }
 
 TEST(BattleDamageDealers, TheTakeOverTakesNoMonsterTurnedFaceDown) {
