@@ -26,6 +26,24 @@ TEST(Firewall, AsMaterialForACyberseLinkTheGuardSummonsAnotherFirewallAndLocksOu
   EXPECT_FALSE(other.IsCanBeSpecialSummoned(Ignition(other, LOCATION_HAND), me));
 }
 
+// The Link Summon is judged as it happens: the Cyberse Link monster that its own trigger's cost
+// banished before the guard's link is made still counts.
+TEST(Firewall, TheGuardAnswersALinkMonsterThatMovedOnSince) {
+  Board board;
+  Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+  Group others = board.Fill(me, LOCATION_MZONE, 2, {.type = TYPE_EFFECT});
+  Card link = board.Place(me, LOCATION_EXTRA, kLink);
+  Card wanted = board.Place(me, LOCATION_DECK, kFirewall);
+  board.BanishesItselfOn(link, EVENT_SPSUMMON_SUCCESS, /*forced=*/true);
+  board.SpecialSummon(link)
+      .Choose(Group(others).AddCard(guard))
+      .Forced(link)
+      .Trigger(guard)
+      .Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_MZONE));
+}
+
 TEST(Firewall, OnlyOneGuardSummonsATurn) {
   Board board;
   Card first = board.Place(me, LOCATION_MZONE, kGuard);
