@@ -76,6 +76,28 @@ TEST(BattleAftermath, BothPsychicAnswersTakeMyPsychicThatMovedOnFirst) {
   }
 }
 
+// The attacker's own trigger, before the trap can answer, changes the Type of my Psychic lying in
+// the Graveyard. The damage asks that the monster is a Psychic there as it is offered: made a
+// Warrior, it is not answered; left a Psychic by the same link, it is.
+TEST(BattleAftermath, TheDamageAsksThePsychicInTheGraveyardForItsTypeAsItIsOffered) {
+  for (Race becomes : {RACE_WARRIOR, RACE_PSYCHIC}) {
+    SCOPED_TRACE(becomes);
+    Ambush a(kPsychicDamage);
+    Card psychic =
+        a.board.Place(me, LOCATION_MZONE, {.race = RACE_PSYCHIC, .level = 3, .attack = 1000});
+    a.board.MovesItselfOn(a.attacker, EVENT_BATTLE_DESTROYING, [=](const Call& call) {
+      if (call.IsProbe()) return true;
+      SingleEffect(call.Handler(), EFFECT_CHANGE_RACE).SetValue(becomes).RegisterOn(psychic);
+      return true;
+    });
+    Play play = a.board.Attack(a.attacker, psychic).Trigger(a.attacker);
+    (becomes == RACE_PSYCHIC ? play.Respond(a.trap) : play.NeverOffering(a.trap)).Resolve();
+    ASSERT_TRUE(psychic.IsLocation(LOCATION_GRAVE) && psychic.IsRace(becomes));
+    EXPECT_EQ(a.attacker.IsOnField(), becomes != RACE_PSYCHIC);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - (becomes == RACE_PSYCHIC ? 900 : 0));
+  }
+}
+
 TEST(BattleAftermath, OnlyTheDamageNeedsALevelAndTheGraveyard) {
   enum { kNoLevel, kBanished, kNotPsychic, kMyOwnAttack };
   for (int way : {kNoLevel, kBanished, kNotPsychic, kMyOwnAttack}) {

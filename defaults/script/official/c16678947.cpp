@@ -16,8 +16,16 @@ static bool destroyed_psychic(Card c, Player tp) {
          c.IsPreviousRaceOnField(RACE_PSYCHIC) && c.GetPreviousLevelOnField() > 0;
 }
 
+// Its Type is what an effect may change while it lies in the Graveyard: one that has not moved
+// since is asked again whether it is a Psychic.
+static bool still_psychic(const Call& call) {
+  Group unmoved = step::KeptEventCards(call, call.eg);
+  if (unmoved.empty()) return step::CountKeptEventCards(call) > 0;
+  return unmoved.IsExists([](Card c) { return c.IsRace(RACE_PSYCHIC); });
+}
+
 static bool condition(const Call& call) {
-  return step::CountKeptEventCards(call) > 0 &&
+  return still_psychic(call) &&
          battle_aftermath::DestroyedByTheirAttacker(call, call.eg.GetFirst());
 }
 
