@@ -97,6 +97,42 @@ TEST(IgnitionDestruction, TheMoverStepsOnlyTowardTheCardOfItsOwnSummon) {
   EXPECT_EQ(mover.GetSequence(), 3);
 }
 
+// While the mover's link waits, the summoned monster turned face-down and up is still the one its
+// link holds: the mover steps toward it and destroys it. Banished and returned it is a new card,
+// and taken by me it is no longer the opponent's: the mover stays where it is.
+TEST(IgnitionDestruction, TheMoverStepsOnlyTowardTheOpponentsSummonedMonsterAsItWasHeld) {
+  for (Disturbance way :
+       {Disturbance::kTurnedAndBack, Disturbance::kPutBack, Disturbance::kTaken}) {
+    const bool held = way == Disturbance::kTurnedAndBack;
+    SCOPED_TRACE(static_cast<int>(way));
+    Board board({.turn_player = opponent});
+    Card mover = board.Place(me, LOCATION_MZONE, 10852583, {.sequence = 2});
+    Card summoned = board.Place(opponent, LOCATION_HAND);
+    board.Summon(summoned).InZone(1).Meanwhile([&] { Undergo(summoned, way); }).Resolve();
+    EXPECT_EQ(mover.GetSequence(), held ? 3 : 2);
+    EXPECT_EQ(Destroyed(summoned), held);
+  }
+}
+
+// The summoned monster sends itself to the Graveyard as the cost of its own trigger, before the
+// mover's: the mover's forced trigger still goes on the chain, and has nothing to step toward.
+TEST(IgnitionDestruction, TheMoverStillAnswersASummonedMonsterThatLeftFirst) {
+  Board board({.turn_player = opponent});
+  Card mover = board.Place(me, LOCATION_MZONE, 10852583, {.sequence = 2});
+  Card summoned = board.Place(opponent, LOCATION_HAND);
+  board.MovesItselfOn(summoned, EVENT_SUMMON_SUCCESS, Cost::SelfToGrave, /*forced=*/true);
+  int chained = 0;
+  DuelWatcher(mover, EVENT_CHAINING)
+      .SetOperation([&chained, mover](const Call& call) {
+        if (call.re.GetHandler() == mover) ++chained;
+      })
+      .RegisterFor(PLAYER_0);
+  board.Summon(summoned).InZone(1).Resolve();
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(chained, 1);
+  EXPECT_EQ(mover.GetSequence(), 2);
+}
+
 TEST(IgnitionDestruction, TheMoverAnswersALoneSummonAndCountsTheExtraMonsterZones) {
   Board board({.turn_player = opponent});
   Card mover = board.Place(me, LOCATION_MZONE, 10852583, {.sequence = 2});
