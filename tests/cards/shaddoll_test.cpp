@@ -285,6 +285,21 @@ TEST(Shaddoll, TheLightFusionFillsTheGraveyardWhenSpecialSummoned) {
       .Choose({sent})
       .Resolve();
   EXPECT_TRUE(sent.IsLocation(LOCATION_GRAVE));
+  // And when it was summoned in the Damage Step.
+  Board battle;
+  Card late = battle.Place(me, LOCATION_GRAVE, kLightFusion);
+  Card milled = battle.Place(me, LOCATION_DECK, kShaddollTrap);
+  auto revive = [late](const Call& call) {
+    Duel::SpecialSummon(late, call.tp, {.ignore_revive_limit = true});
+  };
+  Card summoner = battle.PlaceQuick(me, TYPE_TRAP, {.operation = revive}, EFFECT_FLAG_DAMAGE_STEP);
+  Card attacker = battle.Place(me, LOCATION_MZONE, {.attack = 0});
+  battle.Attack(attacker, battle.Place(opponent, LOCATION_MZONE))
+      .RespondWhen([] { return Duel::IsDamageStep(); }, summoner)
+      .Trigger(late)
+      .Choose({milled})
+      .Resolve();
+  EXPECT_TRUE(milled.IsLocation(LOCATION_GRAVE));
 }
 
 // At the start of battle it destroys a Special Summoned monster it battles, attacking or attacked;
