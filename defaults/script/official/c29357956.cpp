@@ -9,9 +9,11 @@ namespace c29357956 {
 constexpr Passcode id = 29357956;
 constexpr int kPair = 122;
 
+// Back on the field after it left, this card is a new card outside the battle, though the battle
+// still names it.
 static bool lockcon(Effect e) {
   Card c = e.GetHandler();
-  return Duel::GetAttacker() == c || Duel::GetAttackTarget() == c;
+  return (Duel::GetAttacker() == c || Duel::GetAttackTarget() == c) && c.IsRelateToBattle();
 }
 
 static bool spcost(const Call& call) {
