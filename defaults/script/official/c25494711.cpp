@@ -41,9 +41,11 @@ static void atkop(const Call& call) {
   c.RegisterEffect(up);
 }
 
+// Back on the field after it left, this card is a new card outside the battle, though the battle
+// still names it.
 static bool battling(Effect e) {
   Card c = e.GetHandler();
-  return Duel::GetAttacker() == c || Duel::GetAttackTarget() == c;
+  return (Duel::GetAttacker() == c || Duel::GetAttackTarget() == c) && c.IsRelateToBattle();
 }
 
 static Query substitutes(const Call& call) {
