@@ -42,3 +42,22 @@ inline void ExpectValidTarget(Play& play, const AttackerTargetCase& c, Card atta
       .Resolve(where);
   EXPECT_EQ(valid, c.valid) << c.name << ", asked at " << where.file << ":" << where.line;
 }
+
+// A card of mine that keeps the opponent from activating while it battles: banished and returned by
+// the cost of its own trigger as it attacks or is attacked, it is a new card outside the battle,
+// though the battle still names it, and the opponent may answer with a Trap.
+inline void ExpectNoLockOnceItCameBack(Passcode code, bool attacks) {
+  SCOPED_TRACE(attacks ? "attacking" : "attacked");
+  Board board({.turn_player = attacks ? me : opponent});
+  Card mine = board.Place(me, LOCATION_MZONE, code);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 0});
+  board.MovesItselfOn(mine, attacks ? EVENT_ATTACK_ANNOUNCE : EVENT_BE_BATTLE_TARGET,
+                      BanishAndReturnItself, /*forced=*/true);
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+  board.ToBattlePhase().Resolve();
+  Play play = attacks ? board.Attack(mine, theirs) : board.Attack(theirs, mine);
+  // The attacked card that came back is a new one, and the opponent declines to attack again.
+  (attacks ? play.By(opponent).Respond(trap) : play.By(opponent).Respond(trap).No()).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}

@@ -1,5 +1,5 @@
+#include "attacker_target.h"
 #include "board.h"
-#include "while_it_waits.h"
 
 namespace {
 
@@ -339,21 +339,7 @@ TEST(Deskbot, TheOpponentCannotActivateWhileTheSummerBattles) {
 // Banished and returned by the cost of its own trigger as it attacks or is attacked, the card is a
 // new card outside the battle, though the battle still names it: the opponent may answer.
 TEST(Deskbot, TheSummerThatCameBackANewCardLocksNothing) {
-  for (bool attacks : {true, false}) {
-    SCOPED_TRACE(attacks ? "attacking" : "attacked");
-    Board board({.turn_player = attacks ? me : opponent});
-    Card mine = board.Place(me, LOCATION_MZONE, kSummer);
-    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 0});
-    board.MovesItselfOn(mine, attacks ? EVENT_ATTACK_ANNOUNCE : EVENT_BE_BATTLE_TARGET,
-                        BanishAndReturnItself, /*forced=*/true);
-    Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
-    board.ToBattlePhase().Resolve();
-    Play play = attacks ? board.Attack(mine, theirs) : board.Attack(theirs, mine);
-    // The attacked card that came back is a new one, and the opponent declines to attack again.
-    (attacks ? play.By(opponent).Respond(trap) : play.By(opponent).Respond(trap).No()).Resolve();
-    EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
-    EXPECT_EQ(Duel::GetLP(opponent), 8100);
-  }
+  for (bool attacks : {true, false}) ExpectNoLockOnceItCameBack(kSummer, attacks);
 }
 
 TEST(Deskbot, TheSummerMayDestroyAnotherFaceUpDeskbotCardInsteadOfItself) {
