@@ -3177,14 +3177,6 @@ struct ToMend {
   const char* what;
 };
 constexpr ToMend kPlayedBattleFaultsToMend[] = {
-    {10602628,
-     "reads why the monster it destroyed last moved, to tell whether it is still that one"},
-    {12615446,
-     "reads why the monster it destroyed last moved, to tell whether it is still that one"},
-    {25366484,
-     "reads why the monster it destroyed last moved, to tell whether it is still that one"},
-    {26885836,
-     "reads why the monster it destroyed last moved, to tell whether it is still that one"},
     {11426487, "targets and moves the attack target once an earlier link moved it on"},
     {16909657, "moves a monster of the battle once an earlier link moved it on"},
     {22751868, "targets and changes the attack target once an earlier link moved it on"},

@@ -34,18 +34,15 @@ static Query spcost_cards(const Call& call) {
   });
 }
 
-// One that has moved on from the Graveyard since, by an earlier link's cost or by this one's, is no
-// longer the monster destroyed.
-static bool still_destroyed(Card destroyed) {
-  return destroyed && destroyed.IsLocation(LOCATION_GRAVE) && destroyed.IsReason(REASON_BATTLE);
-}
+// The monster destroyed is kept as the battle sent it to the Graveyard; one that has moved on from
+// there since, by an earlier link's cost or by this one's, is no longer that monster.
+static bool spcon(const Call& call) { return aux::bdgcon(call) && step::KeepBattleTarget(call); }
 
 static bool sptg(const Call& call) {
-  Card destroyed = call.Handler().GetBattleTarget();
+  Card destroyed = step::KeptBattleTarget(call);
   if (call.IsProbe())
-    return still_destroyed(destroyed) &&
-           destroyed.IsCanBeSpecialSummoned(call.e, call.tp, kInDefense);
-  if (!still_destroyed(destroyed)) return true;
+    return destroyed && destroyed.IsCanBeSpecialSummoned(call.e, call.tp, kInDefense);
+  if (!destroyed) return true;
   destroyed.CreateEffectRelation(call.e);
   return step::Declare(call, CATEGORY_SPECIAL_SUMMON, TheCards(destroyed));
 }
@@ -75,7 +72,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCategory(CATEGORY_SPECIAL_SUMMON)
       .SetCountLimit(1, {id, 1})
-      .SetCondition(aux::bdgcon)
+      .SetCondition(spcon)
       .SetCost(Cost::Banish(spcost_cards))
       .SetTarget(sptg)
       .SetOperation(spop)

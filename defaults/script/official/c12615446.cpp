@@ -29,18 +29,19 @@ static bool attachcon(const Call& call) {
   if (!c.IsRelateToBattle() || c.IsFacedown()) return false;
   Card foe = c.GetBattleTarget();
   call.e.SetLabelObject(foe);
-  return foe.IsLocation(LOCATION_GRAVE) && foe.IsMonster() && foe.IsReason(REASON_BATTLE);
+  return foe.IsLocation(LOCATION_GRAVE) && foe.IsMonster() && foe.IsReason(REASON_BATTLE) &&
+         step::KeepBattleTarget(call);
 }
 
-// One that an earlier link's cost moved on from the Graveyard is no longer the monster destroyed,
-// and leaves the trigger nothing to take.
-static bool still_lies_there(Card foe) {
-  return foe && foe.IsLocation(LOCATION_GRAVE) && foe.IsReason(REASON_BATTLE);
+// The monster destroyed is kept as the battle sent it to the Graveyard: one that an earlier link's
+// cost moved on from there since is no longer that monster, and leaves the trigger nothing to take.
+static bool still_lies_there(const Call& call, Card foe) {
+  return foe && step::KeptBattleTarget(call) == foe;
 }
 
 static bool attachtg(const Call& call) {
   Card foe = call.e.GetLabelObject<Card>();
-  if (call.IsProbe()) return call.Handler().IsType(TYPE_XYZ) && still_lies_there(foe);
+  if (call.IsProbe()) return call.Handler().IsType(TYPE_XYZ) && still_lies_there(call, foe);
   Duel::SetTargetCard(foe);
   return step::Declare(call, CATEGORY_LEAVE_GRAVE, TheCards(foe));
 }

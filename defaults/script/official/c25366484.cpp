@@ -10,11 +10,14 @@ namespace c25366484 {
 
 constexpr Passcode id = 25366484;
 
+// The monster destroyed is kept as the battle sent it to the Graveyard.
+static bool damcon(const Call& call) { return aux::bdgcon(call) && step::KeepBattleTarget(call); }
+
 static bool damtg(const Call& call) {
   if (call.IsProbe()) return true;
-  Card bc = call.Handler().GetBattleTarget();
   // One that an earlier link's cost moved on from the Graveyard is no longer the monster destroyed.
-  if (!bc || !bc.IsLocation(LOCATION_GRAVE) || !bc.IsReason(REASON_BATTLE)) {
+  Card bc = step::KeptBattleTarget(call);
+  if (!bc) {
     return step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), 0);
   }
   Duel::SetTargetCard(bc);
@@ -42,7 +45,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_DAMAGE)
       .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
-      .SetCondition(aux::bdgcon)
+      .SetCondition(damcon)
       .SetTarget(damtg)
       .SetOperation(damop)
       .Register();

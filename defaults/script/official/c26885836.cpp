@@ -15,16 +15,15 @@ static bool free_hand(Effect e) { return !holds_one(e.GetHandler()); }
 
 static bool eqcon(const Call& call) {
   Card destroyed = call.Handler().GetBattleTarget();
-  return aux::bdogcon(call) && !destroyed.IsForbidden() && !holds_one(call.Handler());
+  return aux::bdogcon(call) && !destroyed.IsForbidden() && !holds_one(call.Handler()) &&
+         step::KeepBattleTarget(call);
 }
 
 static bool eqtg(const Call& call) {
-  Card destroyed = call.Handler().GetBattleTarget();
-  // One that an earlier link's cost moved on from the Graveyard is no longer the monster destroyed.
-  if (call.IsProbe()) {
-    return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 && destroyed &&
-           destroyed.IsLocation(LOCATION_GRAVE) && destroyed.IsReason(REASON_BATTLE);
-  }
+  // The monster destroyed is kept as the battle sent it to the Graveyard: one that an earlier
+  // link's cost moved on from there since is no longer that monster.
+  Card destroyed = step::KeptBattleTarget(call);
+  if (call.IsProbe()) return Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0 && destroyed;
   Duel::SetTargetCard(destroyed);
   Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, TheCards(destroyed));
   return true;
