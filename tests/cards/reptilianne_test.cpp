@@ -234,6 +234,27 @@ TEST(Reptilianne, TheReviverSummonsNothingOnceTheVictimLeftTheGraveyard) {
   EXPECT_FALSE(victim.IsDisabled());
 }
 
+// A victim that the cost of its own earlier link banished and sent back to the Graveyard is a new
+// card there, no longer the monster destroyed: the reviver is not offered for it.
+TEST(Reptilianne, TheReviverLeavesAVictimThatLeftAndCameBackToTheGraveyard) {
+  Board board;
+  Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
+  Card victim = board.Place(opponent, LOCATION_MZONE, kZero);
+  bool moved = false;
+  board.MovesItselfOn(
+      victim, EVENT_TO_GRAVE,
+      [&moved](const Call& call) {
+        if (call.IsProbe()) return !moved;
+        moved = true;
+        Duel::Remove(call.Handler(), POS_FACEUP, REASON_COST);
+        Duel::SendtoGrave(call.Handler(), REASON_EFFECT | REASON_RETURN);
+        return true;
+      },
+      /*forced=*/true);
+  board.Attack(reviver, victim).NeverOffering(reviver).Resolve();
+  EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
+}
+
 // Destroys a 0-ATK monster of the player's and revives a DARK Reptile of any family.
 TEST(Reptilianne, TheFieldSpellTradesAZeroAttackMonsterForADarkReptile) {
   Board board;

@@ -10,11 +10,14 @@ constexpr SummonOptions kDefense = {.position = POS_FACEUP_DEFENSE};
 static bool spcon(const Call& call) {
   Card c = call.Handler();
   Card victim = c.GetBattleTarget();
-  return c.IsRelateToBattle() && victim && victim.GetPreviousAttackOnField() == 0;
+  return c.IsRelateToBattle() && victim && victim.GetPreviousAttackOnField() == 0 &&
+         step::KeepBattleTarget(call);
 }
 
+// The monster destroyed is kept wherever the battle sent it: one that an earlier link's cost moved
+// on since is no longer that monster, though it may lie in a Graveyard again.
 static bool sptg(const Call& call) {
-  Card victim = call.Handler().GetBattleTarget();
+  Card victim = step::KeptBattleTarget(call);
   if (call.IsProbe()) {
     return step::HasRoom(call.tp) && victim && victim.IsLocation(LOCATION_GRAVE) &&
            step::Summonable(call, kDefense)(victim);
