@@ -1,5 +1,6 @@
 #include "attacker_target.h"
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -247,6 +248,18 @@ TEST(Karakuri, TheFieldSpellSwitchesTheMonsterAKarakuriAttacks) {
                           {.position = which == 1 ? POS_FACEDOWN_DEFENSE : POS_FACEUP_ATTACK});
     other.Attack(mine, theirs).NeverOffering(spell).Resolve();
   }
+}
+
+// An attacked monster that an earlier link's cost banished and returned is another card, no longer
+// attacked: the switch is not offered for it.
+TEST(Karakuri, TheFieldSpellLeavesAnAttackedMonsterThatLeftAndCameBack) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card attacker = board.Place(me, LOCATION_MZONE, kKarakuri);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.MovesItselfOn(target, EVENT_BE_BATTLE_TARGET, BanishAndReturnItself, /*forced=*/true);
+  board.Attack(attacker, target).NeverOffering(field).No().Resolve();
+  EXPECT_TRUE(target.IsPosition(POS_FACEUP_ATTACK));
 }
 
 // The switch's target test accepts the attacked monster alone, and only while its position can be

@@ -3178,7 +3178,6 @@ struct ToMend {
 };
 constexpr ToMend kPlayedBattleFaultsToMend[] = {
     {11426487, "targets and moves the attack target once an earlier link moved it on"},
-    {22751868, "targets and changes the attack target once an earlier link moved it on"},
     {28593329,
      "Tributes for its cost the attack target that an earlier link's cost moved on once its "
      "probe has passed"},

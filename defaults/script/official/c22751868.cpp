@@ -15,10 +15,15 @@ static bool poscon(const Call& call) {
          target.IsControler(call.Opponent());
 }
 
+// Only while the attack target is still in the battle: one that an earlier link's cost moved on
+// since is another card, though the battle still names it.
 static bool postg(const Call& call) {
   Card target = Duel::GetAttackTarget();
   if (call.chkc) return call.chkc == target && target.IsCanChangePosition();
-  if (call.IsProbe()) return target.IsCanChangePosition() && target.IsCanBeEffectTarget(call.e);
+  if (call.IsProbe()) {
+    return target && target.IsRelateToBattle() && target.IsCanChangePosition() &&
+           target.IsCanBeEffectTarget(call.e);
+  }
   Duel::SetTargetCard(target);
   Duel::SetOperationInfo(CATEGORY_POSITION, TheCards(target));
   return true;
