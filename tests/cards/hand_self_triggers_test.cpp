@@ -412,4 +412,35 @@ TEST(HandSelfTriggers, FairyRedirectPassesOverAMonsterTurnedFaceDown) {
   EXPECT_EQ(other.GetAttack(), 1000);
 }
 
+// A Fairy that an earlier link's cost banished and returned is no longer the attack target: the
+// redirect is not offered for it. Once the attack is replayed on it, it is the attack target anew.
+TEST(HandSelfTriggers, FairyRedirectAnswersOnlyTheFairyStillAttacked) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kFairyRedirect);
+  Card targeted = board.Place(me, LOCATION_MZONE, {.race = RACE_FAIRY, .attack = 1200});
+  Card other = board.Place(me, LOCATION_MZONE, {.attack = 1000}, {.position = POS_FACEUP_ATTACK});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  bool moved = false;
+  board.MovesItselfOn(
+      targeted, EVENT_BE_BATTLE_TARGET,
+      [&moved](const Call& call) {
+        if (call.IsProbe()) return !moved;
+        moved = true;
+        return BanishAndReturnItself(call);
+      },
+      /*forced=*/true);
+  board.Attack(attacker, targeted)
+      .Forced(targeted)
+      .NotYet(c)
+      .By(opponent)
+      .Yes()
+      .Choose({targeted})
+      .By(me)
+      .Trigger(c)
+      .Resolve();
+  EXPECT_TRUE(targeted.IsLocation(LOCATION_GRAVE) && c.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(other.GetAttack(), 2200);
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+}
+
 }  // namespace

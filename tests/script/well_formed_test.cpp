@@ -1913,6 +1913,7 @@ class Inspection : public engine::Observer {
   // The link's targets chosen since the battle's cards moved on.
   void CheckBattleTargets(const engine::ChainLink& link) {
     if (!battle_answer_) return;
+    ForgetTheRefought();
     for (Card target : link.info.target_cards) {
       if (NewSinceTheBattle(target) && NamedByTheBattle(target) &&
           !targeted_before_.IsContains(target)) {
@@ -1972,16 +1973,29 @@ class Inspection : public engine::Observer {
            where.line == condition.line;
   }
 
+  // A probe, as the condition, only asks whether the effect could be carried out.
+  bool OnlyAsks() const { return InTheCondition() || duel_.consulting > 0; }
+
+  // A card that moved on since the battle and that a replay of the attack then made a card of the
+  // battle anew, as it is now, is the battle's card again: what is done to it since is done to a
+  // card of the battle.
+  void ForgetTheRefought() {
+    std::erase_if(battle_moved_, [](const MovedFighter& moved) {
+      return !moved.taken && moved.card.IsRelateToBattle();
+    });
+  }
+
   void NamedByBattle(Card card) override {
     if (!InTheBattleAnswer()) return;
-    std::vector<Card>& named = InTheCondition() ? named_in_condition_ : named_by_battle_;
+    ForgetTheRefought();
+    std::vector<Card>& named = OnlyAsks() ? named_in_condition_ : named_by_battle_;
     if (std::ranges::find(named, card) == named.end()) named.push_back(card);
   }
 
-  // A card that the condition found in the records, read there or kept for the callbacks after it
-  // in the effect's label object. One that another callback finds by a search of its own (a cost
-  // of the player's Graveyard, say) is no read through the records, though the condition named it
-  // as it asked whose the battle's monsters are.
+  // A card that the condition or a probe found in the records, read in the condition or kept for
+  // the callbacks after it in the effect's label object. One that another callback finds by a
+  // search of its own (a cost of the player's Graveyard, say) is no read through the records,
+  // though the condition named it as it asked whose the battle's monsters are.
   bool KeptByTheCondition(Card card) const {
     if (std::ranges::find(named_in_condition_, card) == named_in_condition_.end()) return false;
     if (!duel_.frames.empty() && InTheCondition()) return true;
@@ -1995,6 +2009,7 @@ class Inspection : public engine::Observer {
   // longer the one it had there, whichever callback asks, its condition too.
   void ReadControler(Card card) override {
     if (!InTheBattleAnswer()) return;
+    ForgetTheRefought();
     // A taken monster still in the battle tells its side there, as the records do.
     if (const MovedFighter* moved = MovedOnSinceTheBattle(card); moved && moved->taken) return;
     if (!FoundInTheRecords(card) && !KeptByTheCondition(card)) return;
@@ -3177,10 +3192,7 @@ struct ToMend {
   const char* what;
 };
 constexpr ToMend kPlayedBattleFaultsToMend[] = {
-    {11426487, "targets and moves the attack target once an earlier link moved it on"},
-    {28593329,
-     "Tributes for its cost the attack target that an earlier link's cost moved on once its "
-     "probe has passed"},
+    {0, ""},  // none is left to mend
 };
 
 bool StillToMend(Passcode code) {
