@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -203,6 +204,25 @@ TEST(Ignister, ShieldSparesAnAttackedIgnisterBattleDamage) {
   board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 500}), strong)
       .NeverOffering(second)
       .Resolve();
+}
+
+// The attacked Ignister that an earlier link's cost banished and returned is a new card, out of
+// the battle that names it still: the shield is not offered for it, and stays in the hand.
+TEST(Ignister, ShieldLeavesAnIgnisterThatLeftTheBattle) {
+  Board board({.turn_player = opponent});
+  Card shield = board.Place(me, LOCATION_HAND, kShield);
+  Card mine = board.Place(me, LOCATION_MZONE, kIgnister);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Quick(attacker, LOCATION_MZONE, EVENT_PRE_DAMAGE_CALCULATE)
+      .SetCountLimit(1)
+      .SetCost([mine](const Call& call) {
+        if (!call.IsProbe()) BanishAndReturn(mine);
+        return true;
+      })
+      .SetOperation({})
+      .Register();
+  board.Attack(attacker, mine).Respond(attacker).NeverOffering(shield).Resolve();
+  EXPECT_TRUE(shield.IsLocation(LOCATION_HAND));
 }
 
 // The burn Link's damage, declared for the opponent, is doubled; its battle deals nothing.
