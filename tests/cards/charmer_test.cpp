@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -289,6 +290,48 @@ TEST(Charmer, TheTrapsBoostSkipsADirectAttack) {
       board.Place(me, LOCATION_MZONE, {.setcodes = {SET_FAMILIAR_POSSESSED}, .attack = 1000});
   board.Attack(possessed).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
+// What befalls the attacker at the start of damage calculation, by the cost of its own trigger:
+// turned face-down and up it is still the attacker and gains the 800 ATK; banished and returned it
+// is a new card and no attacker, though the battle still names it, and gains nothing.
+TEST(Charmer, TheTrapsBoostIsForTheMonsterStillAttacking) {
+  struct Case {
+    WhileItWaits befalls;
+    int attack;
+  };
+  for (const Case& c : {Case{kTurnedFaceDownAndUp, 1800}, Case{kBanishedAndReturned, 1000}}) {
+    SCOPED_TRACE(c.befalls.what);
+    Board board;
+    board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
+    Card possessed =
+        board.Place(me, LOCATION_MZONE, {.setcodes = {SET_FAMILIAR_POSSESSED}, .attack = 1000});
+    Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+    bool befallen = false;
+    board.MovesItselfOn(
+        possessed, EVENT_PRE_DAMAGE_CALCULATE,
+        [&](const Call& call) {
+          if (call.IsProbe()) return true;
+          c.befalls.befalls(call.Handler());
+          befallen = true;
+          return true;
+        },
+        /*forced=*/true);
+    int seen = 0;
+    Card look = board.PlaceQuick(
+        me, TYPE_MONSTER, Action{.operation = [&](const Call&) { seen = possessed.GetAttack(); }},
+        EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
+    board.Attack(possessed, strong)
+        .RespondWhen(
+            [&] {
+              return befallen && Duel::GetCurrentPhase() == PHASE_DAMAGE_CAL &&
+                     Duel::GetCurrentChain() == 0;
+            },
+            look)
+        .Resolve();
+    EXPECT_TRUE(possessed.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(seen, c.attack);
+  }
 }
 
 TEST(Charmer, TheTrapSummonsASpellcasterOfAnotherAttributeThanTheDestroyed) {

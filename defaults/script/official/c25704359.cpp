@@ -10,8 +10,10 @@ namespace c25704359 {
 constexpr Passcode id = 25704359;
 constexpr Position kPositions = POS_FACEUP_ATTACK | POS_FACEDOWN_DEFENSE;
 
+// Back on the field after it left, the monster is a new card and no attacker, though the battle
+// still names it.
 static bool attacking_possessed(Effect, Card c) {
-  return charmer::IsPossessed(c) && Duel::GetAttacker() == c;
+  return charmer::IsPossessed(c) && step::BattlingAttacker() == c;
 }
 
 static bool in_damage_calculation(Effect) {
