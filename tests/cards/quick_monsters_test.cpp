@@ -42,23 +42,29 @@ TEST(QuickMonsters, AnAttackerIsDisarmedForOneCalculationOnlyOnce) {
   EXPECT_TRUE(guard.IsLocation(LOCATION_GRAVE));
 }
 
-// The attacker that an earlier link's cost banished and returned is out of the battle, a new card
-// to the rules: the guard, which works once while it stays, is not offered for it, and is still
-// there for the next attack.
-TEST(QuickMonsters, TheGuardLeavesAnAttackerThatLeftTheBattle) {
-  Board board({.turn_player = opponent});
-  Card guard = board.Place(me, LOCATION_MZONE, 25955164, {.position = POS_FACEUP_DEFENSE});
-  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
-  Quick(attacker, LOCATION_MZONE, EVENT_PRE_DAMAGE_CALCULATE)
-      .SetCountLimit(1)
-      .SetCost(BanishAndReturnItself)
-      .SetOperation({})
-      .Register();
-  board.Attack(attacker, guard).Respond(attacker).NeverOffering(guard).Resolve();
-  board.EndTurn().Resolve();
-  board.EndTurn().Resolve();
-  board.Attack(attacker, guard).Decline(attacker).Respond(guard).Resolve();
-  EXPECT_EQ(Duel::GetLP(opponent), 8000 - guard.GetDefense());
+// The attacker, or the guard itself, that an earlier link's cost banished and returned is out of
+// the battle, a new card to the rules: the guard, which works once while it stays, is not offered
+// for that battle, and is still there for the next attack.
+TEST(QuickMonsters, TheGuardLeavesABattleThatEitherMonsterLeft) {
+  for (bool guard_left : {false, true}) {
+    SCOPED_TRACE(guard_left ? "the guard left" : "the attacker left");
+    Board board({.turn_player = opponent});
+    Card guard = board.Place(me, LOCATION_MZONE, 25955164, {.position = POS_FACEUP_DEFENSE});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    Quick(attacker, LOCATION_MZONE, EVENT_PRE_DAMAGE_CALCULATE)
+        .SetCountLimit(1)
+        .SetCost([&](const Call& call) {
+          if (!call.IsProbe()) BanishAndReturn(guard_left ? guard : attacker);
+          return true;
+        })
+        .SetOperation({})
+        .Register();
+    board.Attack(attacker, guard).Respond(attacker).NeverOffering(guard).Resolve();
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    board.Attack(attacker, guard).Decline(attacker).Respond(guard).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - guard.GetDefense());
+  }
 }
 
 TEST(QuickMonsters, AllTheInsectsComeBackNegatedOrJustOne) {

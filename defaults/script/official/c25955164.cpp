@@ -6,8 +6,10 @@ namespace c25955164 {
 
 constexpr Passcode id = 25955164;
 
+// Back on the field after it left, this card is a new card and no longer attacked, though the
+// battle still names it.
 static bool condition(const Call& call) {
-  return Duel::IsTurnPlayer(call.Opponent()) && Duel::GetAttackTarget() == call.Handler();
+  return Duel::IsTurnPlayer(call.Opponent()) && step::BattlingDefender() == call.Handler();
 }
 
 // The battle names its attacker even once it has left; only one still in the battle is answered.
