@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -146,6 +147,27 @@ TEST(Fabled, ABattlerThatLeftTheFieldBeforeItsGainResolvesGainsNothing) {
         .Resolve();
     EXPECT_TRUE(battler.IsLocation(place));
     EXPECT_EQ(seen, battler.GetBaseAttack());
+  }
+}
+
+// Banished and returned by the cost of its own trigger at the start of damage calculation, as the
+// attacker or as the attacked monster, the battler is a new card out of the battle, though the
+// battle still names it: it is offered no gain.
+TEST(Fabled, ABattlerThatCameBackANewCardIsOfferedNoGain) {
+  for (bool attacking : {true, false}) {
+    SCOPED_TRACE(attacking ? "attacker" : "attacked");
+    Board board({.turn_player = attacking ? me : opponent});
+    Card battler = board.Place(me, LOCATION_MZONE, kBattler);
+    board.Fill(me, LOCATION_HAND, 1);
+    Card rival = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+    board.MovesItselfOn(battler, EVENT_PRE_DAMAGE_CALCULATE, BanishAndReturnItself,
+                        /*forced=*/true);
+    (attacking ? board.Attack(battler, rival) : board.Attack(rival, battler))
+        .Forced(battler)
+        .NoLongerOffering(battler)
+        .Resolve();
+    EXPECT_TRUE(battler.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -245,6 +246,25 @@ TEST(GoatBattleMoments, TheReboundAnswersOnlyDamageThatTheOpponentDealsToItsPlay
         .NeverOffering(rebound)
         .Resolve();
     EXPECT_EQ(Duel::GetLP(opponent), 7800);
+  }
+}
+
+// Banished and returned by the cost of its own trigger at the start of damage calculation, as the
+// attacker or as the attacked monster, the card is a new card out of the battle, though the battle
+// still names it: it is offered no gain.
+TEST(GoatBattleMoments, ThePaidGainIsNotOfferedToACardThatCameBackANewCard) {
+  for (bool attacking : {true, false}) {
+    SCOPED_TRACE(attacking ? "attacker" : "attacked");
+    Board board = Goat(attacking ? me : opponent);
+    Card paid = board.Place(me, LOCATION_MZONE, kPaid);
+    Card rival = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+    board.MovesItselfOn(paid, EVENT_PRE_DAMAGE_CALCULATE, BanishAndReturnItself, /*forced=*/true);
+    (attacking ? board.Attack(paid, rival) : board.Attack(rival, paid))
+        .Forced(paid)
+        .NoLongerOffering(paid)
+        .Resolve();
+    EXPECT_TRUE(paid.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(me), 8000);
   }
 }
 

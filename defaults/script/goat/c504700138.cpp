@@ -7,9 +7,12 @@ namespace c504700138 {
 constexpr Passcode id = 504700138;
 constexpr int kPrice = 2000;
 
+// Back on the field after it left, the card is a new card out of the battle, though the battle
+// still names it.
 static bool atkcon(const Call& call) {
   Card c = call.Handler();
-  return c.GetFlagEffect(id) == 0 && (Duel::GetAttacker() == c || Duel::GetAttackTarget() == c);
+  return c.GetFlagEffect(id) == 0 &&
+         (step::BattlingAttacker() == c || step::BattlingDefender() == c);
 }
 
 static bool atkcost(const Call& call) {
