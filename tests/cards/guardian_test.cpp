@@ -96,6 +96,25 @@ TEST(Guardian, TheFacedownShadeGainsNothing) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
+// The attacker sent back to the hand while the gain waits has left the battle: the battle's records
+// still name it, but the Shade has no battle target any more and gains nothing from it.
+TEST(Guardian, TheShadeGainsNothingFromAnAttackerThatLeftTheBattle) {
+  Board board({.turn_player = opponent});
+  Card shade = board.Place(me, LOCATION_MZONE, kShade, {.position = POS_FACEUP_DEFENSE});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  // Its DEF as its link has just resolved, before the Damage Step ends.
+  int defense = 0;
+  DuelWatcher(board.Place(opponent, LOCATION_SZONE), EVENT_CHAIN_SOLVED)
+      .SetOperation([&defense, shade](const Call&) { defense = shade.GetDefense(); })
+      .RegisterFor(opponent);
+  board.Attack(attacker, shade)
+      .Trigger(shade)
+      .Meanwhile([&] { Duel::SendtoHand(attacker, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(defense, 2000);
+}
+
 TEST(Guardian, TheShadesGainIsOncePerTurnAndMayBeDeclined) {
   Board board({.turn_player = opponent});
   Card shade = board.Place(me, LOCATION_MZONE, kShade, {.position = POS_FACEUP_DEFENSE});

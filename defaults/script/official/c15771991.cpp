@@ -18,8 +18,10 @@ static bool defcon(const Call& call) { return bool(call.Handler().GetBattleTarge
 static void defop(const Call& call) {
   Card c = step::FaceupSelf(call);
   if (!c) return;
+  // The battle's records still name a monster that has left the battle; this card has no battle
+  // target any more then.
   Card bc = c.GetBattleTarget();
-  if (!bc) return;
+  if (!bc || !bc.IsRelateToBattle()) return;
   step::Give(c, c, EFFECT_UPDATE_DEFENSE, bc.GetAttack(), RESET_PHASE | PHASE_DAMAGE_CAL);
 }
 
