@@ -92,6 +92,21 @@ TEST(GraveyardBanishers, TheFiendCallerBurnsByTheLevelOfWhatItDestroyed) {
   }
 }
 
+// An attacker that banished itself from the Graveyard as the turn player's link, before the burn's
+// link, is no longer the monster destroyed: its Level, whatever it is now, deals nothing.
+TEST(GraveyardBanishers, TheFiendCallerBurnsNothingForAVictimThatLeftBeforeItsLink) {
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "the victim banished itself" : "the victim in the Graveyard");
+    Board board({.turn_player = opponent});
+    Card c = board.Place(me, LOCATION_MZONE, kFiendCaller);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.level = 5, .attack = 1500});
+    if (left) board.BanishesItselfOn(attacker, EVENT_TO_GRAVE, /*forced=*/true);
+    board.Attack(attacker, c).Resolve();
+    ASSERT_EQ(attacker.IsLocation(LOCATION_REMOVED), left);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - 200 - (left ? 0 : 500));
+  }
+}
+
 TEST(GraveyardBanishers, TheFiendCallerBurnsTheAttackerThatItDestroyed) {
   Board board({.turn_player = opponent});
   Card c = board.Place(me, LOCATION_MZONE, kFiendCaller);

@@ -7,10 +7,13 @@ namespace c13521194 {
 
 constexpr Passcode id = 13521194;
 
+// The monster destroyed is kept as the battle sent it to the Graveyard.
+static bool damcon(const Call& call) { return aux::bdgcon(call) && step::KeepBattleTarget(call); }
+
 static bool damtg(const Call& call) {
   if (call.IsProbe()) return true;
-  Card c = call.Handler();
-  Card other = Duel::GetAttacker() == c ? Duel::GetAttackTarget() : Duel::GetAttacker();
+  // One that an earlier link's cost moved on from the Graveyard is no longer the monster destroyed.
+  Card other = step::KeptBattleTarget(call);
   int amount = other ? other.GetLevel() * 100 : 0;
   return step::AimAtPlayer(CATEGORY_DAMAGE, call.Opponent(), amount);
 }
@@ -23,7 +26,7 @@ static void initial_effect(Card c) {
   ForcedTrigger(c, EVENT_BATTLE_DESTROYING)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_DAMAGE)
-      .SetCondition(aux::bdgcon)
+      .SetCondition(damcon)
       .SetTarget(damtg)
       .SetOperation(step::DamageTargetPlayer)
       .Register();
