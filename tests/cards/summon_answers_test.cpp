@@ -567,6 +567,33 @@ TEST(SummonAnswers, CopiesJudgesTheSummonedMonsterAsItsSummonLeftIt) {
   EXPECT_TRUE(c.their_copy.IsOnField() && c.their_copy.IsFaceup());
 }
 
+// The summoned monster's own trigger, before the Trap can answer, changes it where it stands: the
+// Trap asks as it is offered whether the monster is still face-up with 1500 or less ATK.
+TEST(SummonAnswers, CopiesAsksTheSummonedMonsterAgainAsItIsOffered) {
+  struct Case {
+    const char* what;
+    std::function<void(Card)> change;
+    bool offered;
+  };
+  for (const Case& row : {
+           Case{"left as it is", [](Card) {}, true},
+           {"gains 1 ATK",
+            [](Card m) { SingleEffect(m, EFFECT_UPDATE_ATTACK).SetValue(1).RegisterOn(m); }, false},
+           {"turned face-down", [](Card m) { Duel::ChangePosition(m, POS_FACEDOWN_DEFENSE); },
+            false},
+       }) {
+    SCOPED_TRACE(row.what);
+    Copies c;
+    c.board.MovesItselfOn(c.summoned, EVENT_SPSUMMON_SUCCESS, [&](const Call& call) {
+      if (!call.IsProbe()) row.change(c.summoned);
+      return true;
+    });
+    Play play = c.board.SummonByEffect(c.summoned).Trigger(c.summoned);
+    (row.offered ? play.Respond(c.trap) : play.NeverOffering(c.trap)).Resolve();
+    EXPECT_EQ(c.mine.FilterCount(&Card::IsOnField), row.offered ? 3 : 0);
+  }
+}
+
 // What befalls my summoned monster while the link waits: turned face-down and up, or taken, it is
 // still face-up and held by the link, and all my copies come; banished and returned, it is a new
 // card that the link no longer holds, and none of mine come. The opponent's side is played alike.

@@ -18,12 +18,21 @@ static Query copies(Player player, Passcode code) {
 // The summoned monster is judged as the summon leaves it: one that has gone on since, as the cost
 // of its own trigger say, was still a weak monster of the player's on the field, and its copies are
 // those of the name that it was summoned with.
+static bool face_up_and_weak(Card c) { return c.IsFaceup() && c.IsAttackBelow(1500); }
+
 static bool weak_and_yours(Card c, Player tp) {
-  return c.IsLocation(LOCATION_MZONE) && c.IsControler(tp) && c.IsFaceup() && c.IsAttackBelow(1500);
+  return c.IsLocation(LOCATION_MZONE) && c.IsControler(tp) && face_up_and_weak(c);
+}
+
+// Its face and ATK are what an effect may change while it stays where its summon left it: one that
+// has not moved since is asked again as the Trap is offered.
+static bool still_weak(const Call& call) {
+  Card unmoved = step::KeptEventCards(call, call.eg).GetFirst();
+  return !unmoved || face_up_and_weak(unmoved);
 }
 
 static bool condition(const Call& call) {
-  return call.eg.size() == 1 && step::CountKeptEventCards(call) == 1 &&
+  return call.eg.size() == 1 && step::CountKeptEventCards(call) == 1 && still_weak(call) &&
          Duel::IsExistingMatchingCard(Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup));
 }
 
