@@ -2945,6 +2945,29 @@ TEST(HeroSpells, TheHandGambleAnswersMyElementalHeroThatMovedOnFirst) {
   EXPECT_FALSE(attacker.IsOnField());
 }
 
+// My monster lies in the Graveyard as an Elemental HERO by an effect that its own trigger ends
+// before the trap could answer: the trap asks as it is offered, and then finds no Elemental HERO.
+TEST(HeroSpells, TheHandGambleAsksTheFallenMonsterForItsSetCodeAsItIsOffered) {
+  for (bool ended : {false, true}) {
+    SCOPED_TRACE(ended);
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kHandGamble);
+    Card hero = board.Place(me, LOCATION_HAND, kElemental);
+    Card defender = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    Effect made_hero = board.Affect(defender, EFFECT_ADD_SETCODE, SET_ELEMENTAL_HERO);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.MovesItselfOn(defender, EVENT_BATTLE_DESTROYED, [=](const Call& call) {
+      if (!call.IsProbe() && ended) made_hero.Reset();
+      return true;
+    });
+    Play play = board.Attack(attacker, defender).Trigger(defender);
+    (ended ? play.NeverOffering(trap) : play.Respond(trap)).Resolve();
+    ASSERT_TRUE(defender.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(hero.IsLocation(LOCATION_MZONE), !ended);
+    EXPECT_EQ(attacker.IsOnField(), ended);
+  }
+}
+
 // The fallen Elemental HERO is not asked for again as the trap resolves: banished from the
 // Graveyard meanwhile, the gamble is played all the same. Two copies chained each play it: the
 // later link destroys the attacker, the earlier finds no monster to destroy, and each summons.
