@@ -149,6 +149,30 @@ TEST(Neos, TheAvengerAnswersANeosFusionThatMovedOnFirst) {
   EXPECT_TRUE(neos.IsLocation(LOCATION_MZONE));
 }
 
+// The destroyed Neos Fusion Monster's own trigger, before the trap could answer, makes it no Fusion
+// Monster in the Graveyard: the trap asks as it is offered, and does not answer it.
+TEST(Neos, TheAvengerAsksTheNeosFusionForItsTypeAsItIsOffered) {
+  for (bool retyped : {false, true}) {
+    SCOPED_TRACE(retyped);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kAvenger);
+    Card neos = board.Place(me, LOCATION_DECK, CARD_NEOS);
+    Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .setcodes = {SET_NEOS}});
+    board.MovesItselfOn(fusion, EVENT_TO_GRAVE, [=](const Call& call) {
+      if (!call.IsProbe() && retyped) {
+        SingleEffect(fusion, EFFECT_CHANGE_TYPE)
+            .SetValue(TYPE_MONSTER | TYPE_EFFECT)
+            .RegisterOn(fusion);
+      }
+      return true;
+    });
+    Play play = board.Destroy(opponent, fusion).By(me).Trigger(fusion);
+    (retyped ? play.NeverOffering(trap) : play.Respond(trap)).Resolve();
+    ASSERT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(neos.IsLocation(LOCATION_MZONE), !retyped);
+  }
+}
+
 // Its End Phase comes for that Neos once: saved there, it stays, and the 1000 ATK end with the
 // turn.
 TEST(Neos, TheAvengersNeosSavedInTheEndPhaseStays) {

@@ -6,14 +6,23 @@ namespace c18302224 {
 
 constexpr Passcode id = 18302224;
 
+static bool neos_fusion(Card c) { return c.IsSetCard(SET_NEOS) && c.IsType(TYPE_FUSION); }
+
 // The destroyed monsters are kept as they left the field: one that has moved on since (banished
 // from the Graveyard by an earlier link's cost, say) still counts as it left.
 static bool destroyed_neos_fusion(Card c, Player tp) {
   return c.IsPreviousPosition(POS_FACEUP) && c.IsPreviousLocation(LOCATION_MZONE) &&
-         c.IsPreviousControler(tp) && c.IsSetCard(SET_NEOS) && c.IsType(TYPE_FUSION);
+         c.IsPreviousControler(tp) && neos_fusion(c);
 }
 
-static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
+// Its set code and Type are what an effect may change while it lies where the destruction sent it:
+// one that has not moved since is asked again as the Trap is offered.
+static bool still_neos_fusion(const Call& call) {
+  Group unmoved = step::KeptEventCards(call, call.eg);
+  return step::CountKeptEventCards(call) > unmoved.size() || unmoved.IsExists(neos_fusion);
+}
+
+static bool condition(const Call& call) { return still_neos_fusion(call); }
 
 static Query neos(const Call& call) {
   return Own(call.tp, LOCATION_DECK).Where([summonable = step::Summonable(call)](Card c) {
