@@ -566,6 +566,39 @@ TEST(MoveAnswers, SpellGoneSparesATargetTurnedFaceDown) {
   EXPECT_TRUE(monster.IsOnField());
 }
 
+// What the destroyed card is named, or whether the sent monster is a Synchro, is asked as the Trap
+// is offered: its own trigger, before the Trap could answer, renames it or makes it no Synchro in
+// the Graveyard, and the Trap does not answer it.
+TEST(MoveAnswers, HeirAndSynchroLostAskTheirCardAgainAsTheyAreOffered) {
+  for (Passcode code : {kHeir, kSynchroLost}) {
+    for (bool changed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << code << (changed ? " changed" : " left"));
+      Board board;
+      Card trap = board.Place(me, LOCATION_SZONE, code);
+      Card lost = code == kHeir ? board.Place(me, LOCATION_MZONE, kFallen)
+                                : board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO});
+      Card gain = code == kHeir ? board.Place(me, LOCATION_DECK, kRisen)
+                                : board.Place(me, LOCATION_REMOVED, {.type = TYPE_SPELL},
+                                              {.position = POS_FACEUP});
+      board.MovesItselfOn(lost, EVENT_TO_GRAVE, [=](const Call& call) {
+        if (call.IsProbe() || !changed) return true;
+        if (code == kHeir) {
+          SingleEffect(lost, EFFECT_CHANGE_CODE).SetValue(90000021).RegisterOn(lost);
+        } else {
+          SingleEffect(lost, EFFECT_CHANGE_TYPE)
+              .SetValue(TYPE_MONSTER | TYPE_EFFECT)
+              .RegisterOn(lost);
+        }
+        return true;
+      });
+      Play play = board.Destroy(opponent, lost).By(me).Trigger(lost);
+      (changed ? play.NeverOffering(trap) : play.Respond(trap)).Resolve();
+      ASSERT_TRUE(lost.IsLocation(LOCATION_GRAVE));
+      EXPECT_EQ(gain.IsLocation(code == kHeir ? LOCATION_MZONE : LOCATION_HAND), !changed);
+    }
+  }
+}
+
 TEST(MoveAnswers, SynchroLostAnswersABattleToo) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kSynchroLost);

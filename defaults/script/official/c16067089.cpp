@@ -14,7 +14,15 @@ static bool fallen(Card c, Player tp) {
          c.IsPreviousLocation(LOCATION_ONFIELD);
 }
 
-static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
+// Its name is what an effect may change while it lies where the destruction sent it: one that has
+// not moved since is asked again as the Trap is offered.
+static bool still_fallen(const Call& call) {
+  Group unmoved = step::KeptEventCards(call, call.eg);
+  return step::CountKeptEventCards(call) > unmoved.size() ||
+         unmoved.IsExists([](Card c) { return c.IsCode(kFallen); });
+}
+
+static bool condition(const Call& call) { return still_fallen(call); }
 
 constexpr SummonOptions kIgnoring = {.ignore_conditions = true};
 

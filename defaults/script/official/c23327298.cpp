@@ -14,7 +14,15 @@ static bool lost_synchro(Card c, Player tp) {
          c.GetReasonPlayer() != tp;
 }
 
-static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
+// Its Type is what an effect may change while it lies in the Graveyard: one that has not moved
+// since is asked again as the Trap is offered.
+static bool still_synchro(const Call& call) {
+  Group unmoved = step::KeptEventCards(call, call.eg);
+  return step::CountKeptEventCards(call) > unmoved.size() ||
+         unmoved.IsExists([](Card c) { return c.IsType(TYPE_SYNCHRO); });
+}
+
+static bool condition(const Call& call) { return still_synchro(call); }
 
 static bool target(const Call& call) {
   Query spells = Own(call.tp, LOCATION_REMOVED).Where([](Card c) {
