@@ -50,6 +50,20 @@ inline Effect CostAsItLeaves(Card holder, Card watched, std::function<void()> co
       .SetOperation([](const Call&) {});
 }
 
+// A quick effect of `holder`'s at the start of damage calculation, once, whose cost banishes
+// `moved` and returns it at once: an earlier link's cost that makes it a new card before the
+// links that follow in that window.
+inline void BanishesAndReturnsBeforeDamageCalculation(Card holder, Card moved) {
+  Quick(holder, LOCATION_MZONE, EVENT_PRE_DAMAGE_CALCULATE)
+      .SetCountLimit(1)
+      .SetCost([moved](const Call& call) {
+        if (!call.IsProbe()) BanishAndReturn(moved);
+        return true;
+      })
+      .SetOperation({})
+      .Register();
+}
+
 // `by` gives `card` `value` ATK, whatever `card` is immune to.
 inline void GiveAttack(Card card, Card by, int value) {
   Effect boost = Effect::CreateEffect(by);

@@ -213,14 +213,7 @@ TEST(Ignister, ShieldLeavesAnIgnisterThatLeftTheBattle) {
   Card shield = board.Place(me, LOCATION_HAND, kShield);
   Card mine = board.Place(me, LOCATION_MZONE, kIgnister);
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
-  Quick(attacker, LOCATION_MZONE, EVENT_PRE_DAMAGE_CALCULATE)
-      .SetCountLimit(1)
-      .SetCost([mine](const Call& call) {
-        if (!call.IsProbe()) BanishAndReturn(mine);
-        return true;
-      })
-      .SetOperation({})
-      .Register();
+  BanishesAndReturnsBeforeDamageCalculation(attacker, mine);
   board.Attack(attacker, mine).Respond(attacker).NeverOffering(shield).Resolve();
   EXPECT_TRUE(shield.IsLocation(LOCATION_HAND));
 }

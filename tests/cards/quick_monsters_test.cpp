@@ -51,14 +51,7 @@ TEST(QuickMonsters, TheGuardLeavesABattleThatEitherMonsterLeft) {
     Board board({.turn_player = opponent});
     Card guard = board.Place(me, LOCATION_MZONE, 25955164, {.position = POS_FACEUP_DEFENSE});
     Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
-    Quick(attacker, LOCATION_MZONE, EVENT_PRE_DAMAGE_CALCULATE)
-        .SetCountLimit(1)
-        .SetCost([&](const Call& call) {
-          if (!call.IsProbe()) BanishAndReturn(guard_left ? guard : attacker);
-          return true;
-        })
-        .SetOperation({})
-        .Register();
+    BanishesAndReturnsBeforeDamageCalculation(attacker, guard_left ? guard : attacker);
     board.Attack(attacker, guard).Respond(attacker).NeverOffering(guard).Resolve();
     board.EndTurn().Resolve();
     board.EndTurn().Resolve();
