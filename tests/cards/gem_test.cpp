@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -142,6 +143,19 @@ TEST(Gem, TheWallGainsDefenseOncePerDamageCalculationForANormalMonster) {
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(opponent), 7700);
   EXPECT_EQ(wall.GetDefense(), 1800);
+}
+
+// Banished and returned by an earlier link's cost before damage calculation, the wall is a new
+// card out of the battle, though the battle still names it: it is not offered, and no Normal
+// Monster goes.
+TEST(Gem, TheWallThatCameBackANewCardIsNotOffered) {
+  Board board({.turn_player = opponent});
+  Card wall = board.Place(me, LOCATION_MZONE, kWall, {.position = POS_FACEUP_DEFENSE});
+  Card normal = board.Place(me, LOCATION_HAND, Plain{});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  BanishesAndReturnsBeforeDamageCalculation(attacker, wall);
+  board.Attack(attacker, wall).Respond(attacker).NeverOffering(wall).Resolve();
+  EXPECT_TRUE(normal.IsLocation(LOCATION_HAND));
 }
 
 TEST(Gem, AWallThatLeftTheFieldBeforeItsGainResolvesGainsNothing) {

@@ -12,9 +12,11 @@ static void thop(const Call& call) {
   if (c) Duel::SendtoHand(c, REASON_EFFECT);
 }
 
+// Back on the field after it left, this card is a new card out of the battle, though the battle
+// still names it.
 static bool defcon(const Call& call) {
   Card c = call.Handler();
-  return Duel::GetAttacker() == c || Duel::GetAttackTarget() == c;
+  return step::BattlingAttacker() == c || step::BattlingDefender() == c;
 }
 
 static Query normal_monsters(const Call& call) {
