@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -291,6 +292,39 @@ TEST(Synchron, TheSpellAttackersGainIsSpentByItsFirstBattle) {
   board.Attack(attacker, weak).Trigger(attacker).Choose({strong}).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), lp - 3000);
   EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));  // 2500 against 2800 in the second battle
+}
+
+// Banished and returned by the cost of its own trigger at the start of damage calculation, the
+// attacker is a new card and no attacker, though the battle still names it: a Spell of its turn
+// after it came back is for its next attack, and it gains nothing in this damage calculation.
+TEST(Synchron, TheSpellAttackerThatCameBackANewCardGainsNothingInThatBattle) {
+  Board board;
+  Card attacker = board.Place(me, LOCATION_MZONE, kSpellAttacker);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  bool befallen = false;
+  board.MovesItselfOn(
+      attacker, EVENT_PRE_DAMAGE_CALCULATE,
+      [&](const Call& call) {
+        if (!BanishAndReturnItself(call) || call.IsProbe()) return true;
+        befallen = true;
+        return true;
+      },
+      /*forced=*/true);
+  Card spell =
+      board.PlaceQuick(me, TYPE_SPELL, {}, EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
+  int seen = 0;
+  Card look = board.PlaceQuick(
+      me, TYPE_MONSTER, Action{.operation = [&](const Call&) { seen = attacker.GetAttack(); }},
+      EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
+  board.Attack(attacker, defender)
+      .RespondWhen([&] { return befallen && Duel::GetCurrentChain() == 0; }, spell)
+      .RespondWhen(
+          [&] { return attacker.HasFlagEffect(kSpellAttacker) && Duel::GetCurrentChain() == 0; },
+          look)
+      .Resolve();
+  ASSERT_TRUE(attacker.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(attacker.HasFlagEffect(kSpellAttacker));
+  EXPECT_EQ(seen, 2500);
 }
 
 TEST(Synchron, TheSpellAttackerIgnoresTheOpponentsSpells) {

@@ -20,9 +20,11 @@ static void spellop(const Call& call) {
   }
 }
 
+// Back on the field after it left, the card is a new card and no attacker, though the battle still
+// names it.
 static bool atkcon(Effect e) {
   Card c = e.GetHandler();
-  return Duel::GetAttacker() == c && c.HasFlagEffect(id) &&
+  return step::BattlingAttacker() == c && c.HasFlagEffect(id) &&
          Duel::GetCurrentPhase() == PHASE_DAMAGE_CAL;
 }
 
