@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -370,6 +371,32 @@ TEST(PaidSelfSummons, EquipEaterAbsorbsAMonsterWhenItAttacksOnlyOneAtATime) {
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   board.Attack(c).NeverOffering(c).Resolve();
+}
+
+// Banished and returned at the start of the Damage Step, by the cost of its own trigger before the
+// absorption is offered or while the absorption waits, the eater is a new card and no attacker,
+// though the battle still names it: it absorbs nothing.
+TEST(PaidSelfSummons, EquipEaterThatCameBackANewCardAbsorbsNothing) {
+  for (bool waiting : {false, true}) {
+    SCOPED_TRACE(waiting ? "while it waits" : "before it is offered");
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kEquipEater);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    if (waiting) {
+      board.Attack(c, theirs)
+          .Trigger(c)
+          .Meanwhile([&] { BanishAndReturn(c); })
+          .NoLongerOffering(c)
+          .Resolve();
+    } else {
+      board.MovesItselfOn(c, EVENT_BATTLE_START, BanishAndReturnItself, /*forced=*/true);
+      board.Attack(c, theirs).Forced(c).NoLongerOffering(c).Resolve();
+    }
+    EXPECT_TRUE(c.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(c.GetEquipCount(), 0);
+    EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+  }
 }
 
 TEST(PaidSelfSummons, EquipEaterAbsorbsOncePerTurnPerName) {
