@@ -139,9 +139,11 @@ TEST(AllyOfJustice, TheSlayerDestroysAFaceUpBattleOpponentThatIsNotDark) {
 
 // While the destruction waits, the battle opponent is turned face-down and up again, or taken: it
 // is still in the battle and destroyed. Banished and returned, it is a new card outside the
-// battle; the Slayer banished and returned is a new card too, which battles nothing: either way
-// nothing is destroyed.
+// battle; the Slayer banished and returned, or sent to the Graveyard, is a new card too, which
+// battles nothing: either way nothing is destroyed.
 TEST(AllyOfJustice, TheSlayerDestroysOnlyWhileBothAreStillInTheBattle) {
+  constexpr WhileItWaits kSentToTheGraveyard = {
+      "sent to the Graveyard", [](Card card) { Duel::SendtoGrave(card, REASON_EFFECT); }};
   struct Case {
     WhileItWaits meanwhile;
     bool to_the_slayer;
@@ -150,7 +152,8 @@ TEST(AllyOfJustice, TheSlayerDestroysOnlyWhileBothAreStillInTheBattle) {
   for (Case row : {Case{kTurnedFaceDownAndUp, false, true},
                    {kTaken, false, true},
                    {kBanishedAndReturned, false, false},
-                   {kBanishedAndReturned, true, false}}) {
+                   {kBanishedAndReturned, true, false},
+                   {kSentToTheGraveyard, true, false}}) {
     SCOPED_TRACE(row.meanwhile.what);
     SCOPED_TRACE(row.to_the_slayer ? "the Slayer" : "its battle opponent");
     Board board;
