@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -121,6 +122,26 @@ TEST(CyberAngel, TheBoostedFairyNegatesAnExtraDeckMonsterItBattles) {
     board.Activate(boost).Resolve();
     board.Attack(fairy, rival).Resolve();
     EXPECT_EQ(rival.IsDisabled(), from_extra);
+  }
+}
+
+// The negation is the boosted fairy's own, and ends as its gain does: banished and returned it is a
+// new card, and turned face-down and up it has lost both. It then negates nothing it battles.
+TEST(CyberAngel, TheBoostedFairysNegationEndsWithItsGain) {
+  for (const WhileItWaits& befalls : {kBanishedAndReturned, kTurnedFaceDownAndUp}) {
+    SCOPED_TRACE(befalls.what);
+    Board board;
+    Card boost = board.Place(me, LOCATION_HAND, kBoost);
+    board.Place(me, LOCATION_HAND, kAngel);
+    Card fairy = board.Place(me, LOCATION_MZONE, kLightFairy);
+    Card rival =
+        board.Place(opponent, LOCATION_MZONE, {.type = TYPE_FUSION | TYPE_EFFECT, .attack = 5000},
+                    {.summoned = SUMMON_TYPE_SPECIAL});
+    board.Activate(boost).Resolve();
+    board.Do(me, [&](const Call&) { befalls.befalls(fairy); }).Resolve();
+    ASSERT_EQ(fairy.GetAttack(), 1000);
+    board.Attack(fairy, rival).Resolve();
+    EXPECT_FALSE(rival.IsDisabled());
   }
 }
 
