@@ -554,6 +554,28 @@ TEST(MoveAnswers, SpellGoneAnswersTheOpponentsFaceUpSpell) {
   }
 }
 
+// The opponent's Spell's own trigger, before the Trap could answer, makes it a Trap in the
+// Graveyard: the Trap asks as it is offered whether it is a Spell, and does not answer it.
+TEST(MoveAnswers, SpellGoneAsksTheSpellForItsTypeAsItIsOffered) {
+  for (bool retyped : {false, true}) {
+    SCOPED_TRACE(retyped);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kSpellGone);
+    Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Card monster = board.Place(opponent, LOCATION_MZONE);
+    board.MovesItselfOn(spell, EVENT_TO_GRAVE, [=](const Call& call) {
+      if (!call.IsProbe() && retyped) {
+        SingleEffect(spell, EFFECT_CHANGE_TYPE).SetValue(TYPE_TRAP).RegisterOn(spell);
+      }
+      return true;
+    });
+    Play play = board.Destroy(me, spell).Trigger(spell);
+    (retyped ? play.NeverOffering(trap) : play.Respond(trap)).Resolve();
+    ASSERT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(monster.IsOnField(), retyped);
+  }
+}
+
 TEST(MoveAnswers, SpellGoneSparesATargetTurnedFaceDown) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kSpellGone);

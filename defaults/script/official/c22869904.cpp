@@ -14,7 +14,14 @@ static bool opponents_spell(Card c, Player tp) {
          c.GetPreviousSequence() != 5;
 }
 
-static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
+// Its Type is what an effect may change while it lies in the Graveyard: one that has not moved
+// since is asked again as the Trap is offered.
+static bool still_spell(const Call& call) {
+  Group unmoved = step::KeptEventCards(call, call.eg);
+  return step::CountKeptEventCards(call) > unmoved.size() || unmoved.IsExists(&Card::IsSpell);
+}
+
+static bool condition(const Call& call) { return still_spell(call); }
 
 static bool target(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY,
