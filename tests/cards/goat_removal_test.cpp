@@ -308,6 +308,28 @@ TEST(GoatRemoval, TheGraveAnswerCountsAMonsterThatMovedOnFirst) {
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
 }
 
+// The monster's own trigger, before the trap could answer, makes it a Spell in the Graveyard: the
+// trap asks as it is offered whether it is a monster, and does not answer it.
+TEST(GoatRemoval, TheGraveAnswerAsksTheSentCardForItsTypeAsItIsOffered) {
+  for (bool retyped : {false, true}) {
+    SCOPED_TRACE(retyped);
+    Board board(kGoat);
+    Card trap = board.Place(me, LOCATION_SZONE, kGraveAnswer);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    Card mine = board.Place(me, LOCATION_MZONE);
+    board.MovesItselfOn(mine, EVENT_TO_GRAVE, [=](const Call& call) {
+      if (!call.IsProbe() && retyped) {
+        SingleEffect(mine, EFFECT_CHANGE_TYPE).SetValue(TYPE_SPELL).RegisterOn(mine);
+      }
+      return true;
+    });
+    Play play = board.Destroy(opponent, mine).By(me).Trigger(mine);
+    (retyped ? play.NeverOffering(trap) : play.Respond(trap)).Resolve();
+    ASSERT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), !retyped);
+  }
+}
+
 TEST(GoatRemoval, TheGraveAnswerNeedsAMonsterOfYoursFromTheFieldOutsideTheDamageStep) {
   Board board(kGoat);
   Card trap = board.Place(me, LOCATION_SZONE, kGraveAnswer);

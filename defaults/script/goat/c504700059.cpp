@@ -11,7 +11,14 @@ static bool sent_mine(Card c, Player tp) {
   return c.IsMonster() && c.IsControler(tp) && c.IsPreviousLocation(LOCATION_MZONE);
 }
 
-static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
+// Its Type is what an effect may change while it lies in the Graveyard: one that has not moved
+// since is asked again as the Trap is offered.
+static bool still_monster(const Call& call) {
+  Group unmoved = step::KeptEventCards(call, call.eg);
+  return step::CountKeptEventCards(call) > unmoved.size() || unmoved.IsExists(&Card::IsMonster);
+}
+
+static bool condition(const Call& call) { return still_monster(call); }
 
 static bool target(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY, Both(LOCATION_MZONE));
