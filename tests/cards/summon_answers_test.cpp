@@ -279,6 +279,27 @@ TEST(SummonAnswers, DoubleSweepCountsTheSummonAsItWasAndSendsWhatIsStillThere) {
   EXPECT_EQ(pair[0].GetReason() & REASON_COST, REASON_COST);
 }
 
+// One of the two turns itself face-down by its own trigger's cost before the Trap could answer: the
+// Trap asks as it is offered for two face-up monsters, and is not offered.
+TEST(SummonAnswers, DoubleSweepAsksTheSummonedForTheirFaceAsItIsOffered) {
+  for (bool turned : {false, true}) {
+    SCOPED_TRACE(turned);
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kDoubleSweep);
+    Group pair = board.Fill(opponent, LOCATION_HAND, 2, {.code = 90000003});
+    board.MovesItselfOn(pair[0], EVENT_SPSUMMON_SUCCESS, [=](const Call& call) {
+      if (!call.IsProbe() && turned) Duel::ChangePosition(pair[0], POS_FACEDOWN_DEFENSE);
+      return true;
+    });
+    Play play = board.Do(opponent, [pair](const Call& call) { Duel::SpecialSummon(pair, call.tp); })
+                    .Trigger(pair[0])
+                    .By(me);
+    (turned ? play.NeverOffering(trap) : play.Respond(trap)).Resolve();
+    EXPECT_EQ(pair.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }),
+              turned ? 0 : 2);
+  }
+}
+
 // A monster turned face-down before the Trap resolves stays, and its namesakes with it.
 TEST(SummonAnswers, DoubleSweepLeavesAMonsterTurnedFaceDown) {
   Board board({.turn_player = opponent});

@@ -13,9 +13,18 @@ static bool summoned_by_opponent(Card c, Player tp) {
   return c.IsFaceup() && c.GetSummonPlayer() == tp.Opponent();
 }
 
+// Its face is what an effect may change while a monster stays where the summon left it: those that
+// have not moved since are asked again as the Trap is offered and as it targets.
+static Group still_face_up(const Call& call) {
+  return step::KeptEventCards(call, call.eg).Filter(&Card::IsFaceup);
+}
+
 static bool target(const Call& call) {
-  if (call.IsProbe()) return step::CountKeptEventCards(call) >= 2;
-  Group monsters = step::KeptEventCards(call, call.eg);
+  if (call.IsProbe()) {
+    int moved_on = step::CountKeptEventCards(call) - step::KeptEventCards(call, call.eg).size();
+    return moved_on + still_face_up(call).size() >= 2;
+  }
+  Group monsters = still_face_up(call);
   Duel::SetTargetCard(monsters);
   Duel::SetOperationInfo(CATEGORY_TOGRAVE, TheCards(monsters));
   return true;
