@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -295,6 +296,21 @@ TEST(Stardust, ThePendulumSynchroTradesItselfForAnOpponentsAttacker) {
   board.Attack(attacker).Trigger(synchro).Resolve();
   EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(synchro.IsLocation(LOCATION_EXTRA));
+}
+
+// The trade takes the attacker only while it is still in the battle: one turned face-down and back,
+// or taken, still is; one banished and returned is a new card, and then neither card is destroyed.
+TEST(Stardust, ThePendulumSynchroTradesOnlyForAnAttackerStillInTheBattle) {
+  for (auto [befalls, traded] :
+       {std::pair(kTurnedFaceDownAndUp, true), {kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(befalls.what);
+    Board board({.turn_player = opponent});
+    Card synchro = board.Place(me, LOCATION_PZONE, kPendulumSynchro);
+    Card attacker = board.Place(opponent, LOCATION_MZONE);
+    board.Attack(attacker).Trigger(synchro).Meanwhile([&] { befalls.befalls(attacker); }).Resolve();
+    EXPECT_EQ(attacker.IsLocation(LOCATION_GRAVE), traded);
+    EXPECT_EQ(synchro.IsLocation(LOCATION_EXTRA), traded);
+  }
 }
 
 TEST(Stardust, ThePendulumSynchroGoesToThePendulumZoneWhenDestroyed) {
