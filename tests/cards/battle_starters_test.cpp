@@ -386,6 +386,23 @@ TEST(BattleStarters, FromTwoItDestroysAPendulumSummonedOpponent) {
   }
 }
 
+// The battle-start destruction takes the monster only while it is still in the battle: one turned
+// face-down and back, or taken, still is; one banished and returned is a new card.
+TEST(BattleStarters, FromTwoItDestroysOnlyAnOpponentStillInTheBattle) {
+  for (auto [befalls, destroyed] :
+       {std::pair(kTurnedFaceDownAndUp, true), {kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(befalls.what);
+    Board board;
+    Card machine = PlacePendulum(board, 2);
+    Card theirs =
+        board.Place(opponent, LOCATION_MZONE, {.type = TYPE_PENDULUM, .attack = 0, .scale = 1},
+                    {.summoned = SUMMON_TYPE_PENDULUM});
+    board.Affect(theirs, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+    board.Attack(machine, theirs).Meanwhile([&] { befalls.befalls(theirs); }).Resolve();
+    EXPECT_EQ(theirs.IsOnField(), !destroyed);
+  }
+}
+
 TEST(BattleStarters, FromThreeTheOpponentMustAttackIt) {
   for (int count : {2, 3}) {
     Board board;
