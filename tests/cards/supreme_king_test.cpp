@@ -216,6 +216,41 @@ TEST(SupremeKing, ZarcThatLeftItsZoneDestroysNothing) {
   EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
 }
 
+// Zarc destroys a searched card only while it is still the card that was added: one that left the
+// hand while the link waited, even to come back to it, is passed over, and so is one that its own
+// trigger's cost discarded before Zarc's link was made; its fellow of the same search is not.
+TEST(SupremeKing, ZarcDestroysOnlyASearchedCardThatHasNotMovedSince) {
+  enum Way { kDiscarded, kReturned, kMovedFirst };
+  for (Way way : {kDiscarded, kReturned, kMovedFirst}) {
+    SCOPED_TRACE(way);
+    Board board({.turn_player = opponent});
+    Card zarc = board.Place(me, LOCATION_PZONE, kZarc);
+    Card moved = board.Place(opponent, LOCATION_DECK, {.type = TYPE_EFFECT});
+    Card fellow = board.Place(opponent, LOCATION_DECK, {});
+    if (way == kMovedFirst) board.MovesItselfOn(moved, EVENT_TO_HAND, Cost::SelfDiscard);
+    Play play = board.SendToHand(opponent, Group().AddCard(moved).AddCard(fellow));
+    if (way == kMovedFirst) {
+      play.Trigger(moved).By(me).Trigger(zarc).Resolve();
+      EXPECT_TRUE(moved.IsLocation(LOCATION_GRAVE) && moved.IsReason(REASON_COST));
+    } else {
+      play.By(me)
+          .Trigger(zarc)
+          .Meanwhile([&] {
+            if (way == kDiscarded) {
+              Duel::SendtoGrave(moved, REASON_EFFECT | REASON_DISCARD);
+            } else {
+              Duel::Remove(moved, POS_FACEUP, REASON_EFFECT);
+              Duel::SendtoHand(moved, REASON_EFFECT);
+            }
+          })
+          .Resolve();
+      EXPECT_EQ(moved.IsLocation(LOCATION_HAND), way == kReturned);
+      EXPECT_FALSE(moved.IsReason(REASON_DESTROY));
+    }
+    EXPECT_TRUE(fellow.IsLocation(LOCATION_GRAVE) && fellow.IsReason(REASON_DESTROY));
+  }
+}
+
 TEST(SupremeKing, ZarcIsShieldedFromTheOpponentsEffects) {
   Board board;
   Card zarc = board.Place(me, LOCATION_MZONE, kZarc);
