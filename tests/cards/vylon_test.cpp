@@ -31,6 +31,32 @@ TEST(Vylon, TheSelfEquipEquipsItselfFromTheMonsterZoneOnly) {
   board.SendToGrave(me, in_hand).NeverOffering(in_hand).Resolve();
 }
 
+// It equips only itself as it was sent, to the target as it was targeted: either one that left its
+// place while the link waited, even to come back to it, is a new card, and nothing is equipped.
+TEST(Vylon, TheSelfEquipEquipsNothingOnceItOrItsTargetHasMovedOn) {
+  for (bool self_moves : {true, false}) {
+    SCOPED_TRACE(self_moves ? "itself" : "its target");
+    Board board;
+    Card self = board.Place(me, LOCATION_MZONE, kSelfEquip);
+    Card host = board.Place(me, LOCATION_MZONE, Plain{});
+    board.Destroy(opponent, self)
+        .Trigger(self)
+        .Meanwhile([&] {
+          if (self_moves) {
+            Duel::Remove(self, POS_FACEUP, REASON_EFFECT);
+            Duel::SendtoGrave(self, REASON_EFFECT | REASON_RETURN);
+          } else {
+            Duel::Remove(host, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+            Duel::ReturnToField(host);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(self.IsLocation(LOCATION_GRAVE));
+    EXPECT_FALSE(host.GetEquipCount() > 0);
+    EXPECT_EQ(Duel::GetLP(me), 7500);
+  }
+}
+
 // It may be destroyed in its host's place, or not; and it stays only with its controller's monster.
 TEST(Vylon, TheSelfEquipShieldsItsHostAndLeavesItWhenControlChanges) {
   for (bool shield : {true, false}) {
