@@ -391,4 +391,36 @@ TEST(FieldSpellActions, AWaterSynchroBanishesACardOfTheOpponentsHandUntilTheEndP
   EXPECT_TRUE(held.IsLocation(LOCATION_HAND));
 }
 
+// The banished card comes back in that End Phase, also once the Field Spell has left the field; one
+// that moved on meanwhile, even back into banishment, stays where it went.
+TEST(FieldSpellActions, TheBanishedCardComesBackOnlyIfItHasNotMovedSince) {
+  enum Way { kFieldLeaves, kSentToGrave, kBanishedAgain };
+  for (Way way : {kFieldLeaves, kSentToGrave, kBanishedAgain}) {
+    SCOPED_TRACE(way);
+    Board board;
+    Card field = board.Place(me, LOCATION_FZONE, kWater);
+    Card held = board.Place(opponent, LOCATION_HAND);
+    Card synchro = board.Place(me, LOCATION_EXTRA,
+                               {.type = TYPE_SYNCHRO | TYPE_EFFECT, .attribute = ATTRIBUTE_WATER});
+    board.SummonByEffect(synchro).Trigger(field).Resolve();
+    ASSERT_TRUE(held.IsLocation(LOCATION_REMOVED));
+    board
+        .Do(me,
+            [&](const Call&) {
+              if (way == kFieldLeaves) {
+                Duel::SendtoGrave(field, REASON_EFFECT);
+              } else if (way == kSentToGrave) {
+                Duel::SendtoGrave(held, REASON_EFFECT | REASON_RETURN);
+              } else {
+                Duel::SendtoHand(held, REASON_EFFECT);
+                Duel::Remove(held, POS_FACEUP, REASON_EFFECT);
+              }
+            })
+        .Resolve();
+    board.EndTurn().Resolve();
+    const Location where[] = {LOCATION_HAND, LOCATION_GRAVE, LOCATION_REMOVED};
+    EXPECT_TRUE(held.IsLocation(where[way]));
+  }
+}
+
 }  // namespace
