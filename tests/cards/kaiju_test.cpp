@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -101,6 +102,34 @@ TEST(Kaiju, TheGathererReplacesAKaijuOnItsOwnSide) {
   same.Place(opponent, LOCATION_MZONE, kMaker);
   same.Place(me, LOCATION_DECK, kMaker);
   EXPECT_FALSE(same.CanActivate(second, 0));
+}
+
+// The replacement goes to the side of the target as it is destroyed: one taken while the link
+// waits is replaced on its taker's side, one turned face-down and back on its own; one banished and
+// returned is a new card, and nothing is destroyed or summoned.
+TEST(Kaiju, TheGathererReplacesTheTargetAsItIsAtResolution) {
+  struct Row {
+    WhileItWaits befalls;
+    bool replaced;
+    Player side;
+  };
+  for (auto [befalls, replaced, side] : {Row{kTaken, true, me},
+                                         {kTurnedFaceDownAndUp, true, opponent},
+                                         {kBanishedAndReturned, false, opponent}}) {
+    SCOPED_TRACE(befalls.what);
+    Board board;
+    Card gatherer = PlaceGatherer(board, me, 0);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, kMaker);
+    Card other = board.Place(me, LOCATION_DECK, kLocker);
+    Play play =
+        board.Activate(gatherer, 0).Choose({theirs}).Meanwhile([&] { befalls.befalls(theirs); });
+    (replaced ? play.Choose({other}) : play).Resolve();
+    EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), replaced);
+    EXPECT_EQ(other.IsLocation(LOCATION_MZONE), replaced);
+    if (replaced) {
+      EXPECT_TRUE(other.IsControler(side));
+    }
+  }
 }
 
 TEST(Kaiju, TheGathererSearchesWithThreeCounters) {
