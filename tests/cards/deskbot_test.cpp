@@ -1,5 +1,6 @@
 #include "attacker_target.h"
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -256,6 +257,22 @@ TEST(Deskbot, TheBoostersGainIsJustFiveHundredForEachLevel) {
   board.Attack(booster, wall).RespondWhen([] { return Duel::IsDamageStep(); }, booster).Resolve();
   EXPECT_TRUE(wall.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+// Banished and returned while its link waits, the booster is a new card out of the battle: the
+// Deskbot is still sent, and the opponent still spared battle damage for the turn.
+TEST(Deskbot, TheBoosterThatLeftTheBattleStillSparesTheOpponent) {
+  Board board;
+  Card booster = board.Place(me, LOCATION_MZONE, kBooster);
+  Card milled = board.Place(me, LOCATION_DECK, Member(3));
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(booster, target)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, booster)
+      .Meanwhile([&] { BanishAndReturn(booster); })
+      .Resolve();
+  EXPECT_TRUE(milled.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(target.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(Duel::IsPlayerAffectedByEffect(opponent, EFFECT_AVOID_BATTLE_DAMAGE));
 }
 
 TEST(Deskbot, TheBoosterThatWinsSummonsTwoDeskbotsOfDifferentLevelsInDefense) {
