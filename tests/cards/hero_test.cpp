@@ -2085,6 +2085,27 @@ TEST(HeroFusions, TheNegatorLeavesATargetTurnedFaceDown) {
   EXPECT_FALSE(target.IsDisabled());
 }
 
+// While its link waits, the burner banished and returned still burns for its victim; the victim
+// that left the Graveyard and came back to it is a new card there, and nothing is burnt.
+TEST(HeroFusions, TheGraveBurnerBurnsOnlyForTheVictimAsTheBattleLeftIt) {
+  for (bool victim_moves : {false, true}) {
+    SCOPED_TRACE(victim_moves ? "victim sent back" : "burner banished and returned");
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kGraveBurner);
+    Card target =
+        board.Place(opponent, LOCATION_MZONE, {.attack = 1200}, {.position = POS_FACEUP_DEFENSE});
+    board.Attack(fusion, target)
+        .Meanwhile([&] {
+          if (!victim_moves) return BanishAndReturn(fusion);
+          Duel::Remove(target, POS_FACEUP, REASON_EFFECT);
+          Duel::SendtoGrave(target, REASON_EFFECT | REASON_RETURN);
+        })
+        .Resolve();
+    EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(Duel::GetLP(opponent), victim_moves ? 8000 : 8000 - 1200);
+  }
+}
+
 TEST(HeroFusions, TheGraveBurnerBurnsForWhatItSentToTheGraveyard) {
   for (bool left : {false, true}) {
     Board board;

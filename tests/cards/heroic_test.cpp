@@ -1,5 +1,6 @@
 #include "board.h"
 #include "summon_kinds.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -361,6 +362,41 @@ TEST(Heroic, TheCaptorEquipsNoMonsterThatMovedOnBeforeItsLink) {
   board.BanishesItselfOn(theirs, EVENT_BATTLE_DESTROYED);
   board.Attack(theirs, captor).Trigger(theirs).NeverOffering(captor).Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
+}
+
+// While its link waits: turned face-down and up it is still the captor and equips; banished and
+// returned it is a new card and equips nothing; the victim that left the Graveyard and came back to
+// it is a new card there and is not equipped.
+TEST(Heroic, TheCaptorEquipsOnlyWhileItAndItsVictimStayTheSame) {
+  struct Case {
+    const char* what;
+    bool captor_moves;
+    void (*befalls)(Card);
+    bool equips;
+  };
+  for (auto [what, captor_moves, befalls, equips] :
+       {Case{"captor turned face-down and up", true, TurnFaceDownAndUp, true},
+        {"captor banished and returned", true, BanishAndReturn, false},
+        {"victim banished and sent back", false,
+         [](Card v) {
+           Duel::Remove(v, POS_FACEUP, REASON_EFFECT);
+           Duel::SendtoGrave(v, REASON_EFFECT | REASON_RETURN);
+         },
+         false}}) {
+    SCOPED_TRACE(what);
+    Board board;
+    Card captor = board.Place(me, LOCATION_MZONE, kCaptor);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    board.Attack(captor, theirs)
+        .Trigger(captor)
+        .Meanwhile([&] { befalls(captor_moves ? captor : theirs); })
+        .Resolve();
+    EXPECT_EQ(theirs.IsLocation(LOCATION_SZONE), equips);
+    if (!captor_moves) {
+      EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+    }
+    EXPECT_EQ(captor.GetAttack(), equips ? 1700 + 500 : 1700);
+  }
 }
 
 TEST(Heroic, TheCaptorTurnedFacedownEquipsNothing) {

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -154,6 +155,38 @@ TEST(XyzMaterials, AVictimBanishedBeforeTheLinkIsNotAttached) {
   EXPECT_EQ(insect.GetOverlayCount(), 0);
   board.Attack(next, insect).Trigger(insect).Resolve();
   EXPECT_TRUE(insect.GetOverlayGroup().Equal(next));
+}
+
+// The victim that its own forced trigger's cost banished and sent back to the Graveyard is a new
+// card there, not the monster destroyed; while the link waits, the Insect turned face-down and up
+// still attaches, and banished and returned it is a new card and attaches nothing.
+TEST(XyzMaterials, TheInsectAttachesOnlyTheVictimAsTheBattleLeftIt) {
+  {
+    Board board;
+    Card insect = PlaceXyz(board, 12615446, 0);
+    Card foe = board.Place(opponent, LOCATION_MZONE);
+    bool moved = false;
+    board.MovesItselfOn(
+        foe, EVENT_TO_GRAVE,
+        [&moved](const Call& call) {
+          if (call.IsProbe()) return !moved;
+          moved = true;
+          Duel::Remove(call.Handler(), POS_FACEUP, REASON_COST);
+          Duel::SendtoGrave(call.Handler(), REASON_EFFECT | REASON_RETURN);
+          return true;
+        },
+        /*forced=*/true);
+    board.Attack(insect, foe).NeverOffering(insect).Resolve();
+    EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
+  }
+  for (auto [what, befalls] : {kTurnedFaceDownAndUp, kBanishedAndReturned}) {
+    SCOPED_TRACE(what);
+    Board board;
+    Card insect = PlaceXyz(board, 12615446, 0);
+    Card foe = board.Place(opponent, LOCATION_MZONE);
+    board.Attack(insect, foe).Trigger(insect).Meanwhile([&] { befalls(insect); }).Resolve();
+    EXPECT_EQ(insect.GetOverlayCount(), befalls == TurnFaceDownAndUp ? 1 : 0);
+  }
 }
 
 TEST(XyzMaterials, OnlyTheOpponentsMonstersOfTheLastChainCanBeAttached) {
