@@ -107,6 +107,27 @@ TEST(GraveyardBanishers, TheFiendCallerBurnsNothingForAVictimThatLeftBeforeItsLi
   }
 }
 
+// The amount is fixed as the link is made: the victim banished, or the caller banished and put
+// back, while the link waits takes nothing from it.
+TEST(GraveyardBanishers, TheFiendCallerBurnsWhatItDeclaredWhateverMovesWhileItsLinkWaits) {
+  for (bool victim_moves : {false, true}) {
+    SCOPED_TRACE(victim_moves ? "the victim banished" : "the caller banished and put back");
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kFiendCaller);
+    Card target = board.Place(opponent, LOCATION_MZONE, {.level = 4, .attack = 100});
+    board.Attack(c, target)
+        .Meanwhile([&] {
+          if (victim_moves) {
+            Duel::Remove(target, POS_FACEUP, REASON_EFFECT);
+          } else {
+            Undergo(c, Disturbance::kPutBack);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1600 - 400);
+  }
+}
+
 TEST(GraveyardBanishers, TheFiendCallerBurnsTheAttackerThatItDestroyed) {
   Board board({.turn_player = opponent});
   Card c = board.Place(me, LOCATION_MZONE, kFiendCaller);

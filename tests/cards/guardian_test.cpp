@@ -115,6 +115,34 @@ TEST(Guardian, TheShadeGainsNothingFromAnAttackerThatLeftTheBattle) {
   EXPECT_EQ(defense, 2000);
 }
 
+// While the gain waits: the attacker turned face-down and back is still its battle target and
+// feeds it; banished and put back, it is a new card out of the battle and feeds nothing. The Shade
+// turned face-down and back is still the Shade and gains.
+TEST(Guardian, TheShadeGainsOnlyFromTheAttackerStillInItsBattle) {
+  struct Case {
+    bool shade_moves;
+    Disturbance way;
+    int defense;
+  };
+  for (auto [shade_moves, way, expected] : {Case{false, Disturbance::kTurnedAndBack, 4500},
+                                            {false, Disturbance::kPutBack, 2000},
+                                            {true, Disturbance::kTurnedAndBack, 4500}}) {
+    SCOPED_TRACE(testing::Message() << shade_moves << " " << int(way));
+    Board board({.turn_player = opponent});
+    Card shade = board.Place(me, LOCATION_MZONE, kShade, {.position = POS_FACEUP_DEFENSE});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+    int defense = 0;
+    DuelWatcher(board.Place(opponent, LOCATION_SZONE), EVENT_CHAIN_SOLVED)
+        .SetOperation([&defense, shade](const Call&) { defense = shade.GetDefense(); })
+        .RegisterFor(opponent);
+    board.Attack(attacker, shade)
+        .Trigger(shade)
+        .Meanwhile([&] { Undergo(shade_moves ? shade : attacker, way); })
+        .Resolve();
+    EXPECT_EQ(defense, expected);
+  }
+}
+
 TEST(Guardian, TheShadesGainIsOncePerTurnAndMayBeDeclined) {
   Board board({.turn_player = opponent});
   Card shade = board.Place(me, LOCATION_MZONE, kShade, {.position = POS_FACEUP_DEFENSE});
