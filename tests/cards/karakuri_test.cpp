@@ -262,6 +262,25 @@ TEST(Karakuri, TheFieldSpellLeavesAnAttackedMonsterThatLeftAndCameBack) {
   EXPECT_TRUE(target.IsPosition(POS_FACEUP_ATTACK));
 }
 
+// While the switch waits: the attacked monster turned face-down and up is still its target and is
+// switched; banished and returned it is a new card and keeps its position; taken by the player it
+// is no longer the opponent's and keeps its position.
+TEST(Karakuri, TheFieldSpellSwitchesOnlyTheOpponentsMonsterItStillTargets) {
+  for (auto [way, switched] :
+       {std::pair{kTurnedFaceDownAndUp, true}, {kBanishedAndReturned, false}, {kTaken, false}}) {
+    SCOPED_TRACE(way.what);
+    Board board;
+    Card field = board.Place(me, LOCATION_FZONE, kField);
+    Card attacker = board.Place(me, LOCATION_MZONE, kKarakuri);
+    Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Play play =
+        board.Attack(attacker, target).Trigger(field).Meanwhile([&] { way.befalls(target); });
+    // Its target gone from the battle, the attack is replayed, and the player declines it.
+    (switched ? play : play.No()).Resolve();
+    EXPECT_EQ(target.IsOnField() && target.IsPosition(POS_FACEUP_DEFENSE), switched);
+  }
+}
+
 // The switch's target test accepts the attacked monster alone, and only while its position can be
 // changed.
 TEST(Karakuri, TheAttackedMonsterIsAValidTargetOnlyWhileItsPositionCanChange) {
