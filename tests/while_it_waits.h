@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "board.h"
 
@@ -31,6 +32,22 @@ inline bool BanishAndReturnItself(const Call& call) {
   Duel::Remove(call.Handler(), POS_FACEUP, REASON_COST | REASON_TEMPORARY);
   Duel::ReturnToField(call.Handler());
   return true;
+}
+
+// Gives the card a forced trigger of its own on `event`, used once, whose cost banishes it and
+// sends it back to the Graveyard: a new card there before the links that follow.
+inline void ComesBackToTheGraveyardOn(Board& board, Card card, EventCode event) {
+  auto moved = std::make_shared<bool>(false);
+  board.MovesItselfOn(
+      card, event,
+      [moved](const Call& call) {
+        if (call.IsProbe()) return !*moved;
+        *moved = true;
+        Duel::Remove(call.Handler(), POS_FACEUP, REASON_COST);
+        Duel::SendtoGrave(call.Handler(), REASON_EFFECT | REASON_RETURN);
+        return true;
+      },
+      /*forced=*/true);
 }
 
 inline constexpr WhileItWaits kTurnedFaceDownAndUp = {"turned face-down and up", TurnFaceDownAndUp};

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -240,17 +241,7 @@ TEST(Reptilianne, TheReviverLeavesAVictimThatLeftAndCameBackToTheGraveyard) {
   Board board;
   Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
   Card victim = board.Place(opponent, LOCATION_MZONE, kZero);
-  bool moved = false;
-  board.MovesItselfOn(
-      victim, EVENT_TO_GRAVE,
-      [&moved](const Call& call) {
-        if (call.IsProbe()) return !moved;
-        moved = true;
-        Duel::Remove(call.Handler(), POS_FACEUP, REASON_COST);
-        Duel::SendtoGrave(call.Handler(), REASON_EFFECT | REASON_RETURN);
-        return true;
-      },
-      /*forced=*/true);
+  ComesBackToTheGraveyardOn(board, victim, EVENT_TO_GRAVE);
   board.Attack(reviver, victim).NeverOffering(reviver).Resolve();
   EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
 }

@@ -165,17 +165,7 @@ TEST(XyzMaterials, TheInsectAttachesOnlyTheVictimAsTheBattleLeftIt) {
     Board board;
     Card insect = PlaceXyz(board, 12615446, 0);
     Card foe = board.Place(opponent, LOCATION_MZONE);
-    bool moved = false;
-    board.MovesItselfOn(
-        foe, EVENT_TO_GRAVE,
-        [&moved](const Call& call) {
-          if (call.IsProbe()) return !moved;
-          moved = true;
-          Duel::Remove(call.Handler(), POS_FACEUP, REASON_COST);
-          Duel::SendtoGrave(call.Handler(), REASON_EFFECT | REASON_RETURN);
-          return true;
-        },
-        /*forced=*/true);
+    ComesBackToTheGraveyardOn(board, foe, EVENT_TO_GRAVE);
     board.Attack(insect, foe).NeverOffering(insect).Resolve();
     EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
   }
