@@ -589,7 +589,7 @@ TEST(SummonAnswers, CopiesJudgesTheSummonedMonsterAsItsSummonLeftIt) {
 }
 
 // The summoned monster's own trigger, before the Trap can answer, changes it where it stands: the
-// Trap asks as it is offered whether the monster is still face-up with 1500 or less ATK.
+// Trap asks as it is offered whether the monster is still my face-up monster with 1500 or less ATK.
 TEST(SummonAnswers, CopiesAsksTheSummonedMonsterAgainAsItIsOffered) {
   struct Case {
     const char* what;
@@ -602,6 +602,7 @@ TEST(SummonAnswers, CopiesAsksTheSummonedMonsterAgainAsItIsOffered) {
             [](Card m) { SingleEffect(m, EFFECT_UPDATE_ATTACK).SetValue(1).RegisterOn(m); }, false},
            {"turned face-down", [](Card m) { Duel::ChangePosition(m, POS_FACEDOWN_DEFENSE); },
             false},
+           {"taken", [](Card m) { Duel::GetControl(m, opponent); }, false},
        }) {
     SCOPED_TRACE(row.what);
     Copies c;

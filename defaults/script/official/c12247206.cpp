@@ -18,17 +18,19 @@ static Query copies(Player player, Passcode code) {
 // The summoned monster is judged as the summon leaves it: one that has gone on since, as the cost
 // of its own trigger say, was still a weak monster of the player's on the field, and its copies are
 // those of the name that it was summoned with.
-static bool face_up_and_weak(Card c) { return c.IsFaceup() && c.IsAttackBelow(1500); }
-
-static bool weak_and_yours(Card c, Player tp) {
-  return c.IsLocation(LOCATION_MZONE) && c.IsControler(tp) && face_up_and_weak(c);
+static bool still_weak_and_yours(Card c, Player tp) {
+  return c.IsControler(tp) && c.IsFaceup() && c.IsAttackBelow(1500);
 }
 
-// Its face and ATK are what an effect may change while it stays where its summon left it: one that
-// has not moved since is asked again as the Trap is offered.
+static bool weak_and_yours(Card c, Player tp) {
+  return c.IsLocation(LOCATION_MZONE) && still_weak_and_yours(c, tp);
+}
+
+// Its controller, face and ATK are what an effect may change while it stays where its summon left
+// it: one that has not moved since is asked again as the Trap is offered.
 static bool still_weak(const Call& call) {
   Card unmoved = step::KeptEventCards(call, call.eg).GetFirst();
-  return !unmoved || face_up_and_weak(unmoved);
+  return !unmoved || still_weak_and_yours(unmoved, call.tp);
 }
 
 static bool condition(const Call& call) {
