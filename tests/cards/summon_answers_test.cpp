@@ -468,6 +468,26 @@ TEST(SummonAnswers, DinoCallAsksWhoControlledTheMonsterAsItWasSummoned) {
   }
 }
 
+// The opponent's summoned monster, by its own trigger's cost before the Trap could answer, comes
+// under my control: the Trap asks as it is offered who controls it, and does not answer it.
+TEST(SummonAnswers, DinoCallAsksWhoControlsTheMonsterAsItIsOffered) {
+  for (bool taken : {false, true}) {
+    SCOPED_TRACE(taken);
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kDinoCall);
+    Card dinosaur = board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR});
+    Card summoned = board.Place(opponent, LOCATION_HAND);
+    board.MovesItselfOn(summoned, EVENT_SPSUMMON_SUCCESS, [=](const Call& call) {
+      if (!call.IsProbe() && taken) Duel::GetControl(summoned, me);
+      return true;
+    });
+    Play play = board.SummonByEffect(summoned).Trigger(summoned).By(me);
+    (taken ? play.NeverOffering(trap) : play.Respond(trap)).Resolve();
+    EXPECT_EQ(summoned.IsControler(me), taken);
+    EXPECT_EQ(dinosaur.IsOnField(), !taken);
+  }
+}
+
 // Two summons before one window, the opponent's first and then mine, under each rule mode: the
 // opponent's is still answered, whether or not its monster has moved on since.
 TEST(SummonAnswers, DinoCallAnswersTheOpponentsSummonBeforeAnotherOne) {

@@ -125,6 +125,7 @@ constexpr ReadsNow kAsksAsTheyAreNow[] = {
     {16678947, "the destroyed monster ... is now in the Graveyard"},
     {17490535, "it ... is now in the Graveyard"},
     {22020907, "one of the monsters of the event ... is now in the Graveyard"},
+    {11925569, "eg includes a monster controlled by the opponent"},
     {12247206, "it is in a Monster Zone, controlled by the player, face-up, with 1500 or less ATK"},
     {23812568, "eg includes a face-up Level 7 monster controlled by the player"},
     {504700031, "one that was destroyed by battle, now lies in the Graveyard"},
