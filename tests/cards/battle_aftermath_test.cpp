@@ -422,6 +422,28 @@ TEST(BattleAftermath, TheExcavationAnswersMyHitterThatMovedOnFirst) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1000 - 500);
 }
 
+// My hitter, by its own trigger's cost before the trap could answer, comes under the opponent's
+// control: the trap asks as it is offered who controls it, and is not offered.
+TEST(BattleAftermath, TheExcavationAsksWhoControlsTheHitterAsItIsOffered) {
+  for (bool taken : {false, true}) {
+    SCOPED_TRACE(taken);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kExcavation);
+    board.Place(me, LOCATION_HAND);
+    board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+    board.Place(me, LOCATION_DECK);
+    Card hitter = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 1000});
+    board.MovesItselfOn(hitter, EVENT_BATTLE_DAMAGE, [=](const Call& call) {
+      if (!call.IsProbe() && taken) Duel::GetControl(hitter, opponent);
+      return true;
+    });
+    Play play = board.Attack(hitter).Trigger(hitter);
+    (taken ? play.NeverOffering(trap) : play.Respond(trap)).Resolve();
+    EXPECT_EQ(hitter.IsControler(opponent), taken);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1000 - (taken ? 0 : 500));
+  }
+}
+
 TEST(BattleAftermath, TheExcavationStopsWithTheDeckAndComesOncePerTurn) {
   Board board({.deck = 0});
   Card trap = board.Place(me, LOCATION_SZONE, kExcavation);

@@ -122,6 +122,7 @@ bool ReadsOnlyTheEvent(Passcode code) {
 // The cards whose own words have an activation, or a delayed effect, that answers what happened to
 // cards ask of those cards as they are when it is asked, not as the event left them.
 constexpr ReadsNow kAsksAsTheyAreNow[] = {
+    {15381252, "the event's first card (the monster that dealt it) is controlled by the player"},
     {16678947, "the destroyed monster ... is now in the Graveyard"},
     {17490535, "it ... is now in the Graveyard"},
     {22020907, "one of the monsters of the event ... is now in the Graveyard"},

@@ -13,8 +13,16 @@ constexpr Passcode id = 15381252;
 // by an earlier link's cost, say) still counts as the player's monster, as it hit.
 static bool dealt_by_yours(Card c, Player tp) { return c.IsControler(tp); }
 
+// Its controller is what an effect may change while it stays on the field: one that has not moved
+// since is asked again as the Trap is offered.
+static bool still_yours(const Call& call) {
+  Group unmoved = step::KeptEventCards(call, call.eg);
+  return step::CountKeptEventCards(call) > unmoved.size() ||
+         unmoved.IsExists([tp = call.tp](Card c) { return c.IsControler(tp); });
+}
+
 static bool condition(const Call& call) {
-  return call.ep == call.Opponent() && step::CountKeptEventCards(call) > 0 && call.ev <= 1500 &&
+  return call.ep == call.Opponent() && still_yours(call) && call.ev <= 1500 &&
          !Duel::GetAttackTarget();
 }
 
