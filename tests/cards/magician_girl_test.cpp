@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -105,4 +106,29 @@ TEST(MagicianGirl, TheSearchAndTheCallAreDeclaredForNoPlayer) {
   }
 }
 
+}  // namespace
+
+namespace {
+// While its answer to the attack waits: turned face-down and up it is still the card that answers,
+// and calls; banished and returned it is a new card, and calls nothing.
+TEST(MagicianGirl, WhileItsAnswerToTheAttackWaits) {
+  struct Case {
+    WhileItWaits meanwhile;
+    bool calls;
+  };
+  for (const Case& row : {Case{kTurnedFaceDownAndUp, true}, Case{kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Board board({.turn_player = opponent});
+    Card girl = board.Place(me, LOCATION_MZONE, kGirl, {.position = POS_FACEUP_DEFENSE});
+    Card called = board.Place(me, LOCATION_DECK, kMagicianGirl);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 500});
+    board.Attack(attacker, girl)
+        .Respond(girl)
+        .Meanwhile([&] { row.meanwhile.befalls(girl); })
+        .By(opponent)
+        .No()
+        .Resolve();
+    EXPECT_EQ(called.IsLocation(LOCATION_MZONE), row.calls);
+  }
+}
 }  // namespace

@@ -1716,3 +1716,52 @@ TEST(Number, TheTokenSwarmsTokenIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+namespace {
+// Banished and returned by the cost of the attacker's trigger as it is attacked, it is a new card
+// that no attack targeted: its trigger is not offered. Banished and returned while that link
+// waits, it attaches nothing.
+TEST(Number, TheGuardBackAfterItLeftAttachesNothing) {
+  for (bool waiting : {false, true}) {
+    SCOPED_TRACE(waiting ? "while it waits" : "before it is made");
+    Board board({.turn_player = opponent});
+    Card xyz = PlaceXyz(board, kGuard, 0);
+    board.Fill(me, LOCATION_GRAVE, 2);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+    if (waiting) {
+      board.Attack(foe, xyz)
+          .By(me)
+          .Trigger(xyz)
+          .Meanwhile([&] { BanishAndReturn(xyz); })
+          .By(opponent)
+          .No()
+          .Resolve();
+    } else {
+      ForcedTrigger(foe, LOCATION_MZONE, EVENT_BE_BATTLE_TARGET)
+          .SetCost([&](const Call& call) {
+            if (!call.IsProbe()) BanishAndReturn(xyz);
+            return true;
+          })
+          .SetOperation([](const Call&) {})
+          .Register();
+      board.Attack(foe, xyz).Forced(foe).NeverOffering(xyz).By(opponent).No().Resolve();
+    }
+    EXPECT_EQ(xyz.GetOverlayCount(), 0);
+  }
+}
+
+// Its attacker banished and returned by the cost of its own answer to the attack is a new card out
+// of the battle: the guard offers no negation for it.
+TEST(Number, TheGuardDoesNotNegateAnAttackerThatLeft) {
+  Board board({.turn_player = opponent});
+  Card xyz = PlaceXyz(board, kGuard, 1);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Quick(foe, LOCATION_MZONE, EVENT_BE_BATTLE_TARGET)
+      .SetCountLimit(1)
+      .SetCost(BanishAndReturnItself)
+      .SetOperation({})
+      .Register();
+  board.Attack(foe, xyz).Respond(foe).NeverOffering(xyz).Resolve();
+  EXPECT_FALSE(xyz.HasFlagEffect(kGuard));
+}
+}  // namespace
