@@ -618,11 +618,11 @@ namespace {
 struct KeptOfEvent {
   Effect effect;
   int event_id = 0;
+  int turn = 0;  // the turn of the event
   std::vector<std::pair<Card, int>> seen;
   std::vector<std::pair<Card, int>> kept;
   std::vector<std::pair<Card, Passcode>> codes;  // the code that each of the event's cards bore
   int passed = 0;                                // as the event's cards were first seen
-  bool counted = false;  // kept at the event for an activation that counts them later
 };
 
 // The library's own, so that nothing that a card writes in its effect's labels touches it.
@@ -653,7 +653,7 @@ std::vector<std::pair<Card, int>> WithFieldIds(const Group& cards) {
   return ids;
 }
 
-bool KeepOfEvent(const Call& call, const Group& cards, const Filter& test, bool counted) {
+bool KeepOfEvent(const Call& call, const Group& cards, const Filter& test) {
   // A call that names no event is told from another by nothing: each is asked as new.
   KeptOfEvent* record = call.event_id != 0 ? RecordOf(call) : nullptr;
   // Asked again about the same event, the condition judges only the cards that have not moved
@@ -666,32 +666,32 @@ bool KeepOfEvent(const Call& call, const Group& cards, const Filter& test, bool 
     record->kept = WithFieldIds(passed);
     return true;
   }
-  // Records whose cards have all moved on since can find nothing any more. One that an
-  // activation still counts lasts until the next event of its effect, as the activation may be
-  // asked about its event only once all of them have moved on.
+  // A record lasts while a trigger or answer of its event may still be activated or resolve,
+  // even once all of its cards have moved on: it still counts them and knows their names, and a
+  // condition asked again about its event must not judge their later moves. No chain outlasts its
+  // turn, so records of an earlier turn are spent.
+  const int turn = Duel::GetTurnCount();
   std::vector<KeptOfEvent>& records = Duel::State<KeptEvents>().records;
-  std::erase_if(records, [&call](const KeptOfEvent& old) {
+  std::erase_if(records, [&call, turn](const KeptOfEvent& old) {
     bool replaced = old.effect == call.e && old.event_id == call.event_id;
-    bool spent = !std::ranges::any_of(old.seen, Unmoved) && (!old.counted || old.effect == call.e);
-    return replaced || spent;
+    return replaced || old.turn != turn;
   });
   std::vector<std::pair<Card, Passcode>> codes;
   for (Card c : cards) codes.emplace_back(c, c.GetCode());
-  records.push_back({call.e, call.event_id, WithFieldIds(cards), WithFieldIds(passed),
-                     std::move(codes), static_cast<int>(passed.size()), counted});
+  records.push_back({call.e, call.event_id, turn, WithFieldIds(cards), WithFieldIds(passed),
+                     std::move(codes), static_cast<int>(passed.size())});
   return true;
 }
 
 }  // namespace
 
 bool KeepEventCards(const Call& call, const Filter& test) {
-  return KeepOfEvent(call, call.eg, test, false);
+  return KeepOfEvent(call, call.eg, test);
 }
 
 bool KeepBattleTarget(const Call& call) {
   Card target = call.Handler().GetBattleTarget();
-  return target && KeepOfEvent(
-                       call, Group(target), [](Card) { return true; }, false);
+  return target && KeepOfEvent(call, Group(target), [](Card) { return true; });
 }
 
 Card KeptBattleTarget(const Call& call) {
@@ -729,8 +729,7 @@ void KeepEventCardsFor(Effect answer, EventCardTest test) {
       .SetOperation([answer, test = std::move(test)](const Call& call) {
         Call asked = call.With(answer);
         asked.tp = answer.GetHandlerPlayer();
-        KeepOfEvent(
-            asked, asked.eg, [&test, tp = asked.tp](Card c) { return test(c, tp); }, true);
+        KeepOfEvent(asked, asked.eg, [&test, tp = asked.tp](Card c) { return test(c, tp); });
       })
       .RegisterFor(PLAYER_0);
 }

@@ -1069,6 +1069,101 @@ TEST(Steps, AnActivationFindsTheEventCardsAsTheEventLeftThem) {
   }
 }
 
+// Two events of one effect before one window, the first one's only card moved on before the
+// second came: under each rule mode, the trigger of the first still counts its card and knows the
+// name that it was destroyed with, though it finds nothing of it, and the second finds its own.
+TEST(Steps, AnEventWhoseCardsMovedOnIsStillKeptWhenTheNextEventOfItsEffectComes) {
+  for (DuelFlag mode : {DUEL_MODE_MR5, DUEL_MODE_MR4, DUEL_MODE_GOAT}) {
+    SCOPED_TRACE(mode == DUEL_MODE_MR5 ? "MR5" : mode == DUEL_MODE_MR4 ? "MR4" : "GOAT");
+    Board board({.mode = mode});
+    Card watcher = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Card first = board.Place(me, LOCATION_MZONE, {.code = 90000004});
+    Card second = board.Place(me, LOCATION_MZONE, {.code = 90000009});
+    struct Seen {
+      Card card;
+      int counted;
+      Passcode code;
+      Group found;
+    };
+    std::vector<Seen> seen;
+    OptionalTrigger(watcher, LOCATION_SZONE, EVENT_DESTROYED)
+        .SetProperty(EFFECT_FLAG_DELAY)
+        .SetCondition([](const Call& call) {
+          return step::KeepEventCards(call, [](Card c) { return c.IsReason(REASON_EFFECT); });
+        })
+        .SetTarget([&seen](const Call& call) {
+          if (call.IsProbe()) return step::CountKeptEventCards(call) > 0;
+          Card c = call.eg.GetFirst();
+          seen.push_back({c, step::CountKeptEventCards(call), step::KeptEventCode(call, c),
+                          step::KeptEventCards(call, call.eg)});
+          return true;
+        })
+        .Register();
+    board
+        .Do(me,
+            [=](const Call&) {
+              Duel::Destroy(first, REASON_EFFECT);
+              Duel::Remove(first, POS_FACEUP, REASON_EFFECT);
+              Duel::Destroy(second, REASON_EFFECT);
+            })
+        .Trigger(watcher)
+        .Trigger(watcher)
+        .Resolve();
+    ASSERT_EQ(seen.size(), 2u);
+    if (seen[0].card != first) std::swap(seen[0], seen[1]);
+    ASSERT_TRUE(seen[0].card == first && seen[1].card == second);
+    EXPECT_EQ(seen[0].counted, 1);
+    EXPECT_EQ(seen[0].code, Passcode{90000004});
+    EXPECT_TRUE(seen[0].found.empty());
+    EXPECT_EQ(seen[1].counted, 1);
+    EXPECT_EQ(seen[1].code, Passcode{90000009});
+    EXPECT_TRUE(seen[1].found.Equal(second));
+  }
+}
+
+// The same for a Trap that may answer each of two summons of one resolution: asked about the
+// first, whose monster was banished before the second came, it still counts that monster and
+// knows its name, and finds nothing of it, rather than being offered only for the second.
+TEST(Steps, AnAnswerToAnEarlierEventStillCountsItsCardsOnceTheNextEventComes) {
+  for (DuelFlag mode : {DUEL_MODE_MR5, DUEL_MODE_MR4, DUEL_MODE_GOAT}) {
+    SCOPED_TRACE(mode == DUEL_MODE_MR5 ? "MR5" : mode == DUEL_MODE_MR4 ? "MR4" : "GOAT");
+    Board board({.mode = mode});
+    Card trap = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+    Card first = board.Place(opponent, LOCATION_HAND, {.code = 90000004});
+    Card second = board.Place(opponent, LOCATION_HAND, {.code = 90000009});
+    Card answered;
+    int counted = 0;
+    Passcode code = 0;
+    Group found;
+    Effect answer = Activation(trap, EVENT_SPSUMMON_SUCCESS)
+                        .SetProperty(EFFECT_FLAG_DELAY)
+                        .SetTarget([&](const Call& call) {
+                          if (call.IsProbe()) return step::CountKeptEventCards(call) > 0;
+                          answered = call.eg.GetFirst();
+                          counted = step::CountKeptEventCards(call);
+                          code = step::KeptEventCode(call, answered);
+                          found = step::KeptEventCards(call, call.eg);
+                          return true;
+                        })
+                        .Register();
+    step::KeepEventCardsFor(answer, [](Card c, Player tp) { return !c.IsSummonPlayer(tp); });
+    board
+        .Do(opponent,
+            [=](const Call& call) {
+              Duel::SpecialSummon(first, call.tp);
+              Duel::Remove(first, POS_FACEUP, REASON_EFFECT);
+              Duel::SpecialSummon(second, call.tp);
+            })
+        .By(me)
+        .Respond(trap)
+        .Resolve();
+    EXPECT_EQ(answered, first);
+    EXPECT_EQ(counted, 1);
+    EXPECT_EQ(code, Passcode{90000004});
+    EXPECT_TRUE(found.empty());
+  }
+}
+
 // As a card leaves the field, its target is destroyed when the test passes, and the test is given
 // the field id that the card had on the field, not the one that it has once it has left; a card
 // negated as it leaves destroys nothing.
