@@ -268,4 +268,22 @@ TEST(GoatBattleMoments, ThePaidGainIsNotOfferedToACardThatCameBackANewCard) {
   }
 }
 
+// The attacker, or the stopper itself, that an earlier link's cost banished and returned is out of
+// the battle, a new card to the rules: the stopper, which works once while it stays, is not offered
+// for that battle, and is still there for the next attack.
+TEST(GoatBattleMoments, TheStopperLeavesABattleThatEitherMonsterLeft) {
+  for (bool stopper_left : {false, true}) {
+    SCOPED_TRACE(stopper_left ? "the stopper left" : "the attacker left");
+    Board board = Goat(opponent);
+    Card stopper = board.Place(me, LOCATION_MZONE, kStopper, kDefending);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    BanishesAndReturnsBeforeDamageCalculation(attacker, stopper_left ? stopper : attacker);
+    board.Attack(attacker, stopper).Respond(attacker).NeverOffering(stopper).Resolve();
+    board.EndTurn().Resolve();
+    board.EndTurn().Resolve();
+    board.Attack(attacker, stopper).Decline(attacker).Respond(stopper).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - stopper.GetDefense());
+  }
+}
+
 }  // namespace

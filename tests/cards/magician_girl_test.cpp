@@ -131,4 +131,23 @@ TEST(MagicianGirl, WhileItsAnswerToTheAttackWaits) {
     EXPECT_EQ(called.IsLocation(LOCATION_MZONE), row.calls);
   }
 }
+// Banished and returned by the cost of an earlier link as it is attacked, it is a new card that no
+// attack targeted, though the battle still names it: it does not answer.
+TEST(MagicianGirl, BackAfterItLeftItDoesNotAnswerTheAttack) {
+  Board board({.turn_player = opponent});
+  Card girl = board.Place(me, LOCATION_MZONE, kGirl, {.position = POS_FACEUP_DEFENSE});
+  Card called = board.Place(me, LOCATION_DECK, kMagicianGirl);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, Plain{.attack = 500});
+  Quick(attacker, LOCATION_MZONE, EVENT_BE_BATTLE_TARGET)
+      .SetCountLimit(1)
+      .SetCost([&](const Call& call) {
+        if (!call.IsProbe()) BanishAndReturn(girl);
+        return true;
+      })
+      .SetOperation({})
+      .Register();
+  board.Attack(attacker, girl).Respond(attacker).NeverOffering(girl).By(opponent).No().Resolve();
+  EXPECT_TRUE(called.IsLocation(LOCATION_DECK));
+}
+
 }  // namespace

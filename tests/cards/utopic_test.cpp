@@ -1,3 +1,4 @@
+#include "while_it_waits.h"
 #include "xyz_fixture.h"
 
 namespace {
@@ -579,6 +580,34 @@ TEST(Utopic, TheSpellWorksInTheOpponentsTurn) {
   Card xyz = board.Place(me, LOCATION_EXTRA, kThirtyNine);
   board.Activate(spell).Choose(pair).Resolve();
   EXPECT_TRUE(xyz.IsXyzSummoned());
+}
+
+// The monster it battles is negated during that battle; banished and returned by an earlier
+// link's cost at the start of damage calculation, it is a new card out of the battle, no longer
+// negated, though the battle still names it.
+TEST(Utopic, TheQuickPlayNegatesOnlyAMonsterStillInTheBattle) {
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "banished and returned" : "still battling");
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, kFuture);
+    Card future = board.Place(
+        me, LOCATION_MZONE,
+        {.type = TYPE_EFFECT | TYPE_XYZ, .setcodes = {SET_UTOPIC_FUTURE}, .attack = 3000});
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 1200});
+    Card mover = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 0});
+    bool disabled = !left;
+    Quick(mover, LOCATION_MZONE, EVENT_PRE_DAMAGE_CALCULATE)
+        .SetCountLimit(1)
+        .SetCost([&](const Call& call) {
+          if (!call.IsProbe() && left) BanishAndReturn(foe);
+          return true;
+        })
+        .SetOperation([&](const Call&) { disabled = foe.IsDisabled(); })
+        .Register();
+    board.Activate(spell).Choose({future}).Resolve();
+    board.Attack(future, foe).By(opponent).Respond(mover).Resolve();
+    EXPECT_EQ(disabled, !left);
+  }
 }
 
 }  // namespace

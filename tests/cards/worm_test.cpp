@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -267,6 +268,17 @@ TEST(Worm, TheDoubleAttackerBanishesForASecondAttack) {
       .Resolve();
   hidden.ChangePosition(me, set, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(set.GetEffectCount(EFFECT_EXTRA_ATTACK), 0);
+}
+
+// Banished and returned while its flip waits, it is a new card that is not the monster attacked,
+// though the battle still names it: it draws nothing.
+TEST(Worm, TheDrawerBackAfterItLeftDrawsNothing) {
+  Board board({.turn_player = opponent});
+  Card drawer = board.Place(me, LOCATION_MZONE, kDrawer, kSet);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  int mine = Duel::GetFieldGroupCount(me, LOCATION_HAND);
+  board.Attack(attacker, drawer).Meanwhile([&] { BanishAndReturn(drawer); }).Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), mine);
 }
 
 }  // namespace

@@ -10,10 +10,13 @@ namespace goat_battle_moments {
 // damage calculation only.
 inline void AddAttackerStopper(Card c, Passcode id) {
   auto condition = [](const Call& call) {
-    return Duel::GetTurnPlayer() != call.tp && Duel::GetAttackTarget() == call.Handler();
+    // Both still in the battle: a card that left and came back is a new card, though the battle's
+    // records still name it.
+    return Duel::GetTurnPlayer() != call.tp && step::BattlingDefender() == call.Handler() &&
+           step::BattlingAttacker();
   };
   auto target = [](const Call& call) {
-    Card attacker = Duel::GetAttacker();
+    Card attacker = step::BattlingAttacker();
     if (call.IsProbe()) return attacker && attacker.IsCanBeEffectTarget(call.e);
     Duel::SetTargetCard(attacker);
     return true;

@@ -6,7 +6,11 @@ namespace c11159464 {
 
 constexpr Passcode id = 11159464;
 
-static bool attacked(Card c) { return Duel::IsPhase(PHASE_DAMAGE) && Duel::GetAttackTarget() == c; }
+// Still the monster attacked: one that left and came back is a new card, though the battle's
+// records still name it.
+static bool attacked(Card c) {
+  return Duel::IsPhase(PHASE_DAMAGE) && step::BattlingDefender() == c;
+}
 
 static bool drtg(const Call& call) {
   if (call.IsProbe()) return true;

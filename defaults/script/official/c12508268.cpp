@@ -20,7 +20,7 @@ static bool target(const Call& call) {
 
 static bool in_battle(Effect e) {
   Card c = e.GetHandler();
-  return Duel::GetAttacker() == c || Duel::GetAttackTarget() == c;
+  return step::BattlingAttacker() == c || step::BattlingDefender() == c;
 }
 
 static void damop(const Call& call) {
@@ -40,7 +40,10 @@ static void activate(const Call& call) {
   FieldEffect(c, LOCATION_MZONE, EFFECT_DISABLE)
       .SetTargetRange(LOCATION_NONE, LOCATION_MZONE)
       .SetCondition(in_battle)
-      .SetTarget([](Effect e, Card m) { return m == e.GetHandler().GetBattleTarget(); })
+      // Only the monster still in the battle: one that left and came back is a new card.
+      .SetTarget([](Effect e, Card m) {
+        return m == e.GetHandler().GetBattleTarget() && m.IsRelateToBattle();
+      })
       .SetReset(RESETS_STANDARD_PHASE_END)
       .RegisterOn(tc);
   Watcher(c, EVENT_BATTLE_DESTROYING)

@@ -42,8 +42,10 @@ static bool targeted_con(const Call& call) {
 }
 
 static bool attacked_con(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  return Duel::GetAttackTarget() == call.Handler() && attacker &&
+  // Only the card the attack is still on: one that left and came back is a new card, though the
+  // battle's records still name it.
+  Card attacker = step::BattlingAttacker();
+  return step::BattlingDefender() == call.Handler() && attacker &&
          attacker.IsControler(call.Opponent());
 }
 
