@@ -240,6 +240,21 @@ TEST(Cipher, TheTunerMayBeDeclined) {
   EXPECT_TRUE(tuner.IsLocation(LOCATION_HAND));
 }
 
+// A Cipher summoned to my field was one summoned to my field, though an earlier link's cost has
+// banished it since, to its owner's side for one of the opponent's.
+TEST(Cipher, TheTunerAnswersACipherBanishedBeforeItsLink) {
+  for (Player owner : {me, opponent}) {
+    SCOPED_TRACE(owner == me ? "my own Cipher" : "a Cipher of the opponent's");
+    Board board;
+    Card tuner = board.Place(me, LOCATION_HAND, kTuner);
+    Card cipher = board.Place(me, LOCATION_HAND, Cipher(), {.owner = owner});
+    board.BanishesItselfOn(cipher, EVENT_SPSUMMON_SUCCESS, /*forced=*/true);
+    board.SummonByEffect(cipher).Forced(cipher).Trigger(tuner).Resolve();
+    ASSERT_TRUE(cipher.IsLocation(LOCATION_REMOVED) && cipher.IsControler(owner));
+    EXPECT_TRUE(tuner.IsLocation(LOCATION_MZONE));
+  }
+}
+
 TEST(Cipher, TheTunerMakesTwoCiphersLevel8) {
   Board board;
   Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
