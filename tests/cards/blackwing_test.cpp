@@ -211,6 +211,22 @@ TEST(Blackwing, OnlyTheOpponentsDirectAttackSummonsTheGuard) {
   EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
 }
 
+// The attacker declared a direct attack as the opponent's, though an earlier link's cost has
+// banished it since, to my side for one of mine that the opponent took.
+TEST(Blackwing, TheGuardAnswersADirectAttackerBanishedBeforeItsLink) {
+  for (Player owner : {opponent, me}) {
+    SCOPED_TRACE(owner == opponent ? "the opponent's own attacker" : "an attacker of mine");
+    Board board({.turn_player = opponent});
+    Card card = board.Place(me, LOCATION_HAND, 26775203);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {}, {.owner = owner});
+    board.BanishesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, /*forced=*/true);
+    board.Attack(attacker).Forced(attacker).Trigger(card).Resolve();
+    ASSERT_TRUE(attacker.IsLocation(LOCATION_REMOVED) && attacker.IsControler(owner));
+    EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
+}
+
 TEST(Blackwing, TheGuardSwapsItsStatisticsForTheTurn) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, 26775203);

@@ -93,6 +93,21 @@ TEST(Melffy, TheReturnerAnswersTheOpponentOnly) {
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
+// The opponent summoned the monster, though an earlier link's cost has banished it since, to my
+// side for one of mine.
+TEST(Melffy, TheReturnerAnswersASummonedMonsterBanishedBeforeItsLink) {
+  for (Player owner : {opponent, me}) {
+    SCOPED_TRACE(owner == opponent ? "the opponent's own monster" : "a monster of mine");
+    Board board({.turn_player = opponent});
+    Card returner = board.Place(me, LOCATION_MZONE, kReturner);
+    Card summoned = board.Place(opponent, LOCATION_HAND, {}, {.owner = owner});
+    board.BanishesItselfOn(summoned, EVENT_SUMMON_SUCCESS, /*forced=*/true);
+    board.Summon(summoned).Forced(summoned).By(me).Trigger(returner).Resolve();
+    ASSERT_TRUE(summoned.IsLocation(LOCATION_REMOVED) && summoned.IsControler(owner));
+    EXPECT_TRUE(returner.IsLocation(LOCATION_HAND));
+  }
+}
+
 // It comes back at the End Phase of my own turn, after its return in the same turn.
 TEST(Melffy, TheReturnerComesBackInYourEndPhase) {
   {
