@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -441,6 +442,23 @@ TEST(BattleAftermath, TheExcavationAsksWhoControlsTheHitterAsItIsOffered) {
     (taken ? play.NeverOffering(trap) : play.Respond(trap)).Resolve();
     EXPECT_EQ(hitter.IsControler(opponent), taken);
     EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1000 - (taken ? 0 : 500));
+  }
+}
+
+// What befalls my hitter once the trap has answered it: the excavation asks nothing more of it, and
+// digs and deals its damage all the same.
+TEST(BattleAftermath, TheExcavationDigsWhateverBefallsTheHitterAsTheLinkWaits) {
+  for (WhileItWaits meanwhile : {kTaken, kTurnedFaceDownAndUp, kBanishedAndReturned}) {
+    SCOPED_TRACE(meanwhile.what);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kExcavation);
+    board.Place(me, LOCATION_HAND);
+    board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL});
+    Card dug = board.Place(me, LOCATION_DECK);
+    Card hitter = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 1000});
+    board.Attack(hitter).Respond(trap).Meanwhile([&] { meanwhile.befalls(hitter); }).Resolve();
+    EXPECT_TRUE(dug.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1000 - 500);
   }
 }
 

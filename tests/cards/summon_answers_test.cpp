@@ -490,6 +490,24 @@ TEST(SummonAnswers, DinoCallAsksWhoControlsTheMonsterAsItIsOffered) {
 
 // Two summons before one window, the opponent's first and then mine, under each rule mode: the
 // opponent's is still answered, whether or not its monster has moved on since.
+// Once the Trap has answered the opponent's summon, what befalls their monster does not matter: my
+// Dinosaur comes whether it was taken, turned face-down and up, or banished and returned.
+TEST(SummonAnswers, DinoCallSummonsWhateverBefallsTheMonsterAsTheLinkWaits) {
+  for (WhileItWaits meanwhile : {kTaken, kTurnedFaceDownAndUp, kBanishedAndReturned}) {
+    SCOPED_TRACE(meanwhile.what);
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kDinoCall);
+    Card dinosaur = board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR});
+    Card summoned = board.Place(opponent, LOCATION_HAND);
+    board.SummonByEffect(summoned)
+        .By(me)
+        .Respond(trap)
+        .Meanwhile([&] { meanwhile.befalls(summoned); })
+        .Resolve();
+    EXPECT_TRUE(dinosaur.IsOnField() && dinosaur.IsFaceup() && dinosaur.IsControler(me));
+  }
+}
+
 TEST(SummonAnswers, DinoCallAnswersTheOpponentsSummonBeforeAnotherOne) {
   for (DuelFlag mode : {DUEL_MODE_MR5, DUEL_MODE_MR3, DUEL_MODE_GOAT}) {
     for (bool moved_on : {false, true}) {
