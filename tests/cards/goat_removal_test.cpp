@@ -330,6 +330,26 @@ TEST(GoatRemoval, TheGraveAnswerAsksTheSentCardForItsTypeAsItIsOffered) {
   }
 }
 
+// Under these rules the sent monster may be answered once a first chain in its window has
+// resolved: banished from the Graveyard by that chain, it still counts as it was sent there.
+TEST(GoatRemoval, TheGraveAnswerCountsAMonsterThatAnEarlierChainMovedOn) {
+  Board board(kGoat);
+  Card trap = board.Place(me, LOCATION_SZONE, kGraveAnswer);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card mine = board.Place(me, LOCATION_MZONE);
+  Card remover = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(remover)
+      .SetOperation([mine](const Call&) { Duel::Remove(mine, POS_FACEUP, REASON_EFFECT); })
+      .Register();
+  board.Destroy(opponent, mine)
+      .By(me)
+      .RespondWhen([mine] { return mine.IsLocation(LOCATION_GRAVE); }, remover)
+      .RespondWhen([mine] { return mine.IsLocation(LOCATION_REMOVED); }, trap)
+      .Resolve();
+  ASSERT_TRUE(mine.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(GoatRemoval, TheGraveAnswerNeedsAMonsterOfYoursFromTheFieldOutsideTheDamageStep) {
   Board board(kGoat);
   Card trap = board.Place(me, LOCATION_SZONE, kGraveAnswer);
