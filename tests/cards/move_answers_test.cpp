@@ -768,6 +768,37 @@ TEST(MoveAnswers, TheAnswersCountACardThatAnEarlierChainMovedOn) {
   }
 }
 
+// The same for the Traps that answer a card reaching the Graveyard: the opponent's Spell, or my
+// Synchro Monster, banished from there by a first chain in the window, still counts as it was sent.
+TEST(MoveAnswers, TheGraveyardAnswersCountACardThatAnEarlierChainMovedOn) {
+  for (Passcode code : {kSpellGone, kSynchroLost}) {
+    SCOPED_TRACE(code);
+    Board board({.mode = DUEL_MODE_GOAT});
+    Card trap = board.Place(me, LOCATION_SZONE, code);
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    Card banished_spell =
+        board.Place(me, LOCATION_REMOVED, {.type = TYPE_SPELL}, {.position = POS_FACEUP});
+    Card left = code == kSpellGone
+                    ? board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS})
+                    : board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO});
+    Card remover = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+    Activation(remover)
+        .SetOperation([left](const Call&) { Duel::Remove(left, POS_FACEUP, REASON_EFFECT); })
+        .Register();
+    board.Destroy(code == kSpellGone ? me : opponent, left)
+        .By(me)
+        .RespondWhen([left] { return left.IsLocation(LOCATION_GRAVE); }, remover)
+        .RespondWhen([left] { return left.IsLocation(LOCATION_REMOVED); }, trap)
+        .Resolve();
+    ASSERT_TRUE(left.IsLocation(LOCATION_REMOVED));
+    if (code == kSpellGone) {
+      EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+    } else {
+      EXPECT_TRUE(banished_spell.IsLocation(LOCATION_HAND));
+    }
+  }
+}
+
 // In one resolution the answered card moves on again and a later move of the same kind follows
 // that the trap does not answer: the trap still answers the first move, as it was.
 TEST(MoveAnswers, TheDelayedAnswersFindTheirMoveBehindALaterOne) {

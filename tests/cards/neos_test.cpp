@@ -149,6 +149,26 @@ TEST(Neos, TheAvengerAnswersANeosFusionThatMovedOnFirst) {
   EXPECT_TRUE(neos.IsLocation(LOCATION_MZONE));
 }
 
+// Under the rules that let an event be answered once a first chain in its window has resolved,
+// the Neos Fusion Monster banished from the Graveyard by that chain still counts as it left.
+TEST(Neos, TheAvengerAnswersANeosFusionThatAnEarlierChainMovedOn) {
+  Board board({.mode = DUEL_MODE_GOAT});
+  Card trap = board.Place(me, LOCATION_SZONE, kAvenger);
+  Card neos = board.Place(me, LOCATION_DECK, CARD_NEOS);
+  Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .setcodes = {SET_NEOS}});
+  Card remover = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Activation(remover)
+      .SetOperation([fusion](const Call&) { Duel::Remove(fusion, POS_FACEUP, REASON_EFFECT); })
+      .Register();
+  board.Destroy(opponent, fusion)
+      .By(me)
+      .RespondWhen([fusion] { return fusion.IsLocation(LOCATION_GRAVE); }, remover)
+      .RespondWhen([fusion] { return fusion.IsLocation(LOCATION_REMOVED); }, trap)
+      .Resolve();
+  ASSERT_TRUE(fusion.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(neos.IsLocation(LOCATION_MZONE));
+}
+
 // The destroyed Neos Fusion Monster's own trigger, before the trap could answer, makes it no Fusion
 // Monster in the Graveyard: the trap asks as it is offered, and does not answer it.
 TEST(Neos, TheAvengerAsksTheNeosFusionForItsTypeAsItIsOffered) {
