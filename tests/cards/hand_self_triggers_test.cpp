@@ -443,4 +443,47 @@ TEST(HandSelfTriggers, FairyRedirectAnswersOnlyTheFairyStillAttacked) {
   EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
 }
 
+// A monster of mine that the opponent controls declares an attack, and the opponent's own trigger
+// of that declaration banishes it as its cost before my answers are offered: it was the opponent's
+// monster as it declared the attack, so each answer to that declaration is still offered, and does
+// all it says.
+TEST(HandSelfTriggers, AnswersToAnOpponentsAttackOutliveTheAttackersBanishment) {
+  struct Case {
+    const char* name;
+    Passcode code;
+    Location from;
+    bool direct;
+  };
+  const Case cases[] = {
+      {"the summoner that guards", 13256226, LOCATION_HAND, false},
+      {"the summoner of a direct attack", 12423762, LOCATION_HAND, true},
+      {"the summoner that turns the attackers", 16947147, LOCATION_HAND, true},
+      {"the equip card, from the Graveyard", kAttackEquip, LOCATION_GRAVE, true},
+      {"the booster of its kin", 13694209, LOCATION_MZONE, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board board({.turn_player = opponent});
+    Card answer = board.Place(me, c.from, c.code);
+    Card standing = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1000}, {.owner = me});
+    board.BanishesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE);
+    const bool on_field = answer.IsLocation(LOCATION_MZONE);
+    const int attack = on_field ? answer.GetAttack() : 0;
+    board.Attack(attacker, c.direct || !on_field ? Card{} : answer)
+        .Trigger(attacker)
+        .By(me)
+        .Trigger(answer)
+        .Resolve();
+    EXPECT_TRUE(attacker.IsLocation(LOCATION_REMOVED));
+    EXPECT_TRUE(answer.IsLocation(LOCATION_MZONE));
+    if (on_field) {
+      EXPECT_EQ(answer.GetAttack(), attack + 500);
+    }
+    if (c.code == 16947147) {
+      EXPECT_TRUE(standing.IsPosition(POS_FACEUP_DEFENSE));
+    }
+  }
+}
+
 }  // namespace

@@ -383,4 +383,25 @@ TEST(TG, TheSynchrosDrawIsDeclaredAsOneCardForItsPlayer) {
       .Resolve();
 }
 
+// A Level 6 monster that a lasting effect makes Level 4 on the field is Special Summoned, and its
+// own trigger of that summon banishes it as its cost before the follower is offered: it was a
+// face-up Level 4 monster as it was summoned, so the follower still comes out.
+TEST(TG, TheFollowerAnswersTheLevelThatTheSummonedMonsterHad) {
+  Board board;
+  Card follower = board.Place(me, LOCATION_HAND, kFollower);
+  Card lowerer = board.Place(me, LOCATION_MZONE, {.attack = 0});
+  Effect lower = Effect::CreateEffect(lowerer);
+  lower.SetType(EFFECT_TYPE_FIELD)
+      .SetCode(EFFECT_UPDATE_LEVEL)
+      .SetRange(LOCATION_MZONE)
+      .SetTargetRange(LOCATION_MZONE, LOCATION_MZONE)
+      .SetValue(-2);
+  lowerer.RegisterEffect(lower);
+  Card summoned = board.Place(me, LOCATION_GRAVE, {.level = 6});
+  board.BanishesItselfOn(summoned, EVENT_SPSUMMON_SUCCESS);
+  board.SummonByEffect(summoned).Trigger(summoned).Trigger(follower).Resolve();
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(follower.IsLocation(LOCATION_MZONE));
+}
+
 }  // namespace

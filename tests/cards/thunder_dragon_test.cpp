@@ -346,4 +346,29 @@ TEST(ThunderDragon, TheTrapKeepsThunderActivationsFromBeingNegated) {
   EXPECT_EQ(thunder.GetAttack(), 1500);
 }
 
+// A Thunder Dragon monster is Special Summoned to my field amid an effect, which then banishes it
+// and Special Summons it to the opponent's field: the summon to my field is still answered once the
+// chain is over.
+TEST(ThunderDragon, TheTrapAnswersASummonToMyFieldOfACardThatMovedOnSince) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTrap, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_THUNDER});
+  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+  Card dragon =
+      board.Place(me, LOCATION_GRAVE,
+                  {.type = TYPE_EFFECT, .setcodes = {SET_THUNDER_DRAGON}, .race = RACE_THUNDER});
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SpecialSummon(dragon, me, {.ignore_conditions = true});
+            Duel::Remove(dragon, POS_FACEUP, REASON_EFFECT);
+            Duel::SpecialSummon(dragon, opponent, {.to = opponent, .ignore_conditions = true});
+          })
+      .Trigger(trap)
+      .Choose({spell})
+      .Resolve();
+  EXPECT_TRUE(dragon.IsControler(opponent));
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+}
+
 }  // namespace
