@@ -60,6 +60,32 @@ TEST(QuickMonsters, TheGuardLeavesABattleThatEitherMonsterLeft) {
   }
 }
 
+// Banished and returned, or sent to the hand, while its link waits, the guard battles nothing
+// any more: the attacker keeps its ATK.
+TEST(QuickMonsters, TheGuardThatLeavesWhileItsLinkWaitsDisarmsNothing) {
+  for (bool to_hand : {false, true}) {
+    SCOPED_TRACE(to_hand ? "sent to the hand" : "banished and returned");
+    Board board({.turn_player = opponent});
+    Card guard = board.Place(me, LOCATION_MZONE, 25955164, {.position = POS_FACEUP_DEFENSE});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    std::vector<int> attack_after;
+    DuelWatcher(board.Place(opponent, LOCATION_SZONE), EVENT_CHAIN_SOLVED)
+        .SetOperation([&](const Call&) { attack_after.push_back(attacker.GetAttack()); })
+        .RegisterFor(opponent);
+    board.Attack(attacker, guard)
+        .Respond(guard)
+        .Meanwhile([&] {
+          if (to_hand) {
+            Duel::SendtoHand(guard, REASON_EFFECT);
+          } else {
+            BanishAndReturn(guard);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(attack_after, std::vector<int>{3000});
+  }
+}
+
 TEST(QuickMonsters, AllTheInsectsComeBackNegatedOrJustOne) {
   for (bool crowded : {false, true}) {
     Board board;

@@ -22,7 +22,10 @@ static bool target(const Call& call) {
   return true;
 }
 
+// Only while this card is still attacked: once it has left the field, even to come back, it
+// battles nothing.
 static void operation(const Call& call) {
+  if (!call.Handler().IsRelateToBattle()) return;
   if (Card tc = step::RelatedTarget(call)) {
     step::Give(call.Handler(), tc, EFFECT_SET_ATTACK_FINAL, 0, RESET_PHASE | PHASE_DAMAGE_CAL);
   }
