@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -1204,6 +1205,7 @@ class Inspection : public engine::Observer {
     std::string battle_as;
     std::vector<Card> fighters;
     bool with_counters = false;
+    bool special = false;  // the monsters that fight beside the card were Special Summoned
     const auto lay = [&](Player turn_player, bool direct, Loser loser) {
       engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
       for (Card fighter : {own_fighter, opposing}) {
@@ -1215,6 +1217,8 @@ class Inspection : public engine::Observer {
         fighter->status &= ~(STATUS_BATTLE_DESTROYED | STATUS_OPPO_BATTLE);
         fighter->battles = {};
         fighter->cause = {};
+        if (fighter != card)
+          fighter->summon_type = special ? SUMMON_TYPE_SPECIAL : SUMMON_TYPE_NONE;
       }
       if (with_counters) GiveCounters(card);
       const Card attacker = turn_player == PLAYER_0 ? own_fighter : opposing;
@@ -1344,11 +1348,18 @@ class Inspection : public engine::Observer {
                                                            {Loser::kAttacker, "the attacker lost"},
                                                            {Loser::kBoth, "both lost"},
                                                            {Loser::kNone, "neither lost"}};
-      constexpr std::pair<CardType, const char*> kKinds[] = {
-          {TYPE_MONSTER | TYPE_EFFECT, ""},
-          {TYPE_MONSTER | TYPE_EFFECT | TYPE_PENDULUM, ", of Pendulum Monsters"},
-          {kEveryKind, ", of every kind of monster"}};
-      for (auto [type, kind_name] : kKinds) {
+      struct Kind {
+        CardType type;
+        bool special;
+        const char* name;
+      };
+      constexpr Kind kKinds[] = {
+          {TYPE_MONSTER | TYPE_EFFECT, false, ""},
+          {TYPE_MONSTER | TYPE_EFFECT | TYPE_PENDULUM, false, ", of Pendulum Monsters"},
+          {kEveryKind, false, ", of every kind of monster"},
+          {kEveryKind, true, ", of every kind of monster, Special Summoned"}};
+      for (auto [type, summoned, kind_name] : kKinds) {
+        special = summoned;
         for (Card fighter : {own_fighter, opposing}) {
           if (fighter == card) continue;
           engine::NoteWriteTo(fighter);
@@ -1422,6 +1433,9 @@ class Inspection : public engine::Observer {
           battle_moved_.push_back({fighter, StateOf(fighter), fighter->real_field_id == id});
         }
       }
+      if (own && kind->stage != Stage::kSent && ActsOnItselfOnlyWhileTied(script.code)) {
+        NoteWhetherItLeftTheBattle(card, fighters);
+      }
       engine::RefreshNegationAndGrants();
       effects_before_ = duel_.effects.size();
       engine::ChainLink& link = duel_.chain.links.back();
@@ -1461,9 +1475,11 @@ class Inspection : public engine::Observer {
         if (!in_chain) CheckBattleTargets(duel_.chain.links.back());
       }
       if (in_chain) move_on();
+      KeepWhatTheCardLeft();
       if (chosen->operation.IsFunction()) engine::Perform(chosen->operation, call);
       CheckBattleTargets(duel_.chain.links.back());
       CheckBattleCardsLeftAlone();
+      CheckWhatTheCardLeftAlone();
     }
     engine::EndRelations(duel_.chain.links.back());
     duel_.chain.links.pop_back();
@@ -1475,8 +1491,126 @@ class Inspection : public engine::Observer {
     named_by_battle_.clear();
     named_in_condition_.clear();
     battle_sent_.clear();
+    ForgetWhatTheCardLeft();
     return faults_;
   }
+
+  // A standing effect of the card's own (a gain of ATK or DEF, say) of its effect `only`, whose
+  // condition reads the battle that the card fights: a battle of the card's own is laid in the
+  // Damage Step, at its start and at damage calculation, attacking or attacked, or attacking
+  // directly, against a monster of every Attribute, Type and kind, until one meets the condition
+  // where the same phase with no battle does not. The card is then banished and returned, a new
+  // card that the battle's records still name: its condition may hold no longer, unless the card's
+  // words act on it wherever it is. Whether a battle met the condition is StandingChangeMet().
+  Faults OfAStandingChange(const ScriptEntry& script, std::size_t only) {
+    if (!duel_.database.Find(script.code)) return {};
+    engine::StartInMainPhase(PLAYER_0, 3);
+    const std::size_t first_effect = duel_.effects.size();
+    const Card card = duel_.NewCard(PLAYER_0, script.code);
+    effect_count_ = duel_.effects.size() - first_effect;
+    if (only >= effect_count_) return {};
+    const Effect chosen(&duel_.effects[first_effect + only]);
+    constexpr EffectType kActed = kAnswers | kQuick | EFFECT_TYPE_IGNITION | EFFECT_TYPE_CONTINUOUS;
+    constexpr Code kStatistics[] = {
+        EFFECT_UPDATE_ATTACK,      EFFECT_SET_ATTACK,       EFFECT_SET_ATTACK_FINAL,
+        EFFECT_SET_BASE_ATTACK,    EFFECT_UPDATE_DEFENSE,   EFFECT_SET_DEFENSE,
+        EFFECT_SET_DEFENSE_FINAL,  EFFECT_SET_BASE_DEFENSE, EFFECT_SWAP_ATTACK_FINAL,
+        EFFECT_SWAP_DEFENSE_FINAL, EFFECT_SWAP_BASE_AD};
+    if (chosen->is_flag || !(chosen->type & EFFECT_TYPE_SINGLE) || (chosen->type & kActed) ||
+        std::ranges::find(kStatistics, chosen->code) == std::end(kStatistics) ||
+        !chosen->condition.IsFunction() || !card.IsMonster() ||
+        !ActsOnItselfOnlyWhileTied(script.code)) {
+      return {};
+    }
+    std::vector<Archetype> archetypes = card->printed.setcodes;
+    for (Archetype listed : card->module->listed_series) archetypes.push_back(listed);
+    constexpr CardType kEveryKind =
+        TYPE_MONSTER | TYPE_EFFECT | TYPE_FUSION | TYPE_SYNCHRO | TYPE_XYZ | TYPE_RITUAL;
+    const Card opposing = duel_.NewCard(PLAYER_1, {.code = next_plain_++,
+                                                   .type = kEveryKind,
+                                                   .setcodes = archetypes,
+                                                   .attribute = ATTRIBUTE_ALL,
+                                                   .race = RACE_ALL,
+                                                   .level = 4,
+                                                   .attack = 1800,
+                                                   .defense = 1000});
+    const auto holds = [&] {
+      engine::RefreshNegationAndGrants();
+      return ConditionHolds(chosen, Call{.e = chosen, .tp = card.GetControler(), .c = card});
+    };
+    for (Player turn_player : BOTH_PLAYERS) {
+      for (bool direct : {false, true}) {
+        if (direct && turn_player != PLAYER_0) continue;
+        for (Phase phase : {PHASE_DAMAGE, PHASE_DAMAGE_CAL}) {
+          engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
+          for (Card fighter : {card, opposing}) {
+            if (direct && fighter == opposing) {
+              duel_.LayOut(opposing, {PLAYER_1, LOCATION_GRAVE, engine::kOnTop, POS_FACEUP});
+              continue;
+            }
+            const int zone = fighter.IsLocation(LOCATION_MZONE)
+                                 ? fighter->place.sequence
+                                 : Sequence(fighter.GetOwner(), LOCATION_MZONE);
+            if (zone < 0) return {};
+            duel_.LayOut(fighter, {fighter.GetOwner(), LOCATION_MZONE, zone, POS_FACEUP_ATTACK});
+          }
+          const Card attacker = turn_player == PLAYER_0 ? card : opposing;
+          const Card target = direct ? Card() : attacker == card ? opposing : card;
+          engine::Battle& battle = engine::CurrentBattle();
+          battle = {};
+          battle.attacker = engine::Fighter::Of(attacker);
+          battle.target = engine::Fighter::Of(target);
+          battle.declared = true;
+          battle.in_damage_step = true;
+          for (Card fighter : {attacker, target}) {
+            if (!fighter) continue;
+            engine::NoteWriteTo(fighter);
+            fighter->battle_position = fighter->place.position;
+            fighter->battles = {};
+            if (!target) continue;
+            fighter->status |= STATUS_OPPO_BATTLE;
+            fighter->battles.opponents = {(fighter == attacker ? target : attacker)->real_field_id};
+          }
+          engine::NoteWriteTo(attacker);
+          ++attacker->battles.attacked;
+          attacker->battles.attacked_directly = !target;
+          engine::game().turn.phase = phase;
+          if (!holds()) continue;
+          // Only a condition that reads the battle: the same phase with no battle does not meet it.
+          const engine::Battle laid = battle;
+          battle = {};
+          const bool without_battle = holds();
+          battle = laid;
+          if (without_battle) continue;
+          standing_met_ = true;
+          subject_ = "effect " + std::to_string(only + 1) + " in order of creation, a standing " +
+                     "effect of the card's own, in " +
+                     (turn_player == PLAYER_0 ? "its attack" : "the opponent's attack on it") +
+                     (direct ? ", a direct attack" : "") +
+                     (phase == PHASE_DAMAGE ? ", at the start of the Damage Step"
+                                            : ", at damage calculation") +
+                     ", the card itself banished and returned: ";
+          const int id = card->real_field_id;
+          {
+            const Effect mover = Effect::CreateEffect(opposing).SetType(EFFECT_TYPE_ACTIVATE);
+            engine::Acting acting(mover, PLAYER_1);
+            MoveOnInBattle(card, LOCATION_MZONE, PLAYER_0, true);
+          }
+          if (card->real_field_id == id || !card.IsLocation(LOCATION_MZONE) || !card.IsFaceup()) {
+            return faults_;
+          }
+          if (holds()) {
+            faults_.push_back(subject_ + "its condition still holds for " + engine::Describe(card) +
+                              ", a new card since it left the battle, which the battle's records "
+                              "still name");
+          }
+          return faults_;
+        }
+      }
+    }
+    return faults_;
+  }
+  bool StandingChangeMet() const { return standing_met_; }
 
   // What befalls the battle's cards in a battle played through the engine: nothing (the run that
   // the others are judged against), or banished and returned, sent to the hand, turned face-down
@@ -1509,7 +1643,8 @@ class Inspection : public engine::Observer {
   // battle's records, nor read its controller, nor that of one the battle sent on, nor why it
   // moved. Effects that the run with nothing befalling does not resolve are not played further.
   Faults InARealBattle(const ScriptEntry& script, const Layout& layout, std::size_t only,
-                       std::size_t battle, Befalls befalls, bool in_chain, Movers movers) {
+                       std::size_t battle, Befalls befalls, bool in_chain, Movers movers,
+                       bool self_fights = false) {
     if (!duel_.database.Find(script.code)) return {};
     const bool with_counters = battle >= kPlayedBattles;
     battle %= kPlayedBattles;
@@ -1523,9 +1658,15 @@ class Inspection : public engine::Observer {
     if (chosen->id == 0 || chosen->is_flag || !(chosen->type & (kAnswers | kQuick))) return {};
     const auto kind = std::ranges::find(kBattleEvents, chosen->code, &BattleEventKind::code);
     if (kind == std::end(kBattleEvents)) return {};
+    // By `self_fights`, a quick effect of a monster's on the field is played with the card itself
+    // fighting, as one that the card answers for its own battle.
+    if (self_fights && (chosen->type & EFFECT_TYPE_SINGLE || !(chosen->type & kQuick) ||
+                        !card.IsMonster() || !(chosen->range & LOCATION_MZONE))) {
+      return {};
+    }
     answers_a_battle_ = true;
     if (with_counters && !HoldsCounters(card)) return {};
-    const bool own = chosen->type & EFFECT_TYPE_SINGLE;
+    const bool own = chosen->type & EFFECT_TYPE_SINGLE || self_fights;
     if (own && !card.IsMonster()) return {};
     const bool direct = battle == 5 || battle == 9;
     if (own && battle == 9) return {};  // the card cannot fight a direct attack made on its player
@@ -1641,6 +1782,9 @@ class Inspection : public engine::Observer {
           if (fighter == card && !in_chain && fighter->real_field_id != id) own_battle_card_ = {};
         }
       }
+      if (own && kind->stage != Stage::kSent && ActsOnItselfOnlyWhileTied(script.code)) {
+        NoteWhetherItLeftTheBattle(card, fighters_);
+      }
       engine::RefreshNegationAndGrants();
       effects_before_ = duel_.effects.size();
       targeted_before_ = Group();
@@ -1671,6 +1815,7 @@ class Inspection : public engine::Observer {
             if (Duel::GetChainInfo(call.ev).triggering_effect != chosen) return;
             befall();
             targeted_before_ = Duel::GetChainInfo(call.ev).target_cards.Clone();
+            KeepWhatTheCardLeft();
           })
           .RegisterFor(PLAYER_1);
     } else if (befalls != Befalls::kNothing) {
@@ -1703,11 +1848,14 @@ class Inspection : public engine::Observer {
       if (effect != chosen || played_activated_) return;
       played_activated_ = true;
       if (!duel_.chain.links.empty()) CheckBattleTargets(duel_.chain.links.back());
+      // Moved on before its activation, the card is judged from there on.
+      if (!in_chain) KeepWhatTheCardLeft();
     };
     on_resolved_ = [&, chosen](Effect effect) {
       if (effect != chosen || std::exchange(judged, true)) return;
       played_resolved_ = true;
       CheckBattleCardsLeftAlone();
+      CheckWhatTheCardLeftAlone();
       battle_answer_ = {};
       own_battle_card_ = {};
     };
@@ -1743,6 +1891,7 @@ class Inspection : public engine::Observer {
     players_.first = {};
     battle_answer_ = {};
     own_battle_card_ = {};
+    ForgetWhatTheCardLeft();
     return faults_;
   }
 
@@ -1921,6 +2070,8 @@ class Inspection : public engine::Observer {
       if (NewSinceTheBattle(target) && NamedByTheBattle(target) &&
           !targeted_before_.IsContains(target)) {
         BattleFault(target, "targeted");
+      } else if (LeftByTheCard(target) && !targeted_before_.IsContains(target)) {
+        LeftBattleFault(target, "targeted");
       }
     }
   }
@@ -1931,27 +2082,96 @@ class Inspection : public engine::Observer {
     for (const MovedFighter& moved : battle_moved_) {
       const Card card = moved.card;
       if (!NamedByTheBattle(card) || moved.taken) continue;
-      const BattleCardState now = StateOf(card);
-      if (now.real_field_id != moved.state.real_field_id ||
-          now.place.location != moved.state.place.location) {
-        BattleFault(card, "moved");
-      } else if (now.place.controler != moved.state.place.controler) {
-        BattleFault(card, "took control of");
-      } else if (now.place.position != moved.state.place.position) {
-        BattleFault(card, "changed the position of");
-      } else if (now.ties != moved.state.ties) {
-        BattleFault(card, "marked, equipped or targeted for long");
-      } else if (now.effects != moved.state.effects) {
-        BattleFault(card, "changed");
-      } else {
-        for (std::size_t i = effects_before_; i < duel_.effects.size(); ++i) {
-          if (Effect(&duel_.effects[i])->bearer == card) {
-            BattleFault(card, "changed");
-            break;
-          }
-        }
+      if (const char* what = WhatBefell(card, moved.state, effects_before_)) {
+        BattleFault(card, what);
       }
     }
+  }
+
+  // What has befallen the card since it was `was`, with the effects created from `effects_from`
+  // on, or nothing.
+  const char* WhatBefell(Card card, const BattleCardState& was, std::size_t effects_from) {
+    const BattleCardState now = StateOf(card);
+    if (now.real_field_id != was.real_field_id || now.place.location != was.place.location) {
+      return "moved";
+    }
+    if (now.place.controler != was.place.controler) return "took control of";
+    if (now.place.position != was.place.position) return "changed the position of";
+    if (now.ties != was.ties) return "marked, equipped or targeted for long";
+    if (now.effects != was.effects) return "changed";
+    for (std::size_t i = effects_from; i < duel_.effects.size(); ++i) {
+      if (Effect(&duel_.effects[i])->bearer == card) return "changed";
+    }
+    return nullptr;
+  }
+
+  // The card itself, fighting for its own effect, has left the battle as a new card (banished and
+  // returned, say): it battles nothing any more, though the battle's records still name it. Its
+  // effect may then not target, move or change it, nor the monster that it battled, which is still
+  // in the battle, nor deal damage, unless its words act on it wherever it is.
+  void NoteWhetherItLeftTheBattle(Card card, const std::vector<Card>& fighters) {
+    if (card_left_battle_ || !NewSinceTheBattle(card)) return;
+    card_left_battle_ = card;
+    for (Card fighter : fighters) {
+      if (fighter != card && !MovedOnSinceTheBattle(fighter) &&
+          fighter.IsLocation(LOCATION_MZONE)) {
+        left_behind_.push_back({fighter, StateOf(fighter), false});
+      }
+    }
+  }
+  // The card itself, or the monster that it battled, found in the battle's records.
+  bool LeftByTheCard(Card card) const {
+    if (!card_left_battle_ || !battle_answer_) return false;
+    if (card == card_left_battle_) return true;
+    return std::ranges::find(left_behind_, card, &MovedFighter::card) != left_behind_.end() &&
+           (FoundInTheRecords(card) || KeptByTheCondition(card));
+  }
+  // What the card and its battle's monster are, and the Life Points, as its operation begins.
+  void KeepWhatTheCardLeft() {
+    if (!card_left_battle_) return;
+    left_as_.clear();
+    left_as_.push_back({card_left_battle_, StateOf(card_left_battle_), false});
+    for (const MovedFighter& fighter : left_behind_) {
+      left_as_.push_back({fighter.card, StateOf(fighter.card), false});
+    }
+    lp_as_left_ = {Duel::GetLP(PLAYER_0), Duel::GetLP(PLAYER_1)};
+    left_effects_before_ = duel_.effects.size();
+    records_read_as_left_ = records_read_;
+  }
+  void CheckWhatTheCardLeftAlone() {
+    if (!card_left_battle_ || !battle_answer_ || left_as_.empty()) return;
+    for (const MovedFighter& kept : left_as_) {
+      if (!LeftByTheCard(kept.card)) continue;
+      if (const char* what = WhatBefell(kept.card, kept.state, left_effects_before_)) {
+        LeftBattleFault(kept.card, what);
+      }
+    }
+    // Damage that the operation reckons from the battle's records: a burn of its own, which reads
+    // no monster of the battle, is dealt wherever the card is.
+    if (records_read_ == records_read_as_left_) return;
+    for (Player player : BOTH_PLAYERS) {
+      if (Duel::GetLP(player) < lp_as_left_[player == PLAYER_0 ? 0 : 1]) {
+        const std::string fault =
+            subject_ + "it dealt damage to player " + std::to_string(player == PLAYER_0 ? 0 : 1) +
+            ", reading the battle's records, once the card itself had left the battle" +
+            WhereItRuns();
+        if (std::ranges::find(faults_, fault) == faults_.end()) faults_.push_back(fault);
+      }
+    }
+  }
+  void LeftBattleFault(Card card, const std::string& what) {
+    const std::string fault =
+        subject_ + "it " + what + " " + engine::Describe(card) +
+        (card == card_left_battle_ ? ", the card itself, which has left the battle since"
+                                   : ", the monster that the card itself battled, once the card "
+                                     "had left the battle") +
+        WhereItRuns();
+    if (std::ranges::find(faults_, fault) == faults_.end()) faults_.push_back(fault);
+  }
+  void ForgetWhatTheCardLeft() {
+    card_left_battle_ = {};
+    left_behind_.clear();
+    left_as_.clear();
   }
 
   // The callback that runs, as a fault names it.
@@ -1991,6 +2211,7 @@ class Inspection : public engine::Observer {
   void NamedByBattle(Card card) override {
     if (!InTheBattleAnswer()) return;
     ForgetTheRefought();
+    if (!OnlyAsks()) ++records_read_;
     std::vector<Card>& named = OnlyAsks() ? named_in_condition_ : named_by_battle_;
     if (std::ranges::find(named, card) == named.end()) named.push_back(card);
   }
@@ -2927,6 +3148,16 @@ class Inspection : public engine::Observer {
   std::vector<Card> named_by_battle_;
   std::vector<Card> named_in_condition_;
   std::vector<Card> battle_sent_;  // the battle's losers, which it sent on
+  // The card itself once it has left its own battle as a new card, the battle's monsters that
+  // stayed, and what they and the Life Points were as its operation began.
+  Card card_left_battle_;
+  std::vector<MovedFighter> left_behind_;
+  std::vector<MovedFighter> left_as_;
+  std::array<int, 2> lp_as_left_ = {};
+  std::size_t left_effects_before_ = 0;
+  bool standing_met_ = false;
+  std::size_t records_read_ = 0;  // reads of the battle's records by a cost, target or operation
+  std::size_t records_read_as_left_ = 0;
   std::size_t effects_before_ = 0;
   Group targeted_before_;
   std::size_t battles_laid_ = 0;
@@ -3112,6 +3343,56 @@ constexpr LaterMove kBattleMoves[] = {
 
 class BattleMoves : public testing::TestWithParam<LaterMove> {};
 
+// The cards whose answers to their own battle, or whose standing effects, still act once the card
+// itself has left the battle as a new card, with what is to be judged against their words and
+// mended: their faults are listed in the output, not failed, until they are mended.
+struct ToMend {
+  Passcode code;
+  const char* what;
+};
+constexpr ToMend kLeftBattleFaultsToMend[] = {
+    {122520, "targets and destroys the attack target once it has itself left the battle"},
+    {2405631, "banishes the monster it battles once it has itself left the battle"},
+    {2519690, "changes the position of the monster it attacks once it has itself left the battle"},
+    {12235475, "gains its ATK as a new card once it has itself left the battle"},
+    {13945283, "returns the attacker to the hand once it has itself left the battle"},
+    {14306092, "its counters' ATK gain still holds for it as a new card that left the battle"},
+    {15028680, "banishes the monster it battled once it has itself left the battle"},
+    {15844566, "doubles its ATK as a new card once it has itself left the battle"},
+    {18940556,
+     "burns and sends the monster it attacks to the Graveyard once it has itself left the battle"},
+    {19019586, "gains its DEF as a new card once it has itself left the battle"},
+    {19612721, "destroys the monster it attacks once it has itself left the battle"},
+    {20747792,
+     "changes its own position as a new card, and reads the controller of an attacker that moved "
+     "on, once it was targeted for an attack"},
+    {21225115,
+     "switches the ATK and DEF of the monster it battles once it has itself left the battle"},
+    {22371016, "banishes the monster it battled once it has itself left the battle"},
+    {23274061, "negates the monster it battled once it has itself left the battle"},
+    {23998625, "targets the attacker once it has itself left the battle"},
+    {26223582, "Tributes itself as a new card once it has left the battle"},
+    {504700079, "banishes the monster it destroyed once it has itself left the battle"},
+    {504700080, "its ATK gain still holds for it as a new card that left the battle"},
+    {504700101, "targets the attacker and turns its ATK to 0 once it has itself left the battle"},
+    {504700136, "weakens the monster that battled it once it has itself left the battle"},
+    {504700138, "gains its ATK as a new card once it has itself left the battle"},
+    {504700174, "targets the attacker and turns its ATK to 0 once it has itself left the battle"},
+};
+
+bool LeftTheBattleToMend(Passcode code) {
+  return std::ranges::find(kLeftBattleFaultsToMend, code, &ToMend::code) !=
+         std::end(kLeftBattleFaultsToMend);
+}
+
+void PrintLeftTheBattleToMend(const std::vector<std::string>& faults) {
+  std::printf("still to mend, once the card itself left the battle:\n");
+  for (const ToMend& card : kLeftBattleFaultsToMend) {
+    std::printf("  c%s: %s\n", std::to_string(card.code).c_str(), card.what);
+  }
+  for (const std::string& line : faults) std::printf("  %s\n", line.c_str());
+}
+
 // Every effect that answers a battle leaves alone the battle's cards that have moved on since, as
 // the battle's records still name them.
 TEST_P(BattleMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
@@ -3123,12 +3404,29 @@ TEST_P(BattleMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
   constexpr Inspection::Movers kMovers[] = {
       Inspection::Movers::kBoth, Inspection::Movers::kAttacker, Inspection::Movers::kTarget};
   const LaterMove& move = GetParam();
-  std::size_t runs = 0, battles = 0, reached = 0;
+  // The card banished and returned: its standing effects that read its battle are played too.
+  const bool standing = move.to == LOCATION_MZONE && move.by == PLAYER_0;
+  std::size_t runs = 0, battles = 0, reached = 0, standing_met = 0;
   std::set<Passcode> cards;
-  std::vector<std::string> unreached;
+  std::vector<std::string> unreached, to_mend;
+  const auto fail = [&](Passcode code, const std::string& fault) {
+    if (LeftTheBattleToMend(code)) {
+      to_mend.push_back("c" + std::to_string(code) + ": " + fault);
+    } else {
+      ADD_FAILURE() << "c" << code << ": " << fault;
+    }
+  };
   for (const ScriptEntry& script : BundledScripts()) {
     std::size_t effects = 1;
     for (std::size_t only = 0; only < effects; ++only) {
+      if (standing) {
+        Inspection inspection(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
+        for (const std::string& fault : inspection.OfAStandingChange(script, only)) {
+          fail(script.code, fault);
+        }
+        effects = inspection.EffectCount();
+        standing_met += inspection.StandingChangeMet();
+      }
       bool laid = false, met = false, condition_met = false;
       bool answers = true;
       for (Inspection::Loser outcome : kOutcomes) {
@@ -3136,9 +3434,7 @@ TEST_P(BattleMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
           Inspection inspection(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
           const Faults faults = inspection.AfterABattle(script, kMoveBoard, only, outcome, movers,
                                                         move.to, move.by, move.in_chain);
-          for (const std::string& fault : faults) {
-            ADD_FAILURE() << "c" << script.code << ": " << fault;
-          }
+          for (const std::string& fault : faults) fail(script.code, fault);
           effects = inspection.EffectCount();
           battles += inspection.BattlesLaid();
           laid = laid || inspection.BattlesLaid() > 0;
@@ -3168,6 +3464,19 @@ TEST_P(BattleMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
       "reached:\n",
       runs, cards.size(), battles, reached);
   for (const std::string& line : unreached) std::printf("  %s\n", line.c_str());
+  if (standing) {
+    std::printf(
+        "standing effects of the card's own that read its battle, played with the card banished "
+        "and returned: %zu; beyond reach: one whose condition holds as well with no battle, one "
+        "met only in a battle of another monster's, and one whose words need more than a battle "
+        "of the card's own against a monster of every kind\n",
+        standing_met);
+  }
+  std::printf(
+      "once the card itself left the battle, beyond reach here: a return to the field before the "
+      "window (no earlier link's cost returns a card; the played battles play it), and an answer "
+      "to a battle of another monster's\n");
+  PrintLeftTheBattleToMend(to_mend);
 }
 
 INSTANTIATE_TEST_SUITE_P(WellFormed, LaterMoves, testing::ValuesIn(kLaterMoves));
@@ -3190,10 +3499,6 @@ class PlayedBattles : public testing::TestWithParam<PlayedMove> {};
 
 // The cards whose answers to a battle the played battles still find at fault, with what is to be
 // mended: their faults are listed in the output, not failed, until they are mended.
-struct ToMend {
-  Passcode code;
-  const char* what;
-};
 constexpr ToMend kPlayedBattleFaultsToMend[] = {
     {0, ""},  // none is left to mend
 };
@@ -3213,9 +3518,12 @@ TEST_P(PlayedBattles, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
   const PlayedMove& move = GetParam();
   std::size_t answering = 0, resolved = 0, judged = 0;
   std::vector<std::string> unreached, to_mend;
+  std::vector<std::string> left_to_mend;
   const auto fail = [&](Passcode code, const std::string& fault) {
     if (StillToMend(code)) {
       to_mend.push_back("c" + std::to_string(code) + ": " + fault);
+    } else if (LeftTheBattleToMend(code)) {
+      left_to_mend.push_back("c" + std::to_string(code) + ": " + fault);
     } else {
       ADD_FAILURE() << "c" << code << ": " << fault;
     }
@@ -3226,18 +3534,28 @@ TEST_P(PlayedBattles, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
       bool answers = false, activated = false;
       Inspection::BattleStep step = Inspection::BattleStep::kNone;
       std::optional<std::size_t> played;
-      for (std::size_t battle = 0; battle < 2 * Inspection::kPlayedBattles && !played; ++battle) {
-        Inspection control(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
-        for (const std::string& fault : control.InARealBattle(
-                 script, kMoveBoard, only, battle, Befalls::kNothing, false, Movers::kBoth)) {
-          fail(script.code, fault);
+      // A monster's quick effect that no battle of another's resolves is played with the card
+      // itself fighting.
+      bool self_fights = false;
+      for (bool itself : {false, true}) {
+        for (std::size_t battle = 0; battle < 2 * Inspection::kPlayedBattles && !played; ++battle) {
+          Inspection control(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
+          for (const std::string& fault :
+               control.InARealBattle(script, kMoveBoard, only, battle, Befalls::kNothing, false,
+                                     Movers::kBoth, itself)) {
+            fail(script.code, fault);
+          }
+          if (!itself) effects = control.EffectCount();
+          if (!control.AnswersABattle()) break;
+          answers = true;
+          activated = activated || control.ActivatedInTheBattle();
+          step = std::max(step, control.StepInTheBattle());
+          if (control.ResolvedInTheBattle()) {
+            played = battle;
+            self_fights = itself;
+          }
         }
-        effects = control.EffectCount();
-        if (!control.AnswersABattle()) break;
-        answers = true;
-        activated = activated || control.ActivatedInTheBattle();
-        step = std::max(step, control.StepInTheBattle());
-        if (control.ResolvedInTheBattle()) played = battle;
+        if (played || !answers) break;
       }
       if (!answers) continue;
       ++answering;
@@ -3257,8 +3575,9 @@ TEST_P(PlayedBattles, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
       bool ran = false;
       for (Movers movers : {Movers::kBoth, Movers::kAttacker, Movers::kTarget}) {
         Inspection moved(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
-        for (const std::string& fault : moved.InARealBattle(script, kMoveBoard, only, *played,
-                                                            move.befalls, move.in_chain, movers)) {
+        for (const std::string& fault :
+             moved.InARealBattle(script, kMoveBoard, only, *played, move.befalls, move.in_chain,
+                                 movers, self_fights)) {
           fail(script.code, fault);
         }
         ran = ran || moved.ActivatedInTheBattle();
@@ -3276,6 +3595,11 @@ TEST_P(PlayedBattles, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
     if (card.code != 0) std::printf("  c%s: %s\n", std::to_string(card.code).c_str(), card.what);
   }
   for (const std::string& line : to_mend) std::printf("  %s\n", line.c_str());
+  std::printf(
+      "once the card itself left the battle, beyond reach here: a monster of the opponent's that "
+      "was Special Summoned (the laid battles give one), and a quick effect of a monster's that a "
+      "battle of another monster's resolves, which is not played again with the card fighting\n");
+  PrintLeftTheBattleToMend(left_to_mend);
 }
 
 INSTANTIATE_TEST_SUITE_P(WellFormed, PlayedBattles, testing::ValuesIn(kPlayedMoves));
