@@ -198,15 +198,18 @@ class AnswerRun {
     Call call;
     if (board.low) Duel::SetLP(PLAYER_0, 1000);
     if (!Lay(board, call, why)) return outcome;
-    // The condition is asked at the event, and again as the answer is offered; a forced trigger
-    // of the event goes on the chain on the first answer alone.
+    // The condition is asked at the event. A trigger's is not asked again as it is offered: it goes
+    // on the chain on what its event showed, its probes alone asked again. An activation's or a
+    // quick effect's condition is asked again as it is offered. A forced trigger of the event goes
+    // on the chain on its probes alone.
     const bool first = move == Move::kBanishedFirst;
+    const bool trigger = chosen_->type & (EFFECT_TYPE_TRIGGER_O | EFFECT_TYPE_TRIGGER_F);
     const bool held = ConditionHolds(call);
     if (first) MoveOn(move, change, outcome);
     engine::RefreshNegationAndGrants();
     Snapshot before = Take();
     const bool probes = held && ProbesPass(call);
-    outcome.offered = probes && ConditionHolds(call);
+    outcome.offered = probes && (trigger || ConditionHolds(call));
     outcome.afresh = players_.saw;
     const bool forced = chosen_->type & EFFECT_TYPE_TRIGGER_F;
     if (!(forced ? probes : outcome.offered)) return outcome;
@@ -753,13 +756,9 @@ constexpr Passcode kReadsTheCardAsItIsNow[] = {0};
 // The effects (a passcode, and the effect's place in order of creation from 1) whose faults this
 // check has found and that await their mends: their faults are told, not failed.
 constexpr std::pair<Passcode, int> kAwaitingMends[] = {
-    {263926, 4},   {263926, 5},   {293542, 1},   {298846, 4},   {1834107, 2},  {2830693, 2},
-    {10852583, 4}, {10928224, 1}, {11522979, 4}, {12423762, 1}, {13256226, 1}, {13647631, 1},
-    {13694209, 3}, {14365823, 5}, {15327215, 1}, {15475415, 1}, {16006416, 4}, {16947147, 1},
-    {18444733, 3}, {19771459, 1}, {19814508, 2}, {20003027, 1}, {20003027, 3}, {20838380, 2},
-    {21843307, 1}, {22751868, 2}, {23331400, 1}, {24070330, 6}, {25244515, 1}, {25484449, 1},
-    {26232916, 2}, {26232916, 3}, {26775203, 1}, {28630501, 2}, {29092121, 1}, {29189613, 2},
-    {29400787, 4}, {29942771, 4},
+    {19814508, 2},
+    {21843307, 1},
+    {25244515, 1},
 };
 
 TEST(LaterState, NoAnswerFollowsItsMovedCardsLaterState) {
