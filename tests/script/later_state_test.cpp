@@ -476,28 +476,10 @@ class AnswerRun {
     mover_ = board.attacker ? attacker : target;
     if (!mover_ || mover_ == card_) return false;
     mover_code_ = mover_.GetOriginalCode();
-    engine::Battle& battle = engine::CurrentBattle();
-    battle = {};
-    battle.attacker = engine::Fighter::Of(attacker);
-    battle.target = engine::Fighter::Of(target);
-    battle.declared = true;
-    engine::game().turn.phase =
-        battle_->stage == Stage::kDeclared ? PHASE_BATTLE_STEP : PHASE_DAMAGE;
+    engine::Battle& battle =
+        script_board::LayDeclaredBattle(attacker, target, battle_->stage != Stage::kDeclared);
     std::vector<Card> fighters = {attacker};
     if (target) fighters.push_back(target);
-    if (battle_->stage != Stage::kDeclared) {
-      battle.in_damage_step = true;
-      for (Card fighter : fighters) {
-        engine::NoteWriteTo(fighter);
-        fighter->battle_position = fighter->place.position;
-        if (!target) continue;
-        fighter->status |= STATUS_OPPO_BATTLE;
-        fighter->battles.opponents = {(fighter == attacker ? target : attacker)->real_field_id};
-      }
-      engine::NoteWriteTo(attacker);
-      ++attacker->battles.attacked;
-      attacker->battles.attacked_directly = !target;
-    }
     const Card dealer = board.direct      ? attacker
                         : !loser          ? Card()
                         : loser == target ? attacker

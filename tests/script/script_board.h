@@ -133,6 +133,33 @@ inline void LayExtraDeck(engine::Game& duel, Card card) {
   }
 }
 
+// The battle of `attacker` and `target` (none for a direct attack) as it stands once the attack
+// is declared, or, with `in_damage_step`, once its Damage Step has begun: each fighter then holds
+// its position and the monster it battles, and the attacker counts its attack.
+inline engine::Battle& LayDeclaredBattle(Card attacker, Card target, bool in_damage_step) {
+  engine::Battle& battle = engine::CurrentBattle();
+  battle = {};
+  battle.attacker = engine::Fighter::Of(attacker);
+  battle.target = engine::Fighter::Of(target);
+  battle.declared = true;
+  engine::game().turn.phase = in_damage_step ? PHASE_DAMAGE : PHASE_BATTLE_STEP;
+  if (!in_damage_step) return battle;
+  battle.in_damage_step = true;
+  std::vector<Card> fighters = {attacker};
+  if (target) fighters.push_back(target);
+  for (Card fighter : fighters) {
+    engine::NoteWriteTo(fighter);
+    fighter->battle_position = fighter->place.position;
+    if (!target) continue;
+    fighter->status |= STATUS_OPPO_BATTLE;
+    fighter->battles.opponents = {(fighter == attacker ? target : attacker)->real_field_id};
+  }
+  engine::NoteWriteTo(attacker);
+  ++attacker->battles.attacked;
+  attacker->battles.attacked_directly = !target;
+  return battle;
+}
+
 // A battle in its Damage Step, fought and calculated: the attacker attacked the target, in Defense
 // Position, and the loser was destroyed.
 inline void LayFoughtBattle(Card attacker, Card target, Card loser) {

@@ -1230,29 +1230,12 @@ class Inspection : public engine::Observer {
       }
       fighters = {attacker};
       if (target) fighters.push_back(target);
-      engine::Battle& battle = engine::CurrentBattle();
-      battle = {};
-      battle.attacker = engine::Fighter::Of(attacker);
-      battle.target = engine::Fighter::Of(target);
-      battle.declared = true;
       const Stage stage = kind->stage;
-      engine::game().turn.phase = stage == Stage::kDeclared ? PHASE_BATTLE_STEP : PHASE_DAMAGE;
+      engine::Battle& battle =
+          script_board::LayDeclaredBattle(attacker, target, stage != Stage::kDeclared);
       std::vector<Card> losers;
       if (loser == Loser::kTarget || loser == Loser::kBoth) losers.push_back(target);
       if (loser == Loser::kAttacker || loser == Loser::kBoth) losers.push_back(attacker);
-      if (stage != Stage::kDeclared) {
-        battle.in_damage_step = true;
-        for (Card fighter : fighters) {
-          engine::NoteWriteTo(fighter);
-          fighter->battle_position = fighter->place.position;
-          if (!target) continue;
-          fighter->status |= STATUS_OPPO_BATTLE;
-          fighter->battles.opponents = {(fighter == attacker ? target : attacker)->real_field_id};
-        }
-        engine::NoteWriteTo(attacker);
-        ++attacker->battles.attacked;
-        attacker->battles.attacked_directly = !target;
-      }
       // The damage goes to the loser's player, or to the player attacked directly.
       const Card dealer = direct                ? attacker
                           : losers.empty()      ? Card()
