@@ -196,6 +196,20 @@ TEST(Ua, TheStadiumSearchesOnEachNormalSummon) {
   theirs.Summon(theirs.Place(opponent, LOCATION_HAND, kUa)).NeverOffering(mine).Resolve();
 }
 
+// The summon is read as it was made: a U.A. monster of the opponent's that I summoned and that
+// banishes itself, back to its owner's side, by the cost of its own trigger before the search is
+// offered still searches.
+TEST(Ua, TheStadiumReadsTheSummonedMonsterAsItWasSummoned) {
+  Board board;
+  Card stadium = board.Place(me, LOCATION_FZONE, kStadium);
+  Card searched = board.Place(me, LOCATION_DECK, kUa);
+  Card borrowed = board.Place(me, LOCATION_HAND, kUa, {.owner = opponent});
+  board.BanishesItselfOn(borrowed, EVENT_SUMMON_SUCCESS, /*forced=*/true);
+  board.Summon(borrowed).Forced(borrowed).Trigger(stadium).Choose({searched}).Resolve();
+  EXPECT_TRUE(borrowed.IsLocation(LOCATION_REMOVED) && borrowed.IsControler(opponent));
+  EXPECT_TRUE(searched.IsLocation(LOCATION_HAND));
+}
+
 // The first Special Summon of a U.A. monster of mine in a turn raises all my monsters, and the
 // raise outlives the Field Spell.
 TEST(Ua, TheStadiumRaisesAllMonstersOncePerTurn) {

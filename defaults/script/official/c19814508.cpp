@@ -9,11 +9,15 @@ constexpr Passcode id = 19814508;
 
 static Query searched(const Call& call) { return Own(call.tp, LOCATION_DECK).Where(ua::IsMonster); }
 
+// Whether the summoned monster is a U.A. monster of yours is read at its summon: one that has moved
+// on before the search is offered (banished, gone back to its owner) was still summoned so.
+static bool thcon(const Call& call) {
+  return step::KeepEventCards(
+      call, [tp = call.tp](Card summoned) { return ua::Is(summoned) && summoned.IsControler(tp); });
+}
+
 static bool thtg(const Call& call) {
-  if (call.IsProbe()) {
-    Card summoned = call.eg.GetFirst();
-    if (!ua::Is(summoned) || !summoned.IsControler(call.tp)) return false;
-  }
+  if (call.IsProbe() && step::CountKeptEventCards(call) == 0) return false;
   return step::FindOrDeclare(call, CATEGORY_TOHAND, searched(call).Where(&Card::IsAbleToHand),
                              PLAYER_0);
 }
@@ -38,6 +42,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .Does(action::SearchIfRelated(searched))
       .AddProperty(EFFECT_FLAG_DELAY)
+      .SetCondition(thcon)
       .SetTarget(thtg)
       .Register();
 
