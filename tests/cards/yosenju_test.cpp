@@ -204,6 +204,19 @@ TEST(Yosenju, TheBoosterRaisesMyBattlingYosenjuFromTheHand) {
       .Resolve();
 }
 
+// The side is the battle's: my borrowed Yosenju attacker that banishes itself as the Damage Step
+// begins leaves me no monster in the battle, though the opponent's Yosenju is still in it.
+TEST(Yosenju, TheBoosterFindsNoMonsterOfMineOnceMyBorrowedAttackerHasGone) {
+  Board board;
+  Card booster = board.Place(me, LOCATION_HAND, kBooster);
+  Card borrowed = board.Place(me, LOCATION_MZONE, Yosenju(), {.owner = opponent});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Yosenju());
+  board.BanishesItselfOn(borrowed, EVENT_BATTLE_START, /*forced=*/true);
+  board.Attack(borrowed, theirs).NeverOffering(booster).Resolve();
+  EXPECT_TRUE(borrowed.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(booster.IsLocation(LOCATION_HAND));
+}
+
 // One counter a summon event, whoever summons; one counter pays for ATK, three for a search.
 TEST(Yosenju, TheHolderCountsSummonsAndSpendsThem) {
   Board board;

@@ -14,7 +14,8 @@ static bool handcon(const Call& call) {
   Card attacker = Duel::GetAttacker();
   Card target = Duel::GetAttackTarget();
   if (!attacker || !target) return false;
-  Card mine = attacker.IsControler(call.tp) ? attacker : target;
+  // The side is the battle's: an attacker that has moved on since no longer tells it.
+  Card mine = step::BattleSideOf(attacker) == call.tp ? attacker : target;
   if (!mine || !yosenju::Is(mine) || !mine.IsRelateToBattle()) return false;
   call.e.SetLabelObject(mine);
   return true;
