@@ -831,6 +831,40 @@ TEST(SummonAnswers, MimicCopiesNothingOfAWarriorThatWentOnBeforeItCouldAnswer) {
   EXPECT_FALSE(trap.IsLocation(LOCATION_MZONE));
 }
 
+// The Warrior's Level is judged at its summon: raised to 5 on the field, it is no Level 4 Warrior
+// though it comes back to Level 4 in the Graveyard, where the cost of its own trigger sent it; a
+// Level 4 one raised to 5 in the Graveyard was still summoned as one.
+TEST(SummonAnswers, MimicJudgesTheWarriorAtItsSummon) {
+  for (bool raised_on_field : {false, true}) {
+    SCOPED_TRACE(raised_on_field ? "Level 5 at the summon" : "Level 5 in the Graveyard");
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kMimic);
+    Card warrior = board.Place(me, LOCATION_HAND, {.code = 90000008});
+    if (raised_on_field) {
+      MonstersEffect(board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS}),
+                     LOCATION_SZONE, EFFECT_UPDATE_LEVEL, Side::You)
+          .SetValue(1)
+          .Register();
+    }
+    board.MovesItselfOn(warrior, EVENT_SUMMON_SUCCESS, [&board, raised_on_field](const Call& call) {
+      if (call.IsProbe()) return call.Handler().IsAbleToGraveAsCost();
+      Duel::SendtoGrave(call.Handler(), REASON_COST);
+      if (!raised_on_field) board.Affect(call.Handler(), EFFECT_UPDATE_LEVEL, 1);
+      return true;
+    });
+    Play play = board.Summon(warrior);
+    (void)play.Trigger(warrior);
+    if (raised_on_field) {
+      play.NeverOffering(trap).Resolve();
+    } else {
+      play.Respond(trap).Resolve();
+      EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE) || trap.IsLocation(LOCATION_GRAVE));
+    }
+    EXPECT_TRUE(warrior.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(warrior.GetLevel(), raised_on_field ? 4 : 5);
+  }
+}
+
 // A cost that banishes the monster and returns it: the monster that comes back is a new card to the
 // rules, and no longer the one summoned. With `moves` false, the cost leaves it where it is.
 Callback ComesBackAsANewCard(bool moves) {

@@ -738,9 +738,7 @@ constexpr Passcode kReadsTheCardAsItIsNow[] = {0};
 // The effects (a passcode, and the effect's place in order of creation from 1) whose faults this
 // check has found and that await their mends: their faults are told, not failed.
 constexpr std::pair<Passcode, int> kAwaitingMends[] = {
-    {19814508, 2},
-    {21843307, 1},
-    {25244515, 1},
+    {0, 0},
 };
 
 TEST(LaterState, NoAnswerFollowsItsMovedCardsLaterState) {

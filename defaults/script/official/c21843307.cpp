@@ -6,9 +6,14 @@ namespace c21843307 {
 
 constexpr Passcode id = 21843307;
 
+// The summoned monster is judged as it was summoned: one that has moved on since and bears another
+// Level or Type in its new place was still summoned so.
+static bool summoned_warrior(Card summoned, Player) {
+  return summoned.IsLevelBelow(4) && summoned.IsRace(RACE_WARRIOR);
+}
+
 static bool condition(const Call& call) {
-  Card tc = call.eg.GetFirst();
-  return call.ep == call.tp && tc.IsLevelBelow(4) && tc.IsRace(RACE_WARRIOR);
+  return call.ep == call.tp && step::CountKeptEventCards(call) > 0;
 }
 
 static bool can_copy(Player player, Card monster) {
@@ -51,7 +56,7 @@ static void initial_effect(Card c) {
                      .SetTarget(target)
                      .SetOperation(activate)
                      .Register();
-  step::KeepEventCardsFor(mimic, [](Card, Player) { return true; });
+  step::KeepEventCardsFor(mimic, summoned_warrior);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
