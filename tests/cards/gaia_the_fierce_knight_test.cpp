@@ -221,21 +221,26 @@ TEST(GaiaTheFierceKnight, TheLancerLeavesAMonsterThatLeftTheBattle) {
   EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
 }
 
-// Turned face-down and up while the trigger waits, the attacked monster is still in the battle and
-// is turned; banished and returned, it is a new card and keeps its position.
+// Turned face-down and up while the trigger waits, the attacked monster or the lancer is still in
+// the battle and the monster is turned; banished and returned, either is a new card: the monster
+// keeps its position, as it does when the lancer that came back attacks nothing.
 TEST(GaiaTheFierceKnight, TheLancerTurnsOnlyTheMonsterStillInTheBattle) {
   struct Case {
     WhileItWaits way;
+    bool lancer_moves;
     bool turned;
   };
-  for (const Case& c : {Case{kTurnedFaceDownAndUp, true}, Case{kBanishedAndReturned, false}}) {
-    SCOPED_TRACE(c.way.what);
+  for (const Case& c :
+       {Case{kTurnedFaceDownAndUp, false, true}, Case{kBanishedAndReturned, false, false},
+        Case{kTurnedFaceDownAndUp, true, true}, Case{kBanishedAndReturned, true, false}}) {
+    SCOPED_TRACE(testing::Message() << c.way.what << (c.lancer_moves ? " (the lancer)" : ""));
     Board board;
     Card lancer = board.Place(me, LOCATION_MZONE, kLancer);
     Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 3000, .defense = 3000});
-    Play play =
-        board.Attack(lancer, theirs).Trigger(lancer).Meanwhile([&] { c.way.befalls(theirs); });
-    (c.turned ? play : play.No()).Resolve();
+    Play play = board.Attack(lancer, theirs).Trigger(lancer).Meanwhile([&] {
+      c.way.befalls(c.lancer_moves ? lancer : theirs);
+    });
+    (c.turned || c.lancer_moves ? play : play.No()).Resolve();
     ASSERT_TRUE(theirs.IsLocation(LOCATION_MZONE));
     EXPECT_TRUE(theirs.IsPosition(c.turned ? POS_FACEUP_DEFENSE : POS_FACEUP_ATTACK));
   }

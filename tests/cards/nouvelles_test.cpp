@@ -1,5 +1,6 @@
 #include "board.h"
 #include "copied_activation.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -156,6 +157,46 @@ TEST(Nouvelles, TheLowCallerAnswersItsOwnTargeting) {
       .Meanwhile([&] { Duel::SendtoHand(leaving, REASON_EFFECT); })
       .Resolve();
   EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE));
+}
+
+// Chosen as the attack target it answers with the attacker in the pair; banished and returned by
+// the cost of an earlier link as it is attacked, it is a new card that no attack chose, though the
+// battle still names it, and it does not answer.
+TEST(Nouvelles, TheLowCallerAnswersAnAttackOnlyWhileItIsStillTheTarget) {
+  for (bool returned : {false, true}) {
+    SCOPED_TRACE(returned ? "banished and returned" : "attacked");
+    Board board({.turn_player = opponent});
+    Card caller = board.Place(me, LOCATION_MZONE, kCallsLow, {.summoned = SUMMON_TYPE_RITUAL});
+    Card called = board.Place(me, LOCATION_HAND, kCallsHigh);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    if (returned) {
+      Quick(attacker, LOCATION_MZONE, EVENT_BE_BATTLE_TARGET)
+          .SetCountLimit(1)
+          .SetCost([&](const Call& call) {
+            if (!call.IsProbe()) BanishAndReturn(caller);
+            return true;
+          })
+          .SetOperation({})
+          .Register();
+      board.Attack(attacker, caller)
+          .Respond(attacker)
+          .NeverOffering(caller)
+          .By(opponent)
+          .No()
+          .Resolve();
+      EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE) && attacker.IsLocation(LOCATION_MZONE));
+      EXPECT_TRUE(called.IsLocation(LOCATION_HAND));
+    } else {
+      board.Attack(attacker, caller)
+          .Respond(caller)
+          .Choose({caller, attacker})
+          .Choose({called})
+          .Decline(called)
+          .Resolve();
+      EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE) && attacker.IsLocation(LOCATION_GRAVE));
+      EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+    }
+  }
 }
 
 // The lure searches by showing itself and goes back to the Deck; on the field it Tributes an

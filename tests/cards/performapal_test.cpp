@@ -1114,22 +1114,26 @@ TEST(Performapal, TheReturnerNegatesOnlyWhileBothAreStillInTheBattle) {
   }
 }
 
-// The recorded attack target is destroyed while it is still in the battle: turned face-down and up
-// it still is; banished and returned, it is a new card, which stays.
-TEST(Performapal, TheReturnerDestroysTheAttackTargetOnlyWhileItIsInTheBattle) {
+// The recorded attack target is destroyed while both are still in the battle: turned face-down and
+// up either still is; banished and returned, it is a new card, the target that stays or the
+// returner that attacks nothing.
+TEST(Performapal, TheReturnerDestroysTheAttackTargetOnlyWhileBothAreInTheBattle) {
   struct Case {
     WhileItWaits way;
+    bool returner_moves;
     bool destroyed;
   };
-  for (const Case& c : {Case{kTurnedFaceDownAndUp, true}, Case{kBanishedAndReturned, false}}) {
-    SCOPED_TRACE(c.way.what);
+  for (const Case& c :
+       {Case{kTurnedFaceDownAndUp, false, true}, Case{kBanishedAndReturned, false, false},
+        Case{kTurnedFaceDownAndUp, true, true}, Case{kBanishedAndReturned, true, false}}) {
+    SCOPED_TRACE(testing::Message() << c.way.what << (c.returner_moves ? " (the returner)" : ""));
     Board board;
     Card returner = board.Place(me, LOCATION_MZONE, kReturner);
     board.Place(me, LOCATION_MZONE, kFamily);
     Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
     board.Attack(returner, theirs)
         .Trigger(returner)
-        .Meanwhile([&] { c.way.befalls(theirs); })
+        .Meanwhile([&] { c.way.befalls(c.returner_moves ? returner : theirs); })
         .Resolve();
     EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), c.destroyed);
   }

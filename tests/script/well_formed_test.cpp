@@ -3334,9 +3334,7 @@ struct ToMend {
   const char* what;
 };
 constexpr ToMend kLeftBattleFaultsToMend[] = {
-    {122520, "targets and destroys the attack target once it has itself left the battle"},
     {2405631, "banishes the monster it battles once it has itself left the battle"},
-    {2519690, "changes the position of the monster it attacks once it has itself left the battle"},
     {12235475, "gains its ATK as a new card once it has itself left the battle"},
     {13945283, "returns the attacker to the hand once it has itself left the battle"},
     {14306092, "its counters' ATK gain still holds for it as a new card that left the battle"},

@@ -46,18 +46,21 @@ static bool descon(const Call& call) {
 
 static bool destg(const Call& call) {
   Card target = Duel::GetAttackTarget();
-  // Only while it is still in the battle: one that has moved on since is another card, though the
-  // battle still names it.
+  // Only while both are still in the battle: either that has moved on since is another card, though
+  // the battle still names it.
   if (call.IsProbe()) {
-    return Duel::GetAttacker() == call.Handler() && target && target.IsRelateToBattle();
+    return Duel::GetAttacker() == call.Handler() && call.Handler().IsRelateToBattle() && target &&
+           target.IsRelateToBattle();
   }
   Duel::SetTargetCard(target);
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(target));
   return true;
 }
 
-static void desop(const Call&) {
+// This card that left the battle and came back is a new card that attacks nothing.
+static void desop(const Call& call) {
   Card target = Duel::GetFirstTarget();
+  if (!call.Handler().IsRelateToBattle()) return;
   if (target && target.IsRelateToBattle()) Duel::Destroy(target, REASON_EFFECT);
 }
 

@@ -11,18 +11,20 @@ constexpr Passcode kFetched = 49328340;
 
 static bool IsFetched(Card c) { return c.IsCode(kFetched); }
 
+// Both this card and the monster it attacks only while still in the battle: either back on the
+// field after it left is a new card outside it, though the battle still names it.
 static bool postg(const Call& call) {
   Card tc = Duel::GetAttackTarget();
   if (call.IsProbe()) {
-    return tc && tc.IsRelateToBattle() && tc.IsControler(call.Opponent()) &&
-           tc.IsCanChangePosition();
+    return call.Handler().IsRelateToBattle() && tc && tc.IsRelateToBattle() &&
+           tc.IsControler(call.Opponent()) && tc.IsCanChangePosition();
   }
   return step::Declare(call, CATEGORY_POSITION, TheCards(tc));
 }
 
-static void posop(const Call&) {
+static void posop(const Call& call) {
   Card tc = Duel::GetAttackTarget();
-  if (!tc || !tc.IsRelateToBattle()) return;
+  if (!call.Handler().IsRelateToBattle() || !tc || !tc.IsRelateToBattle()) return;
   step::ChangeBattlePosition(tc);
 }
 

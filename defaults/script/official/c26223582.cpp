@@ -49,6 +49,12 @@ static Pick pair_pick(const Call& call) {
 
 static bool spcon(const Call& call) { return call.eg.IsContains(call.Handler()); }
 
+// The attack target only while it is still in the battle: back on the field after it left, it is a
+// new card that no attack chose, though the battle still names it.
+static bool attacked_con(const Call& call) {
+  return spcon(call) && call.Handler().IsRelateToBattle();
+}
+
 static bool sptg(const Call& call) {
   if (call.IsProbe()) {
     Group pool = candidates(call);
@@ -90,7 +96,7 @@ static void initial_effect(Card c) {
                         .SetCondition(spcon)
                         .SetTarget(sptg)
                         .SetOperation(spop);
-  Effect battle = targeted.Clone().SetCode(EVENT_BE_BATTLE_TARGET);
+  Effect battle = targeted.Clone().SetCode(EVENT_BE_BATTLE_TARGET).SetCondition(attacked_con);
   targeted.Register();
   battle.Register();
 }
