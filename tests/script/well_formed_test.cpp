@@ -100,6 +100,7 @@ constexpr ReadsNow kActsOnItselfAsItIsNow[] = {
     {504700061,
      "the ATK gain is registered on the card at resolution with no face-up or relation "
      "test"},
+    {504700138, "registers on the card, with no re-check of the card, EFFECT_UPDATE_ATTACK"},
     {504700152,
      "the ATK loss is registered on the card at resolution with no face-up or relation "
      "test"},
@@ -3357,7 +3358,6 @@ constexpr ToMend kLeftBattleFaultsToMend[] = {
     {504700080, "its ATK gain still holds for it as a new card that left the battle"},
     {504700101, "targets the attacker and turns its ATK to 0 once it has itself left the battle"},
     {504700136, "weakens the monster that battled it once it has itself left the battle"},
-    {504700138, "gains its ATK as a new card once it has itself left the battle"},
     {504700174, "targets the attacker and turns its ATK to 0 once it has itself left the battle"},
 };
 
