@@ -658,6 +658,42 @@ TEST(Ignister, ContinuousLocksTheOpponentWhileAnIgnisterBattles) {
   }
 }
 
+// The battle still names an Ignister that has left it: destroyed in it, or banished and put back
+// before damage calculation, it no longer attacks, and the opponent may act again; one still in
+// the battle keeps the lock.
+TEST(Ignister, ContinuousLocksOnlyWhileTheIgnisterIsStillInTheBattle) {
+  struct Case {
+    const char* what;
+    int attack;
+    bool returned;
+    bool locked;
+  };
+  for (const Case& row : {Case{"wins", 5000, false, true},
+                          {"destroyed", 1000, false, false},
+                          {"banished and returned", 5000, true, false}}) {
+    SCOPED_TRACE(row.what);
+    Board board;
+    board.Place(me, LOCATION_SZONE, kContinuous, {.position = POS_FACEUP});
+    Card mine =
+        board.Place(me, LOCATION_MZONE,
+                    {.setcodes = {SET_IGNISTER}, .race = RACE_CYBERSE, .attack = row.attack});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    if (row.returned) BanishesAndReturnsBeforeDamageCalculation(mine, mine);
+    std::optional<bool> locked;
+    DuelWatcher(theirs, EVENT_DAMAGE_STEP_END)
+        .SetOperation([seen = &locked](const Call&) {
+          *seen =
+              static_cast<bool>(Duel::IsPlayerAffectedByEffect(opponent, EFFECT_CANNOT_ACTIVATE));
+        })
+        .RegisterFor(opponent);
+    Play attack = board.Attack(mine, theirs);
+    if (row.returned) (void)attack.Respond(mine);
+    attack.Resolve();
+    ASSERT_TRUE(locked.has_value());
+    EXPECT_EQ(*locked, row.locked);
+  }
+}
+
 // When an Ignister falls in battle it brings back another Cyberse with exactly 2300 ATK, never the
 // one that fell.
 TEST(Ignister, ContinuousRevivesA2300CyberseWhenAnIgnisterFallsInBattle) {

@@ -325,9 +325,11 @@ TEST(Shaddoll, TheLightFusionDestroysSpecialSummonedMonstersItBattles) {
 
 // While the destruction waits, the battle opponent is turned face-down and up again, or taken: it
 // is still in the battle and destroyed. Banished and returned, it is a new card outside the
-// battle; the Fusion monster banished and returned is a new card too, which battles nothing:
-// either way nothing is destroyed.
+// battle; the Fusion monster banished and returned, or sent to the Graveyard, is a new card too,
+// which battles nothing: either way nothing is destroyed.
 TEST(Shaddoll, TheLightFusionDestroysOnlyWhileBothAreStillInTheBattle) {
+  constexpr WhileItWaits kSentToTheGraveyard = {
+      "sent to the Graveyard", [](Card card) { Duel::SendtoGrave(card, REASON_EFFECT); }};
   struct Case {
     WhileItWaits meanwhile;
     bool to_the_fusion;
@@ -338,7 +340,8 @@ TEST(Shaddoll, TheLightFusionDestroysOnlyWhileBothAreStillInTheBattle) {
                    {kBanishedAndReturned, false, false},
                    {kTurnedFaceDownAndUp, true, true},
                    {kTaken, true, true},
-                   {kBanishedAndReturned, true, false}}) {
+                   {kBanishedAndReturned, true, false},
+                   {kSentToTheGraveyard, true, false}}) {
     SCOPED_TRACE(row.meanwhile.what);
     SCOPED_TRACE(row.to_the_fusion ? "the Fusion monster" : "its battle opponent");
     Board board;

@@ -12,10 +12,12 @@ static int atkval(Effect e) {
   return -100 * Duel::GetFieldGroupCount(e.GetHandlerPlayer(), LOCATION_ONFIELD);
 }
 
+// The battle's records still name a monster that has left it, which no longer attacks nor is
+// attacked.
 static bool lockcon(Effect e) {
   Player tp = e.GetHandlerPlayer();
   for (Card c : {Duel::GetAttacker(), Duel::GetAttackTarget()}) {
-    if (c && ignister::IsFaceupMonster(c) && c.IsControler(tp)) return true;
+    if (c && c.IsRelateToBattle() && ignister::IsFaceupMonster(c) && c.IsControler(tp)) return true;
   }
   return false;
 }
