@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -293,6 +294,33 @@ TEST(SacredBeast, TheMarkerServesTheNextBattleAfterOneThatEndedEarly) {
   board.Attack(second, other).Respond(marker).Choose({sent_second}).Resolve();
   EXPECT_TRUE(sent_second.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE));
+}
+
+// The battle still names a battler that an earlier link's cost moved on: sent to the Graveyard, or
+// banished and put back as a new card, it is no longer in the battle, and the ATK effect is no
+// longer offered for it.
+TEST(SacredBeast, TheMarkerAnswersOnlyABattlerStillInTheBattle) {
+  for (WhileItWaits moved :
+       {kBanishedAndReturned, WhileItWaits{"sent to the Graveyard", [](Card card) {
+                                             Duel::SendtoGrave(card, REASON_COST);
+                                           }}}) {
+    SCOPED_TRACE(moved.what);
+    Board board;
+    Card marker = board.Place(me, LOCATION_SZONE, kMarker, {.position = POS_FACEUP});
+    Card battler = board.Place(me, LOCATION_MZONE, kBattler);
+    Card sent = board.Place(me, LOCATION_DECK, kTrap);
+    Card other = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Quick(other, LOCATION_MZONE, EVENT_ATTACK_ANNOUNCE)
+        .SetCountLimit(1)
+        .SetCost([&](const Call& call) {
+          if (!call.IsProbe()) moved.befalls(battler);
+          return true;
+        })
+        .SetOperation({})
+        .Register();
+    board.Attack(battler, other).By(opponent).Respond(other).NoLongerOffering(marker).Resolve();
+    EXPECT_TRUE(sent.IsLocation(LOCATION_DECK));
+  }
 }
 
 // Once per turn it takes a trio monster from the Graveyard to the hand, or summons it.

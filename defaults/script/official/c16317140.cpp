@@ -10,9 +10,11 @@ namespace c16317140 {
 constexpr Passcode id = 16317140;
 constexpr Passcode kBattler = 6007213;
 
+// The battle's records still name a monster that an earlier link's cost moved on, which is no
+// longer in this battle.
 static bool atkcon(const Call& call) {
   Card mine = Duel::GetBattleMonster(call.tp);
-  if (!mine || !mine.IsFaceup() || !mine.IsCode(kBattler)) return false;
+  if (!mine || !mine.IsRelateToBattle() || !mine.IsFaceup() || !mine.IsCode(kBattler)) return false;
   call.e.SetLabelObject(mine);
   return true;
 }
