@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -168,6 +169,33 @@ TEST(MekkKnight, TheLinkGainsTheAttackOfASpecialSummonedFoe) {
   Card guard = normal.Place(me, LOCATION_MZONE, kLink, {.summoned = SUMMON_TYPE_LINK});
   Card plain = normal.Place(opponent, LOCATION_MZONE, {.attack = 500});
   normal.Attack(plain, guard).NeverOffering(guard).Resolve();
+}
+
+// The battle still names a foe that an earlier link's cost sent to the Graveyard, and the Link
+// banished and put back battles nothing: either way the ATK effect is no longer offered.
+TEST(MekkKnight, TheLinkGainsOnlyWhileBothAreStillInTheBattle) {
+  for (bool link_moved : {false, true}) {
+    SCOPED_TRACE(link_moved ? "the Link" : "its foe");
+    Board board({.turn_player = opponent});
+    Card link = board.Place(me, LOCATION_MZONE, kLink, {.summoned = SUMMON_TYPE_LINK});
+    Card foe =
+        board.Place(opponent, LOCATION_MZONE, {.attack = 3500}, {.summoned = SUMMON_TYPE_SPECIAL});
+    Quick(foe, LOCATION_MZONE, EVENT_PRE_DAMAGE_CALCULATE)
+        .SetCountLimit(1)
+        .SetCost([&](const Call& call) {
+          if (call.IsProbe()) return true;
+          if (link_moved) {
+            BanishAndReturn(link);
+          } else {
+            Duel::SendtoGrave(foe, REASON_COST);
+          }
+          return true;
+        })
+        .SetOperation({})
+        .Register();
+    board.Attack(foe, link).Respond(foe).NoLongerOffering(link).Resolve();
+    EXPECT_EQ(link.GetAttack(), link.GetBaseAttack());
+  }
 }
 
 TEST(MekkKnight, TheLinkShufflesACardAwayWhenTheOpponentSendsItToTheGraveyard) {

@@ -18,9 +18,13 @@ static bool linked(Effect e) { return e.GetHandler().IsLinkSummoned(); }
 
 static bool other_than_self(Effect e, Card c) { return c != e.GetHandler(); }
 
+// Asked at every chance, after links that may have moved either monster on: the battle's records
+// still name a monster that has left it, and this card, once it has left, battles nothing.
 static bool atkcon(const Call& call) {
-  Card bt = call.Handler().GetBattleTarget();
-  return bt && bt.IsSpecialSummoned() && bt.IsControler(call.Opponent());
+  Card c = call.Handler();
+  Card bt = c.GetBattleTarget();
+  return c.IsRelateToBattle() && bt && bt.IsRelateToBattle() && bt.IsSpecialSummoned() &&
+         bt.IsControler(call.Opponent());
 }
 
 static constexpr ResetFlags kUntilCalculated =
