@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -248,6 +249,36 @@ TEST(BoardDisruption, AnAttackerBattlesItsAllyUnlessItIsImmune) {
     EXPECT_EQ(ally.IsOnField(), immune);
     EXPECT_EQ(caster.IsOnField(), !immune);
     EXPECT_EQ(Duel::GetLP(immune ? me : opponent), 7500);
+  }
+}
+
+// The battle still names an attacker that an earlier link's cost moved on: sent to the Graveyard,
+// or banished and put back as a new card, it no longer attacks, and no redirect is offered for it.
+// The other two choices are closed here: the protection was used, and no zone is free to take a
+// monster in.
+TEST(BoardDisruption, NoRedirectIsOfferedForAnAttackerThatHasLeftTheBattle) {
+  for (WhileItWaits moved :
+       {kBanishedAndReturned, WhileItWaits{"sent to the Graveyard", [](Card card) {
+                                             Duel::SendtoGrave(card, REASON_COST);
+                                           }}}) {
+    SCOPED_TRACE(moved.what);
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(me, LOCATION_SZONE, kThreeTricks);
+    Card caster = board.Place(me, LOCATION_MZONE, kCaster);
+    board.Fill(me, LOCATION_MZONE, 4);
+    Duel::RegisterFlagEffect(me, kThreeTricks, RESET_PHASE | PHASE_END);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+    board.Place(opponent, LOCATION_MZONE);
+    Quick(attacker, LOCATION_MZONE, EVENT_ATTACK_ANNOUNCE)
+        .SetCountLimit(1)
+        .SetCost([&](const Call& call) {
+          if (!call.IsProbe()) moved.befalls(attacker);
+          return true;
+        })
+        .SetOperation({})
+        .Register();
+    board.Attack(attacker, caster).Respond(attacker).NoLongerOffering(spell).Resolve();
+    EXPECT_TRUE(spell.IsFacedown());
   }
 }
 

@@ -29,8 +29,11 @@ static bool target(const Call& call) {
   }
   bool can_protect = !Duel::HasFlagEffect(call.tp, id);
   bool can_take = Duel::IsTurnPlayer(call.Opponent()) && Duel::IsExistingTarget(takable);
+  // The battle's records still name an attacker that an earlier link's cost moved on, which no
+  // longer attacks.
   bool can_redirect = Duel::CheckEvent(EVENT_ATTACK_ANNOUNCE) && attacker &&
-                      attacker.IsControler(call.Opponent()) && Duel::IsExistingTarget(bystanders);
+                      attacker.IsRelateToBattle() && attacker.IsControler(call.Opponent()) &&
+                      Duel::IsExistingTarget(bystanders);
   if (call.IsProbe()) return can_protect || can_take || can_redirect;
   int option = Duel::SelectEffect(call.tp, {{can_protect, aux::Stringid(id, 1)},
                                             {can_take, aux::Stringid(id, 2)},
