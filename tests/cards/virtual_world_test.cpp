@@ -160,6 +160,22 @@ TEST(VirtualWorld, TheXyzDestroyedByAnAttackingOpponentSummonsInTheDamageStep) {
   EXPECT_FALSE(pair.IsExists([](Card c) { return !c.IsLocation(LOCATION_MZONE); }));
 }
 
+// Destroyed together with the attacker, the Xyz asks on which side the attacker fought, not whose
+// Graveyard it went to: one that the opponent controlled but I own still counts as theirs.
+TEST(VirtualWorld, TheXyzDestroyedWithItsAttackerAsksTheSideItFoughtOn) {
+  for (Player owner : {opponent, me}) {
+    SCOPED_TRACE(owner == me ? "owned by me" : "owned by the opponent");
+    Board board({.turn_player = opponent});
+    Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+    Group pair = board.Fill(me, LOCATION_DECK, 2, kWorld);
+    Card attacker =
+        board.Place(opponent, LOCATION_MZONE, {.attack = xyz.GetAttack()}, {.owner = owner});
+    board.Attack(attacker, xyz).By(me).Trigger(xyz).Choose(pair).Resolve();
+    EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE) && attacker.IsControler(owner));
+    EXPECT_FALSE(pair.IsExists([](Card c) { return !c.IsLocation(LOCATION_MZONE); }));
+  }
+}
+
 TEST(VirtualWorld, TheXyzNeedsAnXyzSummonAndTheOpponentsDoing) {
   struct Case {
     const char* what;

@@ -34,8 +34,8 @@ static bool rmtg(const Call& call) {
 static bool spcon(const Call& call) {
   Card c = call.Handler();
   Player opponent = call.Opponent();
-  Card attacker = Duel::GetAttacker();
-  bool by_battle = c.IsReason(REASON_BATTLE) && attacker && attacker.IsControler(opponent);
+  // An attacker destroyed in the same battle no longer tells by itself whose it was.
+  bool by_battle = c.IsReason(REASON_BATTLE) && step::BattleSideOf(Duel::GetAttacker()) == opponent;
   return c.IsPreviousControler(call.tp) && c.IsPreviousLocation(LOCATION_MZONE) &&
          (c.IsReason(REASON_EFFECT) || by_battle) && c.IsXyzSummoned() && call.rp == opponent;
 }
