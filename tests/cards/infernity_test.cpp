@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -286,6 +287,28 @@ TEST(Infernity, AmbushDestroysTheAttackerAndRevives) {
     EXPECT_EQ(attacker.IsLocation(LOCATION_GRAVE), !defense);
     EXPECT_EQ(grave.IsLocation(LOCATION_MZONE), !defense);
   }
+}
+
+// The battle still names an attacker that an earlier link's cost banished and put back as a new
+// card, which no longer attacks: the ambush is no longer offered against it.
+TEST(Infernity, AmbushTargetsNoAttackerThatHasLeftTheBattle) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kAmbush);
+  board.Place(me, LOCATION_GRAVE, kInfernity);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Quick(attacker, LOCATION_MZONE, EVENT_ATTACK_ANNOUNCE)
+      .SetCountLimit(1)
+      .SetCost([attacker](const Call& call) {
+        if (!call.IsProbe()) BanishAndReturn(attacker);
+        return true;
+      })
+      .SetOperation({})
+      .Register();
+  board.Attack(attacker, board.Place(me, LOCATION_MZONE, kInfernity))
+      .Respond(attacker)
+      .NoLongerOffering(trap)
+      .Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_MZONE));
 }
 
 TEST(Infernity, AmbushNeedsAnEmptyHandAndAFaceUpInfernityAttacked) {

@@ -18,9 +18,11 @@ static Query revived(const Call& call) {
 
 static bool target(const Call& call) {
   if (call.chkc) return false;
+  // The battle's records still name an attacker that an earlier link's cost moved on, which no
+  // longer attacks.
   Card attacker = Duel::GetAttacker();
   if (call.IsProbe()) {
-    return attacker.IsOnField() && attacker.IsDestructable() &&
+    return attacker && attacker.IsRelateToBattle() && attacker.IsDestructable() &&
            attacker.IsCanBeEffectTarget(call.e) && step::HasRoom(call.tp) &&
            Duel::IsExistingTarget(revived(call));
   }
