@@ -195,6 +195,31 @@ TEST(QuickMonsters, OnlyAPsychicsBattleWithAMonsterCanBePaidFor) {
   board.Attack(psychic).NeverOffering(psychic).Resolve();
 }
 
+// Its controller's Psychic is the one it controls as it is offered: once it takes the attacker too,
+// it controls no monster that battles an opponent's, and pays nothing.
+TEST(QuickMonsters, APaymentIsNotOfferedOnceItControlsBothSidesOfTheBattle) {
+  Board board({.turn_player = opponent});
+  Card psychic = board.Place(me, LOCATION_MZONE, 21454943);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = psychic.GetAttack()});
+  Card taker = board.Place(me, LOCATION_MZONE);
+  Quick(taker, LOCATION_MZONE)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetCountLimit(1)
+      .SetCost([attacker](const Call& call) {
+        if (!call.IsProbe()) Duel::GetControl(attacker, me);
+        return true;
+      })
+      .SetOperation({})
+      .Register();
+  board.Attack(attacker, psychic)
+      .By(me)
+      .RespondWhen([] { return Duel::IsDamageStep(); }, taker)
+      .NoLongerOffering(psychic)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_TRUE(attacker.IsControler(me));
+}
+
 TEST(QuickMonsters, NeitherSideOfItsBattleIsDestroyed) {
   for (int attack : {100, 3000}) {
     Board board;

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -62,6 +63,19 @@ TEST(Watt, TheCallerTurnsADirectHitIntoAWattSynchro) {
       .Decline(left)  // its summon from the hand, at the end of the Damage Step
       .Resolve();
   EXPECT_TRUE(left.IsLocation(LOCATION_HAND) && kept.IsLocation(LOCATION_HAND));
+
+  Board taken;  // taken while its link waits, it is still related and still among the Tributes
+  Card held = taken.Place(me, LOCATION_MZONE, kCaller);
+  Card summoned = taken.Place(me, LOCATION_EXTRA, kHandSynchro);
+  Card own = taken.Place(me, LOCATION_HAND, kThunder);
+  taken.Attack(held)
+      .Trigger(held, 1)
+      .Meanwhile([&] { TakeIt(held); })
+      .Choose({held, own})
+      .Choose({summoned})
+      .Resolve();
+  EXPECT_TRUE(held.IsLocation(LOCATION_GRAVE) && own.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_MZONE) && summoned.IsControler(me));
 }
 
 TEST(Watt, TheCallerNeedsASynchroOfTheExactLevel) {
