@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -312,6 +313,44 @@ TEST(BattleEndings, WaterBesideItNegatesAnOpponentThatLeftButNotOneThatCameBack)
         .Resolve();
     ASSERT_EQ(foe.IsOnField(), back);
     EXPECT_EQ(Negated(foe), !back);
+  }
+}
+
+// Once the card itself has left its battle, a new card or gone, it battled nothing: the monster
+// that the battle's records still name is left alone.
+TEST(BattleEndings, NothingBefallsTheAttackerOnceTheCardLeftItsBattle) {
+  struct Case {
+    Passcode code;
+    Location foe_ends;
+  };
+  const Case cases[] = {
+      {kNegateWithWater, LOCATION_MZONE}, {kTwiceNegating, LOCATION_MZONE},
+      {kBackToHand, LOCATION_HAND},       {kBackToDeck, LOCATION_DECK},
+      {kBouncer, LOCATION_HAND},          {kFiendSlayer, LOCATION_GRAVE},
+  };
+  const WhileItWaits befalls[] = {
+      kBanishedAndReturned,
+      {"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }},
+  };
+  for (const Case& row : cases) {
+    for (const WhileItWaits* way :
+         {static_cast<const WhileItWaits*>(nullptr), &befalls[0], &befalls[1]}) {
+      SCOPED_TRACE(testing::Message() << row.code << " " << (way ? way->what : "stays"));
+      Board board({.turn_player = opponent});
+      Card card = board.Place(me, LOCATION_MZONE, row.code, kDefending);
+      board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+      Card foe = board.Place(opponent, LOCATION_MZONE,
+                             {.type = TYPE_EFFECT, .race = RACE_FIEND, .attack = 0});
+      board.Affect(foe, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+      board.Affect(card, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+      board.Attack(foe, card)
+          .Meanwhile([&] {
+            if (way) way->befalls(card);
+          })
+          .Resolve();
+      EXPECT_TRUE(foe.IsLocation(way ? LOCATION_MZONE : row.foe_ends));
+      EXPECT_EQ(Negated(foe), !way && row.foe_ends == LOCATION_MZONE);
+    }
   }
 }
 

@@ -3337,7 +3337,6 @@ struct ToMend {
 constexpr ToMend kLeftBattleFaultsToMend[] = {
     {2405631, "banishes the monster it battles once it has itself left the battle"},
     {12235475, "gains its ATK as a new card once it has itself left the battle"},
-    {13945283, "returns the attacker to the hand once it has itself left the battle"},
     {14306092, "its counters' ATK gain still holds for it as a new card that left the battle"},
     {15028680, "banishes the monster it battled once it has itself left the battle"},
     {15844566, "doubles its ATK as a new card once it has itself left the battle"},
@@ -3351,7 +3350,6 @@ constexpr ToMend kLeftBattleFaultsToMend[] = {
     {21225115,
      "switches the ATK and DEF of the monster it battles once it has itself left the battle"},
     {22371016, "banishes the monster it battled once it has itself left the battle"},
-    {23274061, "negates the monster it battled once it has itself left the battle"},
     {23998625, "targets the attacker once it has itself left the battle"},
     {26223582, "Tributes itself as a new card once it has left the battle"},
     {504700079, "banishes the monster it destroyed once it has itself left the battle"},

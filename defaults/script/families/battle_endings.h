@@ -19,6 +19,18 @@ inline bool Keep(const Call& call, Card monster) {
   return true;
 }
 
+// A condition's step for a trigger at the end of the Damage Step: this card as the battle left it,
+// known again by its field id. Once it has left that place since (banished and returned, or sent
+// on), it battled nothing, whatever the battle's records still name.
+inline bool KeepSelf(const Call& call) {
+  call.e.SetLabel(call.Handler().GetRealFieldID());
+  return true;
+}
+
+inline bool StillSelf(const Call& call) {
+  return call.Handler().GetRealFieldID() == call.e.GetLabel();
+}
+
 // The monster that the condition kept, while it is still in the battle. Otherwise empty.
 inline Card KeptInBattle(const Call& call) {
   Card monster = call.e.GetLabelObject<Card>();

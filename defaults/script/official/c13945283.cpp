@@ -18,7 +18,9 @@ static bool target(const Call& call) {
   return true;
 }
 
-static void operation(const Call&) {
+static void operation(const Call& call) {
+  // Once this card has left its battle, it was attacked by nothing, whatever the records name.
+  if (!call.Handler().IsRelateToBattle()) return;
   Card attacker = Duel::GetAttacker();
   if (attacker && attacker.IsRelateToBattle()) Duel::SendtoHand(attacker, REASON_EFFECT);
 }

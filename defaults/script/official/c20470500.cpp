@@ -19,6 +19,8 @@ static bool condition(const Call& call) {
 
 static void operation(const Call& call) {
   Card c = call.Handler();
+  // Once this card has left its battle, it battled nothing, whatever the records still name.
+  if (!c.IsRelateToBattle()) return;
   Card opponent = c.GetBattleTarget();
   if (!opponent || !opponent.IsFaceup()) return;
   // It is negated wherever it went, but one that came back to the field is another monster.

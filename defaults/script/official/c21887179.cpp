@@ -10,7 +10,7 @@ constexpr Passcode id = 21887179;
 static bool condition(const Call& call) {
   Card opponent = call.Handler().GetBattleTarget();
   return opponent && opponent.IsRace(RACE_FIEND | RACE_ZOMBIE) && opponent.IsRelateToBattle() &&
-         battle_endings::Keep(call, opponent);
+         battle_endings::KeepSelf(call) && battle_endings::Keep(call, opponent);
 }
 
 static bool target(const Call& call) {
@@ -18,6 +18,7 @@ static bool target(const Call& call) {
 }
 
 static void operation(const Call& call) {
+  if (!battle_endings::StillSelf(call)) return;
   Card opponent = battle_endings::KeptInBattle(call);
   if (opponent) Duel::Destroy(opponent, REASON_EFFECT);
 }

@@ -15,6 +15,8 @@ static bool condition(const Call& call) {
 }
 
 static void operation(const Call& call) {
+  // Once this card has left its battle, it battled nothing, whatever the records still name.
+  if (!call.Handler().IsRelateToBattle()) return;
   Card other = battle_endings::KeptInBattle(call);
   if (!other || other.IsFacedown()) return;
   step::NegateMonster(call.Handler(), other, battle_endings::kNegatedUntilMoved);

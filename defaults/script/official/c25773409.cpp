@@ -1,6 +1,7 @@
 // At the end of the Damage Step, if this card was attacked while in Defense Position: put the
 // attacker on top of the Deck.
 #include "card_script.h"
+#include "families/battle_endings.h"
 
 namespace c25773409 {
 
@@ -9,7 +10,7 @@ constexpr Passcode id = 25773409;
 static bool condition(const Call& call) {
   Card c = call.Handler();
   return Duel::GetAttackTarget() == c && Duel::GetAttacker() &&
-         (c.GetBattlePosition() & POS_DEFENSE) != 0;
+         (c.GetBattlePosition() & POS_DEFENSE) != 0 && battle_endings::KeepSelf(call);
 }
 
 static bool target(const Call& call) {
@@ -18,7 +19,8 @@ static bool target(const Call& call) {
   return true;
 }
 
-static void operation(const Call&) {
+static void operation(const Call& call) {
+  if (!battle_endings::StillSelf(call)) return;
   Card attacker = Duel::GetAttacker();
   if (attacker && attacker.IsRelateToBattle()) {
     Duel::SendtoDeck(attacker, SEQ_DECKTOP, REASON_EFFECT);

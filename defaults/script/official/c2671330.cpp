@@ -8,7 +8,8 @@ constexpr Passcode id = 2671330;
 
 static bool condition(const Call& call) {
   Card opponent = call.Handler().GetBattleTarget();
-  return opponent && opponent.IsRelateToBattle() && battle_endings::Keep(call, opponent);
+  return opponent && opponent.IsRelateToBattle() && battle_endings::KeepSelf(call) &&
+         battle_endings::Keep(call, opponent);
 }
 
 static bool target(const Call& call) {
@@ -16,6 +17,7 @@ static bool target(const Call& call) {
 }
 
 static void operation(const Call& call) {
+  if (!battle_endings::StillSelf(call)) return;
   Card opponent = battle_endings::KeptInBattle(call);
   if (opponent) Duel::SendtoHand(opponent, REASON_EFFECT);
 }
