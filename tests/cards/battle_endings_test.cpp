@@ -350,6 +350,16 @@ TEST(BattleEndings, NothingBefallsTheAttackerOnceTheCardLeftItsBattle) {
           .Resolve();
       EXPECT_TRUE(foe.IsLocation(way ? LOCATION_MZONE : row.foe_ends));
       EXPECT_EQ(Negated(foe), !way && row.foe_ends == LOCATION_MZONE);
+      if (row.code != kNegateWithWater) continue;
+      Card countdown = board.Place(me, LOCATION_MZONE, kCountdown, kDefending);
+      board.Affect(countdown, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+      Card marked = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+      board.Attack(marked, countdown)
+          .Meanwhile([&] {
+            if (way) way->befalls(countdown);
+          })
+          .Resolve();
+      EXPECT_EQ(static_cast<bool>(marked.IsHasEffect(kCountdown)), !way);
     }
   }
 }

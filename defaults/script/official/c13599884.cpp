@@ -15,6 +15,8 @@ static bool condition(const Call& call) {
 }
 
 static void operation(const Call& call) {
+  // Once this card has left its battle, it was attacked by nothing, whatever the records name.
+  if (!call.Handler().IsRelateToBattle()) return;
   Card attacker = Duel::GetAttacker();
   if (!attacker || !attacker.IsRelateToBattle() || !attacker.IsFaceup()) return;
   SingleEffect(call.Handler(), id)
