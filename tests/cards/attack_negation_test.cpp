@@ -83,6 +83,20 @@ TEST(AttackNegation, TheTieToAnAttackerGoneBeforehandHoldsNothing) {
   }
 }
 
+// The attacker's own trigger banishes it and puts it back as its cost before the Trap is
+// activated: a new card, it is no attacker, and the Trap that asks only for a card on the field
+// ties, destroys and burns nothing, and leaves the Battle Phase alone.
+TEST(AttackNegation, AnAttackerThatCameBackBeforehandIsNoAttackerToTie) {
+  for (Passcode code : {212652, 22047978}) {
+    Ambush a(code);
+    a.board.MovesItselfOn(a.attacker, EVENT_ATTACK_ANNOUNCE, BanishAndReturnItself, true);
+    a.board.Attack(a.attacker).Respond(a.trap).Resolve();
+    EXPECT_TRUE(a.attacker.IsLocation(LOCATION_MZONE)) << code;
+    EXPECT_EQ(Duel::GetLP(opponent), 8000) << code;
+    EXPECT_TRUE(Duel::IsBattlePhase()) << code;
+  }
+}
+
 // While its link waits, the attacker is turned face-down and back, or taken by me: still tied to
 // the link, it is destroyed and the opponent takes 300. Banished and put back, a new card, it
 // stays and nothing follows.

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -310,6 +311,28 @@ TEST(OddEyes, TheReturnerWeakensWhatItAttacksByTheFaceupPendulums) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - (2500 - 1000));
   board.Attack(returner, next).NeverOffering(returner).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1500 - 500);
+}
+
+// Banished and returned while its link waits, it has left its battle: it attacks nothing, and the
+// monster that the battle's records still name keeps its ATK.
+TEST(OddEyes, TheReturnerWeakensNothingOnceItHasLeftItsBattle) {
+  for (bool leaves : {false, true}) {
+    Board board;
+    Card returner = board.Place(me, LOCATION_MZONE, kReturner);
+    board.Place(me, LOCATION_EXTRA, kPendulum, kFaceup);
+    Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 4000});
+    auto seen = std::make_shared<int>(0);
+    DuelWatcher(defender, EVENT_CHAIN_END)
+        .SetOperation([defender, seen](const Call&) { *seen = defender.GetAttack(); })
+        .RegisterFor(me);
+    board.Attack(returner, defender)
+        .Trigger(returner)
+        .Meanwhile([&] {
+          if (leaves) BanishAndReturn(returner);
+        })
+        .Resolve();
+    EXPECT_EQ(*seen, leaves ? 4000 : 3000) << leaves;
+  }
 }
 
 // ---- The supreme dragon

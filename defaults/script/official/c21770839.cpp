@@ -59,6 +59,8 @@ static bool atkcon(const Call& call) {
 }
 
 static void atkop(const Call& call) {
+  // Once this card has left its battle, it attacks nothing, whatever the records still name.
+  if (!call.Handler().IsRelateToBattle()) return;
   int count = odd_eyes::CountFaceupPendulums(call.tp);
   Card target = call.Handler().GetBattleTarget();
   if (target && target.IsRelateToBattle() && target.IsFaceup()) {
