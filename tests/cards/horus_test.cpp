@@ -269,6 +269,31 @@ TEST(Horus, TheSarcophagusSendsTheOpposingBattlerToTheGraveyard) {
   EXPECT_TRUE(horus.IsLocation(LOCATION_GRAVE));
 }
 
+// While its link waits, the opposing battler is turned face-down and back (still in the battle, it
+// goes), banished and returned (a new card, it stays) or taken (no longer the opponent's, it
+// stays).
+TEST(Horus, TheSarcophagusSendsOnlyAnOpposingBattlerStillInTheBattle) {
+  struct Case {
+    Disturbance way;
+    Location ends;
+  };
+  for (auto [way, ends] : {Case{Disturbance::kTurnedAndBack, LOCATION_GRAVE},
+                           {Disturbance::kPutBack, LOCATION_MZONE},
+                           {Disturbance::kTaken, LOCATION_MZONE}}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Board board;
+    Card sarcophagus = board.Place(me, LOCATION_SZONE, kSarcophagus, {.position = POS_FACEUP});
+    Card horus = board.Place(me, LOCATION_MZONE, kHorus);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+    board.Affect(theirs, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+    board.Attack(horus, theirs)
+        .Trigger(sarcophagus)
+        .Meanwhile([&] { Undergo(theirs, way); })
+        .Resolve();
+    EXPECT_TRUE(theirs.IsLocation(ends));
+  }
+}
+
 // The search always sends a card of the hand to the bottom of the Deck, the one just added if the
 // player likes; the draw answers each activation of the listed card by its player.
 TEST(Horus, TheFieldSpellSearchesAndDraws) {
