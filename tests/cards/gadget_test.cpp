@@ -182,6 +182,23 @@ TEST(Gadget, ADeclaredMonsterLocksEveryMonsterEffectButNotMyOwn) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 500);
 }
 
+// Destroyed by the battle and gone to my Graveyard, my monster is attacking no more, though the
+// battle's records still name it for the rest of the Damage Step: the lock no longer bites.
+TEST(Gadget, TheLockEndsWithAnAttackerThatTheBattleSentToTheGraveyard) {
+  Board board;
+  Card declarer = board.Place(me, LOCATION_HAND, kDeclarer);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100), EFFECT_FLAG_DAMAGE_STEP);
+  board.Summon(declarer).Trigger(declarer).Option(2).Resolve();
+  board.ToBattlePhase().Resolve();
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, wall)
+      .NotYet(trap)
+      .RespondWhen([attacker] { return attacker.IsLocation(LOCATION_GRAVE); }, trap)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
 TEST(Gadget, TheLockStaysAfterTheDeclarerLeaves) {
   Board board;
   Card declarer = board.Place(me, LOCATION_HAND, kDeclarer);

@@ -15,9 +15,10 @@ static bool locktg(const Call& call) {
   return true;
 }
 
+// The battle's records still name an attacker that has left the field: it attacks no more.
 static bool lockcon(Effect e) {
   Card attacker = Duel::GetAttacker();
-  return attacker && attacker.IsControler(e.GetHandlerPlayer());
+  return attacker && attacker.IsRelateToBattle() && attacker.IsControler(e.GetHandlerPlayer());
 }
 
 static bool lockval(Effect e, Effect re) {
