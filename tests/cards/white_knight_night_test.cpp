@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -143,6 +144,23 @@ TEST(WhiteKnightNight, TheZeroingSparesAnAttackerThatLeftBeforeItsLink) {
   board.Attack(attacker, knight).Forced(attacker).Resolve();
   ASSERT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(attacker.GetAttack(), 3000);
+}
+
+// Banished and returned, or sent to the hand, while its link waits, the Knight has left its
+// battle: it battles nothing, and the monster that the battle's records still name keeps its ATK.
+TEST(WhiteKnightNight, TheZeroingSparesTheMonsterOnceTheKnightHasLeftItsBattle) {
+  const WhileItWaits befalls[] = {
+      kBanishedAndReturned,
+      {"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }},
+  };
+  for (const WhileItWaits& way : befalls) {
+    SCOPED_TRACE(way.what);
+    Board board;
+    Card knight = board.Place(me, LOCATION_MZONE, kKnight);
+    Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 3000, .defense = 3000});
+    board.Attack(knight, target).Meanwhile([&] { way.befalls(knight); }).Resolve();
+    EXPECT_EQ(target.GetAttack(), 3000);
+  }
 }
 
 TEST(WhiteKnightNight, DestroyedByTheOpponentItBurnsThem) {

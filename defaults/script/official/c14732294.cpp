@@ -86,6 +86,8 @@ static bool atktg(const Call& call) {
 }
 
 static void atkop(const Call& call) {
+  // Once this card has left its battle, it battles nothing, whatever the records still name.
+  if (!call.Handler().IsRelateToBattle()) return;
   Card bt = call.e.GetLabelObject<Card>();
   if (!bt || !bt.IsRelateToEffect(call.e) || !bt.IsFaceup() || !bt.IsControler(call.Opponent())) {
     return;
