@@ -649,6 +649,28 @@ TEST(Branded, TheTripleFusionBurnsByThePrintedHigherOfAttackAndDefense) {
   }
 }
 
+// Banished and returned, or sent to the Extra Deck, while its link waits, it has left its battle:
+// it destroyed nothing, and burns nothing by the monster that the battle's records still name.
+TEST(Branded, TheTripleFusionBurnsNothingOnceItHasLeftItsBattle) {
+  for (bool returned : {true, false}) {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kDespiaTriple);
+    Card victim = board.Place(opponent, LOCATION_MZONE, {.attack = 1000, .defense = 1900});
+    board.Attack(fusion, victim)
+        .Trigger(fusion)
+        .Meanwhile([&] {
+          if (returned) {
+            Duel::Remove(fusion, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+            Duel::ReturnToField(fusion);
+          } else {
+            Duel::SendtoDeck(fusion, SEQ_DECKSHUFFLE, REASON_EFFECT);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - (2500 - 1000)) << returned;
+  }
+}
+
 // ---- The Spells and Traps around the Fusion Monsters made with CARD_ALBAZ
 
 // A Fusion Monster whose materials name CARD_ALBAZ.

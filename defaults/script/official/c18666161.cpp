@@ -54,6 +54,8 @@ static bool damtg(const Call& call) {
 }
 
 static void damop(const Call& call) {
+  // Once this card has left its battle, it destroyed nothing, whatever the records still name.
+  if (!call.Handler().IsRelateToBattle()) return;
   Card battled = call.Handler().GetBattleTarget();
   if (!battled) return;
   Duel::Damage(Duel::GetChainInfo().target_player, std::max(printedhigher(battled), 0),
