@@ -273,6 +273,43 @@ TEST(MovesAndPositions, TheSearchPunisherDealsNoDamageWhenNothingReachesTheGrave
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }
 
+// The searched cards are the event's only while they stay in the hand: one discarded by the cost of
+// its own trigger before the answer, or banished and returned to the hand while the link waits, is
+// a new card, neither sent nor reckoned for the damage; its fellow of the same search still is.
+TEST(MovesAndPositions, TheSearchPunisherSendsOnlySearchedCardsThatStayed) {
+  enum Way { kMovedFirst, kReturnedWhileItWaits };
+  for (Way way : {kMovedFirst, kReturnedWhileItWaits}) {
+    SCOPED_TRACE(way == kMovedFirst ? "discarded before the answer" : "returned while it waits");
+    for (bool fellow_too : {false, true}) {
+      Board board({.turn_player = opponent});
+      Card card = board.Place(me, LOCATION_MZONE, kSearchPunisher);
+      Card moved = board.Place(opponent, LOCATION_DECK, {.type = TYPE_EFFECT});
+      Group searched(moved);
+      Card fellow;
+      if (fellow_too) searched.AddCard(fellow = board.Place(opponent, LOCATION_DECK));
+      if (way == kMovedFirst) board.MovesItselfOn(moved, EVENT_TO_HAND, Cost::SelfDiscard);
+      Play play = board.SendToHand(opponent, searched);
+      if (way == kMovedFirst) {
+        play.Trigger(moved).By(me).Trigger(card).Resolve();
+        EXPECT_TRUE(moved.IsLocation(LOCATION_GRAVE) && moved.IsReason(REASON_COST));
+      } else {
+        play.By(me)
+            .Trigger(card)
+            .Meanwhile([&] {
+              Duel::Remove(moved, POS_FACEUP, REASON_EFFECT);
+              Duel::SendtoHand(moved, REASON_EFFECT);
+            })
+            .Resolve();
+        EXPECT_TRUE(moved.IsLocation(LOCATION_HAND));
+      }
+      EXPECT_EQ(Duel::GetLP(opponent), fellow_too ? 7200 : 8000);
+      if (fellow_too) {
+        EXPECT_TRUE(fellow.IsLocation(LOCATION_GRAVE));
+      }
+    }
+  }
+}
+
 TEST(MovesAndPositions, TheBouncerGoesBackToTheHandWhenAnyCardIsDestroyed) {
   Board board;
   Card bouncer = board.Place(me, LOCATION_MZONE, kBouncer);
