@@ -168,4 +168,23 @@ TEST(Traptrix, TheXyzDoesNotTakeAMonsterBanishedAsACostSinceItsEvent) {
   EXPECT_EQ(xyz.GetOverlayCount(), 0);
 }
 
+// Of the opponent's monsters that my effect destroyed, one banishes itself by the cost of its own
+// trigger before the Xyz's link is made: only the one still in the Graveyard is the link's target,
+// and it is the one attached.
+TEST(Traptrix, TheXyzTargetsOnlyTheMonstersThatStayedWhereTheEffectSentThem) {
+  Board board({.turn_player = opponent});
+  Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+  Card moved = board.Place(opponent, LOCATION_MZONE, Plain{.type = TYPE_EFFECT});
+  Card stayed = board.Place(opponent, LOCATION_MZONE, Plain{});
+  board.BanishesItselfOn(moved, EVENT_TO_GRAVE);
+  board.Destroy(me, Group::FromCards({moved, stayed}))
+      .Trigger(moved)
+      .By(me)
+      .Trigger(xyz)
+      .Inspect([&] { EXPECT_TRUE(Duel::GetChainInfo(0).target_cards.Equal(Group(stayed))); })
+      .Resolve();
+  EXPECT_TRUE(moved.IsLocation(LOCATION_REMOVED));
+  EXPECT_EQ(stayed.GetOverlayTarget(), xyz);
+}
+
 }  // namespace

@@ -18,16 +18,20 @@ static bool immune(Effect e, Effect te) {
   return c.GetOverlayGroup().IsExists([race](Card m) { return m.IsRace(race); });
 }
 
-// The opponent's monsters moved by an effect are kept as they move: one that has moved on since is
-// not asked again why it moved.
+static bool moved_by_effect(Card card, Player opponent) {
+  return card.IsReason(REASON_EFFECT) && card.IsOwner(opponent);
+}
+
+// The event's cards are kept as they move, when one of the opponent's moved by an effect: one that
+// has moved on since is no longer the event's, neither a target nor asked again why it moved.
 static bool attcon(const Call& call) {
-  return step::KeepEventCards(call, [opponent = call.Opponent()](Card card) {
-    return card.IsReason(REASON_EFFECT) && card.IsOwner(opponent);
-  });
+  const Player opponent = call.Opponent();
+  return call.eg.IsExists([opponent](Card card) { return moved_by_effect(card, opponent); }) &&
+         step::KeepEventCards(call, [](Card) { return true; });
 }
 
 static bool attachable(const Call& call, Card card) {
-  return card.IsMonsterCard() && card.IsFaceup() &&
+  return card.IsMonsterCard() && card.IsFaceup() && moved_by_effect(card, call.Opponent()) &&
          card.IsLocation(LOCATION_GRAVE | LOCATION_REMOVED) && !card.IsImmuneToEffect(call.e) &&
          card.IsCanBeXyzMaterial(call.Handler(), call.tp, REASON_EFFECT);
 }
@@ -39,7 +43,7 @@ static bool mattg(const Call& call) {
              return attachable(call, card);
            });
   }
-  Duel::SetTargetCard(call.eg);
+  Duel::SetTargetCard(step::KeptEventCards(call, call.eg));
   if (call.e.GetCode() == EVENT_TO_GRAVE) {
     Duel::SetOperationInfo(CATEGORY_LEAVE_GRAVE, CardsFrom(1, call.Opponent(), LOCATION_GRAVE));
   }
