@@ -252,6 +252,20 @@ TEST(AttackAnswers, GraveyardMaterialsWhoseLevelsAddUpMakeTheSynchro) {
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
+// The materials must leave their player a zone for the Synchro monster: the opponent's full field
+// does not stand in the way.
+TEST(AttackAnswers, TheGraveyardSynchroAsksOnlyItsPlayersZones) {
+  Ambush a(kGraveSynchro);
+  a.board.Fill(opponent, LOCATION_MZONE, 4);
+  a.board.Place(opponent, LOCATION_EMZONE);
+  Card synchro =
+      a.board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = 6});
+  a.board.Place(me, LOCATION_GRAVE, kTuner);
+  Card other = a.board.Place(me, LOCATION_GRAVE, {.level = 4});
+  a.board.Attack(a.attacker).Respond(a.trap).Yes().Choose({other}).Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE) && synchro.IsSummonType(SUMMON_TYPE_SYNCHRO));
+}
+
 // A Graveyard of 40 Tuners and non-Tuners: with Level 1 Tuners and non-Tuners of even Levels no
 // total makes a Synchro monster of an even Level, and nothing is asked; with seven Level 1
 // non-Tuners among them, they and a Tuner make the Level 8 one.
