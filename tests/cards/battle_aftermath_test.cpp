@@ -7,7 +7,7 @@ constexpr Passcode kPlantPayback = 13438207, kPsychicDamage = 16678947, kPsychic
                    kFacedownReplacement = 19590644, kFeedTheXyz = 19272658,
                    kBanishAllMonsters = 14391920, kExcavation = 15381252, kDirectGain = 22537443,
                    kBattleRecruit = 28378427, kSpellcasterRecruit = 16964437,
-                   kGrowingGain = 2130625;
+                   kGrowingGain = 2130625, kDamageShield = 16617334;
 
 constexpr Lying kDefending = {.position = POS_FACEUP_DEFENSE};
 
@@ -56,6 +56,19 @@ TEST(BattleAftermath, APsychicDestroyedByTheAttackerStrikesBack) {
     EXPECT_EQ(Duel::GetLP(opponent), code == kPsychicDamage ? 8000 - 900 : 8000);
     EXPECT_EQ(Duel::GetLP(me), code == kPsychicGain ? 7000 + 2000 : 7000);
   }
+}
+
+// Its gain is declared for its own player: under a rule that turns my gains into damage, it is an
+// effect that would inflict damage to me, which my hand's shield answers, and I lose nothing.
+TEST(BattleAftermath, ThePsychicGainIsDeclaredForItsPlayer) {
+  Ambush a(kPsychicGain);
+  Card psychic = a.board.Place(me, LOCATION_MZONE, {.race = RACE_PSYCHIC, .level = 3}, kDefending);
+  Card shield = a.board.Place(me, LOCATION_HAND, kDamageShield);
+  a.board.Affect(me, EFFECT_REVERSE_RECOVER, 1);
+  a.board.Attack(a.attacker, psychic).Respond(a.trap).Respond(shield).Resolve();
+  EXPECT_TRUE(shield.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(a.attacker.IsReason(REASON_DESTROY) && a.attacker.IsReason(REASON_EFFECT));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
 // The Psychic I controlled and the opponent owns falls into their Graveyard and is banished from
