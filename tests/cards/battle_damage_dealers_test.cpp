@@ -277,6 +277,22 @@ TEST(BattleDamageDealers, AnAttackerEndsTheBattlePhaseLockedInDefense) {
   EXPECT_TRUE(board.CanReposition(warrior));
 }
 
+// Once per turn: after a second Battle Phase in which it attacked again, turned back to Attack
+// Position by an effect, it stays so.
+TEST(BattleDamageDealers, TheAttackerTurnsToDefenseOncePerTurn) {
+  Board board;
+  Card warrior = board.Place(me, LOCATION_MZONE, kDrawAndLock);
+  board.Affect(me, EFFECT_BP_TWICE);
+  board.Attack(warrior).Decline(warrior).Resolve();
+  board.ToMainPhase2().Resolve();
+  EXPECT_TRUE(warrior.IsPosition(POS_FACEUP_DEFENSE));
+  board.ChangePosition(me, warrior, POS_FACEUP_ATTACK).Resolve();
+  board.Attack(warrior).Decline(warrior).Resolve();
+  board.ToMainPhase2().Resolve();
+  EXPECT_TRUE(Duel::IsMainPhase2(me));
+  EXPECT_TRUE(warrior.IsPosition(POS_FACEUP_ATTACK));
+}
+
 TEST(BattleDamageDealers, TheLevelRisesUpToTwelve) {
   for (auto [gain, triggers] : {std::pair(7, true), {8, false}}) {
     Board board;
