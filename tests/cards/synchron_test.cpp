@@ -738,6 +738,23 @@ TEST(Synchron, ThePairerRevivesAJunkAndSynchroSummonsWithBothBanished) {
   EXPECT_TRUE(pairer.IsLocation(LOCATION_REMOVED) && junk.IsLocation(LOCATION_REMOVED));
 }
 
+// Its player needs a free Monster Zone for the Junk and two more Special Summons this turn; the
+// opponent's room or count does not stand in for either.
+TEST(Synchron, ThePairerNeedsItsPlayersZoneAndTwoSummonsLeft) {
+  enum Lack { kNothing, kZone, kSummons };
+  for (Lack lack : {kNothing, kZone, kSummons}) {
+    SCOPED_TRACE(lack);
+    Board board;
+    Card pairer = board.Place(me, LOCATION_MZONE, kPairer);
+    board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .setcodes = {SET_JUNK}, .level = 4});
+    board.Place(me, LOCATION_EXTRA, kBouncer);
+    board.Place(me, LOCATION_HAND, {.type = TYPE_SPELL});
+    if (lack == kZone) board.Fill(me, LOCATION_MZONE, 4);
+    if (lack == kSummons) board.Affect(me, EFFECT_LEFT_SPSUMMON_COUNT, 1);
+    EXPECT_EQ(board.CanActivate(pairer), lack == kNothing);
+  }
+}
+
 TEST(Synchron, ThePairerKeepsTheRevivedMonsterWhenNoSynchroIsLeft) {
   Board board;
   Card pairer = board.Place(me, LOCATION_MZONE, kPairer);
