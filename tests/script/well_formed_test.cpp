@@ -2186,10 +2186,13 @@ class Inspection : public engine::Observer {
   // A card that moved on since the battle and that a replay of the attack then made a card of the
   // battle anew, as it is now, is the battle's card again: what is done to it since is done to a
   // card of the battle.
+  // So is the card itself, made the attack target anew after it came back: what it does in that
+  // battle is done in a battle of its own.
   void ForgetTheRefought() {
     std::erase_if(battle_moved_, [](const MovedFighter& moved) {
       return !moved.taken && moved.card.IsRelateToBattle();
     });
+    if (card_left_battle_ && card_left_battle_.IsRelateToBattle()) ForgetWhatTheCardLeft();
   }
 
   void NamedByBattle(Card card) override {
@@ -3344,14 +3347,10 @@ constexpr ToMend kLeftBattleFaultsToMend[] = {
      "burns and sends the monster it attacks to the Graveyard once it has itself left the battle"},
     {19019586, "gains its DEF as a new card once it has itself left the battle"},
     {19612721, "destroys the monster it attacks once it has itself left the battle"},
-    {20747792,
-     "changes its own position as a new card, and reads the controller of an attacker that moved "
-     "on, once it was targeted for an attack"},
     {21225115,
      "switches the ATK and DEF of the monster it battles once it has itself left the battle"},
     {22371016, "banishes the monster it battled once it has itself left the battle"},
     {23998625, "targets the attacker once it has itself left the battle"},
-    {26223582, "Tributes itself as a new card once it has left the battle"},
     {504700079, "banishes the monster it destroyed once it has itself left the battle"},
     {504700080, "its ATK gain still holds for it as a new card that left the battle"},
     {504700101, "targets the attacker and turns its ATK to 0 once it has itself left the battle"},
