@@ -286,4 +286,33 @@ TEST(GoatBattleMoments, TheStopperLeavesABattleThatEitherMonsterLeft) {
   }
 }
 
+// The stopper gone from the battle while its link waits (sent to the hand, or banished and
+// returned, a new card) stops nothing: the attacker keeps its ATK as the link resolves.
+TEST(GoatBattleMoments, TheStopperThatLeftTheBattleWhileItsLinkWaitedStopsNothing) {
+  for (Passcode code : {kStopper, kStopperTwin}) {
+    for (bool to_hand : {true, false}) {
+      SCOPED_TRACE(testing::Message() << code << (to_hand ? " sent to the hand" : " banished"));
+      Board board = Goat(opponent);
+      Card stopper = board.Place(me, LOCATION_MZONE, code, kDefending);
+      Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+      // Its ATK as the stopper's link has just resolved, before the Damage Step ends.
+      int attack = -1;
+      DuelWatcher(board.Place(opponent, LOCATION_SZONE), EVENT_CHAIN_SOLVED)
+          .SetOperation([&attack, attacker](const Call&) { attack = attacker.GetAttack(); })
+          .RegisterFor(opponent);
+      board.Attack(attacker, stopper)
+          .Respond(stopper)
+          .Meanwhile([&] {
+            if (to_hand) {
+              Duel::SendtoHand(stopper, REASON_EFFECT);
+            } else {
+              BanishAndReturn(stopper);
+            }
+          })
+          .Resolve();
+      EXPECT_EQ(attack, 2000);
+    }
+  }
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -190,6 +191,30 @@ TEST(GoatVictors, TheVictimIsBanishedFromTheFieldAndASurvivorIsNot) {
   board.Attack(monster, victim).Resolve();
   EXPECT_TRUE(wall.IsOnField() && monster.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(victim.IsLocation(LOCATION_REMOVED) && victim.IsPreviousLocation(LOCATION_MZONE));
+}
+
+// The victor gone from the battle while its trigger waits (banished and returned, a new card, or
+// sent to the hand) banishes nothing: the victim goes to the Graveyard as the battle sends it;
+// turned face-down and back it is still in the battle, and banishes.
+TEST(GoatVictors, TheVictorThatLeftTheBattleBanishesNothing) {
+  struct Case {
+    const char* what;
+    void (*befalls)(Card);
+    bool banished;
+  };
+  const Case cases[] = {
+      {kBanishedAndReturned.what, kBanishedAndReturned.befalls, false},
+      {"sent to the hand", [](Card card) { Duel::SendtoHand(card, REASON_EFFECT); }, false},
+      {kTurnedFaceDownAndUp.what, kTurnedFaceDownAndUp.befalls, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Board board(kGoat);
+    Card monster = board.Place(me, LOCATION_MZONE, 504700079);
+    Card victim = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+    board.Attack(monster, victim).Forced(monster).Meanwhile([&] { c.befalls(monster); }).Resolve();
+    EXPECT_TRUE(victim.IsLocation(c.banished ? LOCATION_REMOVED : LOCATION_GRAVE));
+  }
 }
 
 TEST(GoatVictors, EachVictoryCostsAttackAndThereIsNoDirectAttack) {

@@ -22,6 +22,8 @@ inline void AddAttackerStopper(Card c, Passcode id) {
     return true;
   };
   auto operation = [](const Call& call) {
+    // The card gone from the battle since, though the records may still name it, stops nothing.
+    if (step::BattlingDefender() != call.Handler()) return;
     if (Card attacker = step::RelatedTarget(call)) {
       step::Give(call.Handler(), attacker, EFFECT_SET_ATTACK_FINAL, 0,
                  RESET_PHASE | PHASE_DAMAGE_CAL);

@@ -5,15 +5,18 @@ namespace c504700079 {
 
 constexpr Passcode id = 504700079;
 
+// This card back on the field after it left the battle is a new card that destroyed nothing,
+// though the battle's records still name it.
 static bool target(const Call& call) {
   if (call.IsProbe()) {
     Card destroyed = goat::DestroyedBattleTarget(call);
-    return destroyed && destroyed.IsRelateToBattle();
+    return call.Handler().IsRelateToBattle() && destroyed && destroyed.IsRelateToBattle();
   }
   return step::Declare(call, CATEGORY_REMOVE, TheCards(call.Handler().GetBattleTarget()));
 }
 
 static void operation(const Call& call) {
+  if (!call.Handler().IsRelateToBattle()) return;
   Card battled = call.Handler().GetBattleTarget();
   if (battled && battled.IsRelateToBattle()) Duel::Remove(battled, POS_FACEUP, REASON_EFFECT);
 }
