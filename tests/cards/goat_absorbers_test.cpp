@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -196,6 +197,25 @@ TEST(GoatAbsorbers, TheBorrowerThatLeftBeforeTheEndPhaseIsNotBanished) {
   board.Attack(borrower, board.Place(opponent, LOCATION_MZONE, {.attack = 0})).Resolve();
   board.EndTurn().Meanwhile([borrower] { Duel::SendtoHand(borrower, REASON_EFFECT); }).Resolve();
   EXPECT_TRUE(borrower.IsLocation(LOCATION_HAND));
+}
+
+// Banished and returned by an earlier link's cost at the start of damage calculation, the
+// borrower is a new card that battles nothing, though the battle's records still name it: it
+// borrows no ATK.
+TEST(GoatAbsorbers, TheBorrowerThatCameBackBorrowsNothing) {
+  Board board(kGoat);
+  Card borrower = board.Place(me, LOCATION_MZONE, kBorrower);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1500, .defense = 2500},
+                              {.position = POS_FACEUP_DEFENSE});
+  BanishesAndReturnsBeforeDamageCalculation(defender, borrower);
+  // Its ATK as the link has just resolved, in the same damage calculation.
+  int attack = -1;
+  DuelWatcher(board.Place(me, LOCATION_SZONE), EVENT_CHAIN_SOLVED)
+      .SetOperation([&attack, borrower](const Call&) { attack = borrower.GetAttack(); })
+      .RegisterFor(me);
+  board.Attack(borrower, defender).By(opponent).Respond(defender).Resolve();
+  ASSERT_TRUE(borrower.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(attack, 1800);
 }
 
 TEST(GoatAbsorbers, TheBorrowerStaysWithoutABattleAndCannotBeSpecialSummoned) {

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -220,6 +221,28 @@ TEST(GoatBattleWatchers, TheFlipWeakensNoDestroyerTurnedFaceDown) {
   board.ChangePosition(opponent, foe, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(foe.GetAttack(), 3000);
   EXPECT_EQ(foe.GetDefense(), 2000);
+}
+
+// The flip gone from the battle while its weakening waits (banished and returned, a new card that
+// the battle destroyed not, or sent to the hand) weakens nothing.
+TEST(GoatBattleWatchers, TheFlipThatLeftTheBattleWeakensNothing) {
+  for (bool to_hand : {true, false}) {
+    SCOPED_TRACE(to_hand ? "sent to the hand" : "banished and returned");
+    Board board = Goat(opponent);
+    Card flip = board.Place(me, LOCATION_MZONE, kFlip);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 3000, .defense = 2000});
+    board.Attack(foe, flip)
+        .Meanwhile([&] {
+          if (to_hand) {
+            Duel::SendtoHand(flip, REASON_EFFECT);
+          } else {
+            BanishAndReturn(flip);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(foe.GetAttack(), 3000);
+    EXPECT_EQ(foe.GetDefense(), 2000);
+  }
 }
 
 TEST(GoatBattleWatchers, TheFlipGainsWhenFlippedUp) {

@@ -3351,8 +3351,6 @@ constexpr ToMend kLeftBattleFaultsToMend[] = {
      "switches the ATK and DEF of the monster it battles once it has itself left the battle"},
     {22371016, "banishes the monster it battled once it has itself left the battle"},
     {23998625, "targets the attacker once it has itself left the battle"},
-    {504700080, "its ATK gain still holds for it as a new card that left the battle"},
-    {504700136, "weakens the monster that battled it once it has itself left the battle"},
 };
 
 bool LeftTheBattleToMend(Passcode code) {

@@ -7,8 +7,11 @@ namespace c504700080 {
 
 constexpr Passcode id = 504700080;
 
+// Back on the field after it left the battle, the card is a new card that battles nothing, though
+// the battle's records still name it.
 static bool atkcon(Effect e) {
-  return Duel::GetCurrentPhase() == PHASE_DAMAGE_CAL && e.GetHandler().GetBattleTarget();
+  Card c = e.GetHandler();
+  return Duel::GetCurrentPhase() == PHASE_DAMAGE_CAL && c.IsRelateToBattle() && c.GetBattleTarget();
 }
 
 static int atkval(Effect e) { return e.GetHandler().GetBattleTarget().GetBaseAttack(); }

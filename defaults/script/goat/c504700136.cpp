@@ -22,6 +22,9 @@ static void flipop(const Call& call) {
 static bool weakcon(const Call& call) { return call.Handler().IsBattleDestroyed(); }
 
 static void weakop(const Call& call) {
+  // Gone from the battle since (to the hand, or back on the field a new card), this card is one
+  // that the battle destroyed not, though the battle's records still name it.
+  if (!call.Handler().IsRelateToBattle()) return;
   Card other = goat_battle_watchers::OtherFighter(call.Handler());
   // One turned face-down meanwhile would keep the loss once flipped: it loses nothing.
   if (other && other.IsRelateToBattle() && other.IsFaceup()) Change(call.Handler(), other, -500);
