@@ -1111,6 +1111,33 @@ TEST(Number, TheSuccessorCallerGainsNothingFromAnAttackerThatLeftBeforeItsTrigge
   EXPECT_EQ(xyz.GetAttack(), 1000);
 }
 
+// Sent to the Graveyard by the cost of the attacker's own trigger before its trigger is activated,
+// where under the older rules its trigger follows it, the Number is out of the battle: the attack
+// is on it no more, and its link does not target the attacker.
+TEST(Number, TheSuccessorCallerThatLeftTheBattleBeforeItsTriggerTargetsNothing) {
+  Board board({.mode = DUEL_MODE_MR4, .turn_player = opponent});
+  Card xyz = PlaceXyz(board, kSuccessorCaller, 0);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+  ForcedTrigger(foe, LOCATION_MZONE, EVENT_BE_BATTLE_TARGET)
+      .SetCountLimit(1)
+      .SetCost([xyz](const Call& call) {
+        if (call.IsProbe()) return true;
+        Duel::SendtoGrave(xyz, REASON_COST);
+        return true;
+      })
+      .SetOperation([](const Call&) {})
+      .Register();
+  int targeted = 0;
+  DuelWatcher(board.Place(opponent, LOCATION_SZONE), EVENT_CHAINING)
+      .SetOperation([&targeted, foe](const Call& call) {
+        targeted += Duel::GetChainInfo(call.ev).target_cards.IsContains(foe);
+      })
+      .RegisterFor(opponent);
+  board.Attack(foe, xyz).By(opponent).No().Resolve();
+  ASSERT_TRUE(xyz.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(targeted, 0);
+}
+
 // What befalls the attacker or the Number while the Number's link waits: a card banished and
 // returned is a new card to the link; one turned face-down and up again, or taken, is still held.
 TEST(Number, TheSuccessorCallerGainsOnlyWhileItAndTheAttackerAreStillHeld) {

@@ -3350,7 +3350,6 @@ constexpr ToMend kLeftBattleFaultsToMend[] = {
     {21225115,
      "switches the ATK and DEF of the monster it battles once it has itself left the battle"},
     {22371016, "banishes the monster it battled once it has itself left the battle"},
-    {23998625, "targets the attacker once it has itself left the battle"},
 };
 
 bool LeftTheBattleToMend(Passcode code) {

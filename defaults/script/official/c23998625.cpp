@@ -11,11 +11,14 @@ constexpr Passcode id = 23998625;
 constexpr Passcode kSuccessor = 97403510;
 
 // An attacker that has left the battle since, by an earlier link's cost say, is no longer the
-// attacking monster, and is not made the target.
+// attacking monster, and is not made the target; nor is one that attacks this card no more, once
+// this card has left the battle itself.
 static bool atktg(const Call& call) {
   if (call.IsProbe()) return true;
   Card attacker = Duel::GetAttacker();
-  if (attacker && attacker.IsRelateToBattle()) Duel::SetTargetCard(attacker);
+  if (call.Handler().IsRelateToBattle() && attacker && attacker.IsRelateToBattle()) {
+    Duel::SetTargetCard(attacker);
+  }
   return true;
 }
 
