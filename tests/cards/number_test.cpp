@@ -662,6 +662,34 @@ TEST(Number, TheReflectorDestroysEveryMonsterNoStrongerThanTheOneItDestroyedItse
   }
 }
 
+// The threshold is the printed ATK of the monster it destroyed, read again at resolution: that
+// monster banished from the Graveyard meanwhile, or the Reflector banished and put back, leaves it
+// as it was.
+TEST(Number, TheReflectorsThresholdOutlastsMovesWhileItsLinkWaits) {
+  for (bool victim_moves : {true, false}) {
+    SCOPED_TRACE(victim_moves ? "the destroyed monster banished" : "the Reflector banished");
+    Board board;
+    Card xyz = PlaceXyz(board, kReflector, 1);
+    Card victim =
+        board.Place(opponent, LOCATION_MZONE, {.attack = 2000}, {.position = POS_FACEUP_DEFENSE});
+    board.Affect(victim, EFFECT_SET_DEFENSE, 0);
+    Card weaker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    Card stronger = board.Place(opponent, LOCATION_MZONE, {.attack = 2001});
+    board.Attack(xyz, victim)
+        .Trigger(xyz)
+        .Meanwhile([&] {
+          if (victim_moves) {
+            Duel::Remove(victim, POS_FACEUP, REASON_EFFECT);
+          } else {
+            BanishAndReturn(xyz);
+          }
+        })
+        .Resolve();
+    EXPECT_FALSE(weaker.IsOnField());
+    EXPECT_TRUE(stronger.IsOnField());
+  }
+}
+
 TEST(Number, TheWardenGrowsWithTheGraveyardsAndLocksGraveyardSummonsUntilTheOpponentsTurnEnds) {
   Board board;
   Card xyz = PlaceXyz(board, kWarden, 2);
@@ -1440,6 +1468,24 @@ TEST(Number, TheMarkedWinnerNegatesAnAttackForLifePointsEvenUnmarked) {
   board.Attack(foe, mine).By(me).Trigger(xyz).Resolve();
   EXPECT_TRUE(mine.IsOnField());
   EXPECT_EQ(Duel::GetLP(me), 8000 + 1200);
+}
+
+// An attacker that has left the battle while the link waits, or changed sides, has no attack left
+// to negate, and no Life Points are gained.
+TEST(Number, TheMarkedWinnerGainsOnlyForAnAttackItNegates) {
+  for (const WhileItWaits& meanwhile : {kBanishedAndReturned, kTaken}) {
+    SCOPED_TRACE(meanwhile.what);
+    Board board({.turn_player = opponent});
+    Card xyz = PlaceXyz(board, kMarkedWinner, 1);
+    Card mine = board.Place(me, LOCATION_MZONE, {.attack = 0});
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
+    board.Attack(foe, mine)
+        .By(me)
+        .Trigger(xyz)
+        .Meanwhile([&] { meanwhile.befalls(foe); })
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
 }
 
 TEST(Number, TheCopierNegatesEveryOtherFaceUpXyzMonsterWhenSpecialSummoned) {
