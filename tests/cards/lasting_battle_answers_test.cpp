@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -249,6 +250,30 @@ TEST(LastingBattleAnswers, AnAttackerTurnedFaceDownIsCalledForButKeepsItsAttack)
       .Resolve();
   board.ChangePosition(opponent, attacker, POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(attacker.GetAttack(), 3000);
+}
+
+// The coin is called for the attacker that the link holds: taken meanwhile, it is still that
+// monster and a right call zeroes it for the Battle Phase; banished and put back, it is a new card,
+// and no coin is called.
+TEST(LastingBattleAnswers, TheCoinIsCalledOnlyForTheAttackerTheLinkHolds) {
+  for (bool taken : {true, false}) {
+    SCOPED_TRACE(taken ? "taken" : "banished and returned");
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kCoinGuard, kFaceup);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Rig({COIN_HEADS});
+    Play attack = board.Attack(attacker).Forced(trap).Meanwhile([&] {
+      if (taken) {
+        TakeIt(attacker);
+      } else {
+        BanishAndReturn(attacker);
+      }
+    });
+    if (taken) (void)attack.By(me).Announce(COIN_HEADS);
+    attack.Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+    EXPECT_EQ(attacker.GetAttack(), taken ? 0 : 3000);
+  }
 }
 
 TEST(LastingBattleAnswers, MyOwnAttacksCallNoCoin) {
