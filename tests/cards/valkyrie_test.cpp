@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -167,6 +168,30 @@ TEST(Valkyrie, TheUnionRaisesTheFairyAtEachAttack) {
       .Meanwhile([&] { Duel::Destroy(other, REASON_EFFECT); })
       .Resolve();
   EXPECT_EQ(carrier.GetAttack(), 1000);
+}
+
+// The gain goes to the monster that the union equips at resolution: taken meanwhile, the Fairy is
+// still equipped and gains; banished and put back, it has left the union behind, and nothing gains.
+TEST(Valkyrie, TheUnionRaisesOnlyTheMonsterItStillEquips) {
+  for (bool taken : {true, false}) {
+    SCOPED_TRACE(taken ? "taken" : "banished and returned");
+    Board board;
+    Card unit = board.Place(me, LOCATION_MZONE, kUnion);
+    Card fairy = board.Place(me, LOCATION_MZONE, {.race = RACE_FAIRY, .attack = 1000});
+    board.Activate(unit).Resolve();
+    board.Attack(fairy)
+        .Trigger(unit)
+        .Meanwhile([&] {
+          if (taken) {
+            TakeIt(fairy);
+          } else {
+            BanishAndReturn(fairy);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(unit.GetEquipTarget() == fairy, taken);
+    EXPECT_EQ(fairy.GetAttack(), taken ? 1500 : 1000);
+  }
 }
 
 TEST(Valkyrie, TheShieldedGrowsWithTheOpponentsMonsters) {
