@@ -330,6 +330,31 @@ TEST(Heroic, TheGuardianGainsHalfTheOpposingAttack) {
       .Resolve();
 }
 
+// While its link waits, the opposing monster is turned face-down and back or taken (still in the
+// battle, its ATK gives), or banished and returned (a new card, out of the battle, it gives
+// nothing).
+TEST(Heroic, TheGuardianGainsOnlyForAMonsterStillInTheBattle) {
+  struct Case {
+    Disturbance way;
+    int gained;
+  };
+  for (auto [way, gained] : {Case{Disturbance::kTurnedAndBack, 750},
+                             {Disturbance::kTaken, 750},
+                             {Disturbance::kPutBack, 0}}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Board board({.turn_player = opponent});
+    Card guardian = board.Place(me, LOCATION_MZONE, kGuardian, {.position = POS_FACEUP_DEFENSE});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+    board.Affect(theirs, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+    board.Attack(theirs, guardian)
+        .By(me)
+        .Trigger(guardian)
+        .Meanwhile([&] { Undergo(theirs, way); })
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(me), 8000 + gained);
+  }
+}
+
 // It takes the monster it destroyed as its equip and gains that monster's ATK, one at a time.
 TEST(Heroic, TheCaptorEquipsOneMonsterItDestroyed) {
   Board board;

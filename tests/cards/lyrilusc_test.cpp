@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -160,6 +161,31 @@ TEST(Lyrilusc, TheXyzGivesItsMaterialsToABattlingMonster) {
   Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   board.Attach(xyz, Plain{.level = 1});
   board.Attack(second, xyz).NeverOffering(xyz).Resolve();
+}
+
+// While its link waits, my battling monster is turned face-down and back (still in the battle and
+// mine, it gains), banished and returned (a new card, out of the battle) or taken (no longer mine).
+TEST(Lyrilusc, TheXyzGivesOnlyToMyMonsterStillInTheBattle) {
+  struct Case {
+    Disturbance way;
+    int gain;
+  };
+  for (auto [way, gain] : {Case{Disturbance::kTurnedAndBack, 300},
+                           {Disturbance::kPutBack, 0},
+                           {Disturbance::kTaken, 0}}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Board board({.turn_player = opponent});
+    Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+    Card material = board.Attach(xyz, Plain{.level = 1});
+    Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1000, .defense = 1000});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+    board.Attack(attacker, mine)
+        .Trigger(xyz)
+        .Choose({material})
+        .Meanwhile([&] { Undergo(mine, way); })
+        .Resolve();
+    EXPECT_EQ(mine.GetAttack(), 1000 + gain);
+  }
 }
 
 }  // namespace
