@@ -72,6 +72,32 @@ TEST(Cubic, TheSeedBecomesASpellWithoutACounterWhenItsOpponentIsGone) {
   EXPECT_EQ(theirs.GetCounter(kCounter), 0);
 }
 
+// While its link waits: the seed banished and returned is a new card and stays; the monster it
+// battled banished and returned is a new card that gets no counter; taken, it is still the one.
+TEST(Cubic, TheSeedBindsOnlyWhatIsStillInItsBattle) {
+  struct Case {
+    bool seed_moves;
+    Disturbance way;
+    bool placed;
+    int counters;
+  };
+  for (auto [seed_moves, way, placed, counters] :
+       {Case{true, Disturbance::kPutBack, false, 0}, Case{false, Disturbance::kPutBack, true, 0},
+        Case{false, Disturbance::kTaken, true, 1}}) {
+    SCOPED_TRACE(testing::Message() << seed_moves << static_cast<int>(way));
+    Board board;
+    Card seed = board.Place(me, LOCATION_MZONE, kSeed);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    board.Affect(theirs, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+    board.Attack(seed, theirs)
+        .Trigger(seed)
+        .Meanwhile([&] { Undergo(seed_moves ? seed : theirs, way); })
+        .Resolve();
+    EXPECT_EQ(seed.IsLocation(LOCATION_SZONE), placed);
+    EXPECT_EQ(theirs.GetCounter(kCounter), counters);
+  }
+}
+
 // ---- The Continuous Spell
 
 TEST(Cubic, TheShieldSparesYouTheBattleDamageOfCubicMonstersOnly) {
