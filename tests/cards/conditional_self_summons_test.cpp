@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -100,6 +101,18 @@ TEST(ConditionalSelfSummons, LonerTurnedFaceDownAfterTheDamageKeepsItsAtk) {
       .Resolve();
   EXPECT_EQ(Duel::GetLP(me), 7500);
   Duel::ChangePosition(c, POS_FACEUP_ATTACK);
+  EXPECT_EQ(c.GetAttack(), 1000);
+}
+
+// Banished and returned while its link waits, it is a new card: its ATK stays as printed.
+TEST(ConditionalSelfSummons, LonerPutBackAfterTheDamageKeepsItsAtk) {
+  Board board;
+  Card c = board.Place(me, LOCATION_MZONE, kLoner);
+  Duel::SetLP(me, 1000);
+  Card theirs =
+      board.Place(opponent, LOCATION_MZONE, {.defense = 1500}, {.position = POS_FACEUP_DEFENSE});
+  board.Attack(c, theirs).Meanwhile([&] { BanishAndReturn(c); }).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 500);
   EXPECT_EQ(c.GetAttack(), 1000);
 }
 

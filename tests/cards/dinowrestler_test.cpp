@@ -231,6 +231,15 @@ TEST(Dinowrestler, TheFusionTurnedFaceDownBeforeItGrowsGainsNothing) {
   EXPECT_EQ(fusion.GetAttack(), 2600);
 }
 
+// Banished and returned while its link waits, it is a new card, which destroyed nothing.
+TEST(Dinowrestler, TheFusionPutBackBeforeItGrowsGainsNothing) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  board.Attack(fusion, target).Forced(fusion).Meanwhile([&] { BanishAndReturn(fusion); }).Resolve();
+  EXPECT_EQ(fusion.GetAttack(), 2600);
+}
+
 TEST(Dinowrestler, TheFusionDestroyedByAnEffectDestroysTheOpponentsAttackPositionMonsters) {
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
