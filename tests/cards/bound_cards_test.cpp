@@ -184,6 +184,25 @@ TEST(BoundCards, AnAttackStoppedBeforeTheDamageStepLeavesTheNextOneItsUse) {
   EXPECT_EQ(Duel::GetLP(opponent), 7900);
 }
 
+// While its link waits, the attacker is banished and returned (a new card, out of the battle: no
+// damage) or taken by me (still the attacker: the opponent still takes the difference).
+TEST(BoundCards, TheDifferenceIsTakenOnlyForAnAttackerStillInTheBattle) {
+  for (auto [way, life] :
+       {std::pair(Disturbance::kPutBack, 8000), std::pair(Disturbance::kTaken, 7500)}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Board board;
+    Card monster = board.Place(me, LOCATION_MZONE);
+    Card trap = Bind(board, 17787975);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+    board.EndTurn().Resolve();
+    board.Attack(attacker, monster)
+        .Respond(trap)
+        .Meanwhile([&] { Undergo(attacker, way); })
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), life);
+  }
+}
+
 TEST(BoundCards, ALockedMonsterNeitherTurnsNorAttacks) {
   struct Case {
     Passcode code;
