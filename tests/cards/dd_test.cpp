@@ -263,6 +263,20 @@ TEST(DD, TheDoublerTributesADDDMonsterAndDoublesItsBattleTargetsOriginalAttack) 
   EXPECT_EQ(doubler.GetAttack(), 2500);
 }
 
+// Its battle target turned face-down and back while its link waits is still in the battle: the
+// ATK is doubled all the same and pierces the 500 DEF.
+TEST(DD, TheDoublerDoublesAgainstATargetStillInTheBattle) {
+  Board board;
+  Card doubler = board.Place(me, LOCATION_MZONE, kDoubler);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1500, .defense = 500},
+                              {.position = POS_FACEUP_DEFENSE});
+  board.Attack(doubler, defender)
+      .Trigger(doubler)
+      .Meanwhile([&] { Undergo(defender, Disturbance::kTurnedAndBack); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2500);
+}
+
 TEST(DD, TheDoublerSurvivesItsFirstLostBattleWithoutDamageButNotTheNext) {
   Board board;
   Card doubler = board.Place(me, LOCATION_MZONE, kDoubler);

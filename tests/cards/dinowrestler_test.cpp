@@ -240,6 +240,25 @@ TEST(Dinowrestler, TheFusionPutBackBeforeItGrowsGainsNothing) {
   EXPECT_EQ(fusion.GetAttack(), 2600);
 }
 
+// Banished and returned before damage calculation, it is a new card that battles nothing, though
+// the battle's records still name it: the opponent's cards may be activated again.
+TEST(Dinowrestler, TheFusionBlocksNothingOnceItHasLeftItsBattle) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card holder = board.Place(me, LOCATION_MZONE);
+  BanishesAndReturnsBeforeDamageCalculation(holder, fusion);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100),
+                               EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
+  board.ToBattlePhase().Resolve();
+  board.Attack(fusion, target)
+      .NotYet(trap)
+      .Respond(holder)
+      .RespondWhen([] { return Duel::GetCurrentChain() == 1; }, trap)
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
 TEST(Dinowrestler, TheFusionDestroyedByAnEffectDestroysTheOpponentsAttackPositionMonsters) {
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, kFusion);

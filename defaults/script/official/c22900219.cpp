@@ -13,9 +13,10 @@ static bool link_member(Card c, const AsMaterial& as) {
   return c.IsType(TYPE_LINK, as) && c.IsSetCard(SET_DINOWRESTLER, as);
 }
 
+// The battle's records still name this card once it has left its battle: it battles no more.
 static bool battling(Effect e) {
   Card c = e.GetHandler();
-  return Duel::GetAttacker() == c || Duel::GetAttackTarget() == c;
+  return (Duel::GetAttacker() == c || Duel::GetAttackTarget() == c) && c.IsRelateToBattle();
 }
 
 static bool card_activation(Effect, Effect re, Player) {
