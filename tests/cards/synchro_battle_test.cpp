@@ -194,21 +194,32 @@ TEST(SynchroBattle, TheBeastSilencesTrapsWhileAttackingAndMayPayWithItselfToStop
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
-// The Beast attacks, and its own trigger's cost banishes it and puts it back: a new card, it is no
-// attacker, and the opponent may activate a Trap in answer.
-TEST(SynchroBattle, TheBeastThatCameBackANewCardSilencesNothing) {
-  Board board;
-  Card beast = board.Place(me, LOCATION_MZONE, 22858242);
-  board.MovesItselfOn(beast, EVENT_ATTACK_ANNOUNCE, BanishAndReturnItself, /*forced=*/true);
-  Card trap =
-      board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
-  bool activated = false;
-  Activation(trap, EVENT_ATTACK_ANNOUNCE)
-      .SetOperation([&](const Call&) { activated = true; })
-      .Register();
-  board.Attack(beast).Respond(trap).Resolve();
-  EXPECT_TRUE(beast.IsLocation(LOCATION_MZONE));
-  EXPECT_TRUE(activated);
+// The Beast attacks, and its own trigger's cost moves it: banished and put back, a new card, it is
+// no attacker; taken by the opponent, its attack is over. The player that the lock would now face
+// may activate a Trap in answer.
+TEST(SynchroBattle, TheBeastThatLeftItsAttackSilencesNothing) {
+  for (const WhileItWaits& way : {kBanishedAndReturned, kTaken}) {
+    SCOPED_TRACE(way.what);
+    Board board;
+    Card beast = board.Place(me, LOCATION_MZONE, 22858242);
+    board.MovesItselfOn(
+        beast, EVENT_ATTACK_ANNOUNCE,
+        [befalls = way.befalls](const Call& call) {
+          if (!call.IsProbe()) befalls(call.Handler());
+          return true;
+        },
+        /*forced=*/true);
+    const Player facing = way.befalls == TakeIt ? me : opponent;
+    Card trap =
+        board.Place(facing, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+    bool activated = false;
+    Activation(trap, EVENT_ATTACK_ANNOUNCE)
+        .SetOperation([&](const Call&) { activated = true; })
+        .Register();
+    board.Attack(beast).Respond(trap).Resolve();
+    EXPECT_TRUE(beast.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(activated);
+  }
 }
 
 // The Beast's target test accepts the attacker alone, and only while it is still in the battle.

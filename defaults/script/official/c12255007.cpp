@@ -8,8 +8,10 @@ namespace c12255007 {
 
 constexpr Passcode id = 12255007;
 
+// The attack goes on only while its attacker is still in the battle: destroyed, or back on the
+// field as a new card, it attacks no more, and taken by the opponent it is no monster of yours.
 static bool attacking(Effect e) {
-  Card attacker = Duel::GetAttacker();
+  Card attacker = step::BattlingAttacker();
   return attacker && attacker.IsControler(e.GetHandlerPlayer()) &&
          performapal::IsOrOddEyes(attacker);
 }

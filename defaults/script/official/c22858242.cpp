@@ -7,10 +7,11 @@ namespace c22858242 {
 
 constexpr Passcode id = 22858242;
 
-// This card is the current attacker; back on the field after it left, it is a new card and none.
+// This card is the current attacker; back on the field after it left, it is a new card and none,
+// and taken by the opponent of the player it attacked for, its attack is over.
 static bool attacks(Effect e) {
-  Card attacker = Duel::GetAttacker();
-  return attacker == e.GetHandler() && attacker.IsRelateToBattle();
+  Card attacker = step::BattlingAttacker();
+  return attacker == e.GetHandler() && attacker.IsControler(Duel::GetTurnPlayer());
 }
 
 static bool condition(const Call& call) { return call.eg.GetFirst().IsControler(call.Opponent()); }
