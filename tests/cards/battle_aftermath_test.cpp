@@ -39,6 +39,25 @@ TEST(BattleAftermath, APlantThatDestroysDealsTheOriginalAttack) {
   }
 }
 
+// The battle is judged as it left its monsters: the destroyed one moved on from the Graveyard by
+// its own trigger's cost before the Trap is offered, or the Plant by its own, still counts.
+TEST(BattleAftermath, APlantsPaybackAnswersTheBattleAfterItsMonstersMovedOn) {
+  enum { kDestroyedBanished, kDestroyedBackAsNew, kPlantBanished };
+  for (int way : {kDestroyedBanished, kDestroyedBackAsNew, kPlantBanished}) {
+    SCOPED_TRACE(way);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kPlantPayback);
+    Card plant = board.Place(me, LOCATION_MZONE, {.race = RACE_PLANT, .attack = 3000});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
+    if (way == kDestroyedBanished) board.BanishesItselfOn(theirs, EVENT_BATTLE_DESTROYED, true);
+    if (way == kDestroyedBackAsNew)
+      ComesBackToTheGraveyardOn(board, theirs, EVENT_BATTLE_DESTROYED);
+    if (way == kPlantBanished) board.BanishesItselfOn(plant, EVENT_BATTLE_DESTROYING, true);
+    board.Attack(plant, theirs).Respond(trap).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1800 - 1200);
+  }
+}
+
 TEST(BattleAftermath, APsychicDestroyedByTheAttackerStrikesBack) {
   for (Passcode code : {kPsychicDamage, kPsychicGain}) {
     SCOPED_TRACE(code);

@@ -6,9 +6,10 @@ namespace c13438207 {
 
 constexpr Passcode id = 13438207;
 
-static bool condition(const Call& call) {
-  Card c = call.eg.GetFirst();
-  if (!c.IsRelateToBattle() || !c.IsStatus(STATUS_OPPO_BATTLE) || !c.IsControler(call.tp) ||
+// Judged as the battle left them: a monster that has moved on since (the destroyed one banished
+// from the Graveyard by an earlier link's cost, say) still counts as it was then.
+static bool destroyed_by_plant(Card c, Player tp) {
+  if (!c.IsRelateToBattle() || !c.IsStatus(STATUS_OPPO_BATTLE) || !c.IsControler(tp) ||
       !c.IsRace(RACE_PLANT)) {
     return false;
   }
@@ -16,6 +17,8 @@ static bool condition(const Call& call) {
   return destroyed && destroyed.IsLocation(LOCATION_GRAVE) && destroyed.IsMonster() &&
          destroyed.IsReason(REASON_BATTLE);
 }
+
+static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
 
 static bool target(const Call& call) {
   int amount = call.eg.GetFirst().GetBattleTarget().GetBaseAttack();
@@ -26,14 +29,15 @@ static bool target(const Call& call) {
 static void activate(const Call&) { step::DamageTargetPlayer(); }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_BATTLE_DESTROYING)
-      .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_DAMAGE)
-      .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect payback = Activation(c, EVENT_BATTLE_DESTROYING)
+                       .SetDescription(aux::Stringid(id, 0))
+                       .SetCategory(CATEGORY_DAMAGE)
+                       .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
+                       .SetCondition(condition)
+                       .SetTarget(target)
+                       .SetOperation(activate)
+                       .Register();
+  step::KeepEventCardsFor(payback, destroyed_by_plant);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
