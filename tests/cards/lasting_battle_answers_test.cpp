@@ -223,6 +223,33 @@ TEST(LastingBattleAnswers, TheGuardianIsNotCalledOnceItTurnedFaceDown) {
   EXPECT_TRUE(guardian.IsOnField());
 }
 
+// An attacker that is no longer in the battle has no attack to move: back on the field as a new
+// card by its own trigger's cost before the call is offered, or while the call waits, or taken.
+TEST(LastingBattleAnswers, NoGuardianIsCalledForAnAttackerThatLeftTheBattle) {
+  enum { kCameBackFirst, kCameBackWhileItWaits, kTakenWhileItWaits };
+  for (int way : {kCameBackFirst, kCameBackWhileItWaits, kTakenWhileItWaits}) {
+    SCOPED_TRACE(way);
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kGuardianCall, kFaceup);
+    Card attacked = board.Place(me, LOCATION_MZONE);
+    Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    if (way == kCameBackFirst) {
+      board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, BanishAndReturnItself, true);
+      board.Attack(attacker, attacked).NeverOffering(trap).Resolve();
+    } else {
+      board.Attack(attacker, attacked)
+          .Trigger(trap)
+          .Choose(guardian)
+          .Meanwhile([&] { (way == kTakenWhileItWaits ? TakeIt : BanishAndReturn)(attacker); })
+          .Resolve();
+    }
+    EXPECT_TRUE(guardian.IsOnField());
+    EXPECT_TRUE(attacked.IsOnField());
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
+}
+
 TEST(LastingBattleAnswers, ARightCallZeroesTheOpponentsAttackerForTheBattlePhase) {
   for (auto [toss, lp] : {std::pair(COIN_HEADS, 8000), {COIN_TAILS, 5000}}) {
     Board board({.turn_player = opponent});

@@ -12,10 +12,12 @@ static bool condition(const Call& call) {
   return attacker && attacker.IsControler(call.Opponent()) && Duel::GetAttackTarget();
 }
 
+// The attacker is read only while it is still in the battle: back on the field as a new card, it
+// attacks nothing that could move.
 static Query guardians(const Call& call) {
   return Own(call.tp, LOCATION_MZONE).Where([](Card c) {
-    Card attacker = Duel::GetAttacker();
-    return c.IsFaceup() && c.IsCode(kGuardian) &&
+    Card attacker = step::BattlingAttacker();
+    return attacker && c.IsFaceup() && c.IsCode(kGuardian) &&
            attacker.GetAttackableTarget().monsters.IsContains(c) && c != Duel::GetAttackTarget();
   });
 }
@@ -26,7 +28,7 @@ static bool target(const Call& call) {
 
 static void operation(const Call& call) {
   Card tc = Duel::GetFirstTarget();
-  Card attacker = Duel::GetAttacker();
+  Card attacker = step::BattlingAttacker();
   if (tc && tc.IsFaceup() && tc.IsCode(kGuardian) && tc.IsRelateToEffect(call.e) && attacker &&
       !attacker.IsImmuneToEffect(call.e)) {
     Duel::ChangeAttackTarget(tc);
