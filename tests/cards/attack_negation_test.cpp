@@ -52,6 +52,24 @@ TEST(AttackNegation, AnAttackerThatCameBackANewCardIsNoTarget) {
   }
 }
 
+// The same for the decoy's Trap, which destroys the attacker with the monster it attacked: neither
+// the attacker nor the decoy that came back a new card before the Trap is the battle's any more.
+TEST(AttackNegation, TheDecoyTrapIsNotOfferedOnceEitherCameBackANewCard) {
+  for (bool decoy_moves : {false, true}) {
+    SCOPED_TRACE(decoy_moves);
+    Ambush a(22479888);
+    Card decoy = a.board.Place(me, LOCATION_MZONE, 84327329, kDefending);
+    a.board.MovesItselfOn(decoy_moves ? decoy : a.attacker,
+                          decoy_moves ? EVENT_BE_BATTLE_TARGET : EVENT_ATTACK_ANNOUNCE,
+                          BanishAndReturnItself, true);
+    // The attack that lost its target is replayed, and the opponent calls it off.
+    Play play = a.board.Attack(a.attacker, decoy).NeverOffering(a.trap);
+    (decoy_moves ? play.By(opponent).No() : play).Resolve();
+    EXPECT_TRUE(decoy.IsOnField() && a.attacker.IsOnField());
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  }
+}
+
 TEST(AttackNegation, NothingFollowsOnceTheAttackerHasLeft) {
   for (Passcode code : {14315573, 25642998, 24673894, 212652, 22047978, 22479888}) {
     Ambush a(code);

@@ -10,10 +10,12 @@ constexpr int kDamage = 800;
 
 static bool filter(Card c) { return c.IsCode(kDecoy); }
 
+// Both are read only while they are still in the battle: one back on the field as a new card is
+// neither the attacker nor the monster it attacked.
 static bool target(const Call& call) {
-  Card attacker = Duel::GetAttacker();
-  Card attacked = Duel::GetAttackTarget();
-  if (call.IsProbe()) return attacker.IsOnField() && attacked.IsOnField();
+  Card attacker = step::BattlingAttacker();
+  Card attacked = step::BattlingDefender();
+  if (call.IsProbe()) return attacker && attacked;
   if (attacked.IsFacedown()) Duel::ConfirmCards(call.Opponent(), attacked);
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(Group::FromCards({attacker, attacked})));
   Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), kDamage));
