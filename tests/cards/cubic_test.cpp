@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -242,6 +243,34 @@ TEST(Cubic, TheCallsSeedJustStandsWhenTheAttackerCanNoLongerAttack) {
       .Resolve();
   EXPECT_TRUE(seed.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+// An attacker that left the battle is not made to battle the seed: banished and put back by its own
+// trigger's cost before the call, or while the call waits, it is a new card; taken meanwhile, it is
+// no longer the opponent's attacker.
+TEST(Cubic, TheCallsSeedBattlesNoAttackerThatLeftTheBattle) {
+  enum { kCameBackFirst, kCameBackWhileItWaits, kTakenWhileItWaits };
+  for (int way : {kCameBackFirst, kCameBackWhileItWaits, kTakenWhileItWaits}) {
+    SCOPED_TRACE(way);
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kCall);
+    Card seed = board.Place(me, LOCATION_DECK, kSeed);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
+    if (way == kCameBackFirst) {
+      board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, BanishAndReturnItself, true);
+    }
+    board.Attack(attacker)
+        .Respond(trap)
+        .Meanwhile([&] {
+          if (way != kCameBackFirst)
+            (way == kTakenWhileItWaits ? TakeIt : BanishAndReturn)(attacker);
+        })
+        .Resolve();
+    EXPECT_TRUE(seed.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_EQ(attacker.GetAttackedCount(), 0);
+  }
 }
 
 TEST(Cubic, TheCallsGraveyardEffectNeedsTheOpponent2000Ahead) {

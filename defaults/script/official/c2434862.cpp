@@ -24,8 +24,11 @@ static void activate(const Call& call) {
   if (!step::HasRoom(call.tp)) return;
   Card seed = step::SelectOne(call.tp, HINTMSG_SPSUMMON, seeds(call, LOCATION_DECK));
   if (!seed || Duel::SpecialSummon(seed, call.tp) == 0) return;
-  Card attacker = Duel::GetAttacker();
-  if (attacker && attacker.CanAttack() && !attacker.IsImmuneToEffect(call.e)) {
+  // Only an attacker still in the battle for the opponent: back on the field as a new card it is
+  // none, and taken it attacks for no one.
+  Card attacker = step::BattlingAttacker();
+  if (attacker && attacker.IsControler(call.Opponent()) && attacker.CanAttack() &&
+      !attacker.IsImmuneToEffect(call.e)) {
     Duel::CalculateDamage(attacker, seed);
   }
 }
