@@ -468,20 +468,27 @@ TEST(Salamangreat, TheRitualDestroysWhatItBattles) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 2800);
 }
 
-// The battle target that left the field before the trigger resolved is no longer in the battle:
-// it is not destroyed where it went, and the opponent takes no damage.
-TEST(Salamangreat, TheRitualSparesABattleTargetThatLeftTheField) {
-  Board board;
-  Card ritual = board.Place(me, LOCATION_MZONE, kRitual);
-  board.Place(me, LOCATION_MZONE, kLink);
-  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
-  board.Activate(ritual).Resolve();
-  board.Attack(ritual, defender)
-      .Forced(ritual)
-      .Meanwhile([&] { Duel::SendtoHand(defender, REASON_EFFECT); })
-      .Resolve();
-  EXPECT_TRUE(defender.IsLocation(LOCATION_HAND));
-  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+// Once either of them is out of the battle before the trigger resolves, nothing is destroyed and
+// the opponent takes no damage: the battle target that left the field is not destroyed where it
+// went, and the Ritual monster that came back a new card battles nothing.
+TEST(Salamangreat, TheRitualSparesABattleTargetOnceEitherLeftTheBattle) {
+  for (bool ritual_moves : {false, true}) {
+    SCOPED_TRACE(ritual_moves);
+    Board board;
+    Card ritual = board.Place(me, LOCATION_MZONE, kRitual);
+    board.Place(me, LOCATION_MZONE, kLink);
+    Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Activate(ritual).Resolve();
+    board.Attack(ritual, defender)
+        .Forced(ritual)
+        .Meanwhile([&] {
+          ritual_moves ? BanishAndReturn(ritual) : void(Duel::SendtoHand(defender, REASON_EFFECT));
+        })
+        .Resolve();
+    EXPECT_EQ(defender.IsLocation(LOCATION_HAND), !ritual_moves);
+    EXPECT_EQ(defender.IsOnField(), ritual_moves);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  }
 }
 
 // ---- The two-way card

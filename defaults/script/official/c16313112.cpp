@@ -30,9 +30,14 @@ static bool battlecon(const Call& call) {
 }
 
 static void battleop(const Call& call) {
-  // A battle target that has left the field since is out of the battle and out of reach.
-  Card target = call.Handler().GetBattleTarget();
-  if (!target || !target.IsRelateToBattle() || Duel::Destroy(target, REASON_EFFECT) == 0) return;
+  // A battle target that has left the field since is out of the battle and out of reach; and this
+  // card, back on the field as a new card, battles nothing.
+  Card c = call.Handler();
+  Card target = c.GetBattleTarget();
+  if (!c.IsRelateToBattle() || !target || !target.IsRelateToBattle() ||
+      Duel::Destroy(target, REASON_EFFECT) == 0) {
+    return;
+  }
   Duel::Damage(call.e.GetOwnerPlayer().Opponent(), target.GetBaseAttack(), REASON_EFFECT);
 }
 
