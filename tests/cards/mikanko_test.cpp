@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -224,6 +225,28 @@ TEST(Mikanko, TheFieldSilencesTheOpponentWhileAMikankoBattles) {
   EXPECT_TRUE(board.CanActivate(trap));  // once the battle is over
 }
 
+// Once my Mikanko is out of the battle the opponent may answer: destroyed by battle (in my
+// Graveyard, face-up), or back on the field as a new card by its own trigger's cost.
+TEST(Mikanko, TheFieldSilencesNothingOnceTheMikankoLeftTheBattle) {
+  for (bool destroyed : {true, false}) {
+    SCOPED_TRACE(destroyed);
+    Board board;
+    board.Place(me, LOCATION_FZONE, kField);
+    Card monster = board.Place(me, LOCATION_MZONE, kMikanko);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    Card trap =
+        board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100), EFFECT_FLAG_DAMAGE_STEP);
+    if (!destroyed)
+      board.MovesItselfOn(monster, EVENT_ATTACK_ANNOUNCE, BanishAndReturnItself, true);
+    board.ToBattlePhase().Resolve();
+    board.Attack(monster, theirs)
+        .By(opponent)
+        .RespondWhen([&] { return !destroyed || monster.IsLocation(LOCATION_GRAVE); }, trap)
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8100);
+  }
+}
+
 // A face-down Mikanko in battle does not silence the opponent.
 TEST(Mikanko, TheFieldWantsAFaceupMikankoInBattle) {
   Board board({.turn_player = opponent});
@@ -271,6 +294,21 @@ TEST(Mikanko, TheFieldLetsAMikankoAttackAgainForAnEquip) {
   board.Attack(monster, first).Trigger(field).Choose({second}).Resolve();
   EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+}
+
+// A Mikanko that came back a new card after its battle (by its own trigger's cost) attacked
+// nothing: no Equip card is sent for it.
+TEST(Mikanko, TheFieldGivesNoSecondAttackToAMikankoThatCameBackANewCard) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card monster = board.Place(me, LOCATION_MZONE,
+                             {.type = TYPE_EFFECT, .setcodes = {SET_MIKANKO}, .attack = 2000});
+  Card equip = Equipped(board, board.Place(me, LOCATION_MZONE));
+  board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.MovesItselfOn(monster, EVENT_BATTLED, BanishAndReturnItself, true);
+  board.Attack(monster, first).NeverOffering(field).Resolve();
+  EXPECT_TRUE(equip.IsOnField());
 }
 
 // A chain attack is no lasting change, and its ban on direct attacks ends with the Battle Phase:

@@ -15,9 +15,11 @@ static bool has_equipped(Effect e) {
 
 static bool equipped_target(Card c) { return mikanko::IsEquipped(c); }
 
+// The battle's records name its monster after it left: destroyed, or back on the field as a new
+// card, it battles no more.
 static bool in_battle(Effect e) {
   Card monster = Duel::GetBattleMonster(e.GetHandlerPlayer());
-  return monster && monster.IsFaceup() && mikanko::Is(monster);
+  return monster && monster.IsRelateToBattle() && monster.IsFaceup() && mikanko::Is(monster);
 }
 
 static bool atkcon(const Call& call) {
