@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -101,6 +102,18 @@ TEST(Yubel, TheGiftGivesItsControllersOpponent3000WhenBattlingAYubel) {
   Board board;
   Card gift = board.Place(opponent, LOCATION_MZONE, kGift, {.position = POS_FACEUP_DEFENSE});
   board.Attack(board.Place(me, LOCATION_MZONE, kYubelMonster), gift).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 11000);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
+// The gain goes to the player who faced the card as its trigger began: taken back by me while the
+// trigger waits, it still gives me the 3000.
+TEST(Yubel, TheGiftsGainStaysWithThePlayerItWasForOnceTheCardIsTaken) {
+  Board board;
+  Card gift = board.Place(opponent, LOCATION_MZONE, kGift, {.position = POS_FACEUP_DEFENSE});
+  board.Attack(board.Place(me, LOCATION_MZONE, kYubelMonster), gift)
+      .Meanwhile([&] { TakeIt(gift); })
+      .Resolve();
   EXPECT_EQ(Duel::GetLP(me), 11000);
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
 }

@@ -52,16 +52,15 @@ static bool battles_yubel(const Call& call) {
   return other && other.IsSetCard(SET_YUBEL);
 }
 
+// The player who gains is the opponent of the one who controlled this card as the trigger began;
+// taken meanwhile, the card does not carry the gain over to the other.
 static bool rectg(const Call& call) {
   if (call.IsProbe()) return true;
-  Player receiver = call.Handler().GetControler().Opponent();
-  Duel::SetOperationInfo(CATEGORY_RECOVER, Amount(receiver, 3000));
+  Duel::SetOperationInfo(CATEGORY_RECOVER, Amount(call.Opponent(), 3000));
   return true;
 }
 
-static void recop(const Call& call) {
-  Duel::Recover(call.Handler().GetControler().Opponent(), 3000, REASON_EFFECT);
-}
+static void recop(const Call& call) { Duel::Recover(call.Opponent(), 3000, REASON_EFFECT); }
 
 static bool returncon(const Call& call) {
   return call.eg.IsExists([tp = call.tp](Card c) {
