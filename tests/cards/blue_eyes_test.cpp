@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -434,6 +435,37 @@ TEST(BlueEyes, TheTwinDragonBanishesWhatItAttackedAndSurvived) {
   board.Destroy(me, Group({wall, strong})).Resolve();
   board.Attack(twin).NeverOffering(twin).Resolve();  // directly
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 3000);
+}
+
+// Either of the battle's monsters back on the field as a new card after damage calculation (by its
+// own trigger's cost) is no longer of the battle: the twin, a new card, attacked nothing, and the
+// new wall is not the monster it attacked. While the trigger waits, a wall that came back is
+// spared.
+TEST(BlueEyes, TheTwinDragonBanishesNothingThatLeftTheBattle) {
+  enum { kTwinCameBack, kWallCameBack, kWallCameBackWhileItWaits };
+  for (int way : {kTwinCameBack, kWallCameBack, kWallCameBackWhileItWaits}) {
+    SCOPED_TRACE(way);
+    Board board;
+    Card twin = board.Place(me, LOCATION_MZONE, 2129638);
+    Card wall =
+        board.Place(opponent, LOCATION_MZONE, {.defense = 4000}, {.position = POS_FACEUP_DEFENSE});
+    if (way != kWallCameBackWhileItWaits) {
+      // A forced trigger of another monster of the moved one's player, whose cost moves it.
+      Card moved = way == kTwinCameBack ? twin : wall;
+      ForcedTrigger(board.Place(moved.GetControler(), LOCATION_MZONE), LOCATION_MZONE,
+                    EVENT_BATTLED)
+          .SetCost([moved](const Call& call) {
+            if (!call.IsProbe()) BanishAndReturn(moved);
+            return true;
+          })
+          .SetOperation({})
+          .Register();
+      board.Attack(twin, wall).NeverOffering(twin).Resolve();
+    } else {
+      board.Attack(twin, wall).Trigger(twin).Meanwhile([&] { BanishAndReturn(wall); }).Resolve();
+    }
+    EXPECT_TRUE(wall.IsLocation(LOCATION_MZONE));
+  }
 }
 
 TEST(BlueEyes, TheTyrantComesFromAWhiteDragonEquippedWithAFusionCard) {

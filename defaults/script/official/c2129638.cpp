@@ -28,7 +28,8 @@ static bool rmcon(const Call& call) {
     return false;
   }
   call.e.SetLabelObject(bc);
-  return Duel::GetAttacker() == c && c.IsStatus(STATUS_OPPO_BATTLE) && bc.IsOnField() &&
+  // Back on the field as a new card, this card is no longer the attacker.
+  return step::BattlingAttacker() == c && c.IsStatus(STATUS_OPPO_BATTLE) && bc.IsOnField() &&
          bc.IsRelateToBattle();
 }
 
