@@ -223,6 +223,25 @@ TEST(BattleStarters, TheRevivedDragonBattlesTheAttacker) {
   EXPECT_TRUE(left.IsLocation(LOCATION_GRAVE));
 }
 
+// An attacker that left the battle while the trigger waits is not made to battle the Dragon: back
+// on the field as a new card it is none, and taken by me it attacks for no one.
+TEST(BattleStarters, TheRevivedDragonBattlesNoAttackerThatLeftTheBattle) {
+  for (const WhileItWaits& way : {kBanishedAndReturned, kTaken}) {
+    SCOPED_TRACE(way.what);
+    Attacked a(kRedirect, POS_FACEUP_ATTACK, {.attack = 2000});
+    Card dragon =
+        a.board.Place(me, LOCATION_GRAVE, {.race = RACE_DRAGON, .level = 7, .attack = 2500});
+    a.board.Attack(a.attacker, a.mine)
+        .Forced(a.mine)
+        .Meanwhile([&] { way.befalls(a.attacker); })
+        .Resolve();
+    EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(a.attacker.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  }
+}
+
 TEST(BattleStarters, TheBorrowedMonsterBattlesAtOnceAndReturns) {
   Board board;
   Card fiend = board.Place(me, LOCATION_MZONE, kBorrow);

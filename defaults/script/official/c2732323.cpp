@@ -25,8 +25,11 @@ static bool target(const Call& call) {
 static void operation(const Call& call) {
   Card tc = step::RelatedTarget(call);
   if (!tc || Duel::SpecialSummon(tc, call.tp) == 0) return;
-  Card attacker = Duel::GetAttacker();
-  if (attacker && attacker.CanAttack() && !attacker.IsImmuneToEffect(call.e)) {
+  // Only an attacker still in the battle for the opponent: back on the field as a new card it is
+  // none, and taken it attacks for no one.
+  Card attacker = step::BattlingAttacker();
+  if (attacker && attacker.IsControler(call.Opponent()) && attacker.CanAttack() &&
+      !attacker.IsImmuneToEffect(call.e)) {
     Duel::CalculateDamage(attacker, tc);
   }
 }
