@@ -203,6 +203,20 @@ TEST(Infernity, AvengerRevivesABattleDestroyedInfernityAndBurns) {
   }
 }
 
+// The destroyed Infernity banished and sent back to the Graveyard by its own trigger's cost before
+// the Trap is a new card there, no longer the one the battle destroyed: it is not revived.
+TEST(Infernity, AvengerDoesNotReviveAnInfernityThatCameBackANewCard) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kAvenger);
+  Card mine = board.Place(me, LOCATION_MZONE, kInfernity);
+  board.Fill(me, LOCATION_HAND, 2);
+  ComesBackToTheGraveyardOn(board, mine, EVENT_BATTLE_DESTROYED);
+  board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 2000}), mine)
+      .NeverOffering(trap)
+      .Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Infernity, AvengerNeedsACardInTheHandAndAnInfernity) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kAvenger);

@@ -12,21 +12,25 @@ static bool cost(const Call& call) {
   return true;
 }
 
-// The monster that the player controlled in the battle, as the battle tells it: one that has moved
-// on since no longer tells how it left.
-static Filter candidate(const Call& call) {
-  return [e = call.e, tp = call.tp](Card c) {
-    return infernity::Is(c) && c.IsLocation(LOCATION_GRAVE) && Duel::GetBattleMonster(tp) == c &&
-           c.IsCanBeEffectTarget(e) && c.IsCanBeSpecialSummoned(e, tp);
-  };
+// Judged at the event, as the battle left them: an Infernity monster that the player controlled,
+// destroyed by battle and sent to the Graveyard. One that has moved on since is a new card and is
+// passed over.
+static bool destroyed_infernity(Card c, Player tp) {
+  return infernity::Is(c) && c.IsLocation(LOCATION_GRAVE) && c.IsPreviousControler(tp) &&
+         c.IsReason(REASON_BATTLE);
+}
+
+static Group candidates(const Call& call) {
+  return step::KeptEventCards(call, call.eg).Filter([e = call.e, tp = call.tp](Card c) {
+    return c.IsCanBeEffectTarget(e) && c.IsCanBeSpecialSummoned(e, tp);
+  });
 }
 
 static bool target(const Call& call) {
-  Filter fits = candidate(call);
-  if (call.chkc) return call.eg.IsContains(call.chkc) && fits(call.chkc);
-  if (call.IsProbe()) return step::HasRoom(call.tp) && call.eg.IsExists(fits);
+  if (call.chkc) return candidates(call).IsContains(call.chkc);
+  if (call.IsProbe()) return step::HasRoom(call.tp) && !candidates(call).empty();
   Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_SPSUMMON);
-  Group monster = call.eg.FilterSelect(call.tp, fits, 1);
+  Group monster = candidates(call).Select(call.tp, 1, 1);
   Duel::SetTargetCard(monster);
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(monster));
   Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), 1000));
@@ -40,13 +44,14 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_BATTLE_DESTROYED)
-      .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_DAMAGE)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetCost(cost)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect avenger = Activation(c, EVENT_BATTLE_DESTROYED)
+                       .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_DAMAGE)
+                       .SetProperty(EFFECT_FLAG_CARD_TARGET)
+                       .SetCost(cost)
+                       .SetTarget(target)
+                       .SetOperation(activate)
+                       .Register();
+  step::KeepEventCardsFor(avenger, destroyed_infernity);
 }
 
 Module Load() {
