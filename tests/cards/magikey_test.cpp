@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -172,6 +173,25 @@ TEST(Magikey, TheRitualDrawsNothingWhenTheTargetIsGone) {
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
     EXPECT_FALSE(target.IsDisabled());
   }
+}
+
+// The Ritual monster banished and put back while its trigger waits is a new card that battles
+// nothing: the monster it battled keeps its effects and no card is drawn.
+TEST(Magikey, TheRitualThatCameBackANewCardNegatesNothing) {
+  Board board;
+  Card ritual = board.Place(me, LOCATION_MZONE, kRitual);
+  board.Place(me, LOCATION_GRAVE, {.attribute = ATTRIBUTE_DARK});
+  Card target = board.Place(opponent, LOCATION_MZONE,
+                            {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_DARK, .defense = 3000},
+                            {.position = POS_FACEUP_DEFENSE});
+  Card card = board.Place(me, LOCATION_HAND);
+  board.Attack(ritual, target)
+      .Trigger(ritual)
+      .Meanwhile([&] { BanishAndReturn(ritual); })
+      .Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_DECK));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+  EXPECT_FALSE(target.IsDisabled());
 }
 
 // Two Level 8 monsters, and no more even with a third to hand.

@@ -43,8 +43,10 @@ static void negop(const Call& call) {
   if (picked.empty()) return;
   if (Duel::SendtoDeck(picked, SEQ_DECKBOTTOM, REASON_EFFECT, call.tp) == 0) return;
   if (picked.IsExists([](Card c) { return !c.IsLocation(LOCATION_DECK); })) return;
+  // Back on the field as a new card, this card battles nothing, though the battle still names the
+  // monster it battled.
   Card c = call.Handler();
-  Card bt = c.GetBattleTarget();
+  Card bt = c.IsRelateToBattle() ? c.GetBattleTarget() : Card();
   if (!bt || !bt.IsRelateToBattle() || !bt.IsFaceup() || !bt.IsControler(call.Opponent()) ||
       bt.IsImmuneToEffect(call.e) || bt.IsDisabled()) {
     return;
