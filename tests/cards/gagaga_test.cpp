@@ -362,6 +362,36 @@ TEST(Gagaga, TheCounterAnswersOnlyAnOpponentsMonsterEffectOnAFaceupGagaga) {
   }
 }
 
+// The targeting monster moved on while the Trap waits: turned face-down and back or taken, it is
+// still the card of the negated effect and is destroyed for its damage; banished and put back, it
+// is a new card, and only the negation is left.
+TEST(Gagaga, TheCounterDestroysTheSourceOnlyWhileItIsStillTheCardOfItsEffect) {
+  struct Case {
+    Disturbance way;
+    bool destroyed;
+  };
+  for (auto [way, destroyed] : {Case{Disturbance::kTurnedAndBack, true},
+                                {Disturbance::kTaken, true},
+                                {Disturbance::kPutBack, false}}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kCounter);
+    Card mine = board.Place(me, LOCATION_MZONE, kGagaga);
+    Card theirs =
+        board.PlaceQuick(opponent, TYPE_MONSTER, action::DestroyTarget(Theirs(LOCATION_MZONE)));
+    Duel::ChangePosition(theirs, POS_FACEUP_ATTACK);
+    board.Activate(theirs)
+        .Choose({mine})
+        .Respond(trap)
+        .Meanwhile([&] { Undergo(theirs, way); })
+        .Resolve();
+    EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), destroyed);
+    EXPECT_EQ(Duel::GetLP(opponent), destroyed ? 7000 : 8000);
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
+}
+
 // ---- The Trap that destroys
 
 TEST(Gagaga, TheBreakerNeedsAFaceupGagagaAndDestroysAnotherCard) {

@@ -114,6 +114,34 @@ TEST(HandQuickEffects, TheBoostGoesToMyBattlingMonsterBeforeDamage) {
   }
 }
 
+// My battling monster moved on while the boost waits: turned face-down and back, or taken by the
+// opponent, it is still the monster of the battle that the boost was for and gains the 300 where it
+// stands; banished and put back, it is a new card out of the battle, and gains nothing.
+TEST(HandQuickEffects, TheBoostStaysWithTheMonsterOfItsBattle) {
+  struct Case {
+    Disturbance way;
+    int attack;
+  };
+  for (Player turn : {me, opponent}) {
+    for (auto [way, attack] : {Case{Disturbance::kTurnedAndBack, 1300},
+                               {Disturbance::kTaken, 1300},
+                               {Disturbance::kPutBack, 1000}}) {
+      SCOPED_TRACE(testing::Message() << (turn == me) << " " << static_cast<int>(way));
+      Board board({.turn_player = turn});
+      Card c = board.Place(me, LOCATION_HAND, kBoost);
+      Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1000, .defense = 3000});
+      Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 500, .defense = 3000});
+      board.Attack(turn == me ? mine : theirs, turn == me ? theirs : mine)
+          .Respond(c)
+          .Meanwhile([&] { Undergo(mine, way); })
+          .Resolve();
+      EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+      EXPECT_EQ(mine.GetAttack(), attack);
+      EXPECT_EQ(theirs.GetAttack(), 500);
+    }
+  }
+}
+
 TEST(HandQuickEffects, TheDrainTakesTheOpposingMonstersWholeAttack) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kDarkDrain);
