@@ -643,6 +643,29 @@ TEST(Photon, TheRankNineRevivesTheDragonWhenTheOpponentDestroysIt) {
   board.Destroy(opponent, xyz).NeverOffering(xyz).Resolve();
 }
 
+// The opponent's attacker, one that I own, falls in the same battle: in my Graveyard it is mine
+// again, but it attacked for the opponent, and the dragon comes back. Mine attacking it, it does
+// not, whoever owns the attacked monster.
+TEST(Photon, TheRankNineReadsTheSideTheAttackerFoughtFor) {
+  for (bool theirs_attacks : {true, false}) {
+    SCOPED_TRACE(theirs_attacks);
+    Board board({.turn_player = theirs_attacks ? opponent : me});
+    Card xyz = board.Place(me, LOCATION_MZONE, kRankNine);
+    Card dragon = board.Place(me, LOCATION_GRAVE, kRevived);
+    Card borrowed = board.Place(me, LOCATION_MZONE, {.attack = 4000, .defense = 4000});
+    Duel::GetControl(borrowed, opponent);
+    if (theirs_attacks) {
+      board.Attack(borrowed, xyz).Trigger(xyz).Choose({dragon}).Resolve();
+      EXPECT_TRUE(dragon.IsLocation(LOCATION_MZONE));
+    } else {
+      board.Attack(xyz, borrowed).NeverOffering(xyz).Resolve();
+      EXPECT_TRUE(dragon.IsLocation(LOCATION_GRAVE));
+    }
+    EXPECT_TRUE(xyz.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(borrowed.IsLocation(LOCATION_GRAVE) && borrowed.IsControler(me));
+  }
+}
+
 // From the hand it becomes material of a Photon or Galaxy Xyz Monster; summoned, it shuffles 5
 // family cards of different names into the Deck and draws 2. One of the two per turn.
 TEST(Photon, TheAttacherAttachesOrRecyclesFiveOncePerTurn) {

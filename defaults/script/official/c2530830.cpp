@@ -24,9 +24,9 @@ static bool destg(const Call& call) {
 static bool spcon(const Call& call) {
   Card c = call.Handler();
   Player opp = call.Opponent();
-  bool by_opponent =
-      c.IsReason(REASON_EFFECT) ||
-      (c.IsReason(REASON_BATTLE) && Duel::GetAttacker() && Duel::GetAttacker().IsControler(opp));
+  // The attacker may have fallen in the same battle: the side it fought on is the battle's to tell.
+  bool by_opponent = c.IsReason(REASON_EFFECT) ||
+                     (c.IsReason(REASON_BATTLE) && step::BattleSideOf(Duel::GetAttacker()) == opp);
   return call.rp == opp && c.IsPreviousControler(call.tp) && c.IsPreviousLocation(LOCATION_MZONE) &&
          c.IsReason(REASON_DESTROY) && by_opponent && c.IsXyzSummoned();
 }
