@@ -317,6 +317,30 @@ TEST(HandQuickEffects, TheEquipMakesAnInsectAndFoilsItsAttackOnAnInsect) {
   EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
+// The Insect that was attacked moved on while the equip waited: banished and put back, it is a new
+// card out of the battle, and the attack is not foiled for it: the attacker, which now shuns
+// Insects, is offered the replay on my other monster. Taken or turned face-down and back, it is
+// still the attack target, and the attack fails with no replay.
+TEST(HandQuickEffects, TheEquipFoilsTheAttackOnlyOnAnInsectStillInTheBattle) {
+  for (Disturbance way :
+       {Disturbance::kPutBack, Disturbance::kTaken, Disturbance::kTurnedAndBack}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Board board({.turn_player = opponent});
+    Card c = board.Place(me, LOCATION_HAND, kInsectEquip);
+    Card insect = board.Place(me, LOCATION_MZONE, {.race = RACE_INSECT, .attack = 500});
+    board.Place(me, LOCATION_MZONE, {.race = RACE_WARRIOR, .attack = 500});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    Play play = board.Attack(attacker, insect)
+                    .RespondWhen([] { return bool(Duel::GetAttacker()); }, c)
+                    .Choose({attacker})
+                    .Meanwhile([&] { Undergo(insect, way); });
+    if (way == Disturbance::kPutBack) (void)play.By(opponent).No();  // the replay declined
+    play.Resolve();
+    EXPECT_EQ(c.GetEquipTarget(), attacker);
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
+}
+
 TEST(HandQuickEffects, TheEquipGoesToTheGraveyardWithoutAZone) {
   Board board;
   Card c = board.Place(me, LOCATION_HAND, kInsectEquip);

@@ -69,10 +69,12 @@ static void eqop(const Call& call) {
       .SetOperation(negate)
       .SetReset(kWhileEquipped)
       .Register();
+  // The battle's records still name a monster that has left the battle since: such a one is no
+  // longer attacking, or no longer attacked.
   Card attacker = Duel::GetAttacker();
-  if (!attacker || attacker != tc) return;
+  if (!attacker || attacker != tc || !attacker.IsRelateToBattle()) return;
   Card battle_target = attacker.GetBattleTarget();
-  if (!battle_target || !is_insect(battle_target)) return;
+  if (!battle_target || !battle_target.IsRelateToBattle() || !is_insect(battle_target)) return;
   Effect no_attack = EquipEffect(c, EFFECT_CANNOT_ATTACK).SetReset(kWhileEquipped).Register();
   Watcher(c, kEveryPlace, EVENT_ADJUST)
       .SetProperty(EFFECT_FLAG_UNCOPYABLE | EFFECT_FLAG_CANNOT_DISABLE)
