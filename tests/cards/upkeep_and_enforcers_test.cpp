@@ -91,6 +91,25 @@ TEST(UpkeepAndEnforcers, AnAttackDuringWhichTheTrapIsActivatedIsCovered) {
   EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
 }
 
+// The attacker banished and put back while the Trap's activation waits is a new card that declared
+// no attack, though the battle's records still name it: it keeps its whole ATK. Turned face-down
+// and back it is still the attacker, and is halved.
+TEST(UpkeepAndEnforcers, AnAttackerThatLeftTheBattleBeforeTheActivationResolvedIsNotCovered) {
+  for (auto [way, attack] :
+       {std::pair(Disturbance::kPutBack, 2000), {Disturbance::kTurnedAndBack, 1000}}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, 22359980);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    board.Attack(attacker)
+        .By(me)
+        .RespondWhen([] { return bool(Duel::GetAttacker()); }, trap)
+        .Meanwhile([&] { Undergo(attacker, way); })
+        .Resolve();
+    EXPECT_EQ(attacker.GetAttack(), attack);
+  }
+}
+
 TEST(UpkeepAndEnforcers, AnUnpaidUpkeepDestroysTheCard) {
   struct Case {
     Passcode code;

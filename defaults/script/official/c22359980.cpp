@@ -7,11 +7,12 @@ namespace c22359980 {
 
 constexpr Passcode id = 22359980;
 
-// The attacker, when it is the opponent's face-up monster; none otherwise.
+// The attacker, when it is the opponent's face-up monster; none otherwise, nor once it has left the
+// battle, though the battle's records still name it.
 static Group opposing_attacker(Card c) {
   Card attacker = Duel::GetAttacker();
-  if (!attacker || attacker.IsControler(c.GetControler()) || !attacker.IsFaceup() ||
-      !attacker.IsLocation(LOCATION_MZONE)) {
+  if (!attacker || !attacker.IsRelateToBattle() || attacker.IsControler(c.GetControler()) ||
+      !attacker.IsFaceup() || !attacker.IsLocation(LOCATION_MZONE)) {
     return {};
   }
   return Group(attacker);
