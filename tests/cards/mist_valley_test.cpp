@@ -144,6 +144,29 @@ TEST(MistValley, TheThunderReturnsNothingOnceEitherHasLeftTheBattle) {
   EXPECT_TRUE(weak.IsLocation(LOCATION_GRAVE));
 }
 
+// The monster it battled moved on while the return waits: turned face-down and back, or taken, it
+// is still the battle's and goes to its owner's hand; banished and put back, it is a new card out
+// of the battle, and stays.
+TEST(MistValley, TheThunderReturnsTheMonsterOnlyWhileItIsStillInTheBattle) {
+  struct Case {
+    Disturbance way;
+    bool returned;
+  };
+  for (auto [way, returned] : {Case{Disturbance::kTurnedAndBack, true},
+                               {Disturbance::kTaken, true},
+                               {Disturbance::kPutBack, false}}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Board board;
+    Card thunder = board.Place(me, LOCATION_MZONE, kThunder);
+    Card wall =
+        board.Place(opponent, LOCATION_MZONE, {.defense = 3000}, {.position = POS_FACEUP_DEFENSE});
+    board.Attack(thunder, wall).Forced(thunder).Meanwhile([&] { Undergo(wall, way); }).Resolve();
+    EXPECT_EQ(wall.IsLocation(LOCATION_HAND), returned);
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), returned ? 1 : 0);
+    EXPECT_TRUE(thunder.IsLocation(LOCATION_MZONE));
+  }
+}
+
 // It returns a face-up Mist Valley card of its player's to negate any activation, its own player's
 // too, and destroys the activated card; once per chain.
 TEST(MistValley, TheSageTradesAMistValleyCardForANegation) {

@@ -89,4 +89,28 @@ TEST(SeaStealth, ItSinksWhatBattlesAHighLevelWaterMonster) {
   }
 }
 
+// The opponent's monster moved on while the destruction waits: turned face-down and back, or taken,
+// it is still the one that battled mine and is destroyed; banished and put back, it is a new card
+// out of the battle, and stays.
+TEST(SeaStealth, ItSinksOnlyAMonsterStillInTheBattle) {
+  struct Case {
+    Disturbance way;
+    bool destroyed;
+  };
+  for (auto [way, destroyed] : {Case{Disturbance::kTurnedAndBack, true},
+                                {Disturbance::kTaken, true},
+                                {Disturbance::kPutBack, false}}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Board board({.turn_player = opponent});
+    board.Place(me, LOCATION_SZONE, kStealth, {.position = POS_FACEUP});
+    board.Place(me, LOCATION_FZONE, CARD_UMI);
+    Card defender = board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER, .level = 5},
+                                {.position = POS_FACEUP_DEFENSE});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    board.Attack(attacker, defender).Meanwhile([&] { Undergo(attacker, way); }).Resolve();
+    EXPECT_EQ(attacker.IsLocation(LOCATION_GRAVE), destroyed);
+    EXPECT_TRUE(defender.IsLocation(LOCATION_MZONE));
+  }
+}
+
 }  // namespace
