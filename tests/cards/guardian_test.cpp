@@ -243,6 +243,26 @@ TEST(Guardian, TheSquireHelpsAnAttackedDefenderFaceupOrFacedown) {
   }
 }
 
+// The attacked defender moved on while the gain waits: turned face-down and back, or taken, it is
+// still the attack target in the battle and gains the 1500 where it stands; banished and put back,
+// it is a new card out of the battle, and gains nothing.
+TEST(Guardian, TheSquireHelpsOnlyTheDefenderStillInTheBattle) {
+  for (auto [way, defense] : {std::pair(Disturbance::kTurnedAndBack, 2500),
+                              {Disturbance::kTaken, 2500},
+                              {Disturbance::kPutBack, 1000}}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Board board({.turn_player = opponent});
+    Card squire = board.Place(me, LOCATION_HAND, kSquire);
+    Card mine = board.Place(me, LOCATION_MZONE, {}, {.position = POS_FACEUP_DEFENSE});
+    board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 0}), mine)
+        .RespondWhen([] { return Duel::IsDamageStep(); }, squire)
+        .Meanwhile([&] { Undergo(mine, way); })
+        .Resolve();
+    EXPECT_TRUE(squire.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(mine.GetDefense(), defense);
+  }
+}
+
 TEST(Guardian, TheSquireIsNotForAnAttackerOrAnAttackPositionMonster) {
   for (Player turn : BOTH_PLAYERS) {
     Board board({.turn_player = turn});
