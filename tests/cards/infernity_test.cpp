@@ -192,6 +192,11 @@ TEST(Infernity, AvengerRevivesABattleDestroyedInfernityAndBurns) {
     board.Fill(opponent, LOCATION_MZONE, 4);  // the opponent's lack of room does not matter
     board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = 2000}), mine)
         .Respond(trap)
+        .Inspect([] {
+          std::optional<OperationInfo> burn = Duel::GetOperationInfo(1, CATEGORY_DAMAGE);
+          ASSERT_TRUE(burn.has_value());
+          EXPECT_EQ(std::tuple(burn->player, burn->param), std::tuple(opponent, 1000));
+        })
         .Meanwhile([&] {
           if (gone) Duel::Remove(mine, POS_FACEUP, REASON_EFFECT);
         })

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -131,6 +132,29 @@ TEST(SpiritMessage, TheSanctuaryTossesOnTheOpponentsAttacks) {
   EXPECT_EQ(Duel::GetLP(opponent), 7000);
   board.Destroy(opponent, sanctuary).Resolve();
   EXPECT_FALSE(Duel::IsPlayerAffectedByEffect(me, CARD_DARK_SANCTUARY));
+}
+
+// The attacker moved on while the toss waits: taken, banished and put back, or turned face-down
+// (which stops its attack) and back, its attack no longer goes on: the heads negates nothing, and
+// nothing burns. One that only gained ATK still attacks, and burns half its ATK as it is then.
+TEST(SpiritMessage, TheSanctuaryBurnsOnlyForAnAttackItNegated) {
+  struct Case {
+    std::function<void(Card)> befalls;
+    int burn;
+  };
+  for (auto [befalls, burn] : {Case{[](Card c) { Undergo(c, Disturbance::kTurnedAndBack); }, 0},
+                               {[](Card c) { Undergo(c, Disturbance::kTaken); }, 0},
+                               {[](Card c) { Undergo(c, Disturbance::kPutBack); }, 0},
+                               {[](Card c) { GiveAttack(c, c, 500); }, 1000}}) {
+    SCOPED_TRACE(burn);
+    Board board({.turn_player = opponent});
+    board.Place(me, LOCATION_FZONE, kSanctuary);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+    board.Rig({COIN_HEADS});
+    board.Attack(attacker).Meanwhile([&] { befalls(attacker); }).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - burn);
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
 }
 
 TEST(SpiritMessage, TheMessageIsNeitherSetNorActivated) {
