@@ -152,6 +152,25 @@ TEST(Traptrix, TheXyzSearchesAndTakesTheOpponentsMonsters) {
   board.Banish(me, another).NeverOffering(xyz).Resolve();
 }
 
+// A monster of the opponent's that an effect banished is taken as well, from banishment; one that
+// I own is not, though the opponent controlled it.
+TEST(Traptrix, TheXyzTakesTheOpponentsMonsterThatAnEffectBanished) {
+  for (bool owned_by_them : {true, false}) {
+    Board board;
+    Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
+    Card theirs =
+        board.Place(opponent, LOCATION_MZONE, Plain{}, {.owner = owned_by_them ? opponent : me});
+    Play play = board.Banish(me, theirs);
+    if (owned_by_them) {
+      play.Trigger(xyz).Resolve();
+      EXPECT_EQ(theirs.GetOverlayTarget(), xyz);
+    } else {
+      play.NeverOffering(xyz).Resolve();
+      EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
+    }
+  }
+}
+
 // The opponent's monster that an effect sent to the Graveyard is banished there as the cost of an
 // earlier link: no longer one that an effect moved, it is not offered to the Xyz.
 TEST(Traptrix, TheXyzDoesNotTakeAMonsterBanishedAsACostSinceItsEvent) {
