@@ -206,6 +206,27 @@ TEST(Altergeist, TheStrikerDestroysAnotherMonsterToAttackAgainOncePerTurn) {
   EXPECT_TRUE(m3.IsLocation(LOCATION_GRAVE) && m4.IsLocation(LOCATION_MZONE));
 }
 
+// The striker moved on while its trigger waits: banished and put back it is a new card that did not
+// attack, and taken by the opponent it no longer attacks for me: it cannot attack again, so the
+// chosen monster is not destroyed either.
+TEST(Altergeist, TheStrikerDestroysNothingOnceItCanNoLongerAttackAgain) {
+  for (Disturbance way : {Disturbance::kPutBack, Disturbance::kTaken}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Board board;
+    Card striker = board.Place(me, LOCATION_MZONE, kLinkStriker);
+    Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    board.Attack(striker, first)
+        .Trigger(striker)
+        .Meanwhile([&] { Undergo(striker, way); })
+        .Choose(second)
+        .Resolve();
+    EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1700);
+  }
+}
+
 TEST(Altergeist, TheStrikerBanishesAnotherMonsterInsteadOfBeingDestroyed) {
   Board board;
   Card striker = board.Place(me, LOCATION_MZONE, kLinkStriker);

@@ -74,6 +74,27 @@ TEST(CostlyDestruction, MonstersThatBattledFallAtTheEndOfTheBattlePhase) {
   EXPECT_EQ(wall.GetReasonPlayer(), me);
 }
 
+// A monster that battled and then left the field and came back, or was turned face-down and back,
+// has lost its mark and stays at the end of the Battle Phase; one that was only taken by its
+// opponent still falls there, under its new controller.
+TEST(CostlyDestruction, AMonsterThatBattledStaysOnceItLeftOrTurnedFaceDown) {
+  for (auto [way, stays] : {std::pair(Disturbance::kPutBack, true),
+                            {Disturbance::kTurnedAndBack, true},
+                            {Disturbance::kTaken, false}}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Board board;
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+    Card wall =
+        board.Place(opponent, LOCATION_MZONE, {.defense = 2000}, {.position = POS_FACEUP_DEFENSE});
+    board.Activate(board.Place(me, LOCATION_HAND, 25345186)).Resolve();
+    board.Attack(attacker, wall).Resolve();
+    Undergo(wall, way);
+    board.ToMainPhase2().Resolve();
+    EXPECT_EQ(wall.IsOnField(), stays);
+    EXPECT_FALSE(attacker.IsOnField());
+  }
+}
+
 // The end of the Battle Phase uses the destruction up where it cannot act: with the monster kept
 // from being destroyed there, or with the Battle Phase cut short without its closing step. Nothing
 // falls later in the turn.

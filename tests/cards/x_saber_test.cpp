@@ -145,4 +145,27 @@ TEST(XSaber, TheReturnerIsNotOfferedForAVictimThatLeftTheGraveyard) {
   EXPECT_TRUE(returner.IsLocation(LOCATION_MZONE));
 }
 
+// The victim moves on while the return waits: banished and sent back, it is a new card in the
+// Graveyard, and stays there; added to the hand, it stays in the hand. The Tribute stays paid.
+TEST(XSaber, TheReturnerReturnsNothingOnceItsVictimMovedOnWhileItWaits) {
+  struct Case {
+    void (*befalls)(Card);
+    Location stays;
+  };
+  for (auto [befalls, stays] :
+       {Case{[](Card c) {
+               Duel::Remove(c, POS_FACEUP, REASON_EFFECT);
+               Duel::SendtoGrave(c, REASON_EFFECT | REASON_RETURN);
+             },
+             LOCATION_GRAVE},
+        {[](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }, LOCATION_HAND}}) {
+    Board board;
+    Card returner = board.Place(me, LOCATION_MZONE, kReturner);
+    Card victim = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    board.Attack(returner, victim).Trigger(returner).Meanwhile([&] { befalls(victim); }).Resolve();
+    EXPECT_TRUE(returner.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(victim.IsLocation(stays));
+  }
+}
+
 }  // namespace
