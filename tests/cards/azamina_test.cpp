@@ -216,6 +216,25 @@ TEST(Azamina, TheFlamePlacesItselfAndTheMonsterItBattlesWhetherItAttacksOrIsAtta
   }
 }
 
+// The monster it battles moved on while the placing waits: banished and put back it is a new card
+// out of the battle, and taken by my side the two no longer stand one for each player: nothing
+// moves. Turned face-down and back it is still the battle's, and both are placed.
+TEST(Azamina, TheFlamePlacesBothOnlyWhileBothStillStandInTheBattle) {
+  for (auto [way, placed] : {std::pair(Disturbance::kPutBack, false),
+                             {Disturbance::kTaken, false},
+                             {Disturbance::kTurnedAndBack, true}}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Board board;
+    Card flame = board.Place(me, LOCATION_MZONE, kFlame);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    Play play = board.Attack(flame, theirs).Trigger(flame).Meanwhile([&] { Undergo(theirs, way); });
+    if (!placed) (void)play.No();  // the replayed attack declined
+    play.Resolve();
+    EXPECT_EQ(IsPlacedSpell(flame), placed);
+    EXPECT_EQ(IsPlacedSpell(theirs), placed);
+  }
+}
+
 // Attacked, it places nothing once the attack has turned to another of my monsters before the
 // placing resolves: that one is not this card, nor is the attacker still the monster it battles.
 TEST(Azamina, TheFlamePlacesNothingOnceTheAttackTurnedToAnotherMonster) {
