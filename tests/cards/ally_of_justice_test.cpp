@@ -54,6 +54,26 @@ TEST(AllyOfJustice, TheBanisherLetsAMonsterGoThatLeftTheBattle) {
   EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
 }
 
+// The banisher itself banished and returned, or sent to the hand, while its link waits: it has left
+// the battle, and the LIGHT monster it fought stays.
+TEST(AllyOfJustice, TheBanisherThatLeftTheBattleBanishesNothing) {
+  constexpr WhileItWaits kSentToTheHand = {
+      "sent to the hand", [](Card card) { Duel::SendtoHand(card, REASON_EFFECT); }};
+  for (const WhileItWaits& meanwhile : {kBanishedAndReturned, kSentToTheHand}) {
+    SCOPED_TRACE(meanwhile.what);
+    Board board;
+    Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+    Card other =
+        board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT, .defense = 3000});
+    board.Affect(other, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+    board.Attack(banisher, other)
+        .Forced(banisher)
+        .Meanwhile([&] { meanwhile.befalls(banisher); })
+        .Resolve();
+    EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+  }
+}
+
 TEST(AllyOfJustice, TheFighterGainsInTheDamageStepAgainstALightMonster) {
   struct Case {
     bool attacks;

@@ -177,6 +177,31 @@ TEST(BanishingProcedures, TheDinosaursFollowUpsNeedTheirFirstStep) {
   EXPECT_TRUE(wall.IsOnField());
 }
 
+// Banished and returned, or sent to the hand, while its link waits, the Dinosaur attacks no more:
+// it neither burns nor sends the defender to the Graveyard.
+TEST(BanishingProcedures, TheDinosaurThatLeftItsAttackBurnsNothing) {
+  for (bool to_hand : {false, true}) {
+    SCOPED_TRACE(to_hand ? "sent to the hand" : "banished and returned");
+    Board board;
+    Card dinosaur = board.Place(me, LOCATION_MZONE, 18940556);
+    Card wall =
+        board.Place(opponent, LOCATION_MZONE, {.defense = 3200}, {.position = POS_FACEUP_DEFENSE});
+    board.Attack(dinosaur, wall)
+        .Trigger(dinosaur, 1)
+        .Meanwhile([&] {
+          if (to_hand) {
+            Duel::SendtoHand(dinosaur, REASON_EFFECT);
+          } else {
+            Duel::Remove(dinosaur, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+            Duel::ReturnToField(dinosaur);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_TRUE(wall.IsLocation(LOCATION_MZONE));
+  }
+}
+
 TEST(BanishingProcedures, TheMachineBeastPaysWithOthersAndDealsNoDamage) {
   Board board;
   Card monster = board.Place(me, LOCATION_HAND, 19028307);

@@ -371,6 +371,22 @@ TEST(BattleStarters, TheWallBreakerNeedsTwoThousandDefense) {
   }
 }
 
+// Banished and returned, or sent to the hand, while its link waits, the wall breaker attacks no
+// more: the wall stays.
+TEST(BattleStarters, TheWallBreakerThatLeftItsAttackDestroysNothing) {
+  constexpr WhileItWaits kSentToTheHand = {
+      "sent to the hand", [](Card card) { Duel::SendtoHand(card, REASON_EFFECT); }};
+  for (const WhileItWaits& meanwhile : {kBanishedAndReturned, kSentToTheHand}) {
+    SCOPED_TRACE(meanwhile.what);
+    Board board;
+    Card rock = board.Place(me, LOCATION_MZONE, kWallBreaker);
+    Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 2000},
+                            {.position = POS_FACEUP_DEFENSE});
+    board.Attack(rock, wall).Forced(rock).Meanwhile([&] { meanwhile.befalls(rock); }).Resolve();
+    EXPECT_TRUE(wall.IsLocation(LOCATION_MZONE));
+  }
+}
+
 // The Pendulum monster placed with as many cards in the Pendulum Zones, split between the players.
 Card PlacePendulum(Board& board, int count) {
   for (int i = 0; i < count; ++i) {

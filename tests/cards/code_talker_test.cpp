@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -308,6 +309,20 @@ TEST(CodeTalker, TheNegatorDoublesItsBaseAttackByTributingAMonsterItPointsTo) {
   board.Place(me, LOCATION_MZONE, {}, {.sequence = 0});
   Card next = board.Place(opponent, LOCATION_MZONE, {.attack = 4000});
   board.Attack(link, next).NeverOffering(link).Resolve();
+}
+
+// Banished and returned by the opponent's watcher at the start of damage calculation: a new card,
+// the Link monster battles nothing, and is not offered to double its ATK.
+TEST(CodeTalker, TheNegatorThatCameBackANewCardDoublesNothing) {
+  Board board;
+  Card link = board.Place(me, LOCATION_MZONE, kNegator, {.sequence = 1});
+  board.Place(me, LOCATION_MZONE, {}, {.sequence = 2});
+  DuelWatcher(board.Place(opponent, LOCATION_SZONE), EVENT_PRE_DAMAGE_CALCULATE)
+      .SetOperation([&](const Call&) { BanishAndReturn(link); })
+      .RegisterFor(opponent);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 4000});
+  board.Attack(link, theirs).NeverOffering(link).Resolve();
+  EXPECT_TRUE(link.IsLocation(LOCATION_MZONE));
 }
 
 TEST(CodeTalker, TheSwitcherGainsForEachMonsterItPointsTo) {

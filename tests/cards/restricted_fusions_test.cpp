@@ -153,6 +153,33 @@ TEST(RestrictedFusions, TheLargeFossilSwitchesStatisticsAndDoublesDamage) {
   }
 }
 
+// Banished and returned, or sent to the hand, while its link waits, the fossil battles nothing any
+// more: the wall keeps its ATK and DEF in that Damage Step.
+TEST(RestrictedFusions, TheLargeFossilThatLeftItsBattleSwitchesNothing) {
+  for (bool to_hand : {false, true}) {
+    SCOPED_TRACE(to_hand ? "sent to the hand" : "banished and returned");
+    Board board;
+    Card fossil = board.Place(me, LOCATION_MZONE, 21225115);
+    Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 500, .defense = 4000}, kDefending);
+    std::vector<std::pair<int, int>> after;
+    DuelWatcher(board.Place(opponent, LOCATION_SZONE), EVENT_CHAIN_SOLVED)
+        .SetOperation([&](const Call&) { after.emplace_back(wall.GetAttack(), wall.GetDefense()); })
+        .RegisterFor(opponent);
+    board.Attack(fossil, wall)
+        .Trigger(fossil)
+        .Meanwhile([&] {
+          if (to_hand) {
+            Duel::SendtoHand(fossil, REASON_EFFECT);
+          } else {
+            Duel::Remove(fossil, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+            Duel::ReturnToField(fossil);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(after, (std::vector<std::pair<int, int>>{{500, 4000}}));
+  }
+}
+
 TEST(RestrictedFusions, OnlyNormalMonstersAndSpellsBeatTheUniqueOne) {
   for (CardType type : {TYPE_NORMAL, TYPE_EFFECT}) {
     Board board;

@@ -271,6 +271,33 @@ TEST(SynchroBattle, TheFishBanishesOnlyTheOpponentsMonsterStillInTheBattle) {
   }
 }
 
+// Banished and returned, or sent to the hand (the Extra Deck), while its link waits, the fish
+// battles nothing any more, and nor does the banisher of both fighters: the opponent's monster
+// stays.
+TEST(SynchroBattle, ABanisherThatLeftItsBattleBanishesNothing) {
+  for (Passcode code : {2405631, 15028680}) {
+    for (bool to_hand : {false, true}) {
+      SCOPED_TRACE(testing::Message() << code << (to_hand ? " sent to the hand" : " put back"));
+      Board board;
+      Card synchro = board.Place(me, LOCATION_MZONE, code);
+      Card giant = board.Place(opponent, LOCATION_MZONE, kGiant);
+      board.Affect(synchro, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+      board.Attack(synchro, giant)
+          .Trigger(synchro)
+          .Meanwhile([&] {
+            if (to_hand) {
+              Duel::SendtoHand(synchro, REASON_EFFECT);
+            } else {
+              BanishAndReturn(synchro);
+            }
+          })
+          .Resolve();
+      EXPECT_TRUE(giant.IsLocation(LOCATION_MZONE));
+      EXPECT_NE(synchro.IsOnField(), to_hand);
+    }
+  }
+}
+
 TEST(SynchroBattle, OnlyOneFishIsBanishedInAStandbyPhase) {
   Board board;
   Card fish = board.Place(me, LOCATION_MZONE, 2405631);

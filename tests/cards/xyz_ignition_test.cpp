@@ -1,3 +1,4 @@
+#include "while_it_waits.h"
 #include "xyz_fixture.h"
 
 namespace {
@@ -135,6 +136,31 @@ TEST(XyzIgnition, CountersRaiseAttackOnlyInItsOwnBattles) {
   EXPECT_EQ(xyz.GetAttack(), 1700);
   board.Attack(xyz).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 7300 - 3700);
+}
+
+// Its own trigger at the start of the Damage Step gives it 2 counters, and banishes and returns it
+// first or not: only while it is still in the battle do they raise its ATK.
+TEST(XyzIgnition, TheCountersOfANewCardOutOfTheBattleRaiseNothing) {
+  constexpr CounterKind kCounter{0x2e};
+  for (bool put_back : {false, true}) {
+    SCOPED_TRACE(put_back ? "banished and returned" : "still in the battle");
+    Board board;
+    Card xyz = board.Place(me, LOCATION_MZONE, 14306092);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+    int during = 0;
+    board.MovesItselfOn(
+        xyz, EVENT_BATTLE_START,
+        [&](const Call& call) {
+          if (call.IsProbe()) return true;
+          if (put_back) BanishAndReturnItself(call);
+          xyz.AddCounter(kCounter, 2);
+          during = xyz.GetAttack();
+          return true;
+        },
+        /*forced=*/true);
+    board.Attack(xyz, foe).Resolve();
+    EXPECT_EQ(during, put_back ? 1700 : 1700 + 2000);
+  }
 }
 
 TEST(XyzIgnition, MonstersAreDestroyedWhileMaterialsLast) {

@@ -97,6 +97,12 @@ constexpr ReadsNow kActsOnItselfAsItIsNow[] = {
     {26270847,
      "every face-up Performapal monster the player controls at resolution gets 300 ATK until the "
      "end of the Battle Phase"},
+    {12235475,
+     "register on this card a single lasting EFFECT_UPDATE_ATTACK of +600 ... It is registered "
+     "without testing that the card is still on the field"},
+    {19019586,
+     "this card gets a single EFFECT_UPDATE_DEFENSE of +1000 ...; the operation makes no test of "
+     "where the card is"},
     {504700061,
      "the ATK gain is registered on the card at resolution with no face-up or relation "
      "test"},
@@ -3338,18 +3344,7 @@ struct ToMend {
   const char* what;
 };
 constexpr ToMend kLeftBattleFaultsToMend[] = {
-    {2405631, "banishes the monster it battles once it has itself left the battle"},
-    {12235475, "gains its ATK as a new card once it has itself left the battle"},
-    {14306092, "its counters' ATK gain still holds for it as a new card that left the battle"},
-    {15028680, "banishes the monster it battled once it has itself left the battle"},
-    {15844566, "doubles its ATK as a new card once it has itself left the battle"},
-    {18940556,
-     "burns and sends the monster it attacks to the Graveyard once it has itself left the battle"},
-    {19019586, "gains its DEF as a new card once it has itself left the battle"},
-    {19612721, "destroys the monster it attacks once it has itself left the battle"},
-    {21225115,
-     "switches the ATK and DEF of the monster it battles once it has itself left the battle"},
-    {22371016, "banishes the monster it battled once it has itself left the battle"},
+    {0, ""},  // none is left to mend
 };
 
 bool LeftTheBattleToMend(Passcode code) {
@@ -3360,7 +3355,7 @@ bool LeftTheBattleToMend(Passcode code) {
 void PrintLeftTheBattleToMend(const std::vector<std::string>& faults) {
   std::printf("still to mend, once the card itself left the battle:\n");
   for (const ToMend& card : kLeftBattleFaultsToMend) {
-    std::printf("  c%s: %s\n", std::to_string(card.code).c_str(), card.what);
+    if (card.code != 0) std::printf("  c%s: %s\n", std::to_string(card.code).c_str(), card.what);
   }
   for (const std::string& line : faults) std::printf("  %s\n", line.c_str());
 }

@@ -11,9 +11,11 @@ static void ctop(const Call& call) {
   if (Card c = step::FaceupSelf(call)) c.AddCounter(kCounter, 1);
 }
 
+// Back on the field after it left, the card is a new card out of the battle, though the battle
+// still names it.
 static bool atkcon(Effect e) {
   Card c = e.GetHandler();
-  return Duel::IsPhase(PHASE_DAMAGE | PHASE_DAMAGE_CAL) &&
+  return Duel::IsPhase(PHASE_DAMAGE | PHASE_DAMAGE_CAL) && c.IsRelateToBattle() &&
          (c == Duel::GetAttacker() || c == Duel::GetAttackTarget());
 }
 

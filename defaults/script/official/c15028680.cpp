@@ -6,19 +6,22 @@ namespace c15028680 {
 
 constexpr Passcode id = 15028680;
 
-static Group fighters() {
+// The battle's monsters that are still in it, while this card is among them: once it has left the
+// field, even to come back, it battles nothing.
+static Group fighters(const Call& call) {
+  if (!call.Handler().IsRelateToBattle()) return Group();
   return Group(Duel::GetAttacker()).Merge(Duel::GetAttackTarget()).Match(&Card::IsRelateToBattle);
 }
 
 static bool target(const Call& call) {
   if (call.IsProbe()) {
     Card foe = call.Handler().GetBattleTarget();
-    return foe && foe.IsAbleToRemove();
+    return call.Handler().IsRelateToBattle() && foe && foe.IsAbleToRemove();
   }
-  return step::Declare(call, CATEGORY_REMOVE, TheCards(fighters()));
+  return step::Declare(call, CATEGORY_REMOVE, TheCards(fighters(call)));
 }
 
-static void operation(const Call&) { Duel::Remove(fighters(), POS_FACEUP, REASON_EFFECT); }
+static void operation(const Call& call) { Duel::Remove(fighters(call), POS_FACEUP, REASON_EFFECT); }
 
 static void initial_effect(Card c) {
   Synchro::AddProcedure(c);

@@ -20,7 +20,12 @@ static void disop(const Call& call) {
   step::NegateWithLinks(call.Handler(), tc, RESETS_STANDARD_PHASE_END, EFFECT_FLAG_CANNOT_DISABLE);
 }
 
-static bool atkcon(const Call& call) { return static_cast<bool>(call.Handler().GetBattleTarget()); }
+// Back on the field after it left, the card is a new card out of the battle, though the battle
+// still names it.
+static bool atkcon(const Call& call) {
+  Card c = call.Handler();
+  return c.IsRelateToBattle() && c.GetBattleTarget();
+}
 
 static bool atkcost(const Call& call) {
   Group linked = call.Handler().GetLinkedGroup();

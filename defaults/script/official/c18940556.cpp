@@ -54,7 +54,10 @@ static bool tgtg(const Call& call) {
   return true;
 }
 
+// Only while this card still attacks: once it has left the field, even to come back, it has left
+// the battle.
 static void tgop(const Call& call) {
+  if (!call.Handler().IsRelateToBattle()) return;
   if (!Duel::Damage(call.Opponent(), 1000, REASON_EFFECT)) return;
   Card defender = Duel::GetAttackTarget();
   if (defender && defender.IsRelateToBattle() && defender.IsDefensePos()) {

@@ -16,9 +16,12 @@ static bool target(const Call& call) {
   return true;
 }
 
-static void operation(const Call&) {
+// Only while this card still attacks: once it has left the field, even to come back, it has left
+// the battle.
+static void operation(const Call& call) {
   Card attacked = Duel::GetAttackTarget();
-  if (attacked && attacked.IsRelateToBattle() && !attacked.IsAttackPos()) {
+  if (call.Handler().IsRelateToBattle() && attacked && attacked.IsRelateToBattle() &&
+      !attacked.IsAttackPos()) {
     Duel::Destroy(attacked, REASON_EFFECT);
   }
 }

@@ -12,9 +12,14 @@ static bool matfilter(Card c, const AsMaterial& as) {
   return c.IsLevelAbove(7) && restricted_fusions::InGraveyardOf(c, as.player.Opponent());
 }
 
+// The opponent's monster that this card battles, while both are still in the battle: once this
+// card has left the field, even to come back, it battles nothing.
 static Card opposing_monster(const Call& call) {
-  Card bc = call.Handler().GetBattleTarget();
-  return bc && bc.IsRelateToBattle() && bc.IsControler(call.Opponent()) ? bc : Card();
+  Card c = call.Handler();
+  Card bc = c.GetBattleTarget();
+  return c.IsRelateToBattle() && bc && bc.IsRelateToBattle() && bc.IsControler(call.Opponent())
+             ? bc
+             : Card();
 }
 
 static bool atkcon(const Call& call) {

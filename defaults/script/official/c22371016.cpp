@@ -5,8 +5,9 @@ namespace c22371016 {
 
 constexpr Passcode id = 22371016;
 
-// The probe remembers the battle opponent, which the operation banishes if it is still in the
-// battle.
+// The probe remembers the battle opponent, which the operation banishes if both it and this card
+// are still in the battle: once this card has left the field, even to come back, it battles
+// nothing.
 static bool rmtg(const Call& call) {
   Card c = call.Handler();
   Card other = Duel::GetAttacker();
@@ -25,7 +26,9 @@ static bool rmtg(const Call& call) {
 
 static void rmop(const Call& call) {
   Card other = call.e.GetLabelObject<Card>();
-  if (other && other.IsRelateToBattle()) Duel::Remove(other, POS_FACEUP, REASON_EFFECT);
+  if (call.Handler().IsRelateToBattle() && other && other.IsRelateToBattle()) {
+    Duel::Remove(other, POS_FACEUP, REASON_EFFECT);
+  }
 }
 
 static void initial_effect(Card c) {

@@ -8,11 +8,15 @@ namespace c2405631 {
 
 constexpr Passcode id = 2405631;
 
-// The opponent's monster that this card battles, while it is still in the battle: one that an
-// earlier link's cost moved on is no longer that monster.
+// The opponent's monster that this card battles, while both are still in the battle: one that an
+// earlier link's cost moved on is no longer that monster, and once this card has left the field,
+// even to come back, it battles nothing.
 static Card opposing_fighter(const Call& call) {
-  Card foe = call.Handler().GetBattleTarget();
-  return foe && foe.IsRelateToBattle() && foe.IsControler(call.Opponent()) ? foe : Card();
+  Card c = call.Handler();
+  Card foe = c.GetBattleTarget();
+  return c.IsRelateToBattle() && foe && foe.IsRelateToBattle() && foe.IsControler(call.Opponent())
+             ? foe
+             : Card();
 }
 
 static bool rmtg(const Call& call) {
@@ -22,8 +26,7 @@ static bool rmtg(const Call& call) {
 }
 
 static void rmop(const Call& call) {
-  Card foe = opposing_fighter(call);
-  if (foe && foe.IsRelateToBattle()) Duel::Remove(foe, POS_FACEUP, REASON_EFFECT);
+  if (Card foe = opposing_fighter(call)) Duel::Remove(foe, POS_FACEUP, REASON_EFFECT);
 }
 
 static bool sptg(const Call& call) {
