@@ -150,6 +150,28 @@ TEST(Fabled, ABattlerThatLeftTheFieldBeforeItsGainResolvesGainsNothing) {
   }
 }
 
+// Banished and returned while its gain waits, the battler is a new card out of the battle; the gain
+// asks nothing of where the card is, and still comes for that damage calculation.
+TEST(Fabled, ABattlerBanishedAndReturnedBeforeItsGainResolvesStillGains) {
+  Board board;
+  Card battler = board.Place(me, LOCATION_MZONE, kBattler);
+  board.Fill(me, LOCATION_HAND, 1);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+  int seen = 0;
+  Card look = board.PlaceQuick(
+      me, TYPE_MONSTER, Action{.operation = [&](const Call&) { seen = battler.GetAttack(); }},
+      EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
+  board.Attack(battler, target)
+      .RespondWhen([] { return Duel::GetCurrentPhase() == PHASE_DAMAGE_CAL; }, look)
+      .Respond(battler)
+      .ChooseAny()
+      .Meanwhile([&] { BanishAndReturn(battler); })
+      .Resolve();
+  EXPECT_TRUE(battler.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(seen, battler.GetBaseAttack() + 600);
+  EXPECT_TRUE(target.IsLocation(LOCATION_MZONE));
+}
+
 // Banished and returned by the cost of its own trigger at the start of damage calculation, as the
 // attacker or as the attacked monster, the battler is a new card out of the battle, though the
 // battle still names it: it is offered no gain.

@@ -185,6 +185,28 @@ TEST(Gem, AWallThatLeftTheFieldBeforeItsGainResolvesGainsNothing) {
   }
 }
 
+// Banished and returned while its gain waits, the wall is a new card out of the battle; the gain
+// asks nothing of where the card is, and still comes for that damage calculation.
+TEST(Gem, AWallBanishedAndReturnedBeforeItsGainResolvesStillGains) {
+  Board board({.turn_player = opponent});
+  Card wall = board.Place(me, LOCATION_MZONE, kWall, {.position = POS_FACEUP_DEFENSE});
+  Card normal = board.Place(me, LOCATION_HAND, Plain{});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  int seen = 0;
+  Card look = board.PlaceQuick(me, TYPE_MONSTER,
+                               Action{.operation = [&](const Call&) { seen = wall.GetDefense(); }},
+                               EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
+  board.Attack(attacker, wall)
+      .RespondWhen([] { return Duel::GetCurrentPhase() == PHASE_DAMAGE_CAL; }, look)
+      .Respond(wall)
+      .Choose(normal)
+      .Meanwhile([&] { BanishAndReturn(wall); })
+      .Resolve();
+  EXPECT_TRUE(wall.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(seen, wall.GetBaseDefense() + 1000);
+  EXPECT_TRUE(normal.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Gem, WithoutANormalMonsterInHandTheWallGainsNothing) {
   Board board({.turn_player = opponent});
   Card wall = board.Place(me, LOCATION_MZONE, kWall, {.position = POS_FACEUP_DEFENSE});
