@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -514,6 +515,25 @@ TEST_F(Champion, TurnedFaceDownItLeavesTheAttackAlone) {
   Duel::ChangePosition(spell, POS_FACEUP);
   board.Attack(mine, strong).Resolve();
   EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+}
+
+// Banished and returned, while the link waits or once it has resolved, the monster is a new card:
+// the gain is not its own, and it loses to the stronger monster.
+TEST(PhaseTallies, TheChampionsChosenMonsterPutBackIsAnotherMonster) {
+  for (bool waiting : {true, false}) {
+    Board board;
+    Card spell = board.Place(me, LOCATION_SZONE, kChampion, kFaceup);
+    Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1000, .defense = 1000});
+    Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 2000, .defense = 2000});
+    if (waiting) {
+      board.ToBattlePhase().Trigger(spell).Meanwhile([&] { BanishAndReturn(mine); }).Resolve();
+    } else {
+      board.ToBattlePhase().Trigger(spell).Resolve();
+      BanishAndReturn(mine);
+    }
+    board.Attack(mine, strong).Resolve();
+    EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE)) << waiting;
+  }
 }
 
 TEST_F(Champion, DeclinedItLeavesTheAttackAlone) {
