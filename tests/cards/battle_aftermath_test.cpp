@@ -549,6 +549,21 @@ TEST(BattleAftermath, ADirectHitOnTheOpponentIsGained) {
   }
 }
 
+// What is gained is the damage that the hit dealt, whatever becomes of the attacker meanwhile.
+TEST(BattleAftermath, ADirectHitIsGainedAsDealtThoughTheAttackerMovedOn) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kDirectGain);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1300});
+  board.Attack(attacker)
+      .Respond(trap)
+      .Meanwhile([&] {
+        BanishAndReturn(attacker);
+        attacker.UpdateAttack(1000);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 9300);
+}
+
 TEST(BattleAftermath, AnAttackOnAMonsterGainsNothing) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kDirectGain);

@@ -58,6 +58,21 @@ TEST(BattleDamageDealers, TheGainIsTheDamageDealt) {
   }
 }
 
+// The gain is the damage that the battle dealt: banished and returned while its link waits, and
+// stronger in its new life, the card still gains that much and no more.
+TEST(BattleDamageDealers, TheGainIsTheDamageDealtWhateverBecomesOfTheCard) {
+  Board board;
+  Card gainer = board.Place(me, LOCATION_MZONE, kGain);  // 1600 ATK
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 600});
+  board.Attack(gainer, defender)
+      .Meanwhile([&] {
+        BanishAndReturn(gainer);
+        gainer.UpdateAttack(1000);
+      })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 8000 + 1000);
+}
+
 TEST(BattleDamageDealers, TwoAtRandomNeedFiveCardsThenAndAtResolution) {
   enum { kFive, kFour, kShrinks };
   for (int way : {kFive, kFour, kShrinks}) {
