@@ -250,6 +250,19 @@ TEST(BattleEndings, EarthNegatesTheDestroyedAndWindGivesASecondAttack) {
   }
 }
 
+// Banished and returned while the second attack's link waits, it is a new card that attacked
+// nothing: it makes no second attack.
+TEST(BattleEndings, TheEarthWindCardPutBackAttacksNoMore) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, kEarthWind);
+  Card other =
+      board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_WIND, .attack = 0}, kDefending);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_DARK, .attack = 0});
+  board.Attack(card, foe).Trigger(card).Meanwhile([&] { BanishAndReturn(card); }).Resolve();
+  EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+}
+
 TEST(BattleEndings, TheEarthWindCardCountsItselfAndTheSecondAttackMayBeDeclined) {
   Board board;
   Card card = board.Place(me, LOCATION_MZONE, kEarthWind);
