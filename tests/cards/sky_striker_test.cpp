@@ -500,6 +500,29 @@ TEST(SkyStriker, TheRewriterTradesAnAceForAnOpponentsCardInBattle) {
   EXPECT_EQ(Duel::GetLP(opponent), 6500);
 }
 
+// Its targets are its own choice, not its battle's: banished and returned while the link waits,
+// the card still destroys the two targets it chose; a target put back is a new card and stays.
+TEST(SkyStriker, TheRewritersTargetsGoWhateverBecomesOfItsBattle) {
+  for (bool ace_moves : {false, true}) {
+    Board board;
+    Card rewriter = board.Place(me, LOCATION_MZONE, kRewriter);
+    Card ace = board.Place(me, LOCATION_MZONE, kAce);
+    Card theirs = board.Place(opponent, LOCATION_SZONE, Plain{.type = TYPE_SPELL});
+    Card defender =
+        board.Place(opponent, LOCATION_MZONE, {.defense = 0}, {.position = POS_FACEUP_DEFENSE});
+    board.Attack(rewriter, defender)
+        .Trigger(rewriter)
+        .Choose({theirs, ace})
+        .Meanwhile([&] {
+          Duel::Remove(ace_moves ? ace : rewriter, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+          Duel::ReturnToField(ace_moves ? ace : rewriter);
+        })
+        .Resolve();
+    EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE)) << ace_moves;
+    EXPECT_EQ(ace.IsLocation(LOCATION_MZONE), ace_moves);
+  }
+}
+
 // Its rewrite is once per turn: a second strong effect the same turn is not answered.
 TEST(SkyStriker, TheRewriterRewritesOncePerTurn) {
   Board board({.turn_player = opponent});
