@@ -909,6 +909,62 @@ TEST(Synchron, TheReviverIsNotOfferedOnceTheMaterialsHaveLeftTheGraveyard) {
   EXPECT_TRUE(other2.IsPosition(POS_FACEUP_DEFENSE));
 }
 
+// An earlier link's cost does something to the summoned Warrior Synchro before the reviver is
+// activated. One that left the field, even to come back at once, is no longer the monster that was
+// Synchro Summoned: it leaves no material to target, and the reviver is not offered. One turned
+// face-down and up again is still that monster; one that the opponent took is no longer the
+// player's.
+TEST(Synchron, TheReviverReadsTheSummonedMonsterOnlyWhileItStays) {
+  struct Row {
+    const char* what;
+    void (*befalls)(Card);
+    bool offered;
+  };
+  const Row rows[] = {
+      {"banished", [](Card s) { Duel::Remove(s, POS_FACEUP, REASON_EFFECT); }, false},
+      {"returned to the Extra Deck",
+       [](Card s) { Duel::SendtoDeck(s, SEQ_DECKTOP, REASON_EFFECT); }, false},
+      {kBanishedAndReturned.what, kBanishedAndReturned.befalls, false},
+      {kTurnedFaceDownAndUp.what, kTurnedFaceDownAndUp.befalls, true},
+      {kTaken.what, kTaken.befalls, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Board board;
+    Card reviver = board.Place(me, LOCATION_SZONE, kReviver, {.position = POS_FACEUP});
+    Card tuner = PlainTuner(board, 2);
+    Card other = board.Place(me, LOCATION_MZONE, {.level = 4});
+    Card warrior =
+        board.Place(me, LOCATION_EXTRA,
+                    {.type = TYPE_EFFECT | TYPE_SYNCHRO, .setcodes = {SET_WARRIOR}, .level = 6});
+    Synchro::AddProcedure(warrior);
+    Card mover = board.Place(me, LOCATION_MZONE, {.level = 1});
+    OptionalTrigger(mover, LOCATION_MZONE, EVENT_SPSUMMON_SUCCESS)
+        .SetCost([warrior, befalls = row.befalls](const Call& call) {
+          if (!call.IsProbe()) befalls(warrior);
+          return true;
+        })
+        .SetOperation([](const Call&) {})
+        .Register();
+    if (row.offered) {
+      board.SpecialSummon(warrior)
+          .Choose({tuner, other})
+          .Trigger(mover)
+          .Trigger(reviver)
+          .Choose({other})
+          .Resolve();
+      EXPECT_TRUE(other.IsPosition(POS_FACEUP_DEFENSE));
+    } else {
+      board.SpecialSummon(warrior)
+          .Choose({tuner, other})
+          .Trigger(mover)
+          .NoLongerOffering(reviver)
+          .Resolve();
+      EXPECT_TRUE(other.IsLocation(LOCATION_GRAVE) && tuner.IsLocation(LOCATION_GRAVE));
+    }
+  }
+}
+
 TEST(Synchron, TheReviverIgnoresAPlainSynchroSummon) {
   Board board;
   Card reviver = board.Place(me, LOCATION_SZONE, kReviver, {.position = POS_FACEUP});

@@ -22,14 +22,18 @@ static bool qualifies(Card s, const Call& call) {
          s.GetMaterial().IsExists([&call, s](Card m) { return is_material_of(m, s, call); });
 }
 
+// The summoned monsters as the condition saw them at the summon: one that has left the field since,
+// even to come back, is no longer the monster whose materials these were.
 static Card first_qualifying(const Call& call) {
-  for (Card s : call.eg) {
+  for (Card s : step::KeptEventCards(call, call.eg)) {
     if (qualifies(s, call)) return s;
   }
   return {};
 }
 
-static bool spcon(const Call& call) { return static_cast<bool>(first_qualifying(call)); }
+static bool spcon(const Call& call) {
+  return step::KeepEventCards(call, [&call](Card s) { return qualifies(s, call); });
+}
 
 static bool sptg(const Call& call) {
   Card s = first_qualifying(call);
