@@ -623,6 +623,10 @@ struct KeptOfEvent {
   std::vector<std::pair<Card, int>> kept;
   std::vector<std::pair<Card, Passcode>> codes;  // the code that each of the event's cards bore
   int passed = 0;                                // as the event's cards were first seen
+  // For an answer that asks a fact again as it is offered: the fact, and those of the kept cards
+  // that met it at the event, which is what a card that has moved on since still tells.
+  EventCardTest fact;
+  std::vector<std::pair<Card, int>> met;
 };
 
 // The library's own, so that nothing that a card writes in its effect's labels touches it.
@@ -720,18 +724,59 @@ Passcode KeptEventCode(const Call& call, Card card) {
 }
 
 void KeepEventCardsFor(Effect answer, EventCardTest test) {
+  KeepEventCardsFor(answer, std::move(test), {});
+}
+
+void KeepEventCardsFor(Effect answer, EventCardTest test, EventCardTest fact) {
   // A continuous effect of the event's code runs as the event happens, before any trigger that
   // answers it is activated.
   Effect::GlobalEffect()
       .SetType(EFFECT_TYPE_FIELD | EFFECT_TYPE_CONTINUOUS)
       .SetCode(answer.GetCode())
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
-      .SetOperation([answer, test = std::move(test)](const Call& call) {
+      .SetOperation([answer, test = std::move(test), fact = std::move(fact)](const Call& call) {
         Call asked = call.With(answer);
         asked.tp = answer.GetHandlerPlayer();
-        KeepOfEvent(asked, asked.eg, [&test, tp = asked.tp](Card c) { return test(c, tp); });
+        const Player tp = asked.tp;
+        if (!KeepOfEvent(asked, asked.eg, [&test, tp](Card c) { return test(c, tp); })) return;
+        KeptOfEvent* record = RecordOf(asked);
+        if (!record || !fact) return;
+        record->fact = fact;
+        record->met.clear();
+        for (const auto& kept : record->kept) {
+          if (fact(kept.first, tp)) record->met.push_back(kept);
+        }
       })
       .RegisterFor(PLAYER_0);
+}
+
+namespace {
+
+// Whether a kept card counts for the answer as it is asked now (see KeepEventCardsFor).
+bool CountsAsOffered(const KeptOfEvent& record, const std::pair<Card, int>& kept, Player tp) {
+  if (!record.fact) return true;
+  if (Unmoved(kept)) return record.fact(kept.first, tp);
+  return std::ranges::find(record.met, kept) != record.met.end();
+}
+
+}  // namespace
+
+int CountEventCardsAsOffered(const Call& call) {
+  const KeptOfEvent* record = RecordOf(call);
+  if (!record) return 0;
+  if (!record->fact) return record->passed;
+  return static_cast<int>(std::ranges::count_if(
+      record->kept, [&](const auto& kept) { return CountsAsOffered(*record, kept, call.tp); }));
+}
+
+Group EventCardsAsOffered(const Call& call, const Group& cards) {
+  const KeptOfEvent* record = RecordOf(call);
+  if (!record) return {};
+  return cards.Filter([&](Card c) {
+    return std::ranges::any_of(record->kept, [&](const std::pair<Card, int>& kept) {
+      return kept.first == c && Unmoved(kept) && CountsAsOffered(*record, kept, call.tp);
+    });
+  });
 }
 
 Effect LockPlayer(const Call& call, Code code, StringId description, EffectFlag property) {

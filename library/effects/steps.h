@@ -286,6 +286,17 @@ Card KeptBattleTarget(const Call& call);
 // if it has one, is left as it is.
 using EventCardTest = std::function<bool(Card, Player)>;
 void KeepEventCardsFor(Effect answer, EventCardTest test);
+// The same for an answer whose condition also asks of the event's cards what an effect can change
+// while a card stays where its event left it (whether it is face-up, its ATK, who controls it, its
+// set code, Type or name): `test` reads at the event what only a move resets, and `fact` is asked
+// as the answer is offered, of each kept card that has not moved since as it is then, and of one
+// that has moved on as the event left it. A card that did not meet `fact` at the event but meets
+// it as the answer is offered counts, and one that met it then but no longer does, does not.
+void KeepEventCardsFor(Effect answer, EventCardTest test, EventCardTest fact);
+// How many of the call's event's cards count so for the answer, as it is asked now; and those of
+// `cards` among them that have not moved since the event. Without a `fact`, as KeptEventCards.
+int CountEventCardsAsOffered(const Call& call);
+Group EventCardsAsOffered(const Call& call, const Group& cards);
 
 // ---- Replacements
 // "If a monster that `protects` would be destroyed, you can banish this card from your Graveyard

@@ -963,6 +963,66 @@ TEST(Steps, AnAnswerFindsTheNameThatTheEventsCardBoreAtTheEvent) {
   EXPECT_EQ(named->second, Passcode{0}) << "the Trap was no card of the event";
 }
 
+// An answer to a summon asks whether the summoned monster has 1500 or less ATK. The monster's own
+// trigger, before the answer is offered, changes its ATK where it stands or sends it to the
+// Graveyard as its cost: one that stays is asked as it is then, whatever it had at the summon; one
+// that has gone counts as the summon left it, whatever it has in the Graveyard.
+TEST(Steps, AnAnswerAsksAnUnmovedCardAgainAndAMovedOneAsItsEventLeftIt) {
+  struct Case {
+    const char* what;
+    int base, before, cost;  // its ATK, what it gains before the summon, and by its cost
+    bool to_grave, offered;
+  };
+  for (const Case& row : {
+           Case{"weak, left as it is", 1400, 0, 0, false, true},
+           {"weak, made strong", 1400, 0, 200, false, false},
+           {"strong, made weak", 1600, 0, -200, false, true},
+           {"weakened, then gone", 1600, -200, 0, true, true},
+           {"strengthened, then gone", 1400, 200, 0, true, false},
+       }) {
+    SCOPED_TRACE(row.what);
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+    Card summoned = board.Place(opponent, LOCATION_HAND, {.attack = row.base});
+    auto found = std::make_shared<std::pair<int, int>>(-1, -1);
+    Effect answer =
+        Activation(trap, EVENT_SPSUMMON_SUCCESS)
+            .SetCondition([](const Call& call) { return step::CountEventCardsAsOffered(call) > 0; })
+            .SetTarget([found](const Call& call) {
+              *found = {step::CountEventCardsAsOffered(call),
+                        step::EventCardsAsOffered(call, call.eg).size()};
+              return true;
+            })
+            .Register();
+    step::KeepEventCardsFor(
+        answer, [](Card c, Player) { return c.IsLocation(LOCATION_MZONE); },
+        [](Card c, Player) { return c.IsAttackBelow(1500); });
+    board.MovesItselfOn(summoned, EVENT_SPSUMMON_SUCCESS, [&](const Call& call) {
+      if (call.IsProbe()) return true;
+      if (row.to_grave) return Duel::SendtoGrave(summoned, REASON_COST) > 0;
+      SingleEffect(summoned, EFFECT_UPDATE_ATTACK).SetValue(row.cost).RegisterOn(summoned);
+      return true;
+    });
+    Play play = board.Do(opponent, [&](const Call& call) {
+      if (row.before != 0) {
+        SingleEffect(summoned, EFFECT_UPDATE_ATTACK)
+            .SetValue(row.before)
+            .SetReset(RESET_EVENT | RESET_LEAVE)
+            .RegisterOn(summoned);
+      }
+      Duel::SpecialSummon(summoned, call.tp);
+    });
+    (void)play.Trigger(summoned);
+    Play& answering = play.By(me);
+    (row.offered ? answering.Respond(trap) : answering.NeverOffering(trap)).Resolve();
+    EXPECT_EQ(summoned.IsLocation(LOCATION_GRAVE), row.to_grave);
+    if (row.offered) {
+      EXPECT_EQ(found->first, 1);
+      EXPECT_EQ(found->second, row.to_grave ? 0 : 1) << "only a card that stays is found";
+    }
+  }
+}
+
 // Two events of one effect's resolution, each answered once the chain is over: the trigger of the
 // first still finds its own card, which the condition kept before the second event came.
 TEST(Steps, EachWaitingTriggerFindsTheCardsOfItsOwnEvent) {
