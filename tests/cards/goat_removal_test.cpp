@@ -309,24 +309,36 @@ TEST(GoatRemoval, TheGraveAnswerCountsAMonsterThatMovedOnFirst) {
 }
 
 // The monster's own trigger, before the trap could answer, makes it a Spell in the Graveyard: the
-// trap asks as it is offered whether it is a monster, and does not answer it.
+// trap asks as it is offered whether it is a monster, and does not answer it. One that reaches the
+// Graveyard a Spell, by an effect that its trigger there ends, is a monster as the trap is offered.
 TEST(GoatRemoval, TheGraveAnswerAsksTheSentCardForItsTypeAsItIsOffered) {
-  for (bool retyped : {false, true}) {
-    SCOPED_TRACE(retyped);
+  struct Case {
+    const char* what;
+    bool spell_at_first, retyped, offered;
+  };
+  for (const Case& row : {Case{"left as it is", false, false, true},
+                          {"made a Spell", false, true, false},
+                          {"a Spell made a monster again", true, true, true}}) {
+    SCOPED_TRACE(row.what);
     Board board(kGoat);
     Card trap = board.Place(me, LOCATION_SZONE, kGraveAnswer);
     Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
     Card mine = board.Place(me, LOCATION_MZONE);
+    Effect spell =
+        row.spell_at_first ? board.Affect(mine, EFFECT_CHANGE_TYPE, TYPE_SPELL) : Effect();
     board.MovesItselfOn(mine, EVENT_TO_GRAVE, [=](const Call& call) {
-      if (!call.IsProbe() && retyped) {
+      if (call.IsProbe() || !row.retyped) return true;
+      if (row.spell_at_first) {
+        spell.Reset();
+      } else {
         SingleEffect(mine, EFFECT_CHANGE_TYPE).SetValue(TYPE_SPELL).RegisterOn(mine);
       }
       return true;
     });
     Play play = board.Destroy(opponent, mine).By(me).Trigger(mine);
-    (retyped ? play.NeverOffering(trap) : play.Respond(trap)).Resolve();
+    (row.offered ? play.Respond(trap) : play.NeverOffering(trap)).Resolve();
     ASSERT_TRUE(mine.IsLocation(LOCATION_GRAVE));
-    EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), !retyped);
+    EXPECT_EQ(theirs.IsLocation(LOCATION_GRAVE), row.offered);
   }
 }
 

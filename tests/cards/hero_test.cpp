@@ -2968,6 +2968,7 @@ TEST(HeroSpells, TheHandGambleAnswersMyElementalHeroThatMovedOnFirst) {
 
 // My monster lies in the Graveyard as an Elemental HERO by an effect that its own trigger ends
 // before the trap could answer: the trap asks as it is offered, and then finds no Elemental HERO.
+// The other way round, one that its trigger first makes an Elemental HERO there is answered.
 TEST(HeroSpells, TheHandGambleAsksTheFallenMonsterForItsSetCodeAsItIsOffered) {
   for (bool ended : {false, true}) {
     SCOPED_TRACE(ended);
@@ -2975,10 +2976,18 @@ TEST(HeroSpells, TheHandGambleAsksTheFallenMonsterForItsSetCodeAsItIsOffered) {
     Card trap = board.Place(me, LOCATION_SZONE, kHandGamble);
     Card hero = board.Place(me, LOCATION_HAND, kElemental);
     Card defender = board.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT});
-    Effect made_hero = board.Affect(defender, EFFECT_ADD_SETCODE, SET_ELEMENTAL_HERO);
+    Effect made_hero =
+        ended ? board.Affect(defender, EFFECT_ADD_SETCODE, SET_ELEMENTAL_HERO) : Effect();
     Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
     board.MovesItselfOn(defender, EVENT_BATTLE_DESTROYED, [=](const Call& call) {
-      if (!call.IsProbe() && ended) made_hero.Reset();
+      if (call.IsProbe()) return true;
+      if (ended) {
+        made_hero.Reset();
+      } else {
+        SingleEffect(defender, EFFECT_ADD_SETCODE)
+            .SetValue(SET_ELEMENTAL_HERO)
+            .RegisterOn(defender);
+      }
       return true;
     });
     Play play = board.Attack(attacker, defender).Trigger(defender);

@@ -621,6 +621,44 @@ TEST(MoveAnswers, HeirAndSynchroLostAskTheirCardAgainAsTheyAreOffered) {
   }
 }
 
+// The other way round: the card that went is what the Trap asks for only once its own trigger,
+// before the Trap could answer, changed it in the Graveyard (made a Spell, given the fallen name,
+// made a Synchro), and the Trap answers it.
+TEST(MoveAnswers, TheMoveAnswersAskWhatTheirCardIsAsTheyAreOffered) {
+  for (Passcode code : {kSpellGone, kHeir, kSynchroLost}) {
+    SCOPED_TRACE(code);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, code);
+    Player owner = code == kSpellGone ? opponent : me;
+    Card gone = code == kSpellGone
+                    ? board.Place(owner, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS})
+                    : board.Place(owner, LOCATION_MZONE, {.code = 90000021});
+    Card gain = code == kSpellGone ? board.Place(opponent, LOCATION_MZONE)
+                : code == kHeir    ? board.Place(me, LOCATION_DECK, kRisen)
+                                   : board.Place(me, LOCATION_REMOVED, {.type = TYPE_SPELL},
+                                                 {.position = POS_FACEUP});
+    board.MovesItselfOn(gone, EVENT_TO_GRAVE, [=](const Call& call) {
+      if (call.IsProbe()) return true;
+      if (code == kHeir) {
+        SingleEffect(gone, EFFECT_CHANGE_CODE).SetValue(kFallen).RegisterOn(gone);
+      } else {
+        SingleEffect(gone, EFFECT_CHANGE_TYPE)
+            .SetValue(code == kSpellGone ? TYPE_SPELL | TYPE_CONTINUOUS
+                                         : TYPE_MONSTER | TYPE_EFFECT | TYPE_SYNCHRO)
+            .RegisterOn(gone);
+      }
+      return true;
+    });
+    Play play = board.Destroy(owner.Opponent(), gone);
+    Play& answered = owner == me ? play.By(me) : play;
+    answered.Trigger(gone).Respond(trap).Resolve();
+    ASSERT_TRUE(gone.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(gain.IsLocation(code == kSpellGone ? LOCATION_GRAVE
+                                : code == kHeir    ? LOCATION_MZONE
+                                                   : LOCATION_HAND));
+  }
+}
+
 TEST(MoveAnswers, SynchroLostAnswersABattleToo) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kSynchroLost);

@@ -193,6 +193,24 @@ TEST(Neos, TheAvengerAsksTheNeosFusionForItsTypeAsItIsOffered) {
   }
 }
 
+// A Fusion Monster that is no Neos as it is destroyed, made one by its own trigger's cost in the
+// Graveyard before the trap could answer, is a Neos Fusion Monster as the trap is offered.
+TEST(Neos, TheAvengerAnswersAFusionMadeANeosBeforeItIsOffered) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kAvenger);
+  Card neos = board.Place(me, LOCATION_DECK, CARD_NEOS);
+  Card fusion = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION});
+  board.MovesItselfOn(fusion, EVENT_TO_GRAVE, [=](const Call& call) {
+    if (!call.IsProbe()) {
+      SingleEffect(fusion, EFFECT_ADD_SETCODE).SetValue(SET_NEOS).RegisterOn(fusion);
+    }
+    return true;
+  });
+  board.Destroy(opponent, fusion).By(me).Trigger(fusion).Respond(trap).Resolve();
+  ASSERT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(neos.IsLocation(LOCATION_MZONE));
+}
+
 // Its End Phase comes for that Neos once: saved there, it stays, and the 1000 ATK end with the
 // turn.
 TEST(Neos, TheAvengersNeosSavedInTheEndPhaseStays) {

@@ -300,6 +300,30 @@ TEST(SummonAnswers, DoubleSweepAsksTheSummonedForTheirFaceAsItIsOffered) {
   }
 }
 
+// Of the two, one comes face-down, and the other's trigger turns it face-up as its cost before the
+// Trap could answer: as the Trap is offered both are face-up, and both go.
+TEST(SummonAnswers, DoubleSweepAnswersAMonsterTurnedFaceUpBeforeItIsOffered) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kDoubleSweep);
+  Group pair = board.Fill(opponent, LOCATION_HAND, 2, {.code = 90000003});
+  board.MovesItselfOn(pair[0], EVENT_SPSUMMON_SUCCESS, [=](const Call& call) {
+    if (!call.IsProbe()) Duel::ChangePosition(pair[1], POS_FACEUP_ATTACK);
+    return true;
+  });
+  board
+      .Do(opponent,
+          [pair](const Call& call) {
+            Duel::SpecialSummonStep(pair[0], call.tp);
+            Duel::SpecialSummonStep(pair[1], call.tp, {.position = POS_FACEDOWN_DEFENSE});
+            Duel::SpecialSummonComplete();
+          })
+      .Trigger(pair[0])
+      .By(me)
+      .Respond(trap)
+      .Resolve();
+  EXPECT_EQ(pair.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }), 2);
+}
+
 // A monster turned face-down before the Trap resolves stays, and its namesakes with it.
 TEST(SummonAnswers, DoubleSweepLeavesAMonsterTurnedFaceDown) {
   Board board({.turn_player = opponent});
@@ -488,6 +512,22 @@ TEST(SummonAnswers, DinoCallAsksWhoControlsTheMonsterAsItIsOffered) {
   }
 }
 
+// My own summoned monster, by its own trigger's cost before the Trap could answer, goes to the
+// opponent: as the Trap is offered the opponent controls it, and the Trap answers it.
+TEST(SummonAnswers, DinoCallAnswersAMonsterTheOpponentControlsAsItIsOffered) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kDinoCall);
+  Card dinosaur = board.Place(me, LOCATION_HAND, {.race = RACE_DINOSAUR});
+  Card summoned = board.Place(me, LOCATION_HAND);
+  board.MovesItselfOn(summoned, EVENT_SPSUMMON_SUCCESS, [=](const Call& call) {
+    if (!call.IsProbe()) Duel::GetControl(summoned, opponent);
+    return true;
+  });
+  board.SummonByEffect(summoned).Trigger(summoned).Respond(trap).Resolve();
+  EXPECT_TRUE(summoned.IsControler(opponent));
+  EXPECT_TRUE(dinosaur.IsOnField());
+}
+
 // Two summons before one window, the opponent's first and then mine, under each rule mode: the
 // opponent's is still answered, whether or not its monster has moved on since.
 // Once the Trap has answered the opponent's summon, what befalls their monster does not matter: my
@@ -628,11 +668,13 @@ TEST(SummonAnswers, CopiesJudgesTheSummonedMonsterAsItsSummonLeftIt) {
 
 // The summoned monster's own trigger, before the Trap can answer, changes it where it stands: the
 // Trap asks as it is offered whether the monster is still my face-up monster with 1500 or less ATK.
+// One summoned with 1 ATK too many, which the cost takes away, is answered.
 TEST(SummonAnswers, CopiesAsksTheSummonedMonsterAgainAsItIsOffered) {
   struct Case {
     const char* what;
     std::function<void(Card)> change;
     bool offered;
+    bool summoned_strong = false;
   };
   for (const Case& row : {
            Case{"left as it is", [](Card) {}, true},
@@ -641,9 +683,13 @@ TEST(SummonAnswers, CopiesAsksTheSummonedMonsterAgainAsItIsOffered) {
            {"turned face-down", [](Card m) { Duel::ChangePosition(m, POS_FACEDOWN_DEFENSE); },
             false},
            {"taken", [](Card m) { Duel::GetControl(m, opponent); }, false},
+           {"summoned with 1501 ATK, loses 1",
+            [](Card m) { SingleEffect(m, EFFECT_UPDATE_ATTACK).SetValue(-1).RegisterOn(m); }, true,
+            true},
        }) {
     SCOPED_TRACE(row.what);
     Copies c;
+    if (row.summoned_strong) c.board.Affect(c.summoned, EFFECT_UPDATE_ATTACK, 1);
     c.board.MovesItselfOn(c.summoned, EVENT_SPSUMMON_SUCCESS, [&](const Call& call) {
       if (!call.IsProbe()) row.change(c.summoned);
       return true;

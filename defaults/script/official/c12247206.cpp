@@ -18,23 +18,16 @@ static Query copies(Player player, Passcode code) {
 // The summoned monster is judged as the summon leaves it: one that has gone on since, as the cost
 // of its own trigger say, was still a weak monster of the player's on the field, and its copies are
 // those of the name that it was summoned with.
-static bool still_weak_and_yours(Card c, Player tp) {
+static bool on_the_field(Card c, Player) { return c.IsLocation(LOCATION_MZONE); }
+
+// Its controller, face and ATK are what an effect may change while it stays where its summon left
+// it: one that has not moved since is asked as the Trap is offered.
+static bool weak_and_yours(Card c, Player tp) {
   return c.IsControler(tp) && c.IsFaceup() && c.IsAttackBelow(1500);
 }
 
-static bool weak_and_yours(Card c, Player tp) {
-  return c.IsLocation(LOCATION_MZONE) && still_weak_and_yours(c, tp);
-}
-
-// Its controller, face and ATK are what an effect may change while it stays where its summon left
-// it: one that has not moved since is asked again as the Trap is offered.
-static bool still_weak(const Call& call) {
-  Card unmoved = step::KeptEventCards(call, call.eg).GetFirst();
-  return !unmoved || still_weak_and_yours(unmoved, call.tp);
-}
-
 static bool condition(const Call& call) {
-  return call.eg.size() == 1 && step::CountKeptEventCards(call) == 1 && still_weak(call) &&
+  return call.eg.size() == 1 && step::CountEventCardsAsOffered(call) == 1 &&
          Duel::IsExistingMatchingCard(Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup));
 }
 
@@ -106,7 +99,7 @@ static void initial_effect(Card c) {
                            .SetTarget(target)
                            .SetOperation(activate)
                            .Register();
-  step::KeepEventCardsFor(copy_summon, weak_and_yours);
+  step::KeepEventCardsFor(copy_summon, on_the_field, weak_and_yours);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

@@ -9,21 +9,17 @@ namespace c15381252 {
 
 constexpr Passcode id = 15381252;
 
-// The monster that dealt the damage is kept as it dealt it: one that has moved on since (banished
-// by an earlier link's cost, say) still counts as the player's monster, as it hit.
-static bool dealt_by_yours(Card c, Player tp) { return c.IsControler(tp); }
+// The monster that dealt the damage is kept as it dealt it. Who controls it is what an effect may
+// change while it stays on the field: one that has not moved since is asked as the Trap is
+// offered, and one that has moved on (banished by an earlier link's cost, say) still counts as the
+// player's monster, as it hit.
+static bool dealt(Card, Player) { return true; }
 
-// Its controller is what an effect may change while it stays on the field: one that has not moved
-// since is asked again as the Trap is offered.
-static bool still_yours(const Call& call) {
-  Group unmoved = step::KeptEventCards(call, call.eg);
-  return step::CountKeptEventCards(call) > unmoved.size() ||
-         unmoved.IsExists([tp = call.tp](Card c) { return c.IsControler(tp); });
-}
+static bool yours(Card c, Player tp) { return c.IsControler(tp); }
 
 static bool condition(const Call& call) {
-  return call.ep == call.Opponent() && still_yours(call) && call.ev <= 1500 &&
-         !Duel::GetAttackTarget();
+  return call.ep == call.Opponent() && step::CountEventCardsAsOffered(call) > 0 &&
+         call.ev <= 1500 && !Duel::GetAttackTarget();
 }
 
 static bool cost(const Call& call) {
@@ -64,7 +60,7 @@ static void initial_effect(Card c) {
                           .SetTarget(target)
                           .SetOperation(activate)
                           .Register();
-  step::KeepEventCardsFor(excavation, dealt_by_yours);
+  step::KeepEventCardsFor(excavation, dealt, yours);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

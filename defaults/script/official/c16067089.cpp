@@ -9,20 +9,17 @@ constexpr Passcode kFallen = 72677437, kRisen = 8062132;
 
 // The cards are kept as the move left them: one that has moved on since (banished from the
 // Graveyard by an earlier link's cost, say) still counts as it left the field.
-static bool fallen(Card c, Player tp) {
-  return c.IsCode(kFallen) && c.IsPreviousControler(tp) && c.IsPreviousPosition(POS_FACEUP) &&
+static bool destroyed_face_up(Card c, Player tp) {
+  return c.IsPreviousControler(tp) && c.IsPreviousPosition(POS_FACEUP) &&
          c.IsPreviousLocation(LOCATION_ONFIELD);
 }
 
 // Its name is what an effect may change while it lies where the destruction sent it: one that has
-// not moved since is asked again as the Trap is offered.
-static bool still_fallen(const Call& call) {
-  Group unmoved = step::KeptEventCards(call, call.eg);
-  return step::CountKeptEventCards(call) > unmoved.size() ||
-         unmoved.IsExists([](Card c) { return c.IsCode(kFallen); });
-}
+// not moved since is asked as the Trap is offered, and one that has moved on as the destruction
+// left it.
+static bool fallen(Card c, Player) { return c.IsCode(kFallen); }
 
-static bool condition(const Call& call) { return still_fallen(call); }
+static bool condition(const Call& call) { return step::CountEventCardsAsOffered(call) > 0; }
 
 constexpr SummonOptions kIgnoring = {.ignore_conditions = true};
 
@@ -52,7 +49,7 @@ static void initial_effect(Card c) {
                     .SetTarget(target)
                     .SetOperation(activate)
                     .Register();
-  step::KeepEventCardsFor(heir, fallen);
+  step::KeepEventCardsFor(heir, destroyed_face_up, fallen);
 }
 
 Module Load() {

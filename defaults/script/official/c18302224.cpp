@@ -6,23 +6,19 @@ namespace c18302224 {
 
 constexpr Passcode id = 18302224;
 
-static bool neos_fusion(Card c) { return c.IsSetCard(SET_NEOS) && c.IsType(TYPE_FUSION); }
-
 // The destroyed monsters are kept as they left the field: one that has moved on since (banished
 // from the Graveyard by an earlier link's cost, say) still counts as it left.
-static bool destroyed_neos_fusion(Card c, Player tp) {
+static bool destroyed_face_up(Card c, Player tp) {
   return c.IsPreviousPosition(POS_FACEUP) && c.IsPreviousLocation(LOCATION_MZONE) &&
-         c.IsPreviousControler(tp) && neos_fusion(c);
+         c.IsPreviousControler(tp);
 }
 
 // Its set code and Type are what an effect may change while it lies where the destruction sent it:
-// one that has not moved since is asked again as the Trap is offered.
-static bool still_neos_fusion(const Call& call) {
-  Group unmoved = step::KeptEventCards(call, call.eg);
-  return step::CountKeptEventCards(call) > unmoved.size() || unmoved.IsExists(neos_fusion);
-}
+// one that has not moved since is asked as the Trap is offered, and one that has moved on as the
+// destruction left it.
+static bool neos_fusion(Card c, Player) { return c.IsSetCard(SET_NEOS) && c.IsType(TYPE_FUSION); }
 
-static bool condition(const Call& call) { return still_neos_fusion(call); }
+static bool condition(const Call& call) { return step::CountEventCardsAsOffered(call) > 0; }
 
 static Query neos(const Call& call) {
   return Own(call.tp, LOCATION_DECK).Where([summonable = step::Summonable(call)](Card c) {
@@ -58,7 +54,7 @@ static void initial_effect(Card c) {
                       .SetTarget(target)
                       .SetOperation(activate)
                       .Register();
-  step::KeepEventCardsFor(avenge, destroyed_neos_fusion);
+  step::KeepEventCardsFor(avenge, destroyed_face_up, neos_fusion);
 }
 
 Module Load() {

@@ -9,20 +9,13 @@ constexpr Passcode id = 19024706;
 
 // The destroyed monsters are kept as the battle sent them on: one that has moved on since (banished
 // from the Graveyard by an earlier link's cost, say) still counts as the player's, as it left.
-static bool elemental_hero(Card c) { return c.IsSetCard(SET_ELEMENTAL_HERO); }
-
-static bool destroyed_hero(Card c, Player tp) {
-  return elemental_hero(c) && c.IsPreviousControler(tp);
-}
+static bool destroyed_yours(Card c, Player tp) { return c.IsPreviousControler(tp); }
 
 // Its set code is what an effect may change while it lies where the battle sent it: one that has
-// not moved since is asked again as the Trap is offered.
-static bool still_hero(const Call& call) {
-  Group unmoved = step::KeptEventCards(call, call.eg);
-  return step::CountKeptEventCards(call) > unmoved.size() || unmoved.IsExists(elemental_hero);
-}
+// not moved since is asked as the Trap is offered, and one that has moved on as the battle left it.
+static bool elemental_hero(Card c, Player) { return c.IsSetCard(SET_ELEMENTAL_HERO); }
 
-static bool condition(const Call& call) { return still_hero(call); }
+static bool condition(const Call& call) { return step::CountEventCardsAsOffered(call) > 0; }
 
 static bool target(const Call& call) {
   return !call.IsProbe() ||
@@ -54,7 +47,7 @@ static void initial_effect(Card c) {
                       .SetTarget(target)
                       .SetOperation(activate)
                       .Register();
-  step::KeepEventCardsFor(gamble, destroyed_hero);
+  step::KeepEventCardsFor(gamble, destroyed_yours, elemental_hero);
 }
 
 Module Load() {

@@ -8,20 +8,16 @@ constexpr Passcode id = 22869904;
 
 // The cards are kept as the move left them: one that has moved on since (banished from the
 // Graveyard by an earlier link's cost, say) still counts as it was sent there.
-static bool opponents_spell(Card c, Player tp) {
-  return c.IsSpell() && c.IsPreviousControler(tp.Opponent()) &&
-         c.IsPreviousLocation(LOCATION_SZONE) && c.IsPreviousPosition(POS_FACEUP) &&
-         c.GetPreviousSequence() != 5;
+static bool opponents_face_up(Card c, Player tp) {
+  return c.IsPreviousControler(tp.Opponent()) && c.IsPreviousLocation(LOCATION_SZONE) &&
+         c.IsPreviousPosition(POS_FACEUP) && c.GetPreviousSequence() != 5;
 }
 
 // Its Type is what an effect may change while it lies in the Graveyard: one that has not moved
-// since is asked again as the Trap is offered.
-static bool still_spell(const Call& call) {
-  Group unmoved = step::KeptEventCards(call, call.eg);
-  return step::CountKeptEventCards(call) > unmoved.size() || unmoved.IsExists(&Card::IsSpell);
-}
+// since is asked as the Trap is offered, and one that has moved on as it was sent there.
+static bool spell(Card c, Player) { return c.IsSpell(); }
 
-static bool condition(const Call& call) { return still_spell(call); }
+static bool condition(const Call& call) { return step::CountEventCardsAsOffered(call) > 0; }
 
 static bool target(const Call& call) {
   return step::TargetAndDeclare(call, CATEGORY_DESTROY, HINTMSG_DESTROY,
@@ -40,7 +36,7 @@ static void initial_effect(Card c) {
                       .SetTarget(target)
                       .SetOperation(activate)
                       .Register();
-  step::KeepEventCardsFor(strike, opponents_spell);
+  step::KeepEventCardsFor(strike, opponents_face_up, spell);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

@@ -8,21 +8,16 @@ constexpr Passcode id = 23327298;
 
 // The cards are kept as the move left them: one that has moved on since (banished from the
 // Graveyard by an earlier link's cost, say) still counts as it was sent there.
-static bool lost_synchro(Card c, Player tp) {
-  return c.IsType(TYPE_SYNCHRO) && c.IsPreviousLocation(LOCATION_ONFIELD) &&
-         c.IsPreviousPosition(POS_FACEUP) && c.IsPreviousControler(tp) && c.IsControler(tp) &&
-         c.GetReasonPlayer() != tp;
+static bool lost_face_up(Card c, Player tp) {
+  return c.IsPreviousLocation(LOCATION_ONFIELD) && c.IsPreviousPosition(POS_FACEUP) &&
+         c.IsPreviousControler(tp) && c.IsControler(tp) && c.GetReasonPlayer() != tp;
 }
 
 // Its Type is what an effect may change while it lies in the Graveyard: one that has not moved
-// since is asked again as the Trap is offered.
-static bool still_synchro(const Call& call) {
-  Group unmoved = step::KeptEventCards(call, call.eg);
-  return step::CountKeptEventCards(call) > unmoved.size() ||
-         unmoved.IsExists([](Card c) { return c.IsType(TYPE_SYNCHRO); });
-}
+// since is asked as the Trap is offered, and one that has moved on as it was sent there.
+static bool synchro(Card c, Player) { return c.IsType(TYPE_SYNCHRO); }
 
-static bool condition(const Call& call) { return still_synchro(call); }
+static bool condition(const Call& call) { return step::CountEventCardsAsOffered(call) > 0; }
 
 static bool target(const Call& call) {
   Query spells = Own(call.tp, LOCATION_REMOVED).Where([](Card c) {
@@ -43,7 +38,7 @@ static void initial_effect(Card c) {
                       .SetTarget(target)
                       .SetOperation(activate)
                       .Register();
-  step::KeepEventCardsFor(recall, lost_synchro);
+  step::KeepEventCardsFor(recall, lost_face_up, synchro);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

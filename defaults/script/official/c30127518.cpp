@@ -9,22 +9,16 @@ constexpr Passcode id = 30127518;
 // Each monster's summoner is kept as the summon ends, since both players may summon at once and one
 // that has moved on since no longer tells: those summoned face-up by the opponent count as the
 // summon left them, and only those still there as it left them are taken.
-static bool summoned_by_opponent(Card c, Player tp) {
-  return c.IsFaceup() && c.GetSummonPlayer() == tp.Opponent();
-}
+static bool summoned_by_opponent(Card c, Player tp) { return c.GetSummonPlayer() == tp.Opponent(); }
 
 // Its face is what an effect may change while a monster stays where the summon left it: those that
-// have not moved since are asked again as the Trap is offered and as it targets.
-static Group still_face_up(const Call& call) {
-  return step::KeptEventCards(call, call.eg).Filter(&Card::IsFaceup);
-}
+// have not moved since are asked as the Trap is offered and as it targets, and those that have
+// moved on count as the summon left them.
+static bool face_up(Card c, Player) { return c.IsFaceup(); }
 
 static bool target(const Call& call) {
-  if (call.IsProbe()) {
-    int moved_on = step::CountKeptEventCards(call) - step::KeptEventCards(call, call.eg).size();
-    return moved_on + still_face_up(call).size() >= 2;
-  }
-  Group monsters = still_face_up(call);
+  if (call.IsProbe()) return step::CountEventCardsAsOffered(call) >= 2;
+  Group monsters = step::EventCardsAsOffered(call, call.eg);
   Duel::SetTargetCard(monsters);
   Duel::SetOperationInfo(CATEGORY_TOGRAVE, TheCards(monsters));
   return true;
@@ -57,7 +51,7 @@ static void initial_effect(Card c) {
                      .SetTarget(target)
                      .SetOperation(activate)
                      .Register();
-  step::KeepEventCardsFor(sweep, summoned_by_opponent);
+  step::KeepEventCardsFor(sweep, summoned_by_opponent, face_up);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
