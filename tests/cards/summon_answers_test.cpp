@@ -700,6 +700,30 @@ TEST(SummonAnswers, CopiesAsksTheSummonedMonsterAgainAsItIsOffered) {
   }
 }
 
+// The summoned monster's own trigger renames it as its cost before the Trap could answer, and it
+// stays where its summon left it: the Trap looks for copies of the name that it bears as it is
+// offered, all of which can come (one of its old name cannot), and summons those.
+TEST(SummonAnswers, CopiesLooksForTheNameTheMonsterBearsAsItIsOffered) {
+  Copies c;
+  Plain renamed = {.code = 90000012, .attack = 1500};
+  Card new_copy = c.board.Place(me, LOCATION_DECK, renamed);
+  c.board.Affect(c.mine[1], EFFECT_CANNOT_SPECIAL_SUMMON);
+  c.board.MovesItselfOn(c.summoned, EVENT_SPSUMMON_SUCCESS, [&](const Call& call) {
+    if (!call.IsProbe()) {
+      SingleEffect(c.summoned, EFFECT_CHANGE_CODE)
+          .SetValue(renamed.code)
+          .SetReset(RESETS_STANDARD)
+          .RegisterOn(c.summoned);
+    }
+    return true;
+  });
+  c.board.SummonByEffect(c.summoned).Trigger(c.summoned).Respond(c.trap).Resolve();
+  ASSERT_TRUE(c.summoned.IsOnField() && c.summoned.IsCode(renamed.code));
+  EXPECT_TRUE(new_copy.IsOnField());
+  EXPECT_EQ(c.mine.FilterCount(&Card::IsOnField), 0);
+  EXPECT_TRUE(c.their_copy.IsOnField());
+}
+
 // What befalls my summoned monster while the link waits: turned face-down and up, or taken, it is
 // still face-up and held by the link, and all my copies come; banished and returned, it is a new
 // card that the link no longer holds, and none of mine come. The opponent's side is played alike.

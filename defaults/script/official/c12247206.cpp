@@ -31,10 +31,18 @@ static bool condition(const Call& call) {
          Duel::IsExistingMatchingCard(Opposing(call.tp, LOCATION_MZONE).Where(&Card::IsFaceup));
 }
 
+// The name whose copies come: that which the monster bears as the Trap is offered, the one that the
+// resolution reads, while it stays where its summon left it; once it has gone, the one that it was
+// summoned with.
+static Passcode copied_name(const Call& call, Card tc) {
+  return step::KeptEventCards(call, Group(tc)).empty() ? step::KeptEventCode(call, tc)
+                                                       : tc.GetCode();
+}
+
 static bool target(const Call& call) {
   Card tc = call.eg.GetFirst();
   if (call.IsProbe()) {
-    Group own = Duel::GetMatchingGroup(copies(call.tp, step::KeptEventCode(call, tc)));
+    Group own = Duel::GetMatchingGroup(copies(call.tp, copied_name(call, tc)));
     return step::HasRoom(call.tp) && !own.empty() &&
            own.FilterCount(step::Summonable(call)) == own.size();
   }
