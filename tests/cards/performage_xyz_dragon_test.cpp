@@ -284,6 +284,21 @@ TEST(PerformageXyzDragon, TheGuardCallsAPerformageWhenTheOpponentDestroysIt) {
   EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
 }
 
+// Who controlled the guard as it was destroyed decides: taken by the opponent first, it is theirs
+// when it falls, and its owner calls nothing, whoever destroys it.
+TEST(PerformageXyzDragon, TheGuardTakenByTheOpponentCallsNothingWhenDestroyed) {
+  for (Player by : {me, opponent}) {
+    SCOPED_TRACE(by == me ? "destroyed by its owner" : "destroyed by the taker");
+    Board board;
+    Card guard = XyzWith(board, kGuard, 1);
+    Card wanted = board.Place(me, LOCATION_DECK, {.setcodes = {SET_PERFORMAGE}});
+    board.Do(me, [guard](const Call&) { Duel::GetControl(guard, opponent); }).Resolve();
+    ASSERT_TRUE(guard.IsControler(opponent));
+    board.Destroy(by, guard).NeverOffering(guard).Resolve();
+    EXPECT_TRUE(wanted.IsLocation(LOCATION_DECK));
+  }
+}
+
 // By battle it answers whoever won, in the Damage Step.
 TEST(PerformageXyzDragon, TheGuardAnswersItsDestructionByBattle) {
   Board board({.turn_player = opponent});

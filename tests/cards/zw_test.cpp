@@ -1,3 +1,4 @@
+#include "while_it_waits.h"
 #include "xyz_fixture.h"
 
 namespace {
@@ -115,6 +116,39 @@ TEST(Zw, TheLionAnswersTheOpponentDestroyingItsMonster) {
     }
     EXPECT_TRUE(lion.IsLocation(LOCATION_GRAVE));
   }
+}
+
+// Its monster taken by the opponent, the lion stays its player's: the opponent destroying that
+// monster is still answered, its own player destroying it is not. Banished and returned, the
+// monster was not destroyed, and the lion that lost it is not answered.
+TEST(Zw, TheLionReadsWhoDestroyedItsMonsterAfterItChangedSides) {
+  for (Player destroyer : {opponent, me}) {
+    SCOPED_TRACE(destroyer == opponent ? "destroyed by the taker" : "destroyed by its owner");
+    Board board;
+    Card utopia = board.Place(me, LOCATION_MZONE, kUtopia);
+    Card lion = board.Place(me, LOCATION_HAND, kLion);
+    board.Activate(lion).Choose({utopia}).Resolve();
+    Card fallen = board.Place(me, LOCATION_GRAVE, kUtopia);
+    board.Do(me, [utopia](const Call&) { Duel::GetControl(utopia, opponent); }).Resolve();
+    ASSERT_TRUE(utopia.IsControler(opponent) && lion.GetEquipTarget() == utopia);
+    Play play = board.Destroy(destroyer, utopia);
+    if (destroyer == opponent) {
+      play.Trigger(lion).Choose({fallen}).Resolve();
+      EXPECT_TRUE(fallen.IsLocation(LOCATION_MZONE) && fallen.IsControler(me));
+    } else {
+      play.NeverOffering(lion).Resolve();
+      EXPECT_TRUE(fallen.IsLocation(LOCATION_GRAVE));
+    }
+  }
+  Board board;
+  Card utopia = board.Place(me, LOCATION_MZONE, kUtopia);
+  Card lion = board.Place(me, LOCATION_HAND, kLion);
+  board.Activate(lion).Choose({utopia}).Resolve();
+  board.Place(me, LOCATION_GRAVE, kUtopia);
+  board.Do(opponent, [utopia](const Call&) { BanishAndReturn(utopia); })
+      .NeverOffering(lion)
+      .Resolve();
+  EXPECT_TRUE(lion.IsLocation(LOCATION_GRAVE));
 }
 
 // Normal Summoned, it calls a face-up ZW card of its player's Spell & Trap Zone in Defense
