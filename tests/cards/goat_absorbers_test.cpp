@@ -218,6 +218,24 @@ TEST(GoatAbsorbers, TheBorrowerThatCameBackBorrowsNothing) {
   EXPECT_EQ(attack, 1800);
 }
 
+// The monster it battled, banished and returned by an earlier link's cost at the start of damage
+// calculation, is a new card that the borrower no longer battles, though the battle's records
+// still name it: its ATK is not borrowed.
+TEST(GoatAbsorbers, TheBorrowerBorrowsNothingFromAFoeThatCameBack) {
+  Board board(kGoat);
+  Card borrower = board.Place(me, LOCATION_MZONE, kBorrower);
+  Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1500, .defense = 2500},
+                              {.position = POS_FACEUP_DEFENSE});
+  BanishesAndReturnsBeforeDamageCalculation(defender, defender);
+  int attack = -1;
+  DuelWatcher(board.Place(me, LOCATION_SZONE), EVENT_CHAIN_SOLVED)
+      .SetOperation([&attack, borrower](const Call&) { attack = borrower.GetAttack(); })
+      .RegisterFor(me);
+  board.Attack(borrower, defender).By(opponent).Respond(defender).Resolve();
+  ASSERT_TRUE(defender.IsLocation(LOCATION_MZONE) && !defender.IsRelateToBattle());
+  EXPECT_EQ(attack, 1800);
+}
+
 TEST(GoatAbsorbers, TheBorrowerStaysWithoutABattleAndCannotBeSpecialSummoned) {
   Board board(kGoat);
   Card borrower = board.Place(me, LOCATION_MZONE, kBorrower);

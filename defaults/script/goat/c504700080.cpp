@@ -7,11 +7,13 @@ namespace c504700080 {
 
 constexpr Passcode id = 504700080;
 
-// Back on the field after it left the battle, the card is a new card that battles nothing, though
-// the battle's records still name it.
+// Back on the field after it left the battle, either this card or the monster it battled is a new
+// card that battles nothing, though the battle's records still name it.
 static bool atkcon(Effect e) {
   Card c = e.GetHandler();
-  return Duel::GetCurrentPhase() == PHASE_DAMAGE_CAL && c.IsRelateToBattle() && c.GetBattleTarget();
+  if (Duel::GetCurrentPhase() != PHASE_DAMAGE_CAL || !c.IsRelateToBattle()) return false;
+  Card battled = c.GetBattleTarget();
+  return battled && battled.IsRelateToBattle();
 }
 
 static int atkval(Effect e) { return e.GetHandler().GetBattleTarget().GetBaseAttack(); }
