@@ -935,6 +935,37 @@ TEST(SummonAnswers, MimicJudgesTheWarriorAtItsSummon) {
   }
 }
 
+// A monster still where its summon left it is judged as it is when the Trap is offered: a Warrior
+// raised to Level 5, or made a Zombie, by the cost of its own trigger is no Level 4 or lower
+// Warrior, and a Fiend made a Warrior so is one.
+TEST(SummonAnswers, MimicJudgesAMonsterThatStayedAsItIsNow) {
+  struct Case {
+    const char* what;
+    Race race;
+    Code code;
+    Number value;
+    bool offered;
+  };
+  for (const Case& row :
+       {Case{"raised to Level 5", RACE_WARRIOR, EFFECT_UPDATE_LEVEL, 1, false},
+        Case{"made a Zombie", RACE_WARRIOR, EFFECT_CHANGE_RACE, RACE_ZOMBIE, false},
+        Case{"made a Warrior", RACE_FIEND, EFFECT_CHANGE_RACE, RACE_WARRIOR, true}}) {
+    SCOPED_TRACE(row.what);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kMimic);
+    Card monster = board.Place(me, LOCATION_HAND, {.code = 90000008, .race = row.race});
+    board.MovesItselfOn(monster, EVENT_SUMMON_SUCCESS, [&board, row](const Call& call) {
+      if (!call.IsProbe()) board.Affect(call.Handler(), row.code, row.value);
+      return true;
+    });
+    Play play = board.Summon(monster);
+    (void)play.Trigger(monster);
+    (row.offered ? play.Respond(trap) : play.NeverOffering(trap)).Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(trap.IsLocation(LOCATION_MZONE), row.offered);
+  }
+}
+
 // A cost that banishes the monster and returns it: the monster that comes back is a new card to the
 // rules, and no longer the one summoned. With `moves` false, the cost leaves it where it is.
 Callback ComesBackAsANewCard(bool moves) {

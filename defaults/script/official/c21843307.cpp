@@ -6,14 +6,17 @@ namespace c21843307 {
 
 constexpr Passcode id = 21843307;
 
-// The summoned monster is judged as it was summoned: one that has moved on since and bears another
-// Level or Type in its new place was still summoned so.
-static bool summoned_warrior(Card summoned, Player) {
-  return summoned.IsLevelBelow(4) && summoned.IsRace(RACE_WARRIOR);
+static bool summoned(Card, Player) { return true; }
+
+// Its Level and Type are what an effect may change while it stays where its summon left it: one
+// that has not moved since is asked as the Trap is offered, one that has moved on as it was
+// summoned.
+static bool low_warrior(Card monster, Player) {
+  return monster.IsLevelBelow(4) && monster.IsRace(RACE_WARRIOR);
 }
 
 static bool condition(const Call& call) {
-  return call.ep == call.tp && step::CountKeptEventCards(call) > 0;
+  return call.ep == call.tp && step::CountEventCardsAsOffered(call) > 0;
 }
 
 static bool can_copy(Player player, Card monster) {
@@ -56,7 +59,7 @@ static void initial_effect(Card c) {
                      .SetTarget(target)
                      .SetOperation(activate)
                      .Register();
-  step::KeepEventCardsFor(mimic, summoned_warrior);
+  step::KeepEventCardsFor(mimic, summoned, low_warrior);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
