@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -178,8 +179,12 @@ TEST(BanishingProcedures, TheDinosaursFollowUpsNeedTheirFirstStep) {
 }
 
 // Banished and returned, or sent to the hand, while its link waits, the Dinosaur attacks no more:
-// it neither burns nor sends the defender to the Graveyard.
-TEST(BanishingProcedures, TheDinosaurThatLeftItsAttackBurnsNothing) {
+// the damage, which asks nothing of where it is, is still dealt, but the defender stays. Banished
+// and returned before it is offered, under rules where its trigger follows it, it is no longer the
+// attacker and is offered nothing.
+TEST(BanishingProcedures, TheDinosaurThatLeftItsAttackBurnsButSendsNothing) {
+  constexpr WhileItWaits kSentToTheHand = {
+      "sent to the hand", [](Card card) { Duel::SendtoHand(card, REASON_EFFECT); }};
   for (bool to_hand : {false, true}) {
     SCOPED_TRACE(to_hand ? "sent to the hand" : "banished and returned");
     Board board;
@@ -188,18 +193,26 @@ TEST(BanishingProcedures, TheDinosaurThatLeftItsAttackBurnsNothing) {
         board.Place(opponent, LOCATION_MZONE, {.defense = 3200}, {.position = POS_FACEUP_DEFENSE});
     board.Attack(dinosaur, wall)
         .Trigger(dinosaur, 1)
-        .Meanwhile([&] {
-          if (to_hand) {
-            Duel::SendtoHand(dinosaur, REASON_EFFECT);
-          } else {
-            Duel::Remove(dinosaur, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
-            Duel::ReturnToField(dinosaur);
-          }
-        })
+        .Meanwhile([&] { (to_hand ? kSentToTheHand : kBanishedAndReturned).befalls(dinosaur); })
         .Resolve();
-    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_EQ(Duel::GetLP(opponent), 7000);
     EXPECT_TRUE(wall.IsLocation(LOCATION_MZONE));
   }
+  Board board({.mode = DUEL_MODE_MR4});
+  Card dinosaur = board.Place(me, LOCATION_MZONE, 18940556);
+  Card wall =
+      board.Place(opponent, LOCATION_MZONE, {.defense = 3200}, {.position = POS_FACEUP_DEFENSE});
+  ForcedTrigger(board.Place(me, LOCATION_MZONE), LOCATION_MZONE, EVENT_BATTLE_START)
+      .SetCountLimit(1)
+      .SetCost([&](const Call& call) {
+        if (!call.IsProbe()) BanishAndReturn(dinosaur);
+        return true;
+      })
+      .SetOperation({})
+      .Register();
+  board.Attack(dinosaur, wall).NeverOffering(dinosaur).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_TRUE(wall.IsLocation(LOCATION_MZONE));
 }
 
 TEST(BanishingProcedures, TheMachineBeastPaysWithOthersAndDealsNoDamage) {

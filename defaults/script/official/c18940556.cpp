@@ -47,18 +47,19 @@ static void desop(const Call& call) {
 static bool tgtg(const Call& call) {
   Card defender = Duel::GetAttackTarget();
   if (call.IsProbe()) {
-    return Duel::GetAttacker() == call.Handler() && defender && defender.IsDefensePos();
+    Card c = call.Handler();
+    return Duel::GetAttacker() == c && c.IsRelateToBattle() && defender && defender.IsDefensePos();
   }
   Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), 1000));
   Duel::SetOperationInfo(CATEGORY_TOGRAVE, TheCards(defender));
   return true;
 }
 
-// Only while this card still attacks: once it has left the field, even to come back, it has left
-// the battle.
+// The damage is dealt wherever this card is. The monster it attacks is sent only while this card
+// still attacks: once it has left the field, even to come back, it has left the battle.
 static void tgop(const Call& call) {
-  if (!call.Handler().IsRelateToBattle()) return;
   if (!Duel::Damage(call.Opponent(), 1000, REASON_EFFECT)) return;
+  if (!call.Handler().IsRelateToBattle()) return;
   Card defender = Duel::GetAttackTarget();
   if (defender && defender.IsRelateToBattle() && defender.IsDefensePos()) {
     Duel::SendtoGrave(defender, REASON_EFFECT);
