@@ -42,6 +42,18 @@ TEST(AllyOfJustice, TheBanisherRemovesALightBattleOpponentWhoeverAttacked) {
   }
 }
 
+// Destroyed by the LIGHT monster it attacked, the banisher is still in the battle after damage
+// calculation, and banishes it.
+TEST(AllyOfJustice, TheBanisherDestroyedByItsBattleStillBanishes) {
+  Board board;
+  Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+  Card other =
+      board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT, .attack = 3000});
+  board.Attack(banisher, other).Resolve();
+  EXPECT_TRUE(banisher.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(other.IsLocation(LOCATION_REMOVED));
+}
+
 TEST(AllyOfJustice, TheBanisherLetsAMonsterGoThatLeftTheBattle) {
   Board board;
   Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);

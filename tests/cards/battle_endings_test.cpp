@@ -402,4 +402,31 @@ TEST(BattleEndings, ALowWaterMonsterMayBeDestroyedInstead) {
   }
 }
 
+// Destroyed by the battle it answers, the card still acted in it: at the end of the Damage Step,
+// sent to the Graveyard, it is still the card the battle left, and after damage calculation it is
+// still in the battle.
+TEST(BattleEndings, ACardDestroyedByItsBattleStillAnswersIt) {
+  struct Case {
+    Passcode code;
+    Location foe_ends;
+  };
+  const Case cases[] = {
+      {kBouncer, LOCATION_HAND},        {kFiendSlayer, LOCATION_GRAVE},
+      {kBackToHand, LOCATION_HAND},     {kNegateWithWater, LOCATION_MZONE},
+      {kTwiceNegating, LOCATION_MZONE},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.code);
+    Board board({.turn_player = opponent});
+    Card card = board.Place(me, LOCATION_MZONE, row.code);
+    board.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_WATER});
+    Card foe = board.Place(opponent, LOCATION_MZONE,
+                           {.type = TYPE_EFFECT, .race = RACE_FIEND, .attack = 3000});
+    board.Attack(foe, card).Resolve();
+    EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(foe.IsLocation(row.foe_ends));
+    EXPECT_EQ(Negated(foe), row.foe_ends == LOCATION_MZONE);
+  }
+}
+
 }  // namespace
