@@ -429,4 +429,22 @@ TEST(BattleEndings, ACardDestroyedByItsBattleStillAnswersIt) {
   }
 }
 
+// Banished and returned after damage calculation, before the end of the Damage Step, the card is a
+// new card that battled nothing, though the battle's records still name it: the attacker stays.
+TEST(BattleEndings, ACardThatCameBackBeforeTheEndOfTheDamageStepBattledNothing) {
+  for (Passcode code : {kBouncer, kFiendSlayer, kBackToDeck}) {
+    SCOPED_TRACE(code);
+    Board board({.turn_player = opponent});
+    Card card = board.Place(me, LOCATION_MZONE, code, kDefending);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.race = RACE_FIEND, .attack = 0});
+    board.Affect(foe, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+    DuelWatcher(board.Place(opponent, LOCATION_SZONE), EVENT_BATTLED)
+        .SetOperation([card](const Call&) { BanishAndReturn(card); })
+        .RegisterFor(opponent);
+    board.Attack(foe, card).Resolve();
+    EXPECT_TRUE(card.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(foe.IsLocation(LOCATION_MZONE));
+  }
+}
+
 }  // namespace

@@ -20,10 +20,13 @@ inline bool Keep(const Call& call, Card monster) {
 }
 
 // A condition's step for a trigger at the end of the Damage Step: this card as the battle left it,
-// known again by its field id. Once it has left that place since (banished and returned, or sent
-// on), it battled nothing, whatever the battle's records still name.
+// still in it or destroyed by it, known again by its field id. One that left the field otherwise
+// (banished and returned, or sent on), before the end of the Damage Step or since, battled nothing,
+// whatever the battle's records still name.
 inline bool KeepSelf(const Call& call) {
-  call.e.SetLabel(call.Handler().GetRealFieldID());
+  Card c = call.Handler();
+  if (!c.IsRelateToBattle() && !c.IsBattleDestroyed()) return false;
+  call.e.SetLabel(c.GetRealFieldID());
   return true;
 }
 
