@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -154,6 +155,32 @@ TEST(PayingProcedures, TheRockHalvesOnlyTheMonsterItBattlesDuringDamageCalculati
   EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE) && rock.IsOnField());
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 900);
   EXPECT_EQ(wall.GetDefense(), 4000);
+}
+
+// The Rock banished and put back during damage calculation is a new card that battles nothing: the
+// monster it fought keeps its ATK for the rest of that window.
+TEST(PayingProcedures, TheRockThatCameBackANewCardHalvesNothing) {
+  Board board;
+  Card rock = board.Place(me, LOCATION_MZONE, kRock);
+  Card holder = board.Place(me, LOCATION_MZONE);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  BanishesAndReturnsBeforeDamageCalculation(holder, rock);
+  Card trap =
+      board.PlaceQuick(opponent, TYPE_TRAP, {}, EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
+  int seen = 0;
+  board.ToBattlePhase().Resolve();
+  board.Attack(rock, foe)
+      .RespondWhen([] { return Duel::IsPhase(PHASE_DAMAGE_CAL); }, holder)
+      .By(opponent)
+      .RespondWhen(
+          [&] {
+            if (!Duel::IsPhase(PHASE_DAMAGE_CAL) || rock.IsRelateToBattle()) return false;
+            seen = foe.GetAttack();
+            return true;
+          },
+          trap)
+      .Resolve();
+  EXPECT_EQ(seen, 3000);
 }
 
 TEST(PayingProcedures, TheRockBanishesTwoRocksFromTheGraveyard) {

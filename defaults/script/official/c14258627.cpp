@@ -19,11 +19,16 @@ static bool spcon(const Call& call) {
          Duel::GetMatchingGroupCount(rocks(call.tp).Except(call.c)) > 1;
 }
 
+// Only while both are still in the battle: either one back on the field as a new card, which the
+// battle still names, battles nothing.
 static bool adcon(Effect e) {
-  return Duel::IsPhase(PHASE_DAMAGE_CAL) && bool(e.GetHandler().GetBattleTarget());
+  Card c = e.GetHandler();
+  return Duel::IsPhase(PHASE_DAMAGE_CAL) && c.IsRelateToBattle() && bool(c.GetBattleTarget());
 }
 
-static bool adtg(Effect e, Card c) { return c == e.GetHandler().GetBattleTarget(); }
+static bool adtg(Effect e, Card c) {
+  return c == e.GetHandler().GetBattleTarget() && c.IsRelateToBattle();
+}
 static int atkval(Effect, Card c) { return Half(c.GetAttack()); }
 static int defval(Effect, Card c) { return Half(c.GetDefense()); }
 
