@@ -156,6 +156,33 @@ TEST(LastingStatistics, TheGainLastsWhileTheOpposingMonsterIsInAnExtraMonsterZon
   }
 }
 
+// The opposing monster banished and put back into its Extra Monster Zone during damage calculation
+// is a new card that this one no longer battles: no gain for the rest of that window.
+TEST(LastingStatistics, NoGainAgainstAMonsterThatCameBackANewCard) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 18000338);
+  Card holder = board.Place(me, LOCATION_MZONE);
+  Card target = board.Place(opponent, LOCATION_EMZONE, {.type = TYPE_FUSION, .attack = 0});
+  BanishesAndReturnsBeforeDamageCalculation(holder, target);
+  Card trap =
+      board.PlaceQuick(opponent, TYPE_TRAP, {}, EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
+  std::optional<Change> seen;
+  board.ToBattlePhase().Resolve();
+  board.Attack(card, target)
+      .RespondWhen([] { return Duel::IsPhase(PHASE_DAMAGE_CAL); }, holder)
+      .By(opponent)
+      .RespondWhen(
+          [&] {
+            if (!Duel::IsPhase(PHASE_DAMAGE_CAL) || target.IsRelateToBattle()) return false;
+            EXPECT_TRUE(target.IsInExtraMZone());
+            seen = ChangeOf(card);
+            return true;
+          },
+          trap)
+      .Resolve();
+  EXPECT_EQ(seen, (Change{0, 0}));
+}
+
 TEST(LastingStatistics, EachZoneGivesItsOwnEffect) {
   for (int zone = 0; zone < 5; ++zone) {
     SCOPED_TRACE(zone);

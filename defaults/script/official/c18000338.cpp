@@ -6,10 +6,13 @@ namespace c18000338 {
 
 constexpr Passcode id = 18000338;
 
+// The monster it battles back in its zone as a new card, which the battle still names, is no longer
+// battled.
 static bool condition(Effect e) {
   Card c = e.GetHandler();
   Card bc = c.GetBattleTarget();
-  return Duel::IsDamageStep() && c.IsRelateToBattle() && bc && bc.IsInExtraMZone();
+  return Duel::IsDamageStep() && c.IsRelateToBattle() && bc && bc.IsRelateToBattle() &&
+         bc.IsInExtraMZone();
 }
 
 static void initial_effect(Card c) {
