@@ -58,7 +58,8 @@ static bool atkcon(Effect) {
   return Duel::IsPhase(PHASE_DAMAGE_CAL) && static_cast<bool>(Duel::GetAttackTarget());
 }
 
-static bool atktg(Effect, Card c) { return c == Duel::GetAttacker() && fabled::IsMember(c); }
+// The attacker while it is still in the battle: back on the field as a new card, it is none.
+static bool atktg(Effect, Card c) { return c == step::BattlingAttacker() && fabled::IsMember(c); }
 
 static int atkval(Effect e, Card) {
   Player tp = e.GetHandlerPlayer();
