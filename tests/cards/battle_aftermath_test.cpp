@@ -58,6 +58,29 @@ TEST(BattleAftermath, APlantsPaybackAnswersTheBattleAfterItsMonstersMovedOn) {
   }
 }
 
+// That the destroyer is a Plant is asked as the Trap is offered: one that its own trigger's cost
+// made a Warrior first is answered by nothing.
+TEST(BattleAftermath, APlantsPaybackAsksTheTypeAsItIsOffered) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kPlantPayback);
+  Card plant = board.Place(me, LOCATION_MZONE, {.race = RACE_PLANT, .attack = 3000});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
+  board.MovesItselfOn(
+      plant, EVENT_BATTLE_DESTROYING,
+      [](const Call& call) {
+        if (!call.IsProbe()) {
+          SingleEffect(call.Handler(), EFFECT_CHANGE_RACE)
+              .SetValue(RACE_WARRIOR)
+              .SetReset(RESET_EVENT | RESETS_STANDARD)
+              .Register();
+        }
+        return true;
+      },
+      /*forced=*/true);
+  board.Attack(plant, theirs).NeverOffering(trap).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1800);
+}
+
 TEST(BattleAftermath, APsychicDestroyedByTheAttackerStrikesBack) {
   for (Passcode code : {kPsychicDamage, kPsychicGain}) {
     SCOPED_TRACE(code);

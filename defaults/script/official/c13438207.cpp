@@ -6,19 +6,19 @@ namespace c13438207 {
 
 constexpr Passcode id = 13438207;
 
-// Judged as the battle left them: a monster that has moved on since (the destroyed one banished
-// from the Graveyard by an earlier link's cost, say) still counts as it was then.
-static bool destroyed_by_plant(Card c, Player tp) {
-  if (!c.IsRelateToBattle() || !c.IsStatus(STATUS_OPPO_BATTLE) || !c.IsControler(tp) ||
-      !c.IsRace(RACE_PLANT)) {
-    return false;
-  }
+// What only a move resets is judged as the battle left its monsters: a monster that has moved on
+// since (the destroyed one banished from the Graveyard by an earlier link's cost, say) still counts
+// as it was then. Who controls the destroyer and its Type are asked as the Trap is offered.
+static bool destroyed_in_battle(Card c, Player) {
+  if (!c.IsRelateToBattle() || !c.IsStatus(STATUS_OPPO_BATTLE)) return false;
   Card destroyed = c.GetBattleTarget();
   return destroyed && destroyed.IsLocation(LOCATION_GRAVE) && destroyed.IsMonster() &&
          destroyed.IsReason(REASON_BATTLE);
 }
 
-static bool condition(const Call& call) { return step::CountKeptEventCards(call) > 0; }
+static bool your_plant(Card c, Player tp) { return c.IsControler(tp) && c.IsRace(RACE_PLANT); }
+
+static bool condition(const Call& call) { return step::CountEventCardsAsOffered(call) > 0; }
 
 static bool target(const Call& call) {
   int amount = call.eg.GetFirst().GetBattleTarget().GetBaseAttack();
@@ -37,7 +37,7 @@ static void initial_effect(Card c) {
                        .SetTarget(target)
                        .SetOperation(activate)
                        .Register();
-  step::KeepEventCardsFor(payback, destroyed_by_plant);
+  step::KeepEventCardsFor(payback, destroyed_in_battle, your_plant);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }

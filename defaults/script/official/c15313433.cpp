@@ -12,16 +12,17 @@ static bool cost(const Call& call) {
   return true;
 }
 
-// Judged at the event, as the battle left them: an Infernity monster that the player controlled,
-// destroyed by battle and sent to the Graveyard. One that has moved on since is a new card and is
-// passed over.
-static bool destroyed_infernity(Card c, Player tp) {
-  return infernity::Is(c) && c.IsLocation(LOCATION_GRAVE) && c.IsPreviousControler(tp) &&
-         c.IsReason(REASON_BATTLE);
+// Judged at the event, as the battle left them: a monster that the player controlled, destroyed by
+// battle and sent to the Graveyard; one that has moved on since is a new card and is passed over.
+// That it is an Infernity monster is asked as the Trap is offered.
+static bool destroyed_in_battle(Card c, Player tp) {
+  return c.IsLocation(LOCATION_GRAVE) && c.IsPreviousControler(tp) && c.IsReason(REASON_BATTLE);
 }
 
+static bool infernity_monster(Card c, Player) { return infernity::Is(c); }
+
 static Group candidates(const Call& call) {
-  return step::KeptEventCards(call, call.eg).Filter([e = call.e, tp = call.tp](Card c) {
+  return step::EventCardsAsOffered(call, call.eg).Filter([e = call.e, tp = call.tp](Card c) {
     return c.IsCanBeEffectTarget(e) && c.IsCanBeSpecialSummoned(e, tp);
   });
 }
@@ -51,7 +52,7 @@ static void initial_effect(Card c) {
                        .SetTarget(target)
                        .SetOperation(activate)
                        .Register();
-  step::KeepEventCardsFor(avenger, destroyed_infernity);
+  step::KeepEventCardsFor(avenger, destroyed_in_battle, infernity_monster);
 }
 
 Module Load() {
