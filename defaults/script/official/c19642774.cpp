@@ -7,10 +7,9 @@ namespace c19642774 {
 constexpr Passcode id = 19642774;
 
 static Query summoned(const Call& call) {
-  return Own(call.tp.Opponent(), LOCATION_HAND)
-      .Where([summonable = step::Summonable(call)](Card c) {
-        return c.IsMonster() && c.IsLevelBelow(2) && summonable(c);
-      });
+  return Own(call.tp, LOCATION_HAND).Where([summonable = step::Summonable(call)](Card c) {
+    return c.IsMonster() && c.IsLevelBelow(2) && summonable(c);
+  });
 }
 
 static bool sptg(const Call& call) {
