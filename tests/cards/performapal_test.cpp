@@ -639,38 +639,42 @@ TEST(Performapal, TheLockerKeepsTheOpponentFromActivatingCardsDuringTheFamilysAt
   EXPECT_TRUE(board.CanActivate(trap));
 }
 
-// Once its attacker is out of the battle the lock is gone: destroyed by battle (a card of mine in
-// my Graveyard), back on the field as a new card, or taken by the opponent.
+// Destroyed by its battle, the attacker is still the one whose attack goes on: the lock lasts to
+// the end of that battle.
+TEST(Performapal, TheLockerHoldsToTheEndOfTheBattleThatDestroyedItsAttacker) {
+  Board board;
+  board.Place(me, LOCATION_MZONE, kLocker);
+  Card attacker = board.Place(me, LOCATION_MZONE,
+                              {.type = TYPE_EFFECT, .setcodes = {SET_ODD_EYES}, .attack = 1000});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, {}, EFFECT_FLAG_DAMAGE_STEP);
+  board.ToBattlePhase().Resolve();
+  board.Attack(attacker, theirs).By(opponent).NeverOffering(trap).Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(board.CanActivate(trap));
+}
+
+// Once its attacker has moved on, the lock is gone: back on the field as a new card, or taken by
+// the opponent.
 TEST(Performapal, TheLockerLetsTheOpponentActivateOnceItsAttackerLeftTheBattle) {
-  struct Case {
-    const char* name;
-    void (*befalls)(
-        Card);  // by the attacker's own trigger as it attacks; none: destroyed by battle
-  };
-  for (const Case& c : std::vector<Case>{{"destroyed by battle", nullptr},
-                                         {"banished and returned", BanishAndReturn},
-                                         {"taken", TakeIt}}) {
-    SCOPED_TRACE(c.name);
+  for (const WhileItWaits& way : {kBanishedAndReturned, kTaken}) {
+    SCOPED_TRACE(way.what);
     Board board;
     board.Place(me, LOCATION_MZONE, kLocker);
     Card attacker = board.Place(me, LOCATION_MZONE,
                                 {.type = TYPE_EFFECT, .setcodes = {SET_ODD_EYES}, .attack = 1000});
     Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
     Card trap = board.PlaceQuick(opponent, TYPE_TRAP, {}, EFFECT_FLAG_DAMAGE_STEP);
-    if (c.befalls) {
-      board.MovesItselfOn(
-          attacker, EVENT_ATTACK_ANNOUNCE,
-          [befalls = c.befalls](const Call& call) {
-            if (!call.IsProbe()) befalls(call.Handler());
-            return true;
-          },
-          /*forced=*/true);
-    }
+    // By the attacker's own trigger as it attacks.
+    board.MovesItselfOn(
+        attacker, EVENT_ATTACK_ANNOUNCE,
+        [befalls = way.befalls](const Call& call) {
+          if (!call.IsProbe()) befalls(call.Handler());
+          return true;
+        },
+        /*forced=*/true);
     board.ToBattlePhase().Resolve();
-    board.Attack(attacker, theirs)
-        .By(opponent)
-        .RespondWhen([&] { return c.befalls || attacker.IsLocation(LOCATION_GRAVE); }, trap)
-        .Resolve();
+    board.Attack(attacker, theirs).By(opponent).Respond(trap).Resolve();
     EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
   }
 }

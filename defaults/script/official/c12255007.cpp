@@ -8,11 +8,15 @@ namespace c12255007 {
 
 constexpr Passcode id = 12255007;
 
-// The attack goes on only while its attacker is still in the battle: destroyed, or back on the
-// field as a new card, it attacks no more, and taken by the opponent it is no monster of yours.
+// The attack goes on while its attacker is still in the battle, and to the battle's end once the
+// battle itself destroyed it; moved on by an effect, or back on the field as a new card, it attacks
+// no more. It is yours by the side it fought on: taken by the opponent, it is no monster of yours.
 static bool attacking(Effect e) {
-  Card attacker = step::BattlingAttacker();
-  return attacker && attacker.IsControler(e.GetHandlerPlayer()) &&
+  Card attacker = Duel::GetAttacker();
+  if (!attacker) return false;
+  const bool attacks =
+      attacker.IsRelateToBattle() || (!attacker.IsOnField() && attacker.IsBattleDestroyed());
+  return attacks && step::BattleSideOf(attacker) == e.GetHandlerPlayer() &&
          performapal::IsOrOddEyes(attacker);
 }
 
