@@ -146,9 +146,9 @@ TEST(WhiteKnightNight, TheZeroingSparesAnAttackerThatLeftBeforeItsLink) {
   EXPECT_EQ(attacker.GetAttack(), 3000);
 }
 
-// Banished and returned, or sent to the hand, while its link waits, the Knight has left its
-// battle: it battles nothing, and the monster that the battle's records still name keeps its ATK.
-TEST(WhiteKnightNight, TheZeroingSparesTheMonsterOnceTheKnightHasLeftItsBattle) {
+// The resolution asks nothing of the Knight itself: banished and returned, or sent to the hand,
+// while its link waits, it still zeroes the monster tied to its link.
+TEST(WhiteKnightNight, TheZeroingHoldsWhereverTheKnightWentWhileItsLinkWaits) {
   const WhileItWaits befalls[] = {
       kBanishedAndReturned,
       {"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }},
@@ -159,7 +159,7 @@ TEST(WhiteKnightNight, TheZeroingSparesTheMonsterOnceTheKnightHasLeftItsBattle) 
     Card knight = board.Place(me, LOCATION_MZONE, kKnight);
     Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 3000, .defense = 3000});
     board.Attack(knight, target).Meanwhile([&] { way.befalls(knight); }).Resolve();
-    EXPECT_EQ(target.GetAttack(), 3000);
+    EXPECT_EQ(target.GetAttack(), 0);
   }
 }
 

@@ -86,8 +86,7 @@ static bool atktg(const Call& call) {
 }
 
 static void atkop(const Call& call) {
-  // Once this card has left its battle, it battles nothing, whatever the records still name.
-  if (!call.Handler().IsRelateToBattle()) return;
+  // Only the monster is re-checked: the ATK becomes 0 wherever this card has gone since.
   Card bt = call.e.GetLabelObject<Card>();
   if (!bt || !bt.IsRelateToEffect(call.e) || !bt.IsFaceup() || !bt.IsControler(call.Opponent())) {
     return;
