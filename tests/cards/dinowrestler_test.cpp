@@ -259,6 +259,26 @@ TEST(Dinowrestler, TheFusionBlocksNothingOnceItHasLeftItsBattle) {
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
 
+// Taken by the opponent as it attacks, it battles for no one: the lock does not turn on its old
+// controller, who may still activate a card in that window.
+TEST(Dinowrestler, TheFusionTakenAsItAttacksLocksNoOne) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+  Card trap = board.PlaceQuick(me, TYPE_TRAP, action::Recover(100));
+  board.MovesItselfOn(
+      fusion, EVENT_ATTACK_ANNOUNCE,
+      [](const Call& call) {
+        if (!call.IsProbe()) TakeIt(call.Handler());
+        return true;
+      },
+      /*forced=*/true);
+  board.ToBattlePhase().Resolve();
+  board.Attack(fusion, target).Respond(trap).Resolve();
+  EXPECT_TRUE(fusion.IsControler(opponent));
+  EXPECT_EQ(Duel::GetLP(me), 8100);
+}
+
 TEST(Dinowrestler, TheFusionDestroyedByAnEffectDestroysTheOpponentsAttackPositionMonsters) {
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, kFusion);

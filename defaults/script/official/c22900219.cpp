@@ -13,10 +13,14 @@ static bool link_member(Card c, const AsMaterial& as) {
   return c.IsType(TYPE_LINK, as) && c.IsSetCard(SET_DINOWRESTLER, as);
 }
 
-// The battle's records still name this card once it has left its battle: it battles no more.
+// The battle's records still name this card once it has left its battle: it battles no more. Nor
+// does it once it changed sides: the attacker fights for the turn player, the attacked monster for
+// the other one.
 static bool battling(Effect e) {
   Card c = e.GetHandler();
-  return (Duel::GetAttacker() == c || Duel::GetAttackTarget() == c) && c.IsRelateToBattle();
+  if (!c.IsRelateToBattle()) return false;
+  if (Duel::GetAttacker() == c) return c.IsControler(Duel::GetTurnPlayer());
+  return Duel::GetAttackTarget() == c && !c.IsControler(Duel::GetTurnPlayer());
 }
 
 static bool card_activation(Effect, Effect re, Player) {
