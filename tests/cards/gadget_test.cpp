@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -182,9 +183,9 @@ TEST(Gadget, ADeclaredMonsterLocksEveryMonsterEffectButNotMyOwn) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 500);
 }
 
-// Destroyed by the battle and gone to my Graveyard, my monster is attacking no more, though the
-// battle's records still name it for the rest of the Damage Step: the lock no longer bites.
-TEST(Gadget, TheLockEndsWithAnAttackerThatTheBattleSentToTheGraveyard) {
+// Destroyed by the battle and gone to my Graveyard, my monster's attack still goes on to the end
+// of that battle: the lock bites through the rest of its Damage Step, and ends with it.
+TEST(Gadget, TheLockHoldsToTheEndOfTheBattleThatDestroyedTheAttacker) {
   Board board;
   Card declarer = board.Place(me, LOCATION_HAND, kDeclarer);
   Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1000});
@@ -192,10 +193,23 @@ TEST(Gadget, TheLockEndsWithAnAttackerThatTheBattleSentToTheGraveyard) {
   board.Summon(declarer).Trigger(declarer).Option(2).Resolve();
   board.ToBattlePhase().Resolve();
   Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
-  board.Attack(attacker, wall)
-      .NotYet(trap)
-      .RespondWhen([attacker] { return attacker.IsLocation(LOCATION_GRAVE); }, trap)
-      .Resolve();
+  board.Attack(attacker, wall).NeverOffering(trap).Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(board.CanActivate(trap));
+}
+
+// Banished and put back by its own trigger as it attacks, it is a new card that attacks nothing:
+// the opponent may answer with the declared type at once.
+TEST(Gadget, TheLockEndsWithAnAttackerThatCameBackANewCard) {
+  Board board;
+  Card declarer = board.Place(me, LOCATION_HAND, kDeclarer);
+  Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100), EFFECT_FLAG_DAMAGE_STEP);
+  board.Summon(declarer).Trigger(declarer).Option(2).Resolve();
+  board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, BanishAndReturnItself, /*forced=*/true);
+  board.ToBattlePhase().Resolve();
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, wall).Respond(trap).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
 

@@ -15,10 +15,15 @@ static bool locktg(const Call& call) {
   return true;
 }
 
-// The battle's records still name an attacker that has left the field: it attacks no more.
+// The attack goes on while its attacker is still in the battle, and to the battle's end once the
+// battle itself destroyed it. Moved on by an effect, or back on the field as a new card, it attacks
+// no more, though the battle's records still name it. It is yours by the side it fought on.
 static bool lockcon(Effect e) {
   Card attacker = Duel::GetAttacker();
-  return attacker && attacker.IsRelateToBattle() && attacker.IsControler(e.GetHandlerPlayer());
+  if (!attacker) return false;
+  const bool attacks =
+      attacker.IsRelateToBattle() || (!attacker.IsOnField() && attacker.IsBattleDestroyed());
+  return attacks && step::BattleSideOf(attacker) == e.GetHandlerPlayer();
 }
 
 static bool lockval(Effect e, Effect re) {
