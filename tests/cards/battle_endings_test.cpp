@@ -363,17 +363,25 @@ TEST(BattleEndings, NothingBefallsTheAttackerOnceTheCardLeftItsBattle) {
           .Resolve();
       EXPECT_TRUE(foe.IsLocation(way ? LOCATION_MZONE : row.foe_ends));
       EXPECT_EQ(Negated(foe), !way && row.foe_ends == LOCATION_MZONE);
-      if (row.code != kNegateWithWater) continue;
-      Card countdown = board.Place(me, LOCATION_MZONE, kCountdown, kDefending);
-      board.Affect(countdown, EFFECT_INDESTRUCTABLE_BATTLE, 1);
-      Card marked = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
-      board.Attack(marked, countdown)
-          .Meanwhile([&] {
-            if (way) way->befalls(countdown);
-          })
-          .Resolve();
-      EXPECT_EQ(static_cast<bool>(marked.IsHasEffect(kCountdown)), !way);
     }
+  }
+}
+
+// The countdown marks the attacker still in the battle, and asks nothing of where its own card
+// has gone while its link waits: the count runs without it.
+TEST(BattleEndings, TheCountdownMarksTheAttackerWhereverItsCardWentWhileItsLinkWaits) {
+  const WhileItWaits befalls[] = {
+      kBanishedAndReturned,
+      {"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }},
+  };
+  for (const WhileItWaits& way : befalls) {
+    SCOPED_TRACE(way.what);
+    Board board({.turn_player = opponent});
+    Card countdown = board.Place(me, LOCATION_MZONE, kCountdown, kDefending);
+    board.Affect(countdown, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+    Card marked = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+    board.Attack(marked, countdown).Meanwhile([&] { way.befalls(countdown); }).Resolve();
+    EXPECT_TRUE(marked.IsHasEffect(kCountdown));
   }
 }
 

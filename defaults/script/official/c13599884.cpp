@@ -15,8 +15,7 @@ static bool condition(const Call& call) {
 }
 
 static void operation(const Call& call) {
-  // Once this card has left its battle, it was attacked by nothing, whatever the records name.
-  if (!call.Handler().IsRelateToBattle()) return;
+  // The attacker is marked wherever this card has gone since: the count runs without it.
   Card attacker = Duel::GetAttacker();
   if (!attacker || !attacker.IsRelateToBattle() || !attacker.IsFaceup()) return;
   SingleEffect(call.Handler(), id)
