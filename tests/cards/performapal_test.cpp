@@ -654,10 +654,15 @@ TEST(Performapal, TheLockerHoldsToTheEndOfTheBattleThatDestroyedItsAttacker) {
   EXPECT_TRUE(board.CanActivate(trap));
 }
 
-// Once its attacker has moved on, the lock is gone: back on the field as a new card, or taken by
-// the opponent.
+// Once its attacker has moved on, the lock is gone: destroyed by an effect, back on the field as a
+// new card, or taken by the opponent.
 TEST(Performapal, TheLockerLetsTheOpponentActivateOnceItsAttackerLeftTheBattle) {
-  for (const WhileItWaits& way : {kBanishedAndReturned, kTaken}) {
+  const WhileItWaits befalls[] = {
+      {"destroyed by an effect", [](Card c) { Duel::Destroy(c, REASON_EFFECT); }},
+      kBanishedAndReturned,
+      kTaken,
+  };
+  for (const WhileItWaits& way : befalls) {
     SCOPED_TRACE(way.what);
     Board board;
     board.Place(me, LOCATION_MZONE, kLocker);
