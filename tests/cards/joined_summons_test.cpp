@@ -216,4 +216,32 @@ TEST(JoinedSummons, TheFiendCallerComesBackWhenTheOpponentDestroysIt) {
   EXPECT_TRUE(a.IsLocation(LOCATION_GRAVE) && b.IsOnField());
 }
 
+// The return waits on the card that the opponent destroyed: one banished and put back in the
+// Graveyard before the End Phase is a new card there and does not come back, and of two copies
+// destroyed together only one comes back, once per turn by name.
+TEST(JoinedSummons, TheFiendCallerComesBackOnlyAsTheCardDestroyedAndOncePerTurn) {
+  {
+    Board board;
+    Card caller = board.Place(me, LOCATION_MZONE, kBanishedFiendCaller);
+    board.Destroy(opponent, caller).Resolve();
+    board
+        .Do(me,
+            [caller](const Call&) {
+              Duel::Remove(caller, POS_FACEUP, REASON_EFFECT);
+              Duel::SendtoGrave(caller, REASON_EFFECT | REASON_RETURN);
+            })
+        .Resolve();
+    ASSERT_TRUE(caller.IsLocation(LOCATION_GRAVE));
+    board.EndTurn().NeverOffering(caller).Resolve();
+    EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE));
+  }
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kBanishedFiendCaller);
+  Card second = board.Place(me, LOCATION_MZONE, kBanishedFiendCaller);
+  board.Destroy(opponent, first + second).Resolve();
+  board.EndTurn().Forced(first).NoLongerOffering(second).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+}
+
 }  // namespace
