@@ -387,6 +387,26 @@ TEST(BattleStarters, TheWallBreakerThatLeftItsAttackDestroysNothing) {
   }
 }
 
+// Banished and returned by an earlier link's cost before its trigger is placed, under rules where
+// the trigger follows it, the wall breaker is no longer the attacker: its trigger is not activated.
+TEST(BattleStarters, TheWallBreakerThatCameBackANewCardIsNotActivated) {
+  Board board({.mode = DUEL_MODE_MR4});
+  Card rock = board.Place(me, LOCATION_MZONE, kWallBreaker);
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 2000},
+                          {.position = POS_FACEUP_DEFENSE});
+  Card mover = board.Place(me, LOCATION_MZONE);
+  ForcedTrigger(mover, LOCATION_MZONE, EVENT_BATTLE_CONFIRM)
+      .SetCountLimit(1)
+      .SetCost([rock](const Call& call) {
+        if (!call.IsProbe()) BanishAndReturn(rock);
+        return true;
+      })
+      .SetOperation({})
+      .Register();
+  board.Attack(rock, wall).Forced(mover).NeverOffering(rock).Resolve();
+  EXPECT_TRUE(wall.IsLocation(LOCATION_MZONE));
+}
+
 // The Pendulum monster placed with as many cards in the Pendulum Zones, split between the players.
 Card PlacePendulum(Board& board, int count) {
   for (int i = 0; i < count; ++i) {

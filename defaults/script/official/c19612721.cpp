@@ -9,8 +9,11 @@ constexpr Passcode id = 19612721;
 static bool target(const Call& call) {
   Card attacked = Duel::GetAttackTarget();
   if (call.IsProbe()) {
-    return Duel::GetAttacker() == call.Handler() && attacked && attacked.IsDefensePos() &&
-           attacked.IsDefenseAbove(2000);
+    // Back on the field after it left, the card is a new card that attacks nothing, though the
+    // battle still names it.
+    Card c = call.Handler();
+    return Duel::GetAttacker() == c && c.IsRelateToBattle() && attacked &&
+           attacked.IsDefensePos() && attacked.IsDefenseAbove(2000);
   }
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(attacked));
   return true;
