@@ -86,6 +86,27 @@ TEST(AllyOfJustice, TheBanisherThatLeftTheBattleBanishesNothing) {
   }
 }
 
+// Banished and returned by an earlier link's cost before its trigger is placed, under rules where
+// the trigger follows it, the banisher battled nothing: its trigger is not activated.
+TEST(AllyOfJustice, TheBanisherThatCameBackANewCardIsNotActivated) {
+  Board board({.mode = DUEL_MODE_MR4});
+  Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+  Card other =
+      board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT, .defense = 3000});
+  board.Affect(other, EFFECT_INDESTRUCTABLE_BATTLE, 1);
+  Card mover = board.Place(me, LOCATION_MZONE);
+  ForcedTrigger(mover, LOCATION_MZONE, EVENT_BATTLED)
+      .SetCountLimit(1)
+      .SetCost([banisher](const Call& call) {
+        if (!call.IsProbe()) BanishAndReturn(banisher);
+        return true;
+      })
+      .SetOperation({})
+      .Register();
+  board.Attack(banisher, other).Forced(mover).NeverOffering(banisher).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+}
+
 TEST(AllyOfJustice, TheFighterGainsInTheDamageStepAgainstALightMonster) {
   struct Case {
     bool attacks;

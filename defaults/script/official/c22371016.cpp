@@ -7,7 +7,7 @@ constexpr Passcode id = 22371016;
 
 // The probe remembers the battle opponent, which the operation banishes if both it and this card
 // are still in the battle: once this card has left the field, even to come back, it battles
-// nothing.
+// nothing, and its trigger is not activated.
 static bool rmtg(const Call& call) {
   Card c = call.Handler();
   Card other = Duel::GetAttacker();
@@ -18,7 +18,7 @@ static bool rmtg(const Call& call) {
     } else {
       call.e.ClearLabelObject();
     }
-    return other && other.IsAttribute(ATTRIBUTE_LIGHT);
+    return c.IsRelateToBattle() && other && other.IsAttribute(ATTRIBUTE_LIGHT);
   }
   Duel::SetOperationInfo(CATEGORY_REMOVE, TheCards(call.e.GetLabelObject<Card>()));
   return true;
