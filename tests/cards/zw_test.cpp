@@ -151,6 +151,23 @@ TEST(Zw, TheLionReadsWhoDestroyedItsMonsterAfterItChangedSides) {
   EXPECT_TRUE(lion.IsLocation(LOCATION_GRAVE));
 }
 
+// Destroyed by battle, its monster was destroyed by the opponent, whichever of the two attacked.
+TEST(Zw, TheLionAnswersItsMonsterDestroyedByBattle) {
+  for (Player attacking : {opponent, me}) {
+    SCOPED_TRACE(attacking == opponent ? "attacked" : "attacking");
+    Board board;
+    Card utopia = board.Place(me, LOCATION_MZONE, kUtopia);
+    Card lion = board.Place(me, LOCATION_HAND, kLion);
+    board.Activate(lion).Choose({utopia}).Resolve();
+    if (attacking == opponent) board.EndTurn().Resolve();
+    Card fallen = board.Place(me, LOCATION_GRAVE, kUtopia);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
+    Play play = attacking == opponent ? board.Attack(theirs, utopia) : board.Attack(utopia, theirs);
+    play.Trigger(lion).Choose({fallen}).Resolve();
+    EXPECT_TRUE(fallen.IsLocation(LOCATION_MZONE) && lion.IsLocation(LOCATION_GRAVE));
+  }
+}
+
 // Normal Summoned, it calls a face-up ZW card of its player's Spell & Trap Zone in Defense
 // Position.
 TEST(Zw, TheBeastCallsAnEquippedZwWhenNormalSummoned) {
