@@ -61,3 +61,26 @@ inline void ExpectNoLockOnceItCameBack(Passcode code, bool attacks) {
   EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
 }
+
+// The same card taken by the opponent by its own trigger as it attacks or is attacked: it battles
+// for no one, and the lock does not turn on me, its old controller, who may answer with a Trap.
+inline void ExpectNoLockOnceItWasTaken(Passcode code, bool attacks) {
+  SCOPED_TRACE(attacks ? "attacking" : "attacked");
+  Board board({.turn_player = attacks ? me : opponent});
+  Card mine = board.Place(me, LOCATION_MZONE, code);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 0});
+  board.MovesItselfOn(
+      mine, attacks ? EVENT_ATTACK_ANNOUNCE : EVENT_BE_BATTLE_TARGET,
+      [](const Call& call) {
+        if (!call.IsProbe()) TakeIt(call.Handler());
+        return true;
+      },
+      /*forced=*/true);
+  Card trap = board.PlaceQuick(me, TYPE_TRAP, action::Recover(100));
+  board.ToBattlePhase().Resolve();
+  Play play = attacks ? board.Attack(mine, theirs) : board.Attack(theirs, mine);
+  // The attacked card taken, the opponent declines to attack again.
+  (attacks ? play.Respond(trap) : play.Respond(trap).By(opponent).No()).Resolve();
+  EXPECT_TRUE(mine.IsControler(opponent));
+  EXPECT_EQ(Duel::GetLP(me), 8100);
+}

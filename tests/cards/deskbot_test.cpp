@@ -359,6 +359,10 @@ TEST(Deskbot, TheSummerThatCameBackANewCardLocksNothing) {
   for (bool attacks : {true, false}) ExpectNoLockOnceItCameBack(kSummer, attacks);
 }
 
+TEST(Deskbot, TheSummerTakenInItsBattleLocksNoOne) {
+  for (bool attacks : {true, false}) ExpectNoLockOnceItWasTaken(kSummer, attacks);
+}
+
 TEST(Deskbot, TheSummerMayDestroyAnotherFaceUpDeskbotCardInsteadOfItself) {
   Board board;
   Card summer = board.Place(me, LOCATION_MZONE, kSummer);
