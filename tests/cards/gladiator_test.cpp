@@ -433,6 +433,10 @@ TEST(Gladiator, TripleThatCameBackANewCardLocksNothing) {
   for (bool attacks : {true, false}) ExpectNoLockOnceItCameBack(kTriple, attacks);
 }
 
+TEST(Gladiator, TripleTakenInItsBattleLocksNoOne) {
+  for (bool attacks : {true, false}) ExpectNoLockOnceItWasTaken(kTriple, attacks);
+}
+
 TEST(Gladiator, TripleRotatesIntoTwoMarkedGladiators) {
   Board board;
   Card triple = board.Place(me, LOCATION_MZONE, kTriple);

@@ -10,10 +10,13 @@ constexpr Passcode id = 29357956;
 constexpr int kPair = 122;
 
 // Back on the field after it left, this card is a new card outside the battle, though the battle
-// still names it.
+// still names it; taken by the other player, it battles for no one: the attacker fights for the
+// turn player, the attacked monster for the other one.
 static bool lockcon(Effect e) {
   Card c = e.GetHandler();
-  return (Duel::GetAttacker() == c || Duel::GetAttackTarget() == c) && c.IsRelateToBattle();
+  if (!c.IsRelateToBattle()) return false;
+  if (Duel::GetAttacker() == c) return c.IsControler(Duel::GetTurnPlayer());
+  return Duel::GetAttackTarget() == c && !c.IsControler(Duel::GetTurnPlayer());
 }
 
 static bool spcost(const Call& call) {
