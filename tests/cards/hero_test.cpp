@@ -1,3 +1,4 @@
+#include "attacker_target.h"
 #include "board.h"
 #include "fusion_board.h"
 #include "while_it_waits.h"
@@ -1453,6 +1454,10 @@ TEST(HeroFusions, TheSetBreakerThatCameBackANewCardSilencesNothing) {
   board.Attack(fusion).By(opponent).Respond(trap).Resolve();
   EXPECT_TRUE(fusion.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
+TEST(HeroFusions, TheSetBreakerTakenAsItAttacksSilencesNoOne) {
+  ExpectNoLockOnceItWasTaken(kSetBreaker, /*attacks=*/true);
 }
 
 TEST(HeroFusions, TheThiefTakesAMonsterOncePerTurn) {

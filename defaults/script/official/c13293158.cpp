@@ -9,8 +9,11 @@ namespace c13293158 {
 constexpr Passcode id = 13293158;
 
 // Back on the field after it left, it is a new card and no attacker, though the battle still names
-// it.
-static bool attacking(Effect e) { return step::BattlingAttacker() == e.GetHandler(); }
+// it; taken by the opponent of the player it attacked for, its attack is over.
+static bool attacking(Effect e) {
+  Card attacker = step::BattlingAttacker();
+  return attacker == e.GetHandler() && attacker.IsControler(Duel::GetTurnPlayer());
+}
 
 static bool card_activation(Effect, Effect re) { return re.IsHasType(EFFECT_TYPE_ACTIVATE); }
 
