@@ -357,6 +357,28 @@ TEST(PrankKids, TheSpellShufflesMembersUpToTheAttackersAttackByAHundred) {
   }
 }
 
+// An attacker sent to the hand while the link waits is a new card there, whose ATK tells nothing of
+// the battle: the bound is still the 300 ATK it attacked with, and nothing loses ATK.
+TEST(PrankKids, TheSpellBoundsByTheAttackItHadOnceTheAttackerMovedOn) {
+  Board board({.turn_player = opponent});
+  Card spell = board.Place(me, LOCATION_GRAVE, kQuickLink);
+  Group members = board.Fill(me, LOCATION_GRAVE, 3, Member());
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 100});
+  SingleEffect(attacker, EFFECT_UPDATE_ATTACK)
+      .SetValue(200)
+      .SetReset(RESET_EVENT | RESETS_STANDARD)
+      .Register();
+  board.Attack(attacker)
+      .By(me)
+      .Trigger(spell)
+      .Meanwhile([&] { Duel::SendtoHand(attacker, REASON_EFFECT); })
+      .AtMost(3)
+      .Choose(members)
+      .Resolve();
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 0);
+  EXPECT_EQ(attacker.GetAttack(), 100);
+}
+
 // Once per turn by name: a second copy does not answer the next attack.
 TEST(PrankKids, TheSpellShufflesMembersOnceATurn) {
   Board board({.turn_player = opponent});
