@@ -97,6 +97,15 @@ TEST(GraveyardArrivals, SentByTheOpponentInTheirTurnItEndsTheirTurn) {
     EXPECT_EQ(board.CanEnterBattlePhase(), !ended);
     EXPECT_EQ(static_cast<bool>(Duel::IsPlayerAffectedByEffect(opponent, EFFECT_CANNOT_BP)), ended);
   }
+
+  // Taken by the opponent first, it is no longer its owner's card when they send it.
+  Board board({.turn_player = opponent});
+  Card card = board.Place(me, LOCATION_MZONE, kTurnEnder);
+  Card monster = board.Place(opponent, LOCATION_HAND);
+  board.Do(opponent, [card](const Call&) { Duel::GetControl(card, opponent); }).Resolve();
+  ASSERT_TRUE(card.IsControler(opponent));
+  Send(board, opponent, card).NeverOffering(card).Resolve();
+  EXPECT_TRUE(board.CanSummon(monster) && board.CanEnterBattlePhase());
 }
 
 TEST(GraveyardArrivals, TheHandCardsAnswerTheOpponentsEffects) {
