@@ -593,4 +593,34 @@ TEST(BanishedRevival, OnlyTheReturnedLinksOwnMaterialComesBack) {
   EXPECT_TRUE(kept.IsLocation(LOCATION_MZONE));
 }
 
+// The Link Monster and its materials are read where the link finds them as it resolves: one taken
+// by the opponent meanwhile still goes back and gives back the material in your Graveyard, one
+// that left the field and came back is another card, and a material that moved on is none.
+TEST(BanishedRevival, TheReturnedLinkIsReadAsItStandsWhenTheLinkResolves) {
+  enum class Meanwhile { kLinkTaken, kLinkPutBack, kMaterialBanished };
+  struct Case {
+    const char* name;
+    Meanwhile what;
+    bool link_returns;
+    bool material_comes;
+  };
+  for (const Case& c : {Case{"link taken", Meanwhile::kLinkTaken, true, true},
+                        Case{"link put back", Meanwhile::kLinkPutBack, false, false},
+                        Case{"material banished", Meanwhile::kMaterialBanished, true, false}}) {
+    SCOPED_TRACE(c.name);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kLinkReturn);
+    Card material = board.Place(me, LOCATION_MZONE);
+    Card link = LinkSummoned(board, me, material);
+    Play play = board.Activate(trap).Meanwhile([&] {
+      if (c.what == Meanwhile::kLinkTaken) Undergo(link, Disturbance::kTaken);
+      if (c.what == Meanwhile::kLinkPutBack) Undergo(link, Disturbance::kPutBack);
+      if (c.what == Meanwhile::kMaterialBanished) Duel::Remove(material, POS_FACEUP, REASON_EFFECT);
+    });
+    (c.material_comes ? play.Yes() : play).Resolve();
+    EXPECT_EQ(link.IsLocation(LOCATION_EXTRA), c.link_returns);
+    EXPECT_EQ(material.IsLocation(LOCATION_MZONE) && material.IsControler(me), c.material_comes);
+  }
+}
+
 }  // namespace

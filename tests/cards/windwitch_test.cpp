@@ -178,6 +178,35 @@ TEST(Windwitch, TheFusionRevivesTwoWhenTheOpponentDestroysIt) {
   }
 }
 
+// Who destroyed the Fusion monster is read as it was destroyed, against the player whose Graveyard
+// it reached: one the opponent had taken and destroyed themselves still revives two for you, one
+// that you destroyed while they held it does not.
+TEST(Windwitch, TheFusionTakenByTheOpponentRevivesOnlyWhenTheyDestroyIt) {
+  for (Player by : {opponent, me}) {
+    SCOPED_TRACE(by == opponent ? "destroyed by the opponent" : "destroyed by me");
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+    Card synchro = board.Place(me, LOCATION_GRAVE, kSynchro);
+    Card low = board.Place(me, LOCATION_GRAVE, kTuner);
+    Undergo(fusion, Disturbance::kTaken);
+    ASSERT_TRUE(fusion.IsControler(opponent));
+    if (by == opponent) {
+      board.Destroy(opponent, fusion)
+          .Trigger(fusion)
+          .By(me)
+          .Choose({synchro})
+          .Choose({low})
+          .Resolve();
+      EXPECT_TRUE(synchro.IsLocation(LOCATION_MZONE) && synchro.IsControler(me));
+      EXPECT_TRUE(low.IsLocation(LOCATION_MZONE) && low.IsControler(me));
+    } else {
+      board.Destroy(me, fusion).NeverOffering(fusion).Resolve();
+      EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE) && low.IsLocation(LOCATION_GRAVE));
+    }
+    EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE) && fusion.IsControler(me));
+  }
+}
+
 TEST(Windwitch, TheTrapRevivesInDefensePosition) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTrap);
