@@ -165,6 +165,28 @@ TEST(Metalmorph, TheRevivalAnswersBattleAndTheOpponentsEffects) {
   EXPECT_TRUE(b.IsLocation(LOCATION_GRAVE));
 }
 
+// A monster taken by the opponent is theirs as it is destroyed: their copy answers its destruction
+// by my effect and summons it from my Graveyard to their field, mine answers nothing; destroyed by
+// their own effect it is answered by neither.
+TEST(Metalmorph, TheRevivalReadsWhoControlledTheMonsterAsItWasDestroyed) {
+  for (Player by : {me, opponent}) {
+    SCOPED_TRACE(by == me ? "destroyed by its owner" : "destroyed by the taker");
+    Board board;
+    Card mine = board.Place(me, LOCATION_SZONE, kRevival);
+    Card theirs = board.Place(opponent, LOCATION_SZONE, kRevival);
+    Card machine = board.Place(me, LOCATION_MZONE, kMachine);
+    Undergo(machine, Disturbance::kTaken);
+    ASSERT_TRUE(machine.IsControler(opponent));
+    if (by == me) {
+      board.Destroy(me, machine).NeverOffering(mine).By(opponent).Respond(theirs).Resolve();
+      EXPECT_TRUE(machine.IsLocation(LOCATION_MZONE) && machine.IsControler(opponent));
+    } else {
+      board.Destroy(opponent, machine).NeverOffering(mine).NeverOffering(theirs).Resolve();
+      EXPECT_TRUE(machine.IsLocation(LOCATION_GRAVE));
+    }
+  }
+}
+
 TEST(Metalmorph, TheFiendSetsATrapFromTheDeckAndGoesBack) {
   Board board;
   Card fiend = board.Place(me, LOCATION_HAND, kFiend);
