@@ -143,19 +143,23 @@ TEST(FortuneLady, TheWatchNeedsAFaceupLadyLostInTheMonsterZoneThisTurn) {
   struct Case {
     Location where;
     Position position;
-    Player controller;
+    Player owner;
     bool offered;
+    bool taken = false;  // by the other player before it is destroyed
   };
-  for (auto [where, position, controller, offered] :
+  for (auto [where, position, owner, offered, taken] :
        {Case{LOCATION_MZONE, POS_FACEUP_ATTACK, me, true},
         {LOCATION_MZONE, POS_FACEDOWN_DEFENSE, me, false},
         {LOCATION_HAND, POS_NONE, me, false},
-        {LOCATION_MZONE, POS_FACEUP_ATTACK, opponent, false}}) {
+        {LOCATION_MZONE, POS_FACEUP_ATTACK, opponent, false},
+        {LOCATION_MZONE, POS_FACEUP_ATTACK, me, false, true},
+        {LOCATION_MZONE, POS_FACEUP_ATTACK, opponent, true, true}}) {
     Board board;
     Card watch = board.Place(me, LOCATION_SZONE, kWatch);
-    Card lady = board.Place(controller, where, kLady, {.position = position});
+    Card lady = board.Place(owner, where, kLady, {.position = position});
+    if (taken) Undergo(lady, Disturbance::kTaken);
     board.Destroy(opponent, lady).Resolve();
-    EXPECT_EQ(board.CanActivate(watch), offered) << where << " " << position;
+    EXPECT_EQ(board.CanActivate(watch), offered) << where << " " << position << " " << taken;
   }
 }
 
