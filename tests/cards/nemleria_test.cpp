@@ -177,20 +177,24 @@ TEST(Nemleria, TheSearchIsRefusedAfterANonPendulumExtraDeckSummon) {
 // It spares a Nemleria monster from battle and from the opponent's effects, never from the player's
 // own, and only while the dreaming card is face-up in the Extra Deck.
 TEST(Nemleria, AFaceDownExtraDeckCardIsBanishedInstead) {
-  enum { kTheirEffect, kMyEffect, kNoDreaming };
-  for (int way : {kTheirEffect, kMyEffect, kNoDreaming}) {
+  // A monster taken before it is destroyed is guarded for the player who holds it then: one of the
+  // opponent's that I took, by their effect; not one of mine that they took, by my effect.
+  enum { kTheirEffect, kMyEffect, kNoDreaming, kTheirsTakenByMe, kMineTakenByThem };
+  for (int way : {kTheirEffect, kMyEffect, kNoDreaming, kTheirsTakenByMe, kMineTakenByThem}) {
     SCOPED_TRACE(way);
     Board board;
     board.Place(me, LOCATION_SZONE, kBedroom, kFaceup);
-    Card monster = board.Place(me, LOCATION_MZONE, kNemleria);
+    Card monster =
+        board.Place(way == kTheirsTakenByMe ? opponent : me, LOCATION_MZONE, kNemleria);
+    if (way == kTheirsTakenByMe || way == kMineTakenByThem) Undergo(monster, Disturbance::kTaken);
     Card spent = board.Place(me, LOCATION_EXTRA, kFusion);
     if (way != kNoDreaming) PlaceDreaming(board);
-    if (way == kTheirEffect) {
+    if (way == kTheirEffect || way == kTheirsTakenByMe) {
       board.Destroy(opponent, monster).By(me).Yes().Resolve();
       EXPECT_TRUE(monster.IsLocation(LOCATION_MZONE));
       EXPECT_TRUE(spent.IsLocation(LOCATION_REMOVED) && spent.IsFacedown());
     } else {
-      board.Destroy(way == kMyEffect ? me : opponent, monster).Resolve();
+      board.Destroy(way == kNoDreaming ? opponent : me, monster).Resolve();
       EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
       EXPECT_TRUE(spent.IsLocation(LOCATION_EXTRA));
     }
