@@ -50,6 +50,44 @@ TEST(Stardust, TheRevivalBringsBackAsManyOfThisTurnsLossesAsThereIsRoomFor) {
   EXPECT_TRUE(y.IsLocation(LOCATION_GRAVE) && own.IsLocation(LOCATION_GRAVE));
 }
 
+// The Graveyard is read as it stands when the link resolves: a monster destroyed while the link
+// waits (from the hand, here) is offered, and one that left the Graveyard and came back, before the activation or while
+// it waits, is another card, no longer destroyed this turn.
+TEST(Stardust, TheRevivalReadsTheGraveyardAsItStandsAtResolution) {
+  auto back_to_the_graveyard = [](Card card) {
+    Duel::Remove(card, POS_FACEUP, REASON_EFFECT);
+    Duel::SendtoGrave(card, REASON_EFFECT | REASON_RETURN);
+  };
+  for (bool meanwhile : {false, true}) {
+    SCOPED_TRACE(meanwhile ? "while the link waits" : "before the activation");
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kRevival);
+    board.Place(me, LOCATION_MZONE, kStardustSynchro, {.summoned = SUMMON_TYPE_SYNCHRO});
+    Card moved = board.Place(me, LOCATION_MZONE), kept = board.Place(me, LOCATION_MZONE);
+    Card late = board.Place(me, meanwhile ? LOCATION_HAND : LOCATION_MZONE);
+    Group lost = moved;
+    lost.AddCard(kept);
+    if (meanwhile) {
+      board.Destroy(opponent, lost).Resolve();
+    } else {
+      lost.AddCard(late);
+      board.Destroy(opponent, lost).Resolve();
+      board.Do(me, [moved, back_to_the_graveyard](const Call&) { back_to_the_graveyard(moved); })
+          .Resolve();
+    }
+    board.Fill(me, LOCATION_MZONE, 3);  // 1 zone left
+    Play play = board.Activate(trap);
+    Play& answered = meanwhile ? play.Meanwhile([&] {
+      back_to_the_graveyard(moved);
+      Duel::Destroy(late, REASON_EFFECT);
+    })
+                               : play;
+    answered.Offering({kept, late}).Choose({late}).Resolve();
+    EXPECT_TRUE(late.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(moved.IsLocation(LOCATION_GRAVE) && kept.IsLocation(LOCATION_GRAVE));
+  }
+}
+
 TEST(Stardust, TheRevivalSummonsOneAtATimeUnderThatRule) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kRevival);
