@@ -210,6 +210,32 @@ TEST(TurnRewards, EachActivationDrawsForTheTurnsDragons) {
   EXPECT_EQ(Hand(me), 2 * 3);  // the token, the discard and theirs, twice
 }
 
+// A Tributed monster counts by the Type that it had on the field, changed there or not; a taken one
+// counts for the player who Tributed it.
+TEST(TurnRewards, ATributedMonsterCountsAsItWasOnTheField) {
+  enum { kMadeDragon, kNoLongerDragon, kTakenDragon };
+  struct Case {
+    int way;
+    int mine, theirs;
+  };
+  for (Case c : {Case{kMadeDragon, 1, 0}, Case{kNoLongerDragon, 0, 0}, Case{kTakenDragon, 0, 1}}) {
+    SCOPED_TRACE(c.way);
+    Board board({.deck = 10});
+    Card spell = board.Place(me, LOCATION_SZONE, kDragons);
+    Card answer = board.Place(opponent, LOCATION_SZONE, kDragons);
+    Card monster = board.Place(me, LOCATION_MZONE, c.way == kMadeDragon ? Plain{} : kDragon);
+    if (c.way == kMadeDragon) board.Affect(monster, EFFECT_CHANGE_RACE, RACE_DRAGON);
+    if (c.way == kNoLongerDragon) board.Affect(monster, EFFECT_CHANGE_RACE, RACE_WARRIOR);
+    if (c.way == kTakenDragon) Undergo(monster, Disturbance::kTaken);
+    board.Do(monster.GetControler(), Tributing(monster)).Resolve();
+    board.Activate(spell).By(opponent).Respond(answer).Resolve();
+    int mine = Hand(me), theirs = Hand(opponent);
+    board.EndTurn().Resolve();
+    EXPECT_EQ(Hand(me) - mine, c.mine);
+    EXPECT_EQ(Hand(opponent) - theirs - 1, c.theirs);  // less the draw of their turn
+  }
+}
+
 TEST(TurnRewards, TheDragonsOfAnEarlierTurnAreForgotten) {
   Board board;
   board.Do(me, Tributing(board.Place(me, LOCATION_MZONE, kDragon))).Resolve();
