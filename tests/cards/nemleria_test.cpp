@@ -184,8 +184,7 @@ TEST(Nemleria, AFaceDownExtraDeckCardIsBanishedInstead) {
     SCOPED_TRACE(way);
     Board board;
     board.Place(me, LOCATION_SZONE, kBedroom, kFaceup);
-    Card monster =
-        board.Place(way == kTheirsTakenByMe ? opponent : me, LOCATION_MZONE, kNemleria);
+    Card monster = board.Place(way == kTheirsTakenByMe ? opponent : me, LOCATION_MZONE, kNemleria);
     if (way == kTheirsTakenByMe || way == kMineTakenByThem) Undergo(monster, Disturbance::kTaken);
     Card spent = board.Place(me, LOCATION_EXTRA, kFusion);
     if (way != kNoDreaming) PlaceDreaming(board);

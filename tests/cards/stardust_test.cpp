@@ -51,8 +51,8 @@ TEST(Stardust, TheRevivalBringsBackAsManyOfThisTurnsLossesAsThereIsRoomFor) {
 }
 
 // The Graveyard is read as it stands when the link resolves: a monster destroyed while the link
-// waits (from the hand, here) is offered, and one that left the Graveyard and came back, before the activation or while
-// it waits, is another card, no longer destroyed this turn.
+// waits (from the hand, here) is offered, and one that left the Graveyard and came back, before the
+// activation or while it waits, is another card, no longer destroyed this turn.
 TEST(Stardust, TheRevivalReadsTheGraveyardAsItStandsAtResolution) {
   auto back_to_the_graveyard = [](Card card) {
     Duel::Remove(card, POS_FACEUP, REASON_EFFECT);
