@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -325,18 +326,30 @@ TEST(GoldPride, TheBoostTurnsABattleInTheDamageStep) {
 }
 
 // In the End Phase it Sets itself from the Graveyard, once a face-up Gold Pride monster of its
-// player's was destroyed that turn; a destroyed monster of the opponent's gives it nothing.
+// player's was destroyed that turn; a destroyed monster of the opponent's gives it nothing. What
+// counts is who controlled the monster as it was destroyed, not who owns it, and a face-down one
+// counts for nobody.
 TEST(GoldPride, TheBoostSetsItselfAfterAGoldPrideFalls) {
-  enum Fallen { kMine, kTheirs, kNone };
-  for (Fallen fallen : {kMine, kTheirs, kNone}) {
+  enum Fallen { kMine, kTheirs, kNone, kMineTaken, kTheirsTaken, kMineFacedown };
+  for (Fallen fallen : {kMine, kTheirs, kNone, kMineTaken, kTheirsTaken, kMineFacedown}) {
     SCOPED_TRACE(fallen);
     Board board;
     Card boost = board.Place(me, LOCATION_GRAVE, kBoost);
     Card mine = board.Place(me, LOCATION_MZONE, kPride);
     Card theirs = board.Place(opponent, LOCATION_MZONE, kPride);
+    if (fallen == kMineTaken || fallen == kTheirsTaken) {
+      Card taken = fallen == kMineTaken ? mine : theirs;
+      board.Do(me, [taken](const Call&) { TakeIt(taken); }).Resolve();
+      board.Destroy(opponent, taken).Resolve();
+    }
+    if (fallen == kMineFacedown) {
+      board.Do(me, [mine](const Call&) { Duel::ChangePosition(mine, POS_FACEDOWN_DEFENSE); })
+          .Resolve();
+      board.Destroy(opponent, mine).Resolve();
+    }
     if (fallen == kMine) board.Destroy(opponent, mine).Resolve();
     if (fallen == kTheirs) board.Destroy(me, theirs).Resolve();
-    if (fallen == kMine) {
+    if (fallen == kMine || fallen == kTheirsTaken) {
       board.EndTurn().Trigger(boost).Resolve();
       EXPECT_TRUE(boost.IsLocation(LOCATION_SZONE) && boost.IsFacedown() && boost.IsControler(me));
     } else {
