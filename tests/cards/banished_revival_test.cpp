@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -121,6 +122,23 @@ TEST(BanishedRevival, TheGreatLossNeedsEachPlayerToLoseAPrintedLevelSevenFromThe
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_FALSE(board.CanActivate(trap));  // the record starts again each turn
+}
+
+// A monster counts for the player who controlled it as it left the field, not for its owner.
+TEST(BanishedRevival, TheGreatLossCountsATakenMonsterForWhoeverHeldIt) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kGreatLoss);
+  board.Place(me, LOCATION_GRAVE);
+  Lose(board, opponent, {.level = 7});
+  Card mine = board.Place(me, LOCATION_MZONE, {.level = 7});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.level = 7});
+  board.Do(me, [mine](const Call&) { TakeIt(mine); }).Resolve();
+  board.Destroy(opponent, mine).Resolve();
+  EXPECT_FALSE(board.CanActivate(trap));
+  board.Do(me, [theirs](const Call&) { TakeIt(theirs); }).Resolve();
+  board.Destroy(opponent, theirs).Resolve();
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE) && theirs.IsControler(opponent));
+  EXPECT_TRUE(board.CanActivate(trap));
 }
 
 TEST(BanishedRevival, TheGreatLossBanishesBothGraveyardsAndRaisesTheHighestSpellcaster) {
