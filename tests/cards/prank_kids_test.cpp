@@ -357,9 +357,9 @@ TEST(PrankKids, TheSpellShufflesMembersUpToTheAttackersAttackByAHundred) {
   }
 }
 
-// An attacker sent to the hand while the link waits is a new card there, whose ATK tells nothing of
-// the battle: the bound is still the 300 ATK it attacked with, and nothing loses ATK.
-TEST(PrankKids, TheSpellBoundsByTheAttackItHadOnceTheAttackerMovedOn) {
+// The bound is read from the attacker again at resolution: sent to the hand while the link waits,
+// it now has its printed 100 ATK, so at most 1 card is shuffled, and nothing loses ATK.
+TEST(PrankKids, TheSpellBoundsByTheAttackersCurrentAttackOnceItMovedOn) {
   Board board({.turn_player = opponent});
   Card spell = board.Place(me, LOCATION_GRAVE, kQuickLink);
   Group members = board.Fill(me, LOCATION_GRAVE, 3, Member());
@@ -372,10 +372,10 @@ TEST(PrankKids, TheSpellBoundsByTheAttackItHadOnceTheAttackerMovedOn) {
       .By(me)
       .Trigger(spell)
       .Meanwhile([&] { Duel::SendtoHand(attacker, REASON_EFFECT); })
-      .AtMost(3)
-      .Choose(members)
+      .AtMost(1)
+      .Choose(members[0])
       .Resolve();
-  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 0);
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 2);
   EXPECT_EQ(attacker.GetAttack(), 100);
 }
 

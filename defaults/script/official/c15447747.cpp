@@ -53,21 +53,12 @@ static bool tdtg(const Call& call) {
   return true;
 }
 
-// The attacker's ATK as it attacked, for a resolution that finds it moved on: in its new place it
-// is a new card, whose ATK tells nothing of the battle.
-static bool tdcon(const Call& call) {
-  if (!aux::OpponentAttacks(call)) return false;
-  call.e.SetLabel(Duel::GetAttacker().GetAttack());
-  return true;
-}
-
 static void tdop(const Call& call) {
   Card attacker = Duel::GetAttacker();
   if (!attacker) return;
   Group pool = Duel::GetMatchingGroup(returned(call));
   // An attacker below 100 ATK allows no card at all, so nothing is asked.
-  int attack = attacker.IsRelateToBattle() ? attacker.GetAttack() : call.e.GetLabel();
-  int bound = std::min(pool.size(), attack / 100);
+  int bound = std::min(pool.size(), attacker.GetAttack() / 100);
   if (bound < 1) return;
   Group cards = step::Select(call.tp, HINTMSG_TODECK, pool, 1, bound);
   if (Duel::SendtoDeck(cards, SEQ_DECKSHUFFLE, REASON_EFFECT) == 0) return;
@@ -94,7 +85,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, LOCATION_GRAVE, EVENT_ATTACK_ANNOUNCE)
       .SetCategory(CATEGORY_TODECK | CATEGORY_ATKCHANGE)
       .SetCountLimit(1, id)
-      .SetCondition(tdcon)
+      .SetCondition(aux::OpponentAttacks)
       .SetCost(Cost::SelfBanish)
       .SetTarget(tdtg)
       .SetOperation(tdop)
