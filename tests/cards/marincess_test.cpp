@@ -197,6 +197,41 @@ TEST(Marincess, TheDiverMillsAndBurnsAsWaterLinkMaterial) {
   }
 }
 
+// The Link monster is read as the summon left it: once the trigger is on its way, the Link monster
+// banished by a cost, banished and put back, taken, or made FIRE changes nothing of the mill.
+TEST(Marincess, TheDiverMillsWhateverBecomesOfTheLinkAfterItsSummon) {
+  enum { kBanishedByACost, kPutBack, kTaken, kMadeFire };
+  for (int way : {kBanishedByACost, kPutBack, kTaken, kMadeFire}) {
+    SCOPED_TRACE(way);
+    Board board;
+    Card diver = board.Place(me, LOCATION_MZONE, kDiver);
+    Card partner = board.Place(me, LOCATION_MZONE, kMarincess);
+    Card link = board.Place(me, LOCATION_EXTRA,
+                            {.type = TYPE_MONSTER | TYPE_LINK,
+                             .attribute = ATTRIBUTE_WATER,
+                             .level = 2,
+                             .markers = LINK_MARKER_BOTTOM | LINK_MARKER_TOP});
+    Link::AddProcedure(link, {.min = 2, .max = 2});
+    if (way == kBanishedByACost) board.BanishesItselfOn(link, EVENT_SPSUMMON_SUCCESS, true);
+    board.Fill(me, LOCATION_MZONE, 3, kMarincess);
+    board.Place(me, LOCATION_DECK, Plain{});
+    board.Place(me, LOCATION_DECK, kMarincess);
+    board.Place(me, LOCATION_DECK, kMarincess);
+    Play play = board.SpecialSummon(link).Choose({diver, partner}).Trigger(diver);
+    Play& answered = way == kBanishedByACost ? play : play.Meanwhile([link, way] {
+      if (way == kPutBack) Undergo(link, Disturbance::kPutBack);
+      if (way == kTaken) Undergo(link, Disturbance::kTaken);
+      if (way == kMadeFire) {
+        SingleEffect(link, EFFECT_CHANGE_ATTRIBUTE).SetValue(ATTRIBUTE_FIRE).RegisterOn(link);
+      }
+    });
+    answered.Resolve();
+    EXPECT_EQ(link.IsLocation(LOCATION_REMOVED), way == kBanishedByACost);
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_GRAVE), 2 + 3);
+    EXPECT_EQ(Duel::GetLP(opponent), 7600);
+  }
+}
+
 // Two copies used for one Link Summon: only one mills.
 TEST(Marincess, TheDiverMillsOncePerTurnByName) {
   Board board;
