@@ -248,6 +248,29 @@ TEST(FreeProcedures, OnlyASynchroOfSeveralTunersBringsOutAFiend) {
   }
 }
 
+// The Synchro monster is read as its summon left it: banished by a cost once the trigger is on its
+// way, banished and put back, or taken, it leaves the Fiend to come all the same.
+TEST(FreeProcedures, TheFiendComesWhateverBecomesOfTheSynchroAfterItsSummon) {
+  enum { kBanishedByACost, kPutBack, kTaken };
+  for (int way : {kBanishedByACost, kPutBack, kTaken}) {
+    SCOPED_TRACE(way);
+    Board board;
+    Card tuner = board.Place(me, LOCATION_MZONE, 21142671);
+    Card synchro = PlaceSynchroFor(board, tuner);
+    Card fiend = board.Place(me, LOCATION_DECK, {.attribute = ATTRIBUTE_FIRE, .race = RACE_FIEND});
+    board.Affect(synchro, EFFECT_MULTIPLE_TUNERS);
+    if (way == kBanishedByACost) board.BanishesItselfOn(synchro, EVENT_SPSUMMON_SUCCESS, true);
+    Play play =
+        board.SpecialSummon(synchro).Choose(Duel::GetFieldGroup(me, LOCATION_MZONE)).Trigger(tuner);
+    Play& answered = way == kBanishedByACost ? play : play.Meanwhile([synchro, way] {
+      Undergo(synchro, way == kTaken ? Disturbance::kTaken : Disturbance::kPutBack);
+    });
+    answered.Resolve();
+    EXPECT_EQ(synchro.IsLocation(LOCATION_REMOVED), way == kBanishedByACost);
+    EXPECT_TRUE(fiend.IsOnField() && fiend.IsControler(me) && fiend.IsPosition(POS_FACEUP_DEFENSE));
+  }
+}
+
 TEST(FreeProcedures, TheFiendFromTheDeckIsDeclaredForNoPlayer) {
   Board board({.turn_player = opponent});
   Card tuner = board.Place(opponent, LOCATION_MZONE, 21142671);
