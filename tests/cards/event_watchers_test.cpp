@@ -196,6 +196,34 @@ TEST(EventWatchers, TheRecyclerAnswersYourTributeSummonsAndSetsOfOthers) {
   }
 }
 
+// The Tribute Summon or Set is read as it was made: a monster that an earlier forced trigger's cost
+// banished before the Recycler is offered still opens it.
+TEST(EventWatchers, TheRecyclerAnswersATributeSummonOrSetWhoseMonsterHasMovedOn) {
+  for (bool set : {false, true}) {
+    SCOPED_TRACE(set);
+    Board board;
+    Card recycler = board.Place(me, LOCATION_MZONE, kRecycler);
+    Card tribute = board.Place(me, LOCATION_MZONE);
+    Card big = board.Place(me, LOCATION_HAND, kBig);
+    ForcedTrigger(board.Place(me, LOCATION_MZONE), LOCATION_MZONE,
+                  set ? EVENT_MSET : EVENT_SUMMON_SUCCESS)
+        .SetCost([big](const Call& call) {
+          if (!call.IsProbe()) Duel::Remove(big, POS_FACEUP, REASON_COST);
+          return true;
+        })
+        .SetOperation([](const Call&) {})
+        .Register();
+    Card mine = board.Place(me, LOCATION_GRAVE);
+    (set ? board.Set(big) : board.Summon(big))
+        .Choose(tribute)
+        .Trigger(recycler)
+        .Choose(mine)
+        .Resolve();
+    EXPECT_TRUE(big.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(Duel::GetDecktopGroup(me, 1).GetFirst(), mine);
+  }
+}
+
 TEST(EventWatchers, TheOpponentMayKeepTheirCardAndAFaceDownRecyclerReturnsNothing) {
   for (bool facedown : {false, true}) {
     Board board;

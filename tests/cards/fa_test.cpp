@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -58,6 +59,20 @@ TEST(FA, TheDomeDiscardsARandomCardWhenAnFAMonsterOfItsPlayerIsDestroyedByBattle
   Card dome = empty.Place(me, LOCATION_FZONE, kDome);
   Card attacker = empty.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   empty.Attack(attacker, empty.Place(me, LOCATION_MZONE, kFA)).NeverOffering(dome).Resolve();
+}
+
+// The battle loss is read as the battle left the monster: one that its own forced trigger's cost
+// banished and sent back to the Graveyard before the Dome is offered still opens it.
+TEST(FA, TheDomeAnswersTheBattleLossOnceTheLoserHasMovedOn) {
+  Board board({.turn_player = opponent});
+  Card dome = board.Place(me, LOCATION_FZONE, kDome);
+  Card defender = board.Place(me, LOCATION_MZONE, kFA);
+  ComesBackToTheGraveyardOn(board, defender, EVENT_BATTLE_DESTROYED);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  Card card = board.Place(opponent, LOCATION_HAND, {});
+  board.Attack(attacker, defender).Trigger(dome).Resolve();
+  EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE) && defender.IsReason(REASON_RETURN));
+  EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE) && card.IsReason(REASON_DISCARD));
 }
 
 TEST(FA, EachFieldSpellSearchesAnotherFACardWhenDestroyedFaceUpByAnEffect) {

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -60,6 +61,34 @@ TEST(Machina, TheFortressRecoversAMachineWhenAFaceupOneIsDestroyed) {
   hidden.Place(me, LOCATION_GRAVE, Machine(4));
   hidden.Destroy(opponent, setdown).NeverOffering(copy).Resolve();
   hidden.Destroy(opponent, beast).NeverOffering(copy).Resolve();
+}
+
+// The destruction is read as it left the Machine: one that its own forced trigger's cost banished
+// and sent back to the Graveyard before the Fortress is offered still opens it, and, a Machine in
+// the Graveyard, may be the one recovered; a target that leaves the Graveyard and comes back while
+// the link waits is a new card and stays there.
+TEST(Machina, TheFortressAnswersTheDestructionOnceTheMachineHasMovedOn) {
+  {
+    Board board;
+    Card fortress = board.Place(me, LOCATION_SZONE, kFortress, {.position = POS_FACEUP});
+    Card fallen = board.Place(me, LOCATION_MZONE, Machine(4));
+    ComesBackToTheGraveyardOn(board, fallen, EVENT_DESTROYED);
+    board.Destroy(opponent, fallen).Trigger(fortress).Choose({fallen}).Resolve();
+    EXPECT_TRUE(fallen.IsLocation(LOCATION_HAND));
+  }
+  Board board;
+  Card fortress = board.Place(me, LOCATION_SZONE, kFortress, {.position = POS_FACEUP});
+  Card fallen = board.Place(me, LOCATION_MZONE, Machine(4));
+  Card back = board.Place(me, LOCATION_GRAVE, Machine(8));
+  board.Destroy(opponent, fallen)
+      .Trigger(fortress)
+      .Choose({back})
+      .Meanwhile([&] {
+        Duel::Remove(back, POS_FACEUP, REASON_EFFECT);
+        Duel::SendtoGrave(back, REASON_EFFECT | REASON_RETURN);
+      })
+      .Resolve();
+  EXPECT_TRUE(back.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Machina, TheSoldierSummonsItselfForAnotherMachinaDiscard) {

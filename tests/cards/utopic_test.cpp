@@ -155,6 +155,44 @@ TEST(Utopic, TheRankTenRevivesABattleDestroyedMonster) {
   }
 }
 
+// It revives only the monster as the battle left it in the Graveyard: one that its own forced
+// trigger's cost banished and sent back is a new card there and is not offered; once targeted, one
+// that leaves the Graveyard while the link waits, or leaves and comes back, is not summoned.
+TEST(Utopic, TheRankTenRevivesOnlyTheMonsterAsTheBattleLeftIt) {
+  {
+    Board board;
+    Card xyz = PlaceXyz(board, kReviver);
+    Card victim = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    ComesBackToTheGraveyardOn(board, victim, EVENT_BATTLE_DESTROYED);
+    board.Attack(board.Place(me, LOCATION_MZONE, {.attack = 3000}), victim)
+        .NeverOffering(xyz)
+        .Resolve();
+    EXPECT_TRUE(victim.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(xyz.GetOverlayCount(), 1);
+  }
+  struct Case {
+    const char* what;
+    void (*befalls)(Card);
+  };
+  for (auto [what, befalls] :
+       {Case{"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }},
+        Case{"banished and sent back", [](Card c) {
+               Duel::Remove(c, POS_FACEUP, REASON_EFFECT);
+               Duel::SendtoGrave(c, REASON_EFFECT | REASON_RETURN);
+             }}}) {
+    SCOPED_TRACE(what);
+    Board board;
+    Card xyz = PlaceXyz(board, kReviver);
+    Card victim = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    board.Attack(board.Place(me, LOCATION_MZONE, {.attack = 3000}), victim)
+        .Trigger(xyz)
+        .Meanwhile([&] { befalls(victim); })
+        .Resolve();
+    EXPECT_FALSE(victim.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
+  }
+}
+
 // It gains the original ATK of another Special Summoned monster of its player's, while that
 // monster's ATK is above 0.
 TEST(Utopic, TheRankTenGainsTheOriginalAttackOfASpecialSummonedMonster) {
