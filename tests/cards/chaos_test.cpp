@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -65,6 +66,36 @@ TEST(Chaos, TheMagiciansAnswerIsOncePerTurnAndOnlyToTheOpponent) {
   board.SummonByEffect(magician, {.ignore_revive_limit = true}).Resolve();
   board.Activate(theirs).NeverOffering(magician).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 8100 - 500);
+}
+
+// It negates the link it answered, whatever became of the monster that activated it: banished and
+// returned by its own cost, or, while the answer waits, banished and returned, turned face-down and
+// up, or taken.
+TEST(Chaos, TheMagicianNegatesTheEffectOnceItsMonsterHasMovedOn) {
+  {
+    Board board({.turn_player = opponent});
+    Card magician = board.Place(me, LOCATION_MZONE, 12266229);
+    Card dark = board.Place(me, LOCATION_GRAVE, CARD_DARK_MAGICIAN);
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    Ignition(theirs, LOCATION_MZONE)
+        .SetCost(BanishAndReturnItself)
+        .Does(action::DamageOpponent(500))
+        .Register();
+    board.Activate(theirs).Respond(magician).Resolve();
+    EXPECT_TRUE(dark.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
+  for (auto [what, befalls] : {kBanishedAndReturned, kTurnedFaceDownAndUp, kTaken}) {
+    SCOPED_TRACE(what);
+    Board board({.turn_player = opponent});
+    Card magician = board.Place(me, LOCATION_MZONE, 12266229);
+    Card dark = board.Place(me, LOCATION_GRAVE, CARD_DARK_MAGICIAN);
+    Card theirs = board.Place(opponent, LOCATION_MZONE);
+    Ignition(theirs, LOCATION_MZONE).Does(action::DamageOpponent(500)).Register();
+    board.Activate(theirs).Respond(magician).Meanwhile([&] { befalls(theirs); }).Resolve();
+    EXPECT_TRUE(dark.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
 }
 
 TEST(Chaos, TheMagicianThatLeftBeforeItsAnswerSummonsNothing) {

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -100,6 +101,19 @@ TEST(SupremeKing, TheSummonerComesOutOfTheHandWhenItsPlayersCardsAreDestroyed) {
   Card other = hand.Place(me, LOCATION_HAND, kSummoner);
   Card discarded = hand.Place(me, LOCATION_HAND, {});
   hand.Destroy(opponent, discarded).NeverOffering(other).Resolve();
+}
+
+// The destruction is read as it left the card: one that its own forced trigger's cost banished and
+// sent back to the Graveyard before the Summoner is offered still opens it.
+TEST(SupremeKing, TheSummonerAnswersADestroyedCardThatHasMovedOn) {
+  Board board;
+  Card summoner = board.Place(me, LOCATION_HAND, kSummoner);
+  Card next = board.Place(me, LOCATION_HAND, {});
+  Card monster = board.Place(me, LOCATION_MZONE, {});
+  ComesBackToTheGraveyardOn(board, monster, EVENT_DESTROYED);
+  board.Destroy(opponent, monster).By(me).Trigger(summoner).Yes().Choose(next).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE) && monster.IsReason(REASON_RETURN));
+  EXPECT_TRUE(summoner.IsLocation(LOCATION_MZONE) && next.IsLocation(LOCATION_MZONE));
 }
 
 // It waits for the end of an effect that destroys the card and goes on.
