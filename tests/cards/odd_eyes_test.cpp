@@ -183,6 +183,34 @@ TEST(OddEyes, TheAvengerAnswersAResolvedTargetingByTheOpponent) {
   EXPECT_TRUE(placed.IsLocation(LOCATION_PZONE));
 }
 
+// The targeting is recorded as it is made: the target that moves on while the link waits leaves the
+// record standing, but the card itself banished and returned is a new card that keeps none.
+TEST(OddEyes, TheAvengerKeepsItsRecordOnceTheTargetHasMovedOn) {
+  for (auto [what, befalls] : {kBanishedAndReturned, kTurnedFaceDownAndUp, kTaken}) {
+    SCOPED_TRACE(what);
+    Board board({.turn_player = opponent});
+    Card avenger = board.Place(me, LOCATION_PZONE, kAvenger);
+    Card odd = board.Place(me, LOCATION_MZONE, kOddEyesPendulum);
+    Card placed = board.Place(me, LOCATION_EXTRA, kOddEyesPendulum, kFaceup);
+    board.Activate(Targeter(board, opponent))
+        .Choose({odd})
+        .Meanwhile([&] { befalls(odd); })
+        .Resolve();
+    board.EndTurn().Forced(avenger).Choose({placed}).Resolve();
+    EXPECT_TRUE(avenger.IsLocation(LOCATION_MZONE) && placed.IsLocation(LOCATION_PZONE));
+  }
+  Board board({.turn_player = opponent});
+  Card avenger = board.Place(me, LOCATION_PZONE, kAvenger);
+  Card odd = board.Place(me, LOCATION_MZONE, kOddEyesPendulum);
+  board.Place(me, LOCATION_EXTRA, kOddEyesPendulum, kFaceup);
+  board.Activate(Targeter(board, opponent))
+      .Choose({odd})
+      .Meanwhile([&] { BanishAndReturn(avenger); })
+      .Resolve();
+  board.EndTurn().NeverOffering(avenger).Resolve();
+  EXPECT_TRUE(avenger.IsLocation(LOCATION_PZONE));
+}
+
 // With no free zone the summon fails and the card stays in its zone, but is not summoned twice.
 TEST(OddEyes, TheAvengersEndPhaseSummonComesOnceATurn) {
   Board board({.turn_player = opponent});
