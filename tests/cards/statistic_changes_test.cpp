@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -436,6 +437,27 @@ TEST(StatisticChanges, LifePointsBuyDoubleAttackForAMonsterTurnedFaceDown) {
   board.ChangePosition(me, monsters[1], POS_FACEUP_ATTACK).Resolve();
   EXPECT_EQ(monsters[1].GetAttack(), 2000);
   EXPECT_TRUE(monsters[1].IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK));
+}
+
+// Taken by the opponent, the target is still the one the link holds: it costs its ATK and doubles.
+// Banished and returned, it is a new card: nothing is paid and nothing doubles.
+TEST(StatisticChanges, LifePointsBuyDoubleAttackOnlyForTheTargetTheLinkStillHolds) {
+  struct Case {
+    WhileItWaits befalls;
+    int life, attack;
+    bool locked;
+  };
+  for (Case row : {Case{kTaken, 7000, 2000, true}, {kBanishedAndReturned, 8000, 1000, false}}) {
+    SCOPED_TRACE(row.befalls.what);
+    Board board;
+    Card spell = board.Place(me, LOCATION_HAND, 26773909);
+    Group monsters = board.Fill(me, LOCATION_MZONE, 2);
+    board.Attack(monsters[0]).Resolve();
+    board.Activate(spell).Meanwhile([&] { row.befalls.befalls(monsters[1]); }).Resolve();
+    EXPECT_EQ(Duel::GetLP(me), row.life);
+    EXPECT_EQ(monsters[1].GetAttack(), row.attack);
+    EXPECT_EQ(bool(monsters[1].IsHasEffect(EFFECT_CANNOT_DIRECT_ATTACK)), row.locked);
+  }
 }
 
 TEST(StatisticChanges, APaymentThatOutgrewTheLifePointsLeavesNoneAndLoses) {
