@@ -3,6 +3,7 @@
 
 #include "board.h"
 #include "summon_kinds.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -273,6 +274,45 @@ TEST(Metaphys, TheTwinAttacksMonstersAgainAndAgain) {
   board.Attack(twin, first).Choose({second}).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+}
+
+// The grants end as the twin leaves the field or is turned face-down: turned face-down and up, or
+// banished and returned, it is neither immune nor attacks again.
+TEST(Metaphys, TheTwinLosesItsGrantsOnceTurnedFaceDownOrBanished) {
+  struct Case {
+    const char* what;
+    void (*befalls)(Card);
+    bool granted;
+  };
+  for (Case row : {Case{"kept", [](Card) {}, true},
+                   {kTurnedFaceDownAndUp.what, kTurnedFaceDownAndUp.befalls, false},
+                   {kBanishedAndReturned.what, kBanishedAndReturned.befalls, false}}) {
+    SCOPED_TRACE(row.what);
+    Board board;
+    Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+    Card twin = board.Place(me, LOCATION_DECK, kTwin);
+    board.Attack(banisher).Trigger(banisher).Resolve();
+    row.befalls(twin);
+    EXPECT_EQ(static_cast<bool>(twin.IsHasEffect(EFFECT_IMMUNE_EFFECT)), row.granted);
+    Card first = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Card second = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Play play = board.Attack(twin, first);
+    (row.granted ? play.Choose({second}) : play).Resolve();
+    EXPECT_TRUE(first.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(second.IsLocation(LOCATION_GRAVE), row.granted);
+  }
+}
+
+// After a direct attack it does not attack again: only an attack on a monster is repeated.
+TEST(Metaphys, TheTwinDoesNotRepeatADirectAttack) {
+  Board board;
+  Card banisher = board.Place(me, LOCATION_MZONE, kBanisher);
+  Card twin = board.Place(me, LOCATION_DECK, kTwin);
+  board.Attack(banisher).Trigger(banisher).Resolve();
+  int life = Duel::GetLP(opponent);
+  board.Attack(twin).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), life - twin.GetAttack());
+  EXPECT_FALSE(board.CanAttack(twin));
 }
 
 TEST(Metaphys, TheTwinCallsFromTheHandInTheNextStandbyPhase) {
