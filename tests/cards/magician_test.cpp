@@ -192,6 +192,22 @@ TEST(Magician, TheGuardianLocksTrapCardsDuringPendulumBattles) {
   direct.Attack(raider).Respond(trap).Resolve();
 }
 
+// The player's own Pendulum attacker starts the lock too; a non-Pendulum attacker starts none.
+TEST(Magician, TheGuardianLocksTrapCardsWhileItsPlayersPendulumAttacks) {
+  for (bool pendulum : {true, false}) {
+    SCOPED_TRACE(pendulum ? "Pendulum attacker" : "other attacker");
+    Board board;
+    board.Place(me, LOCATION_PZONE, kGuardian);
+    Card attacker = board.Place(me, LOCATION_MZONE, pendulum ? kPendulum : Plain{.attack = 1500});
+    Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+    Card set = board.PlaceQuick(opponent, TYPE_TRAP, {}, EFFECT_FLAG_DAMAGE_STEP);
+    board.ToBattlePhase().Resolve();
+    Play play = board.Attack(attacker, target);
+    (pendulum ? play.NeverOffering(set) : play.Respond(set)).Resolve();
+    EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+  }
+}
+
 TEST(Magician, TheGuardianShieldsThePendulumZonesFromTheOpponentsEffects) {
   Board board;
   board.Place(me, LOCATION_MZONE, kGuardian);
