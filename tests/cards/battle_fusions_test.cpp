@@ -1,4 +1,5 @@
 #include "fusion_board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -174,6 +175,25 @@ TEST(BattleFusions, NoExchangeOnceTheMachineIsFaceDown) {
       .Meanwhile([&] { Duel::ChangePosition(fusion, POS_FACEDOWN_DEFENSE); })
       .Resolve();
   EXPECT_TRUE(fusion.IsOnField() && counterpart.IsLocation(LOCATION_EXTRA));
+}
+
+// Banished and returned while its link waits, it is a new card and nothing is exchanged; taken by
+// the opponent, it is still the card the link holds and goes back to its owner's Extra Deck.
+TEST(BattleFusions, TheMachineIsExchangedOnlyWhileTheLinkStillHoldsIt) {
+  struct Case {
+    WhileItWaits befalls;
+    bool exchanged;
+  };
+  for (Case row : {Case{kBanishedAndReturned, false}, {kTaken, true}}) {
+    SCOPED_TRACE(row.befalls.what);
+    Board board({.turn = 4});
+    Card fusion = board.Place(me, LOCATION_MZONE, 1412158);
+    Card counterpart = board.Place(me, LOCATION_EXTRA, 75923050);
+    Play play = board.Activate(fusion).Meanwhile([&] { row.befalls.befalls(fusion); });
+    (row.exchanged ? play.Choose(counterpart) : play).Resolve();
+    EXPECT_EQ(fusion.IsLocation(LOCATION_EXTRA), row.exchanged);
+    EXPECT_EQ(counterpart.IsLocation(LOCATION_MZONE) && counterpart.IsControler(me), row.exchanged);
+  }
 }
 
 TEST(BattleFusions, DragonsAreSummonedAndHiddenFromTheOpponent) {
