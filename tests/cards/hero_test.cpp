@@ -1373,6 +1373,27 @@ TEST(HeroFusions, ThePairFusionTurnedFaceDownGainsNothing) {
   EXPECT_TRUE(held.IsLocation(LOCATION_HAND));
 }
 
+// Taken by the opponent while its link waits, it is still the card the link holds: it gains, and
+// its player may still summon. Banished and returned, it is a new card: no gain and no summon.
+TEST(HeroFusions, ThePairFusionGainsOnlyWhileTheLinkStillHoldsIt) {
+  struct Case {
+    WhileItWaits befalls;
+    bool gains;
+  };
+  for (Case row : {Case{kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(row.befalls.what);
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kPairFusion);
+    Card held = board.Place(me, LOCATION_HAND, {.level = 4});
+    Play play = board.Attack(fusion, board.Place(opponent, LOCATION_MZONE, {.attack = 2500}))
+                    .Trigger(fusion)
+                    .Meanwhile([&] { row.befalls.befalls(fusion); });
+    (row.gains ? play.Yes().Choose({held}) : play).Resolve();
+    EXPECT_EQ(fusion.GetAttack(), row.gains ? 3400 : 2400);
+    EXPECT_EQ(held.IsLocation(LOCATION_MZONE) && held.IsControler(me), row.gains);
+  }
+}
+
 // With its ATK fixed, the gain changes nothing, and no summon is offered.
 TEST(HeroFusions, ThePairFusionThatGainsNothingSummonsNothing) {
   Board board;
