@@ -272,6 +272,28 @@ TEST_F(BattleSummons, AWallTurnedFaceDownMeanwhileLendsNothing) {
   EXPECT_TRUE(defender.IsLocation(LOCATION_GRAVE));
 }
 
+// Taken by the opponent while its link waits, the Wall is still the card the link holds and still
+// lends its DEF; banished and returned, it is a new card and lends nothing.
+TEST(BattleSummonsWall, TheWallLendsItsDefenseOnlyWhileTheLinkStillHoldsIt) {
+  struct Case {
+    WhileItWaits befalls;
+    bool lends;
+  };
+  for (Case row : {Case{kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(row.befalls.what);
+    Board board({.turn_player = opponent});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+    Card wall = board.Place(me, LOCATION_MZONE, 2414168);
+    Card defender = board.Place(me, LOCATION_MZONE, Plain{}, {.position = POS_FACEUP_DEFENSE});
+    board.Attack(attacker, defender)
+        .Trigger(wall)
+        .Meanwhile([&] { row.befalls.befalls(wall); })
+        .Resolve();
+    EXPECT_EQ(defender.IsLocation(LOCATION_MZONE), row.lends);
+    EXPECT_EQ(Duel::GetLP(opponent), row.lends ? 8000 - 600 : 8000);
+  }
+}
+
 TEST_F(BattleSummons, BattleDamageBringsACompanionOfNoMoreAttack) {
   Card monster = board.Place(me, LOCATION_HAND, 17988746);
   Card equal = board.Place(me, LOCATION_HAND, {.attack = 1800});
