@@ -1046,6 +1046,42 @@ TEST(Performapal, TheGathererNegatesWithOneCounterAndBanishesAllWithTwo) {
   EXPECT_TRUE(attacker.IsLocation(LOCATION_MZONE) && mine.IsLocation(LOCATION_MZONE));
 }
 
+// Taken by the opponent while its link waits, it is still the card the link holds and gets its
+// counter; banished and returned, it is a new card and gets none.
+TEST(Performapal, TheGathererCountsOnlyWhileTheLinkStillHoldsIt) {
+  struct Case {
+    WhileItWaits befalls;
+    int counters;
+  };
+  for (Case row : {Case{kTaken, 1}, {kBanishedAndReturned, 0}}) {
+    SCOPED_TRACE(row.befalls.what);
+    Board board;
+    Card gatherer = board.Place(me, LOCATION_MZONE, kGatherer);
+    board.ToBattlePhase()
+        .Trigger(gatherer)
+        .Meanwhile([&] { row.befalls.befalls(gatherer); })
+        .Resolve();
+    EXPECT_EQ(gatherer.GetCounter(kGathered), row.counters);
+  }
+}
+
+// The negation asks nothing of the card at resolution: banished and returned meanwhile, it still
+// negates the attack.
+TEST(Performapal, TheGatherersNegationStandsOnceItMovedOn) {
+  Board board({.turn_player = opponent});
+  Card gatherer = board.Place(me, LOCATION_MZONE, kGatherer);
+  gatherer.AddCounter(kGathered, 1);
+  Card ally = board.Place(me, LOCATION_MZONE, {.attack = 0});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {});
+  board.Attack(attacker, ally)
+      .By(me)
+      .Trigger(gatherer)
+      .Meanwhile([&] { BanishAndReturn(gatherer); })
+      .Resolve();
+  EXPECT_TRUE(ally.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
 TEST(Performapal, TheGatherersTwoCountersNoLongerNegate) {
   Board board({.turn_player = opponent});
   Card gatherer = board.Place(me, LOCATION_MZONE, kGatherer);
