@@ -99,6 +99,20 @@ TEST(TrapMonsters, TheSarcophagusMachineCountsItsSupportAndDestroysAnAttackerOnc
   EXPECT_TRUE(third.IsLocation(LOCATION_GRAVE));  // by battle
 }
 
+// An attacker banished and returned while the link waits is out of the battle and is not destroyed.
+TEST(TrapMonsters, TheSarcophagusMachineDestroysOnlyAnAttackerStillInTheBattle) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kMachine);
+  board.Activate(trap).Resolve();
+  board.Place(me, LOCATION_SZONE, CARD_SHINING_SARCOPHAGUS, {.position = POS_FACEUP});
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 500});
+  board.Attack(attacker, trap)
+      .Trigger(trap)
+      .Meanwhile([&] { BanishAndReturn(attacker); })
+      .Resolve();
+  EXPECT_TRUE(attacker.IsLocation(LOCATION_MZONE));
+}
+
 TEST(TrapMonsters, TheIllusionNegatesOneCardForEachIllusion) {
   for (int illusions : {0, 1}) {
     Board board;
