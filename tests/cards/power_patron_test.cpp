@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -271,6 +272,25 @@ TEST(PowerPatron, TheSenderBanishesWhatBattlesMyPatron) {
   Card copy = board.Place(me, LOCATION_GRAVE, kSender);
   Card next = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   board.Attack(next, patron).NeverOffering(copy).Resolve();
+}
+
+// The opponent's monster banished and returned, or taken, while the link waits is no longer the
+// opponent's monster in this battle: nothing is banished.
+TEST(PowerPatron, TheSenderBanishesNothingThatLeftTheBattleOrChangedSides) {
+  for (WhileItWaits befalls : {kBanishedAndReturned, kTaken}) {
+    SCOPED_TRACE(befalls.what);
+    Board board({.turn_player = opponent});
+    Card sender = board.Place(me, LOCATION_GRAVE, kSender);
+    Card patron = board.Place(me, LOCATION_MZONE, kPatron);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(attacker, patron)
+        .By(me)
+        .Trigger(sender)
+        .Meanwhile([&] { befalls.befalls(attacker); })
+        .Resolve();
+    EXPECT_TRUE(attacker.IsLocation(LOCATION_MZONE) && attacker.IsFaceup());
+    EXPECT_TRUE(sender.IsLocation(LOCATION_REMOVED));
+  }
 }
 
 // What these cards summon, take or send is chosen at resolution and declared for no player: here
