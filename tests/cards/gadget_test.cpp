@@ -99,6 +99,18 @@ TEST(Gadget, TheCallerUsesOnlyOneOfItsEffectsEachTurn) {
   EXPECT_TRUE(gadget.IsLocation(LOCATION_DECK));
 }
 
+// The count is the name's: a second copy that the first one's trigger brings out is not offered
+// its own trigger that turn.
+TEST(Gadget, TheCallersCopiesShareOneUseEachTurn) {
+  Board board;
+  Card first = board.Place(me, LOCATION_HAND, kCaller);
+  Card second = board.Place(me, LOCATION_HAND, kCaller);
+  Card machine = board.Place(me, LOCATION_HAND, {.race = RACE_MACHINE});
+  board.Summon(first).Trigger(first).Choose({second}).NeverOffering(second).Resolve();
+  EXPECT_TRUE(second.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(machine.IsLocation(LOCATION_HAND));
+}
+
 TEST(Gadget, TheDestroyedCallerSummonsAnotherLevelFourGadgetFromTheDeck) {
   struct Case {
     Plain card;
