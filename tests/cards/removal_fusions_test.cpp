@@ -265,6 +265,22 @@ TEST(RemovalFusions, CountersWeakenAllButDarkDragonsFromBothZones) {
   EXPECT_FALSE(foes[0].IsDisabled());
 }
 
+// Destroyed in the Monster Zone, it goes to the Pendulum Zone only while it is still the card the
+// destruction sent face-up to the Extra Deck: banished and sent back while its link waits, it is a
+// new card there and stays.
+TEST(RemovalFusions, TheCounterFusionThatMovedOnAfterItsDestructionStaysWhereItWent) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, 22070401);
+  board.Destroy(opponent, fusion)
+      .Trigger(fusion)
+      .Meanwhile([&] {
+        Duel::Remove(fusion, POS_FACEUP, REASON_EFFECT);
+        Duel::SendtoExtraP(fusion, REASON_EFFECT);
+      })
+      .Resolve();
+  EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA) && fusion.IsFaceup());
+}
+
 TEST(RemovalFusions, TheCoinDecidesOnlyWhoTakesTheDamage) {
   for (int toss : {COIN_HEADS, COIN_TAILS}) {
     Board board;
