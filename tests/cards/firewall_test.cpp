@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -177,6 +178,32 @@ TEST(Firewall, WhenAMonsterItPointsToIsLostTheLinkRevivesACyberseMonster) {
       .Resolve();
   EXPECT_TRUE(cyberse.IsLocation(LOCATION_MZONE));
   board.Destroy(opponent, aside).NeverOffering(link).Resolve();  // once per turn
+}
+
+// The loss is read as it was: the monster that its own forced trigger's cost banished and sent back
+// to the Graveyard before the Link is offered still opens it; the Link taken while its revival
+// waits still revives to its player's field.
+TEST(Firewall, TheLinkAnswersALossWhoseCardsHaveMovedOnSince) {
+  for (bool taken : {false, true}) {
+    SCOPED_TRACE(taken ? "taken" : "moved on");
+    Board board;
+    Card neighbour = board.Place(me, LOCATION_MZONE, {.attack = 100});
+    Card link = board.Place(me, LOCATION_MZONE, kLink);
+    board.Place(me, LOCATION_MZONE, {});
+    Card cyberse = board.Place(me, LOCATION_GRAVE, {.race = RACE_CYBERSE});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    if (!taken) ComesBackToTheGraveyardOn(board, neighbour, EVENT_BATTLE_DESTROYED);
+    board.EndTurn().Resolve();
+    board.Attack(attacker, neighbour)
+        .Trigger(link)
+        .Choose(cyberse)
+        .Meanwhile([&] {
+          if (taken) TakeIt(link);
+        })
+        .Resolve();
+    EXPECT_TRUE(cyberse.IsLocation(LOCATION_MZONE) && cyberse.IsControler(me));
+    EXPECT_EQ(neighbour.IsReason(REASON_RETURN), !taken);
+  }
 }
 
 }  // namespace
