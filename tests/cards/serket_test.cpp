@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -81,6 +82,28 @@ TEST(Serket, ItGainsNothingOnceFaceDown) {
   EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED));
   Duel::ChangePosition(serket, POS_FACEUP_ATTACK);
   EXPECT_EQ(serket.GetAttack(), 2500);
+}
+
+// Taken by the opponent before its effect resolves, it is still the card the link holds and gains;
+// banished and returned, it is a new card: the target is banished all the same, with no gain.
+TEST(Serket, ItGainsOnlyWhileTheLinkStillHoldsIt) {
+  struct Case {
+    WhileItWaits befalls;
+    int attack;
+  };
+  for (Case row : {Case{kTaken, 2500 + 1500}, {kBanishedAndReturned, 2500}}) {
+    SCOPED_TRACE(row.befalls.what);
+    Board board;
+    Card serket = board.Place(me, LOCATION_EXTRA, kSerket);
+    Card monster = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.SummonByEffect(serket, {.ignore_conditions = true})
+        .Trigger(serket)
+        .Choose({monster})
+        .Meanwhile([&] { row.befalls.befalls(serket); })
+        .Resolve();
+    EXPECT_TRUE(monster.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(serket.GetAttack(), row.attack);
+  }
 }
 
 // A banished face-up monster of Level 10 or more, on either side, gives it a second attack.
