@@ -244,6 +244,32 @@ TEST(Valkyrie, TheShieldedGuardsValkyriesFromBattle) {
   weak.Attack(weak.Place(opponent, LOCATION_MZONE), low).NeverOffering(low).Resolve();
 }
 
+// Taken by the opponent while its link waits, it is still the card the link holds: it loses the DEF
+// and guards its player's Valkyries. Banished and returned, it is a new card: neither.
+TEST(Valkyrie, TheShieldedGuardsOnlyWhileTheLinkStillHoldsIt) {
+  struct Case {
+    WhileItWaits befalls;
+    bool guards;
+  };
+  for (Case row : {Case{kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(row.befalls.what);
+    Board board({.turn_player = opponent});
+    Card shielded = board.Place(me, LOCATION_MZONE, kShielded);
+    Card valkyrie = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_VALKYRIE}, .attack = 100});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    // Either way my field changed, so the attack may be replayed: the opponent calls it off.
+    board.Attack(attacker, valkyrie)
+        .By(me)
+        .Trigger(shielded)
+        .Meanwhile([&] { row.befalls.befalls(shielded); })
+        .By(opponent)
+        .No()
+        .Resolve();
+    EXPECT_EQ(shielded.GetDefense(), row.guards ? 1400 : 2400);
+    EXPECT_EQ(static_cast<bool>(valkyrie.IsHasEffect(EFFECT_INDESTRUCTABLE_BATTLE)), row.guards);
+  }
+}
+
 TEST(Valkyrie, TheSearcherSearchesOncePerTurnAndCountsBanishedMonsters) {
   Board board;
   Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
