@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -262,6 +263,38 @@ TEST(Nekroz, ThePendulumAsksWhatTheBanishedCardIsNow) {
     } else {
       play.NeverOffering(pendulum).Resolve();
     }
+  }
+}
+
+// The banished card is asked as it lies at the banishment: sent on by an earlier forced trigger's
+// cost before the Pendulum is offered, it still opens it; the target banished and returned while
+// the link waits is a new card and stays.
+TEST(Nekroz, ThePendulumAnswersABanishmentWhoseCardHasMovedOn) {
+  for (bool target_moves : {false, true}) {
+    SCOPED_TRACE(target_moves ? "the target moves on" : "the banished card moves on");
+    Board board;
+    Card pendulum = board.Place(me, LOCATION_PZONE, kPendulum);
+    Card own = board.Place(me, LOCATION_MZONE, kNekroz);
+    Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+    if (!target_moves) {
+      ForcedTrigger(board.Place(me, LOCATION_MZONE), LOCATION_MZONE, EVENT_REMOVE)
+          .SetCountLimit(1)
+          .SetCost([own](const Call& call) {
+            if (!call.IsProbe()) Duel::SendtoGrave(own, REASON_COST | REASON_RETURN);
+            return true;
+          })
+          .SetOperation([](const Call&) {})
+          .Register();
+    }
+    board.Banish(me, own)
+        .Trigger(pendulum)
+        .Choose({trap})
+        .Meanwhile([&] {
+          if (target_moves) BanishAndReturn(trap);
+        })
+        .Resolve();
+    EXPECT_EQ(own.IsLocation(LOCATION_GRAVE), !target_moves);
+    EXPECT_EQ(trap.IsLocation(LOCATION_REMOVED), !target_moves);
   }
 }
 
