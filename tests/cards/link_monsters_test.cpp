@@ -351,6 +351,22 @@ TEST(LinkMonsters, ItsBattlesDependOnTheExtraMonsterZones) {
   EXPECT_TRUE(link.IsLocation(LOCATION_EXTRA) && theirs.IsLocation(LOCATION_EXTRA));
 }
 
+// Either battler banished and returned while the link waits is a new card out of the battle:
+// nothing is shuffled.
+TEST(LinkMonsters, TheShuffleNeedsBothBattlersStillInTheBattle) {
+  for (bool mine : {true, false}) {
+    SCOPED_TRACE(mine ? "this card moved" : "its battle target moved");
+    Board board;
+    Card link = board.Place(me, LOCATION_MZONE, 23656668);
+    Card theirs = board.Place(opponent, LOCATION_EMZONE, {.type = TYPE_FUSION, .attack = 0});
+    board.Attack(link, theirs)
+        .Trigger(link)
+        .Meanwhile([&] { BanishAndReturn(mine ? link : theirs); })
+        .Resolve();
+    EXPECT_TRUE(link.IsOnField() && theirs.IsOnField());
+  }
+}
+
 // ---- Searches and summons
 
 TEST(LinkMonsters, TheRitualSearchUnlocksTheRevival) {
