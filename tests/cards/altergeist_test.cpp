@@ -139,6 +139,21 @@ TEST(Altergeist, TheSynchroComesBackWhenTributedButNotWhenDestroyed) {
   EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
 }
 
+// Tributed, then banished and sent back to the Graveyard while its link waits, it is a new card
+// there and is not summoned.
+TEST(Altergeist, TheSynchroThatMovedOnAfterItsTributeStaysAway) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+  board.Tribute(me, synchro)
+      .Trigger(synchro)
+      .Meanwhile([&] {
+        Duel::Remove(synchro, POS_FACEUP, REASON_EFFECT);
+        Duel::SendtoGrave(synchro, REASON_EFFECT | REASON_RETURN);
+      })
+      .Resolve();
+  EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
+}
+
 // ---- The revival Trap
 
 TEST(Altergeist, TheRevivalTrapTargetsALinkMemberAndSharesItsTurnWithItsGraveyardEffect) {
