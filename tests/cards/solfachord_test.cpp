@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -99,6 +100,24 @@ TEST(Solfachord, TheSearcherShieldsEffectsWhileTheScalesMixParity) {
   board.Do(opponent, [](const Call&) {}).Resolve();
   board.Activate(trap).By(me).Respond(negation).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
+// The Link Summon is read as it was made: the Link Monster that its own forced trigger's cost
+// banished and returned before the Searcher is offered, a new card that was never Link Summoned,
+// still opens it.
+TEST(Solfachord, TheSearcherRecoversAfterALinkSummonWhoseMonsterHasMovedOn) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_MZONE, kSearcher);
+  Card link = board.Place(me, LOCATION_EXTRA,
+                          {.type = TYPE_MONSTER | TYPE_LINK, .setcodes = {SET_SOLFACHORD}});
+  board.MovesItselfOn(link, EVENT_SPSUMMON_SUCCESS, BanishAndReturnItself, /*forced=*/true);
+  Card faceup = board.Place(me, LOCATION_EXTRA, Scale(3), kFaceup);
+  board.SummonByEffect(link, {.type = SUMMON_TYPE_LINK, .ignore_conditions = true})
+      .Trigger(searcher)
+      .Choose({faceup})
+      .Resolve();
+  EXPECT_FALSE(link.IsLinkSummoned());
+  EXPECT_TRUE(faceup.IsLocation(LOCATION_HAND));
 }
 
 TEST(Solfachord, TheSearcherRecoversAfterASolfachordLinkSummon) {
