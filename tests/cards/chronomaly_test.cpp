@@ -420,6 +420,21 @@ TEST(Chronomaly, TheArmoredXyzAsAnEquipDoublesBattleDamage) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1000 - 2000);
 }
 
+// Attacked, the equipped monster battles a monster too: the damage it deals the opponent is
+// doubled; what the opponent's monster deals me is not.
+TEST(Chronomaly, TheArmoredXyzAsAnEquipDoublesOnlyTheDamageToTheOpponentAlsoWhenAttacked) {
+  for (int theirs : {1500, 2500}) {
+    SCOPED_TRACE(theirs);
+    Board board({.turn_player = opponent});
+    Card equipped = board.Place(me, LOCATION_MZONE, {.attack = 2000});
+    Card armored = board.Place(me, LOCATION_SZONE, kArmored, {.position = POS_FACEUP});
+    board.Equip(armored, equipped);
+    board.Attack(board.Place(opponent, LOCATION_MZONE, {.attack = theirs}), equipped).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), theirs < 2000 ? 8000 - 1000 : 8000);
+    EXPECT_EQ(Duel::GetLP(me), theirs < 2000 ? 8000 : 8000 - 500);
+  }
+}
+
 // The Fish revived must have a Level equal to the Rank of the WATER Xyz Monster sent.
 TEST(Chronomaly, TheFishCallerRevivesAFishOfTheSentRank) {
   Board board;
