@@ -2087,6 +2087,29 @@ TEST(HeroFusions, TheAttributeCounterDestroysWhenAnotherHeroBattles) {
   board.Attack(another, wall).NeverOffering(fusion).Resolve();
 }
 
+// Another HERO of its side that is attacked battles too; a target banished and returned while the
+// link waits is a new card and is not destroyed.
+TEST(HeroFusions, TheAttributeCounterAnswersAnAttackOnAHeroAndSparesATargetThatMovedOn) {
+  for (bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "target moved on" : "target stays");
+    Board board({.turn_player = opponent});
+    Card fusion = board.Place(me, LOCATION_MZONE, kAttributeCounter);
+    Card hero =
+        board.Place(me, LOCATION_MZONE, Hero(ATTRIBUTE_FIRE), {.position = POS_FACEUP_DEFENSE});
+    Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+    board.Attack(attacker, hero)
+        .By(me)
+        .Trigger(fusion)
+        .Choose({spell})
+        .Meanwhile([&] {
+          if (moved) BanishAndReturn(spell);
+        })
+        .Resolve();
+    EXPECT_EQ(spell.IsLocation(LOCATION_GRAVE), !moved);
+  }
+}
+
 TEST(HeroFusions, TheNegatorNegatesACardUntilTheEndOfTurn) {
   Board board;
   Card fusion = board.Place(me, LOCATION_MZONE, kNegator);
