@@ -875,6 +875,64 @@ TEST(AttackAnswers, TheGapReadsAnAttackerThatLeftBeforehandAsItAttacked) {
   }
 }
 
+// The attacker's ATK is judged as it is when the Trap is offered while it stays in the battle, and
+// as damage calculation began once it has moved on: raised above the attacked monster's by the
+// cost of its own trigger it is no weaker attacker, even when the attacked monster has gone to the
+// hand meanwhile; lowered below it, it is one; banished and returned, it is a new card that
+// attacked no one's weaker, yet the attack was answered, and it gains nothing.
+TEST(AttackAnswers, TheGapJudgesTheAttackerAsItIsWhenOffered) {
+  struct Case {
+    const char* what;
+    int attack;
+    Number change;
+    bool attacked_leaves, returns, offered;
+    int after;
+  };
+  for (const Case& row : {Case{"raised", 1000, 1000, false, false, false, 2000},
+                          Case{"raised, the attacked gone", 1000, 1000, true, false, false, 2000},
+                          Case{"lowered", 1500, -500, false, false, true, 1000},
+                          Case{"banished and returned", 1000, 0, false, true, true, 1000}}) {
+    SCOPED_TRACE(row.what);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kLifeGap);
+    Duel::SetLP(me, 7000);
+    Card mine = board.Place(me, LOCATION_MZONE, {.attack = row.attack});
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+    board.MovesItselfOn(
+        mine, EVENT_PRE_DAMAGE_CALCULATE,
+        [&board, row](const Call& call) {
+          if (row.returns) return BanishAndReturnItself(call);
+          if (!call.IsProbe()) board.Affect(call.Handler(), EFFECT_UPDATE_ATTACK, row.change);
+          return true;
+        },
+        /*forced=*/true);
+    if (row.attacked_leaves) {
+      board.MovesItselfOn(theirs, EVENT_PRE_DAMAGE_CALCULATE, Cost::SelfToHand, /*forced=*/true);
+    }
+    Play play = board.Attack(mine, theirs);
+    (row.offered ? play.Respond(trap) : play.NeverOffering(trap)).Resolve();
+    EXPECT_EQ(trap.IsLocation(LOCATION_GRAVE), row.offered);
+    EXPECT_EQ(mine.GetAttack(), row.after);
+  }
+}
+
+// Raised in answer while the Trap's link waits, the attacker still gains the gap: the Trap asks
+// only that it is face-up and still in the battle, and the gain lasts for that damage calculation.
+TEST(AttackAnswers, TheGapIsGainedByAnAttackerRaisedWhileItWaits) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kLifeGap);
+  Duel::SetLP(me, 7000);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 2500});
+  board.Attack(mine, theirs)
+      .Respond(trap)
+      .Meanwhile([&] { board.Affect(mine, EFFECT_UPDATE_ATTACK, 1000); })
+      .Resolve();
+  EXPECT_FALSE(theirs.IsOnField());
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 500);
+  EXPECT_EQ(mine.GetAttack(), 2000);
+}
+
 TEST(AttackAnswers, OneGapPerTurn) {
   Board board;
   Card first = board.Place(me, LOCATION_SZONE, kLifeGap);

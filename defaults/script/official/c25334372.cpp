@@ -10,20 +10,26 @@ constexpr Passcode id = 25334372;
 
 static int difference() { return std::abs(Duel::GetLP(PLAYER_0) - Duel::GetLP(PLAYER_1)); }
 
-static bool weaker_attacker(Card c, Player) {
-  Card attacker = Duel::GetAttacker(), attacked = Duel::GetAttackTarget();
-  return c == attacker && attacked && attacker.GetAttack() < attacked.GetAttack();
+static bool attacker(Card c, Player) { return c == Duel::GetAttacker(); }
+
+// The attacked monster's ATK is read as it is while it is still in the battle, and as it left the
+// field once it has moved on.
+static bool weaker(Card c, Player) {
+  Card attacked = Duel::GetAttackTarget();
+  if (!attacked || c != Duel::GetAttacker()) return false;
+  int against =
+      attacked.IsRelateToBattle() ? attacked.GetAttack() : attacked.GetPreviousAttackOnField();
+  return c.GetAttack() < against;
 }
 
-// Whose attack it is comes from the battle's records. The two monsters' ATK is compared as it is
-// while both are still in the battle; once either has moved on, as it was when damage calculation
-// began.
+// Whose attack it is comes from the battle's records. The attacker's ATK is judged as it is while
+// it stays where damage calculation found it, and as it was when damage calculation began once it
+// has moved on.
 static bool condition(const Call& call) {
-  Card attacker = Duel::GetAttacker(), attacked = Duel::GetAttackTarget();
-  if (!attacked || step::BattleSideOf(attacker) != call.tp || difference() == 0) return false;
-  return attacker.IsRelateToBattle() && attacked.IsRelateToBattle()
-             ? weaker_attacker(attacker, call.tp)
-             : step::CountKeptEventCards(call) > 0;
+  if (!Duel::GetAttackTarget() || step::BattleSideOf(Duel::GetAttacker()) != call.tp ||
+      difference() == 0)
+    return false;
+  return step::CountEventCardsAsOffered(call) > 0;
 }
 
 static void activate(const Call& call) {
@@ -40,7 +46,7 @@ static void initial_effect(Card c) {
                           .SetCondition(condition)
                           .SetOperation(activate)
                           .Register();
-  step::KeepEventCardsFor(activation, weaker_attacker);
+  step::KeepEventCardsFor(activation, attacker, weaker);
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
