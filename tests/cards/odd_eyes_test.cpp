@@ -211,6 +211,20 @@ TEST(OddEyes, TheAvengerKeepsItsRecordOnceTheTargetHasMovedOn) {
   EXPECT_TRUE(avenger.IsLocation(LOCATION_PZONE));
 }
 
+// Each copy in a Pendulum Zone keeps its own record of one targeting, and each summons itself.
+TEST(OddEyes, TwoAvengersEachAnswerOneTargeting) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_PZONE, kAvenger);
+  Card second = board.Place(me, LOCATION_PZONE, kAvenger);
+  Card odd = board.Place(me, LOCATION_MZONE, kOddEyesPendulum);
+  Card one = board.Place(me, LOCATION_EXTRA, kOddEyesPendulum, kFaceup);
+  Card other = board.Place(me, LOCATION_EXTRA, kOddEyesPendulum, kFaceup);
+  board.Activate(Targeter(board, opponent)).Choose({odd}).Resolve();
+  board.EndTurn().Forced(first).Choose({one}).Forced(second).Choose({other}).Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(one.IsLocation(LOCATION_PZONE) && other.IsLocation(LOCATION_PZONE));
+}
+
 // With no free zone the summon fails and the card stays in its zone, but is not summoned twice.
 TEST(OddEyes, TheAvengersEndPhaseSummonComesOnceATurn) {
   Board board({.turn_player = opponent});
