@@ -183,6 +183,32 @@ TEST(PayingProcedures, TheRockThatCameBackANewCardHalvesNothing) {
   EXPECT_EQ(seen, 3000);
 }
 
+// Its foe banished and put back during damage calculation is a new card that the Rock no longer
+// battles: its ATK is not halved.
+TEST(PayingProcedures, TheRockHalvesNoFoeThatCameBackANewCard) {
+  Board board;
+  Card rock = board.Place(me, LOCATION_MZONE, kRock);
+  Card holder = board.Place(me, LOCATION_MZONE);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  BanishesAndReturnsBeforeDamageCalculation(holder, foe);
+  Card trap =
+      board.PlaceQuick(opponent, TYPE_TRAP, {}, EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
+  int seen = 0;
+  board.ToBattlePhase().Resolve();
+  board.Attack(rock, foe)
+      .RespondWhen([] { return Duel::IsPhase(PHASE_DAMAGE_CAL); }, holder)
+      .By(opponent)
+      .RespondWhen(
+          [&] {
+            if (!Duel::IsPhase(PHASE_DAMAGE_CAL) || foe.IsRelateToBattle()) return false;
+            seen = foe.GetAttack();
+            return true;
+          },
+          trap)
+      .Resolve();
+  EXPECT_EQ(seen, 3000);
+}
+
 TEST(PayingProcedures, TheRockBanishesTwoRocksFromTheGraveyard) {
   Board board;
   Card rock = board.Place(me, LOCATION_HAND, kRock);
