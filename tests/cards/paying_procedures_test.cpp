@@ -157,56 +157,34 @@ TEST(PayingProcedures, TheRockHalvesOnlyTheMonsterItBattlesDuringDamageCalculati
   EXPECT_EQ(wall.GetDefense(), 4000);
 }
 
-// The Rock banished and put back during damage calculation is a new card that battles nothing: the
-// monster it fought keeps its ATK for the rest of that window.
-TEST(PayingProcedures, TheRockThatCameBackANewCardHalvesNothing) {
-  Board board;
-  Card rock = board.Place(me, LOCATION_MZONE, kRock);
-  Card holder = board.Place(me, LOCATION_MZONE);
-  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
-  BanishesAndReturnsBeforeDamageCalculation(holder, rock);
-  Card trap =
-      board.PlaceQuick(opponent, TYPE_TRAP, {}, EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
-  int seen = 0;
-  board.ToBattlePhase().Resolve();
-  board.Attack(rock, foe)
-      .RespondWhen([] { return Duel::IsPhase(PHASE_DAMAGE_CAL); }, holder)
-      .By(opponent)
-      .RespondWhen(
-          [&] {
-            if (!Duel::IsPhase(PHASE_DAMAGE_CAL) || rock.IsRelateToBattle()) return false;
-            seen = foe.GetAttack();
-            return true;
-          },
-          trap)
-      .Resolve();
-  EXPECT_EQ(seen, 3000);
-}
-
-// Its foe banished and put back during damage calculation is a new card that the Rock no longer
-// battles: its ATK is not halved.
-TEST(PayingProcedures, TheRockHalvesNoFoeThatCameBackANewCard) {
-  Board board;
-  Card rock = board.Place(me, LOCATION_MZONE, kRock);
-  Card holder = board.Place(me, LOCATION_MZONE);
-  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
-  BanishesAndReturnsBeforeDamageCalculation(holder, foe);
-  Card trap =
-      board.PlaceQuick(opponent, TYPE_TRAP, {}, EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
-  int seen = 0;
-  board.ToBattlePhase().Resolve();
-  board.Attack(rock, foe)
-      .RespondWhen([] { return Duel::IsPhase(PHASE_DAMAGE_CAL); }, holder)
-      .By(opponent)
-      .RespondWhen(
-          [&] {
-            if (!Duel::IsPhase(PHASE_DAMAGE_CAL) || foe.IsRelateToBattle()) return false;
-            seen = foe.GetAttack();
-            return true;
-          },
-          trap)
-      .Resolve();
-  EXPECT_EQ(seen, 3000);
+// The Rock, or its foe, banished and put back during damage calculation is a new card out of the
+// battle: the foe keeps its ATK for the rest of that window.
+TEST(PayingProcedures, TheRockHalvesNothingOnceEitherCameBackANewCard) {
+  for (bool rock_moves : {true, false}) {
+    SCOPED_TRACE(rock_moves ? "the Rock moved" : "its foe moved");
+    Board board;
+    Card rock = board.Place(me, LOCATION_MZONE, kRock);
+    Card holder = board.Place(me, LOCATION_MZONE);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    Card moved = rock_moves ? rock : foe;
+    BanishesAndReturnsBeforeDamageCalculation(holder, moved);
+    Card trap =
+        board.PlaceQuick(opponent, TYPE_TRAP, {}, EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
+    int seen = 0;
+    board.ToBattlePhase().Resolve();
+    board.Attack(rock, foe)
+        .RespondWhen([] { return Duel::IsPhase(PHASE_DAMAGE_CAL); }, holder)
+        .By(opponent)
+        .RespondWhen(
+            [&] {
+              if (!Duel::IsPhase(PHASE_DAMAGE_CAL) || moved.IsRelateToBattle()) return false;
+              seen = foe.GetAttack();
+              return true;
+            },
+            trap)
+        .Resolve();
+    EXPECT_EQ(seen, 3000);
+  }
 }
 
 TEST(PayingProcedures, TheRockBanishesTwoRocksFromTheGraveyard) {
