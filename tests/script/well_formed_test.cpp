@@ -1602,11 +1602,159 @@ class Inspection : public engine::Observer {
   }
   bool StandingChangeMet() const { return standing_met_; }
 
+  // A lasting effect of the card's, of its own or over the field, that applies by a battle: to a
+  // monster of it, or to a player. In either player's attack, at the start of the Damage Step and
+  // at damage calculation, the card's player's monster (the card itself, for a monster's effect on
+  // the field) fights a monster of the opponent's of every Attribute, Type and kind, until the
+  // effect applies to one that it does not reach with no battle. Then, by `foe_moves`, the
+  // opponent's monster, or else the player's, is banished and returned, a new card that the
+  // battle's records still name: the effect may apply to that card no more, nor, once the player's
+  // monster moved, to a player, unless the card's words act on it wherever it is. Whether a battle
+  // met it is LastingChangeMet().
+  Faults OfALastingEffect(const ScriptEntry& script, std::size_t only, bool foe_moves) {
+    if (!duel_.database.Find(script.code)) return {};
+    engine::StartInMainPhase(PLAYER_0, 3);
+    const std::size_t first_effect = duel_.effects.size();
+    const Card card = duel_.NewCard(PLAYER_0, script.code);
+    effect_count_ = duel_.effects.size() - first_effect;
+    if (only >= effect_count_) return {};
+    const Effect chosen(&duel_.effects[first_effect + only]);
+    constexpr EffectType kActed = kAnswers | kQuick | EFFECT_TYPE_IGNITION | EFFECT_TYPE_CONTINUOUS;
+    if (chosen->id == 0 || chosen->is_flag ||
+        !(chosen->type & (EFFECT_TYPE_SINGLE | EFFECT_TYPE_FIELD)) || (chosen->type & kActed) ||
+        !ActsOnItselfOnlyWhileTied(script.code)) {
+      return {};
+    }
+    // Only an effect that lasts on its own: one whose condition is asked of more than the effect
+    // (a summoning procedure's, say) applies only as something is done.
+    if (chosen->condition.IsFunction() && std::string_view(chosen->condition.shape()).size() > 1) {
+      return {};
+    }
+    // A monster's effect on the field goes with the monster fighting; a Spell's or a Trap's, or a
+    // monster's elsewhere, with a monster of its player's fighting and the card in its place.
+    const bool fights =
+        card.IsMonster() && (chosen->type & EFFECT_TYPE_SINGLE || chosen->range & LOCATION_MZONE);
+    if (chosen->type & EFFECT_TYPE_SINGLE && !fights) return {};
+    std::vector<Archetype> archetypes = card->printed.setcodes;
+    for (Archetype listed : card->module->listed_series) archetypes.push_back(listed);
+    constexpr CardType kEveryKind =
+        TYPE_MONSTER | TYPE_EFFECT | TYPE_FUSION | TYPE_SYNCHRO | TYPE_XYZ | TYPE_RITUAL;
+    const auto plain = [&](Player side) {
+      return duel_.NewCard(side, {.code = next_plain_++,
+                                  .type = kEveryKind,
+                                  .setcodes = archetypes,
+                                  .attribute = ATTRIBUTE_ALL,
+                                  .race = RACE_ALL,
+                                  .level = 4,
+                                  .attack = 1800,
+                                  .defense = 1000});
+    };
+    const Card own = fights ? card : plain(PLAYER_0);
+    const Card opposing = plain(PLAYER_1);
+    if (!fights) {
+      const engine::Place place = PlaceFor(card, chosen);
+      if (!(place.location & LOCATION_ONFIELD)) return {};
+      duel_.LayOut(card, place);
+    }
+    // To whom the effect applies: the player's monster (0), the opponent's (1), or player 0 or 1
+    // (2, 3).
+    const auto applied = [&] {
+      engine::RefreshNegationAndGrants();
+      std::set<int> to;
+      for (int at : {0, 1}) {
+        const Card fighter = at == 0 ? own : opposing;
+        if (!fighter.IsLocation(LOCATION_MZONE)) continue;
+        const auto on = fighter.GetCardEffect(chosen->code);
+        if (std::ranges::find(on, chosen) != on.end()) to.insert(at);
+      }
+      for (Player player : BOTH_PLAYERS) {
+        const std::vector<Effect> on = Duel::GetPlayerEffect(player, chosen->code);
+        if (std::ranges::find(on, chosen) != on.end()) to.insert(player == PLAYER_0 ? 2 : 3);
+      }
+      return to;
+    };
+    const Card mover = foe_moves ? opposing : own;
+    const int moving = foe_moves ? 1 : 0;
+    for (Player turn_player : BOTH_PLAYERS) {
+      for (Phase phase : {PHASE_DAMAGE, PHASE_DAMAGE_CAL}) {
+        engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
+        for (Card fighter : {own, opposing}) {
+          const int zone = fighter.IsLocation(LOCATION_MZONE)
+                               ? fighter->place.sequence
+                               : Sequence(fighter.GetOwner(), LOCATION_MZONE);
+          if (zone < 0) return {};
+          duel_.LayOut(fighter, {fighter.GetOwner(), LOCATION_MZONE, zone, POS_FACEUP_ATTACK});
+        }
+        const Card attacker = turn_player == PLAYER_0 ? own : opposing;
+        const Card target = attacker == own ? opposing : own;
+        engine::Battle& battle = engine::CurrentBattle();
+        battle = {};
+        battle.attacker = engine::Fighter::Of(attacker);
+        battle.target = engine::Fighter::Of(target);
+        battle.declared = true;
+        battle.in_damage_step = true;
+        for (Card fighter : {attacker, target}) {
+          engine::NoteWriteTo(fighter);
+          fighter->battle_position = fighter->place.position;
+          fighter->battles = {};
+          fighter->status |= STATUS_OPPO_BATTLE;
+          fighter->battles.opponents = {(fighter == attacker ? target : attacker)->real_field_id};
+        }
+        engine::NoteWriteTo(attacker);
+        ++attacker->battles.attacked;
+        engine::game().turn.phase = phase;
+        const std::set<int> in_battle = applied();
+        const engine::Battle laid = battle;
+        battle = {};
+        const std::set<int> without_battle = applied();
+        battle = laid;
+        // What the battle alone makes it reach: the moved monster, or, once the player's monster
+        // moved, a player.
+        std::vector<int> judged;
+        for (int to : in_battle) {
+          if (without_battle.contains(to)) continue;
+          if (to == moving || (!foe_moves && to >= 2)) judged.push_back(to);
+        }
+        if (judged.empty()) continue;
+        lasting_met_ = true;
+        const int id = mover->real_field_id;
+        {
+          const Effect by = Effect::CreateEffect(opposing).SetType(EFFECT_TYPE_ACTIVATE);
+          engine::Acting acting(by, PLAYER_1);
+          MoveOnInBattle(mover, LOCATION_MZONE, PLAYER_0, true);
+        }
+        if (mover->real_field_id == id || !mover.IsLocation(LOCATION_MZONE) || !mover.IsFaceup()) {
+          return faults_;
+        }
+        const std::set<int> after = applied();
+        for (int to : judged) {
+          if (!after.contains(to)) continue;
+          faults_.push_back(
+              "effect " + std::to_string(only + 1) +
+              " in order of creation, a lasting effect, in " +
+              (turn_player == PLAYER_0 ? "its player's attack" : "the opponent's attack") +
+              (phase == PHASE_DAMAGE ? ", at the start of the Damage Step"
+                                     : ", at damage calculation") +
+              ", " + (foe_moves ? "the opponent's monster" : "its player's monster") +
+              " banished and returned: it still applies to " +
+              (to < 2 ? engine::Describe(mover) + ", a new card since it left the battle"
+                      : "player " + std::to_string(to - 2) + " by " + engine::Describe(mover) +
+                            ", a new card since it left the battle") +
+              ", which the battle's records still name");
+        }
+        return faults_;
+      }
+    }
+    return faults_;
+  }
+  bool LastingChangeMet() const { return lasting_met_; }
+
   // What befalls the battle's cards in a battle played through the engine: nothing (the run that
   // the others are judged against), or banished and returned, sent to the hand, turned face-down
   // and back, or taken by the opponent.
   enum class Befalls { kNothing, kBanishedAndReturned, kSentToHand, kTurnedFaceDown, kTaken };
-  // The battles that InARealBattle plays, each also with the card bearing counters.
+  // The battles that InARealBattle plays, each also with the card bearing counters, and with the
+  // opponent's monster Special Summoned.
   static constexpr std::size_t kPlayedBattles = 10;
 
   // Whether the effect answers a battle, once InARealBattle has been asked; whether it was
@@ -1625,18 +1773,23 @@ class Inspection : public engine::Observer {
   // of its own) or a monster of its player's fights a monster of the opponent's, which is weaker,
   // as strong or stronger, in Attack or Defense Position, or the attack is direct, in either
   // player's turn; past kPlayedBattles the same, the card bearing counters of each kind it may
-  // hold. Only the effect is activated where it is offered, and the players' choices favour the
-  // attack target. By `befalls`, the battle's cards (by `movers`, both, or the attacker or the
-  // attack target alone) are moved by the opponent at the effect's event, before any answer to it
-  // is activated, or, by `in_chain`, as the effect's link begins to resolve. The effect is judged
-  // as in AfterABattle: it may not target, move or change such a card once it found it in the
-  // battle's records, nor read its controller, nor that of one the battle sent on, nor why it
-  // moved. Effects that the run with nothing befalling does not resolve are not played further.
+  // hold, and past twice that the same, the opponent's monster Special Summoned. Only the effect is
+  // activated where it is offered, and the players' choices favour the attack target. By `befalls`,
+  // the battle's cards (by `movers`, both, or the attacker or the attack target alone) are moved by
+  // the opponent at the effect's event, before any answer to it is activated, or, by `in_chain`, as
+  // the effect's link begins to resolve, or, by `earlier`, at an earlier stage of the battle than
+  // the effect's event (at the attack declaration for the start of the Damage Step, the start of
+  // the Damage Step for damage calculation, after damage calculation for the end of the battle), so
+  // that its event finds them moved. The effect is judged as in AfterABattle: it may not target,
+  // move or change such a card once it found it in the battle's records, nor read its controller,
+  // nor that of one the battle sent on, nor why it moved. Effects that the run with nothing
+  // befalling does not resolve are not played further.
   Faults InARealBattle(const ScriptEntry& script, const Layout& layout, std::size_t only,
                        std::size_t battle, Befalls befalls, bool in_chain, Movers movers,
-                       bool self_fights = false) {
+                       bool self_fights = false, bool earlier = false) {
     if (!duel_.database.Find(script.code)) return {};
-    const bool with_counters = battle >= kPlayedBattles;
+    const bool with_counters = battle / kPlayedBattles == 1;
+    const bool special_foe = battle / kPlayedBattles == 2;
     battle %= kPlayedBattles;
     const Player turn_player = battle < 6 ? PLAYER_0 : PLAYER_1;
     engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
@@ -1655,6 +1808,8 @@ class Inspection : public engine::Observer {
       return {};
     }
     answers_a_battle_ = true;
+    const Code earlier_event = EarlierBattleEvent(chosen->code);
+    if (earlier && (in_chain || earlier_event == Code{})) return {};
     if (with_counters && !HoldsCounters(card)) return {};
     const bool own = chosen->type & EFFECT_TYPE_SINGLE || self_fights;
     if (own && !card.IsMonster()) return {};
@@ -1715,6 +1870,10 @@ class Inspection : public engine::Observer {
       return {};
     }
     if (!lay_on_field(opposing, lay.position)) return {};
+    if (special_foe) {
+      engine::NoteWriteTo(opposing);
+      opposing->summon_type = SUMMON_TYPE_SPECIAL;
+    }
     const Card attacker = turn_player == PLAYER_0 ? own_fighter : opposing;
     const Card defender = attacker == own_fighter ? opposing : own_fighter;
     // An Equip Spell is equipped to the player's fighter, which a direct attack on the player
@@ -1733,7 +1892,8 @@ class Inspection : public engine::Observer {
     const Card target = direct ? Card() : defender;
     if (with_counters) GiveCounters(card);
     engine::RefreshNegationAndGrants();
-    battle_as_ = std::string(lay.name) + (with_counters ? ", the card bearing counters" : "");
+    battle_as_ = std::string(lay.name) + (with_counters ? ", the card bearing counters" : "") +
+                 (special_foe ? ", the opponent's monster Special Summoned" : "");
     fighters_ = {attacker};
     if (target) fighters_.push_back(target);
     if (movers == Movers::kTarget && !target) return {};
@@ -1751,6 +1911,7 @@ class Inspection : public engine::Observer {
                BefallsName(befalls) +
                (befalls == Befalls::kNothing ? ""
                 : in_chain                   ? " while its link waited"
+                : earlier                    ? " at an earlier stage of the battle than its event"
                                              : " at its event") +
                ": ";
     // What befalls the battle's cards, by an effect of the opponent's.
@@ -1772,7 +1933,10 @@ class Inspection : public engine::Observer {
           if (fighter == card && !in_chain && fighter->real_field_id != id) own_battle_card_ = {};
         }
       }
-      if (own && kind->stage != Stage::kSent && ActsOnItselfOnlyWhileTied(script.code)) {
+      // Moved on before its event, the card itself did not take the rest of the battle with it:
+      // no event of that battle is its own, whichever it answers.
+      if (own && (earlier || kind->stage != Stage::kSent) &&
+          ActsOnItselfOnlyWhileTied(script.code)) {
         NoteWhetherItLeftTheBattle(card, fighters_);
       }
       engine::RefreshNegationAndGrants();
@@ -1814,7 +1978,8 @@ class Inspection : public engine::Observer {
       holder =
           duel_.NewCard(turn_player, {.code = next_plain_++, .type = TYPE_TRAP | TYPE_CONTINUOUS});
       duel_.LayOut(holder, {turn_player, LOCATION_SZONE, zone, POS_FACEUP});
-      ForcedTrigger(holder, LOCATION_SZONE, static_cast<EventCode>(chosen->code.value))
+      const Code at = earlier ? earlier_event : chosen->code;
+      ForcedTrigger(holder, LOCATION_SZONE, static_cast<EventCode>(at.value))
           .SetCondition([&](const Call&) { return !befallen; })
           .SetCost([&](const Call& call) {
             if (!call.IsProbe()) befall();
@@ -1886,6 +2051,30 @@ class Inspection : public engine::Observer {
   }
 
  private:
+  // The event of the stage of the battle before the one that `code` answers, at which the battle's
+  // cards are still in it; none for the attack declaration, the first stage.
+  static Code EarlierBattleEvent(Code code) {
+    switch (code.value) {
+      case EVENT_BATTLE_START:
+        return EVENT_ATTACK_ANNOUNCE;
+      case EVENT_BATTLE_CONFIRM:
+      case EVENT_PRE_DAMAGE_CALCULATE:
+        return EVENT_BATTLE_START;
+      case EVENT_PRE_BATTLE_DAMAGE:
+      case EVENT_BATTLE_DAMAGE:
+      case EVENT_BATTLED:
+        return EVENT_PRE_DAMAGE_CALCULATE;
+      case EVENT_BATTLE_DESTROYING:
+      case EVENT_BATTLE_DESTROYED:
+      case EVENT_DESTROYED:
+      case EVENT_TO_GRAVE:
+      case EVENT_DAMAGE_STEP_END:
+        return EVENT_BATTLED;
+      default:
+        return {};
+    }
+  }
+
   static std::string BefallsName(Befalls befalls) {
     switch (befalls) {
       case Befalls::kBanishedAndReturned:
@@ -3149,6 +3338,7 @@ class Inspection : public engine::Observer {
   std::array<int, 2> lp_as_left_ = {};
   std::size_t left_effects_before_ = 0;
   bool standing_met_ = false;
+  bool lasting_met_ = false;
   std::size_t records_read_ = 0;  // reads of the battle's records by a cost, target or operation
   std::size_t records_read_as_left_ = 0;
   std::size_t effects_before_ = 0;
@@ -3360,6 +3550,46 @@ void PrintLeftTheBattleToMend(const std::vector<std::string>& faults) {
   for (const std::string& line : faults) std::printf("  %s\n", line.c_str());
 }
 
+// The cards whose lasting effects, judged in a battle, still apply once the monster they reach by
+// it, or their own player's, left the battle and came back a new card, with what is to be judged
+// against their words and mended: their faults are listed in the output, not failed, until they
+// are mended.
+constexpr ToMend kLastingFaultsToMend[] = {
+    {11102908,
+     "the monster that attacks a Six Samurai monster still loses 500 ATK at damage calculation "
+     "once it, or the Six Samurai monster, came back a new card"},
+    {1528054,
+     "the monster that this card battles is still not destroyed by that battle once it came "
+     "back a new card"},
+    {16178681, "still doubles the battle damage it inflicts once it came back a new card"},
+    {18321034,
+     "the monster that this card battles still cannot be destroyed by that battle once it came "
+     "back a new card"},
+    {20586572,
+     "neither player still takes battle damage from its attack once it came back a new card, "
+     "which attacks nothing"},
+    {21637502,
+     "the monster that this card battles still cannot be destroyed by that battle once it came "
+     "back a new card"},
+    {22091647,
+     "the limit on the monsters that its Damage Step effect may equip still reads the card as the "
+     "attacker once it came back a new card"},
+    {24996659, "a Watt attacker still cannot be destroyed by battle once it came back a new card"},
+    {28954097,
+     "the monster that this card battles is still not destroyed by that battle once it came back "
+     "a new card"},
+    {30128445,
+     "still inflicts double battle damage, without materials, once it came back a new card"},
+    {30138615,
+     "the monster that battles it still cannot be destroyed by battle once it came back a new "
+     "card"},
+};
+
+bool LastingToMend(Passcode code) {
+  return std::ranges::find(kLastingFaultsToMend, code, &ToMend::code) !=
+         std::end(kLastingFaultsToMend);
+}
+
 // Every effect that answers a battle leaves alone the battle's cards that have moved on since, as
 // the battle's records still name them.
 TEST_P(BattleMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
@@ -3373,9 +3603,9 @@ TEST_P(BattleMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
   const LaterMove& move = GetParam();
   // The card banished and returned: its standing effects that read its battle are played too.
   const bool standing = move.to == LOCATION_MZONE && move.by == PLAYER_0;
-  std::size_t runs = 0, battles = 0, reached = 0, standing_met = 0;
+  std::size_t runs = 0, battles = 0, reached = 0, standing_met = 0, lasting_met = 0;
   std::set<Passcode> cards;
-  std::vector<std::string> unreached, to_mend;
+  std::vector<std::string> unreached, to_mend, lasting_to_mend;
   const auto fail = [&](Passcode code, const std::string& fault) {
     if (LeftTheBattleToMend(code)) {
       to_mend.push_back("c" + std::to_string(code) + ": " + fault);
@@ -3393,6 +3623,19 @@ TEST_P(BattleMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
         }
         effects = inspection.EffectCount();
         standing_met += inspection.StandingChangeMet();
+        bool lasting = false;
+        for (bool foe_moves : {false, true}) {
+          Inspection lasts(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
+          for (const std::string& fault : lasts.OfALastingEffect(script, only, foe_moves)) {
+            if (LastingToMend(script.code)) {
+              lasting_to_mend.push_back("c" + std::to_string(script.code) + ": " + fault);
+            } else {
+              ADD_FAILURE() << "c" << script.code << ": " << fault;
+            }
+          }
+          lasting = lasting || lasts.LastingChangeMet();
+        }
+        lasting_met += lasting;
       }
       bool laid = false, met = false, condition_met = false;
       bool answers = true;
@@ -3438,6 +3681,18 @@ TEST_P(BattleMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
         "met only in a battle of another monster's, and one whose words need more than a battle "
         "of the card's own against a monster of every kind\n",
         standing_met);
+    std::printf(
+        "lasting effects that apply by a battle, played with the monster they reach or their "
+        "player's banished and returned during the Damage Step: %zu; beyond reach: one that a "
+        "resolution registers, one that applies as well with no battle, one whose words need a "
+        "monster of a place or a summon that the laid battle does not give (one in the Extra "
+        "Monster Zone, one Special Summoned), and one of a direct attack\n",
+        lasting_met);
+    std::printf("still to mend, a lasting effect once its battle's monster left the battle:\n");
+    for (const ToMend& card : kLastingFaultsToMend) {
+      if (card.code != 0) std::printf("  c%s: %s\n", std::to_string(card.code).c_str(), card.what);
+    }
+    for (const std::string& line : lasting_to_mend) std::printf("  %s\n", line.c_str());
   }
   std::printf(
       "once the card itself left the battle, beyond reach here: a return to the field before the "
@@ -3450,16 +3705,24 @@ INSTANTIATE_TEST_SUITE_P(WellFormed, LaterMoves, testing::ValuesIn(kLaterMoves))
 INSTANTIATE_TEST_SUITE_P(WellFormed, BattleMoves, testing::ValuesIn(kBattleMoves));
 
 // What befalls the battle's cards in a battle played through, and when: at the effect's event,
-// before any answer to it is activated, or while its link waits.
+// before any answer to it is activated, while its link waits, or, by `earlier`, at an earlier stage
+// of the battle than its event.
 struct PlayedMove {
   Inspection::Befalls befalls;
   bool in_chain;
+  bool earlier = false;
 };
 constexpr PlayedMove kPlayedMoves[] = {
-    {Inspection::Befalls::kBanishedAndReturned, false}, {Inspection::Befalls::kSentToHand, false},
-    {Inspection::Befalls::kTurnedFaceDown, false},      {Inspection::Befalls::kTaken, false},
-    {Inspection::Befalls::kBanishedAndReturned, true},  {Inspection::Befalls::kSentToHand, true},
-    {Inspection::Befalls::kTurnedFaceDown, true},       {Inspection::Befalls::kTaken, true},
+    {Inspection::Befalls::kBanishedAndReturned, false},
+    {Inspection::Befalls::kSentToHand, false},
+    {Inspection::Befalls::kTurnedFaceDown, false},
+    {Inspection::Befalls::kTaken, false},
+    {Inspection::Befalls::kBanishedAndReturned, true},
+    {Inspection::Befalls::kSentToHand, true},
+    {Inspection::Befalls::kTurnedFaceDown, true},
+    {Inspection::Befalls::kTaken, true},
+    {Inspection::Befalls::kBanishedAndReturned, false, true},
+    {Inspection::Befalls::kSentToHand, false, true},
 };
 
 class PlayedBattles : public testing::TestWithParam<PlayedMove> {};
@@ -3475,6 +3738,31 @@ bool StillToMend(Passcode code) {
          std::end(kPlayedBattleFaultsToMend);
 }
 
+// The cards whose answers to a battle still act once their own card, or the monster it battles,
+// left the battle at an earlier stage of it than their event and came back a new card, or went to
+// the hand, with what is to be judged against their words and mended: their faults are listed in
+// the output, not failed, until they are mended.
+constexpr ToMend kLeftBeforeTheEventToMend[] = {
+    {14148099,
+     "at the end of a Damage Step it takes a counter from, or destroys, the card itself once it "
+     "came back a new card after damage calculation, which did not battle"},
+    {15317640,
+     "at the end of a Damage Step it tosses for, and takes a counter from or destroys, the card "
+     "itself once it came back a new card after damage calculation, which did not battle"},
+    {22790789,
+     "at the end of a Damage Step it takes a counter from, or destroys, the card itself once it "
+     "came back a new card after damage calculation, which did not battle"},
+    {298846,
+     "asks whether the player controls the Trickstar monster that battled by reading the attacker "
+     "the battle's records name after it came back a new card, or went to the hand, after damage "
+     "calculation"},
+};
+
+bool LeftBeforeTheEventToMend(Passcode code) {
+  return std::ranges::find(kLeftBeforeTheEventToMend, code, &ToMend::code) !=
+         std::end(kLeftBeforeTheEventToMend);
+}
+
 // Every effect that answers a battle, played through the engine's Damage Step, leaves alone the
 // battle's cards that have moved on since, as the battle's records still name them: each is judged
 // in the first battle in which it resolves with nothing befalling them.
@@ -3486,9 +3774,12 @@ TEST_P(PlayedBattles, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
   std::size_t answering = 0, resolved = 0, judged = 0;
   std::vector<std::string> unreached, to_mend;
   std::vector<std::string> left_to_mend;
+  std::vector<std::string> earlier_to_mend;
   const auto fail = [&](Passcode code, const std::string& fault) {
     if (StillToMend(code)) {
       to_mend.push_back("c" + std::to_string(code) + ": " + fault);
+    } else if (move.earlier && LeftBeforeTheEventToMend(code)) {
+      earlier_to_mend.push_back("c" + std::to_string(code) + ": " + fault);
     } else if (LeftTheBattleToMend(code)) {
       left_to_mend.push_back("c" + std::to_string(code) + ": " + fault);
     } else {
@@ -3505,7 +3796,7 @@ TEST_P(PlayedBattles, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
       // itself fighting.
       bool self_fights = false;
       for (bool itself : {false, true}) {
-        for (std::size_t battle = 0; battle < 2 * Inspection::kPlayedBattles && !played; ++battle) {
+        for (std::size_t battle = 0; battle < 3 * Inspection::kPlayedBattles && !played; ++battle) {
           Inspection control(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
           for (const std::string& fault :
                control.InARealBattle(script, kMoveBoard, only, battle, Befalls::kNothing, false,
@@ -3544,7 +3835,7 @@ TEST_P(PlayedBattles, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
         Inspection moved(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
         for (const std::string& fault :
              moved.InARealBattle(script, kMoveBoard, only, *played, move.befalls, move.in_chain,
-                                 movers, self_fights)) {
+                                 movers, self_fights, move.earlier)) {
           fail(script.code, fault);
         }
         ran = ran || moved.ActivatedInTheBattle();
@@ -3563,10 +3854,16 @@ TEST_P(PlayedBattles, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
   }
   for (const std::string& line : to_mend) std::printf("  %s\n", line.c_str());
   std::printf(
-      "once the card itself left the battle, beyond reach here: a monster of the opponent's that "
-      "was Special Summoned (the laid battles give one), and a quick effect of a monster's that a "
+      "once the card itself left the battle, beyond reach here: a quick effect of a monster's that "
+      "a "
       "battle of another monster's resolves, which is not played again with the card fighting\n");
   PrintLeftTheBattleToMend(left_to_mend);
+  if (!move.earlier) return;
+  std::printf("still to mend, once a card left the battle before the event answered:\n");
+  for (const ToMend& card : kLeftBeforeTheEventToMend) {
+    if (card.code != 0) std::printf("  c%s: %s\n", std::to_string(card.code).c_str(), card.what);
+  }
+  for (const std::string& line : earlier_to_mend) std::printf("  %s\n", line.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(WellFormed, PlayedBattles, testing::ValuesIn(kPlayedMoves));
