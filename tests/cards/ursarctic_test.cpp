@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -177,6 +178,77 @@ TEST(Ursarctic, TheSpellIgnoresTheSynchroThatAttacked) {
   board.Fill(opponent, LOCATION_HAND, 9);
   board.Attack(synchro, defender).NeverOffering(spell).Resolve();
   EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
+}
+
+// The attacker is judged as it was in the battle: one that the opponent's own trigger banishes and
+// returns, or hands over to me, before the Spell is offered still counts, and the cut counts the
+// opponent's cards as they are then. One destroyed with the Synchro has left the battle.
+TEST(Ursarctic, TheSpellJudgesTheAttackerAsItWasInTheBattle) {
+  for (const char* board_case : {"stays", "banished and returned", "taken", "destroyed too"}) {
+    SCOPED_TRACE(board_case);
+    std::string what = board_case;
+    Board board({.turn_player = opponent, .deck = 0});
+    Card spell = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+    Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+    Card attacker = board.Place(opponent, LOCATION_MZONE,
+                                {.attack = what == "destroyed too" ? synchro.GetAttack() : 3000});
+    Group cards = board.Fill(opponent, LOCATION_HAND, 9);
+    if (what == "banished and returned" || what == "taken") {
+      ForcedTrigger(attacker, LOCATION_MZONE, EVENT_BATTLE_DESTROYED)
+          .SetCost([what](const Call& call) {
+            if (call.IsProbe()) return true;
+            if (what == "taken") {
+              TakeIt(call.Handler());
+            } else {
+              BanishAndReturnItself(call);
+            }
+            return true;
+          })
+          .SetOperation([](const Call&) {})
+          .Register();
+    }
+    if (what == "destroyed too") {
+      board.Attack(attacker, synchro).NeverOffering(spell).Resolve();
+      EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE) && attacker.IsLocation(LOCATION_GRAVE));
+      EXPECT_TRUE(cards[0].IsLocation(LOCATION_HAND));
+      continue;
+    }
+    std::vector<Card> chosen = {cards[0], cards[1]};
+    if (what != "taken") chosen.push_back(cards[2]);
+    Group shuffled(chosen);
+    board.Attack(attacker, synchro).Trigger(spell).By(opponent).Choose(shuffled).Resolve();
+    EXPECT_TRUE(shuffled.GetFirst().IsLocation(LOCATION_DECK));
+    EXPECT_TRUE(attacker.IsOnField());
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_ONFIELD | LOCATION_GRAVE | LOCATION_HAND),
+              7);
+  }
+}
+
+// Two copies answer the same loss: the first to resolve cuts the opponent down to 7, and the other
+// then moves nothing. A copy banished and returned while its link waits still cuts.
+TEST(Ursarctic, TwoSpellsAnswerOneLossAndTheSecondFindsSeven) {
+  for (bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "the later copy banished and returned" : "both stay");
+    Board board({.turn_player = opponent, .deck = 0});
+    Card first = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+    Card second = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+    Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    Group cards = board.Fill(opponent, LOCATION_HAND, 9);
+    board.Attack(attacker, synchro)
+        .Trigger(first)
+        .Trigger(second)
+        .Meanwhile([&] {
+          if (moved) BanishAndReturn(second);
+        })
+        .By(opponent)
+        .Choose({cards[0], cards[1], cards[2]})
+        .Resolve();
+    EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(cards[2].IsLocation(LOCATION_DECK));
+    EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_ONFIELD | LOCATION_GRAVE | LOCATION_HAND),
+              7);
+  }
 }
 
 // Levels 8 and 1 call a Level 7; after that neither of its paid effects can be used again this
