@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -400,6 +401,52 @@ TEST(SynchroTriggers, RankFoursReturnAndTheNextXyzMonsterDraws) {
   board.SpecialSummon(xyz).Choose({s.card, partner}).Resolve();
   EXPECT_TRUE(xyz.IsType(TYPE_EFFECT));
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
+// The return takes whatever is a Rank 4 Xyz Monster on the field as it resolves: one banished and
+// returned, or taken, while the link waits goes too, as it does once the Synchro itself has moved
+// on; one whose Rank has become 3 stays.
+TEST(SynchroTriggers, TheRankFourReturnReadsTheFieldAsItResolves) {
+  struct Case {
+    const char* what;
+    std::function<void(Card xyz, Card synchro)> befalls;
+    bool returned;
+  };
+  const Case cases[] = {
+      {"banished and returned", [](Card xyz, Card) { BanishAndReturn(xyz); }, true},
+      {"taken", [](Card xyz, Card) { TakeIt(xyz); }, true},
+      {"the Synchro banished and returned", [](Card, Card synchro) { BanishAndReturn(synchro); },
+       true},
+      {"made Rank 3",
+       [](Card xyz, Card synchro) {
+         Effect rank = Effect::CreateEffect(synchro);
+         rank.SetType(EFFECT_TYPE_SINGLE).SetCode(EFFECT_CHANGE_RANK).SetValue(3);
+         xyz.RegisterEffect(rank);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Board board;
+    Ready s(board, 12948099);
+    Card xyz = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_XYZ});
+    s.Summon().Trigger(s.card).Meanwhile([&] { c.befalls(xyz, s.card); }).Resolve();
+    EXPECT_EQ(xyz.IsLocation(LOCATION_EXTRA), c.returned);
+  }
+}
+
+// The draw that it lends an Xyz Monster goes to the player who summoned it, though the monster is
+// taken while the draw waits.
+TEST(SynchroTriggers, TheLentDrawGoesToTheSummonerOfTheXyzMonster) {
+  Board board;
+  Card synchro = board.Place(me, LOCATION_MZONE, 12948099);
+  Card partner = board.Place(me, LOCATION_MZONE, {.level = 6});
+  Card xyz = board.Place(me, LOCATION_EXTRA, {.type = TYPE_XYZ, .level = 6});
+  Xyz::AddProcedure(xyz, {.level = 6});
+  board.SpecialSummon(xyz).Choose({synchro, partner}).Meanwhile([&] { TakeIt(xyz); }).Resolve();
+  EXPECT_TRUE(xyz.IsControler(opponent));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+  EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), 0);
 }
 
 TEST(SynchroTriggers, TheFusionMaterialDraws) {
