@@ -148,6 +148,52 @@ TEST(Valkyrie, TheHoldBackCallsAValkyrieWhenTheOpponentDestroysIt) {
   }
 }
 
+// It calls whether it was face-up or Set when the opponent destroyed it, and though it is banished
+// from the Graveyard while its link waits.
+TEST(Valkyrie, TheHoldBackCallsAsItWasDestroyed) {
+  for (const char* board_case : {"Set", "banished while its link waits"}) {
+    SCOPED_TRACE(board_case);
+    std::string what = board_case;
+    Board board;
+    Card card = board.Place(me, LOCATION_SZONE, kHoldBack,
+                            {.position = what == "Set" ? POS_FACEDOWN : POS_FACEUP});
+    Card called = board.Place(me, LOCATION_HAND, Plain{.setcodes = {SET_VALKYRIE}, .level = 5});
+    board.Destroy(opponent, card)
+        .By(me)
+        .Trigger(card)
+        .Meanwhile([&] {
+          if (what != "Set") Duel::Remove(card, POS_FACEUP, REASON_EFFECT);
+        })
+        .Resolve();
+    EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
+  }
+}
+
+// The hold-back follows the board at every reading: a Valkyrie turned face-down or taken no longer
+// holds, and a weak monster raised past 2000 ATK attacks.
+TEST(Valkyrie, TheHoldBackFollowsTheBoard) {
+  struct Case {
+    const char* what;
+    void (*befalls)(Card valkyrie, Card weak);
+  };
+  const Case cases[] = {
+      {"the Valkyrie turned face-down",
+       [](Card valkyrie, Card) { Duel::ChangePosition(valkyrie, POS_FACEDOWN_DEFENSE); }},
+      {"the Valkyrie taken", [](Card valkyrie, Card) { TakeIt(valkyrie); }},
+      {"the weak one raised", [](Card valkyrie, Card weak) { GiveAttack(weak, valkyrie, 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Board board({.turn_player = opponent});
+    board.Place(me, LOCATION_SZONE, kHoldBack, {.position = POS_FACEUP});
+    Card valkyrie = board.Place(me, LOCATION_MZONE, kValkyrie);
+    Card weak = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    EXPECT_FALSE(board.CanAttack(weak));
+    c.befalls(valkyrie, weak);
+    EXPECT_TRUE(board.CanAttack(weak));
+  }
+}
+
 TEST(Valkyrie, TheUnionRaisesTheFairyAtEachAttack) {
   Board board;
   Card unit = board.Place(me, LOCATION_MZONE, kUnion);
