@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -32,6 +33,22 @@ TEST(Resonator, TheBoosterGivesOnlyASynchroMonster300Attack) {
   Link::AddProcedure(link, {.min = 1, .max = 1});
   board.SpecialSummon(link).Choose(other).Resolve();
   EXPECT_EQ(link.GetAttack(), 1000);
+}
+
+// The gain is the Synchro monster's until it leaves the field or is turned face-down: taken, it
+// keeps it; turned face-down and up, or banished and returned, it has lost it.
+TEST(Resonator, TheBoosterGainStaysWithTheSynchroUntilItMovesOrTurns) {
+  for (auto [way, kept] :
+       {std::pair(kTaken, true), {kTurnedFaceDownAndUp, false}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(way.what);
+    Board board;
+    Card booster = board.Place(me, LOCATION_MZONE, kBooster);
+    Card synchro = SynchroInExtra(board, 6);
+    board.SpecialSummon(synchro).Choose({booster, board.Place(me, LOCATION_MZONE)}).Resolve();
+    EXPECT_EQ(synchro.GetAttack(), 2300);
+    way.befalls(synchro);
+    EXPECT_EQ(synchro.GetAttack(), kept ? 2300 : 2000);
+  }
 }
 
 TEST(Resonator, TheCallerNeedsAFaceUpSynchroOnEitherField) {
