@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -661,6 +662,66 @@ TEST(DD, TheSpenderAsMaterialFromTheFieldGrantsTheShuffle) {
   EXPECT_FALSE(theirs.IsOnField());
   EXPECT_EQ(Duel::GetLP(me), 9000);
   EXPECT_FALSE(board.CanActivate(fusion));
+}
+
+// A contract banished and returned while the link waits is a new card and no longer a target: with
+// one target left the Spender is summoned and shifts by 1; with none it stays in its zone. Gone to
+// the hand itself, it destroys nothing.
+TEST(DD, TheSpenderCountsOnlyTheTargetsThatStayed) {
+  for (const char* board_case : {"one of two moved on", "the only one moved on", "itself gone"}) {
+    SCOPED_TRACE(board_case);
+    std::string what = board_case;
+    Board board;
+    Card spender = board.Place(me, LOCATION_PZONE, kSpender);
+    Card first = board.Place(me, LOCATION_SZONE, kContract, kFaceup);
+    Card second = board.Place(me, LOCATION_SZONE, kContract, kFaceup);
+    Group targets = what == "one of two moved on" ? Group(std::vector<Card>{first, second}) : first;
+    Play play = board.Activate(spender).Choose(targets).Meanwhile([&] {
+      if (what == "itself gone") {
+        Duel::SendtoHand(spender, REASON_EFFECT);
+      } else {
+        BanishAndReturn(first);
+      }
+    });
+    if (what == "one of two moved on") {
+      play.Yes().Option(0).Resolve();
+      EXPECT_TRUE(spender.IsLocation(LOCATION_MZONE));
+      EXPECT_TRUE(first.IsOnField());
+      EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+      EXPECT_EQ(spender.GetLevel(), 5);
+      continue;
+    }
+    play.Resolve();
+    EXPECT_FALSE(spender.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(first.IsOnField());
+  }
+}
+
+// The lent shuffle: a target banished and returned while it waits is not destroyed and gives no
+// Life Points, though the contract is shuffled; and the monster turned face-down and up has lost
+// what it was lent.
+TEST(DD, TheSpendersLentShuffleOnABoardThatMoved) {
+  for (bool target_moved : {true, false}) {
+    SCOPED_TRACE(target_moved ? "target banished and returned" : "monster turned face-down and up");
+    Board board;
+    Card shuffler = board.Place(me, LOCATION_MZONE, kShuffler);
+    Card spender = board.Place(me, LOCATION_MZONE, kSpender);
+    Card ddd = board.Place(me, LOCATION_MZONE, kDDD);
+    Card fusion = board.Place(me, LOCATION_EXTRA, kAbsorber);
+    Card contract = board.Place(me, LOCATION_SZONE, kContract, kFaceup);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {});
+    board.Activate(shuffler, 0).Choose(fusion).Choose({spender, ddd}).Resolve();
+    ASSERT_TRUE(fusion.IsLocation(LOCATION_MZONE));
+    if (!target_moved) {
+      TurnFaceDownAndUp(fusion);
+      EXPECT_FALSE(board.CanActivate(fusion));
+      continue;
+    }
+    board.Activate(fusion).Choose(theirs).Meanwhile([&] { BanishAndReturn(theirs); }).Resolve();
+    EXPECT_TRUE(contract.IsLocation(LOCATION_DECK));
+    EXPECT_TRUE(theirs.IsOnField());
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
 }
 
 TEST(DD, TheAbsorberBouncesAFamilyCardToTakeAnotherOpposingMonster) {
