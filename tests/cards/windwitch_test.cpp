@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -35,6 +36,30 @@ TEST(Windwitch, TheTunerShieldsTheWindSynchroItMakes) {
   Card second = other.Place(me, LOCATION_MZONE, {.level = 7});
   other.SpecialSummon(dark).Choose({material, second}).Resolve();
   EXPECT_FALSE(dark.IsHasEffect(EFFECT_INDESTRUCTABLE_BATTLE));
+}
+
+// Its rise goes to it while it stays the card that the link holds: taken while the link waits it
+// rises, banished and returned it does not. The shield it gives stays with the Synchro when that
+// is taken, and is gone once the Synchro has been turned face-down and up.
+TEST(Windwitch, TheTunersRiseAndShieldFollowTheCardTheyAreOn) {
+  for (auto [way, kept] : {std::pair(kTaken, true), {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(way.what);
+    Board board;
+    Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+    board.Activate(tuner).Meanwhile([&] { way.befalls(tuner); }).Resolve();
+    EXPECT_EQ(tuner.GetLevel(), kept ? 2 : 1);
+  }
+  for (auto [way, kept] : {std::pair(kTaken, true), {kTurnedFaceDownAndUp, false}}) {
+    SCOPED_TRACE(std::string("the Synchro ") + way.what);
+    Board board;
+    Card synchro = board.Place(me, LOCATION_EXTRA, kSynchro);
+    Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+    Card wind = board.Place(me, LOCATION_MZONE, kWind);
+    board.SpecialSummon(synchro).Choose({tuner, wind}).Resolve();
+    ASSERT_TRUE(synchro.IsHasEffect(EFFECT_INDESTRUCTABLE_BATTLE));
+    way.befalls(synchro);
+    EXPECT_EQ(static_cast<bool>(synchro.IsHasEffect(EFFECT_INDESTRUCTABLE_BATTLE)), kept);
+  }
 }
 
 // Damage of 200 a Level for a Windwitch in the Graveyard, none once it has left.
