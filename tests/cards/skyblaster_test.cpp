@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -84,6 +85,34 @@ TEST(Skyblaster, TheBurnCountsSkyblastersAndForbidsTheirAttacks) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 600);
   EXPECT_FALSE(board.CanAttack(blaster));
   EXPECT_TRUE(board.CanAttack(plain));
+}
+
+// The burn counts the face-up Skyblasters as it resolves: the card itself banished and returned
+// while the link waits still counts, a Skyblaster taken by the opponent no longer does.
+TEST(Skyblaster, TheBurnCountsTheSkyblastersAsItResolves) {
+  for (auto [way, damage] : {std::pair(kBanishedAndReturned, 600), {kTaken, 300}}) {
+    SCOPED_TRACE(way.what);
+    Board board({.turn_player = opponent});
+    Card blaster = board.Place(me, LOCATION_MZONE, kBlaster);
+    Card other = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_SKYBLASTER}});
+    board.EndTurn()
+        .Trigger(blaster)
+        .Meanwhile([&] { way.befalls(way.befalls == TakeIt ? other : blaster); })
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - damage);
+    EXPECT_FALSE(board.CanAttack(board.Place(me, LOCATION_MZONE, {.setcodes = {SET_SKYBLASTER}})));
+  }
+}
+
+// Two copies burn in one Standby Phase: the attack ban of the first is no attack record, so the
+// second may follow it.
+TEST(Skyblaster, TwoBlastersBurnInOneStandbyPhase) {
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_MZONE, kBlaster);
+  Card second = board.Place(me, LOCATION_MZONE, kBlaster);
+  board.EndTurn().Trigger(first).Trigger(second).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 1200);
+  EXPECT_FALSE(board.CanAttack(first));
 }
 
 // A Skyblaster that declared an attack leaves a record for its controller for the turn, which the
