@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -308,6 +309,27 @@ TEST(Alien, TheInvaderGoesToTheOpponentsFieldForALowMonsterWithACounter) {
   EXPECT_EQ(card.GetCounter(COUNTER_A), 1);
   EXPECT_TRUE(four.IsOnField());
   EXPECT_FALSE(board.CanSummon(mine) || board.CanSet(mine));
+}
+
+// Its counter stays while it stays face-up on the field: taken, it keeps it; turned face-down
+// and up, or banished and returned, it has none, and a return is no summon by its procedure.
+TEST(Alien, TheInvaderKeepsItsCounterOnlyWhileItStaysFaceupOnTheField) {
+  struct Case {
+    WhileItWaits befalls;
+    int counters;
+  };
+  for (auto [befalls, counters] :
+       {Case{kTaken, 1}, {kTurnedFaceDownAndUp, 0}, {kBanishedAndReturned, 0}}) {
+    SCOPED_TRACE(befalls.what);
+    Board board;
+    Card card = board.Place(me, LOCATION_HAND, kInvader);
+    Card three = board.Place(opponent, LOCATION_MZONE, {.level = 3});
+    board.SpecialSummon(card).Choose(three).Resolve();
+    ASSERT_EQ(card.GetCounter(COUNTER_A), 1);
+    board.Do(me, [&](const Call&) { befalls.befalls(card); }).Resolve();
+    EXPECT_TRUE(card.IsOnField());
+    EXPECT_EQ(card.GetCounter(COUNTER_A), counters);
+  }
 }
 
 TEST(Alien, TheInvaderCannotComeAfterANormalSummonNorCountOtherSummons) {

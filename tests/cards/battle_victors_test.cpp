@@ -350,6 +350,19 @@ TEST(BattleVictors, ASecondAttackFollowsButNoThird) {
   }
 }
 
+// Banished and returned while its trigger waits, it is a new card that has not attacked: it attacks
+// once more as any monster would, and no more.
+TEST(BattleVictors, TheLightSlayerThatCameBackHasNoSecondAttack) {
+  Victory duel(17313545, {.attribute = ATTRIBUTE_LIGHT});
+  Card next = duel.Place(opponent, LOCATION_MZONE, {.attack = 0}, kDefending);
+  duel.Win().Trigger(duel.card).Meanwhile([&] { BanishAndReturn(duel.card); }).Resolve();
+  ASSERT_TRUE(duel.card.IsLocation(LOCATION_MZONE));
+  ASSERT_TRUE(duel.CanAttack(duel.card));
+  duel.Attack(duel.card, next).Resolve();
+  EXPECT_TRUE(next.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(duel.CanAttack(duel.card));
+}
+
 TEST(BattleVictors, LightEffectMonstersOfBothSidesAreNegated) {
   Victory duel(17313545, {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_LIGHT});
   Card mine = duel.Place(me, LOCATION_MZONE, {.type = TYPE_EFFECT, .attribute = ATTRIBUTE_LIGHT});

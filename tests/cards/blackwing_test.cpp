@@ -109,6 +109,38 @@ TEST(Blackwing, AProtectedMemberDestroysWhatItAttacks) {
   EXPECT_FALSE(board.CanActivate(spare));
 }
 
+// The target turned face-down and up, or taken, while the link waits is still the one it holds
+// and is protected; banished and returned it is a new card and gets nothing. Once given, the
+// protection and the destruction go when the member is turned face-down.
+TEST(Blackwing, TheProtectionHoldsOnlyTheMemberThatStaysTheSame) {
+  struct Case {
+    WhileItWaits befalls;
+    bool protected_;
+  };
+  for (auto [befalls, protected_] :
+       {Case{kTurnedFaceDownAndUp, true}, {kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(befalls.what);
+    Board board;
+    Card card = board.Place(me, LOCATION_GRAVE, 16516630);
+    Card member = board.Place(me, LOCATION_MZONE, kMember);
+    board.Activate(card).Choose({member}).Meanwhile([&] { befalls.befalls(member); }).Resolve();
+    EXPECT_EQ(static_cast<bool>(member.IsHasEffect(EFFECT_INDESTRUCTABLE_BATTLE)), protected_);
+    EXPECT_EQ(static_cast<bool>(member.IsHasEffect(EFFECT_AVOID_BATTLE_DAMAGE)), protected_);
+  }
+
+  Board board;
+  Card card = board.Place(me, LOCATION_GRAVE, 16516630);
+  Card member = board.Place(me, LOCATION_MZONE, Plain{.setcodes = {SET_BLACKWING}, .attack = 500});
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Activate(card).Choose({member}).Resolve();
+  board.Do(opponent, [&](const Call&) { TurnFaceDownAndUp(member); }).Resolve();
+  EXPECT_FALSE(member.IsHasEffect(EFFECT_INDESTRUCTABLE_BATTLE));
+  board.Attack(member, foe).Resolve();
+  EXPECT_TRUE(foe.IsOnField());
+  EXPECT_TRUE(member.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 8000 - 500);
+}
+
 TEST(Blackwing, ANormalSummonRevivesASmallMemberInDefense) {
   for (auto [code, place] : {std::pair{17465972, LOCATION_REMOVED}, {22835145, LOCATION_GRAVE}}) {
     SCOPED_TRACE(code);

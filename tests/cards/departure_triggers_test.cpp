@@ -372,6 +372,35 @@ TEST(DepartureTriggers, TheWardenSearchesACyberseWhenTheOpponentsEffectDestroysI
   }
 }
 
+// The search asks nothing of the Warden once its link is made: banished from the Graveyard while
+// the link waits, it still searches; two destroyed together search one each.
+TEST(DepartureTriggers, TheWardenSearchesWhateverBefallsItAfterItsDestruction) {
+  {
+    Board board;
+    Card c = board.Place(me, LOCATION_MZONE, kWarden);
+    Card wanted = board.Place(me, LOCATION_DECK, {.type = TYPE_EFFECT, .race = RACE_CYBERSE});
+    board.Destroy(opponent, c)
+        .By(me)
+        .Trigger(c)
+        .Meanwhile([&] { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); })
+        .Resolve();
+    EXPECT_TRUE(c.IsLocation(LOCATION_REMOVED));
+    EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+  }
+  Board board;
+  Card first = board.Place(me, LOCATION_MZONE, kWarden);
+  Card second = board.Place(me, LOCATION_MZONE, kWarden);
+  Group wanted = board.Fill(me, LOCATION_DECK, 2, {.type = TYPE_EFFECT, .race = RACE_CYBERSE});
+  board.Destroy(opponent, Group::FromCards({first, second}))
+      .By(me)
+      .Trigger(first)
+      .Trigger(second)
+      .ChooseAny()
+      .ChooseAny()
+      .Resolve();
+  EXPECT_EQ(wanted.FilterCount([](Card c) { return c.IsLocation(LOCATION_HAND); }), 2);
+}
+
 TEST(DepartureTriggers, TheWardenSearchesWhenDestroyedInTheDamageStep) {
   Board board;
   Card c = board.Place(me, LOCATION_MZONE, kWarden);

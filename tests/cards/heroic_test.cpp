@@ -505,6 +505,24 @@ TEST(Heroic, TheChampionDoublesItsAttackForOneCalculation) {
   EXPECT_EQ(champion.GetAttack(), 2400);
 }
 
+// Banished and returned while its doubling waits, it is a new card, out of the battle, with no
+// materials: it gains nothing, and nothing is dealt.
+TEST(Heroic, TheChampionThatCameBackDoesNotDouble) {
+  Board board;
+  Card champion = board.Place(me, LOCATION_MZONE, kChampion);
+  for (int i = 0; i < 2; ++i) board.Attach(champion);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1000});
+  board.Attack(champion, theirs)
+      .Respond(champion, 0)
+      .ChooseAny(2)
+      .Meanwhile([&] { BanishAndReturn(champion); })
+      .Resolve();
+  EXPECT_TRUE(champion.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(champion.GetAttack(), 2400);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_MZONE));
+}
+
 // In either player's Main Phase it becomes an equip that gives 2000 ATK and DEF.
 TEST(Heroic, TheChampionEquipsItselfInEitherMainPhase) {
   Board board({.turn_player = opponent});

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -55,6 +56,39 @@ TEST(IgnitionControl, ItHidesOnceATurnEvenIfFlippedAgain) {
   board.EndTurn().Resolve();
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanActivate(card));
+}
+
+// The link holds the card itself: turned face-down and up, or taken, it still hides and stays
+// spent for the turn; banished and returned it is a new card that the link leaves face-up, and
+// the flag went with the old one.
+TEST(IgnitionControl, ItHidesOnlyWhileItStaysTheSameCard) {
+  struct Case {
+    WhileItWaits befalls;
+    bool hides;
+  };
+  for (auto [befalls, hides] :
+       {Case{kTurnedFaceDownAndUp, true}, {kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(befalls.what);
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, 14261867);
+    board.Activate(card).Meanwhile([&] { befalls.befalls(card); }).Resolve();
+    EXPECT_EQ(card.GetPosition(), hides ? POS_FACEDOWN_DEFENSE : POS_FACEUP_ATTACK);
+    if (!hides) {
+      EXPECT_TRUE(board.CanActivate(card)) << "a new card bears no flag";
+    }
+  }
+}
+
+// Gone and back before its damage calculation trigger resolves, it is out of the battle and a new
+// card: it keeps its own ATK.
+TEST(IgnitionControl, ItsAttackChangeLeavesACardThatCameBack) {
+  Board board;
+  Card card = board.Place(me, LOCATION_MZONE, 14261867);
+  Card wall = board.Place(opponent, LOCATION_MZONE, {.defense = 2500}, kSetMonster);
+  board.Attack(card, wall).Forced(card).Meanwhile([&] { BanishAndReturn(card); }).Resolve();
+  EXPECT_EQ(card.GetAttack(), card.GetTextAttack());
+  EXPECT_EQ(Duel::GetLP(me), 8000);
+  EXPECT_TRUE(wall.IsLocation(LOCATION_MZONE));
 }
 
 TEST(IgnitionControl, ItHas2400AttackOnlyAgainstASetMonster) {

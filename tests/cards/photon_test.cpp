@@ -589,6 +589,39 @@ TEST(Photon, TheDefenderComesToAnAttackedGalaxyAndXyzSummons) {
   summoned.SummonByEffect(third).NeverOffering(third).Resolve();
 }
 
+// Its summon asks nothing more of the attacked Galaxy monster once the link is made: banished
+// while the link waits, the Defender still comes. Sent from the hand meanwhile, the Defender is a
+// new card where it went and stays there.
+TEST(Photon, TheDefenderComesOnlyFromTheHandItWasIn) {
+  struct Case {
+    const char* what;
+    bool defender_moves;
+    bool summoned;
+  };
+  for (auto [what, defender_moves, summoned] : {Case{"the attacked Galaxy banished", false, true},
+                                                {"the Defender discarded", true, false}}) {
+    SCOPED_TRACE(what);
+    Board board({.turn_player = opponent});
+    Card defender = board.Place(me, LOCATION_HAND, kDefender);
+    Card galaxy = board.Place(me, LOCATION_MZONE, kGalaxy);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    Play play = board.Attack(attacker, galaxy).Trigger(defender).Meanwhile([&] {
+      if (defender_moves) {
+        Duel::SendtoGrave(defender, REASON_EFFECT | REASON_DISCARD);
+      } else {
+        Duel::Remove(galaxy, POS_FACEUP, REASON_EFFECT);
+      }
+    });
+    if (summoned) (void)play.By(opponent).No();  // the attack is replayed, and called off
+    play.Resolve();
+    EXPECT_EQ(defender.IsLocation(LOCATION_MZONE), summoned);
+    EXPECT_EQ(defender.IsLocation(LOCATION_GRAVE), !summoned);
+    if (summoned) {
+      EXPECT_EQ(defender.GetPosition(), POS_FACEUP_DEFENSE);
+    }
+  }
+}
+
 // On 1 Rank 8 Galaxy-Eyes Xyz Monster; it destroys a card, and it cannot be Xyz Material.
 TEST(Photon, TheRankNineDestroysACard) {
   Board board;

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -168,6 +169,40 @@ TEST(RedEyes, TheWarriorFusionEquipsAWarriorWhenARedEyesAttacks) {
   board.Attack(other).NeverOffering(fusion).Resolve();
 }
 
+// The equip holds its target: a Warrior banished and sent back while the link waits is a new card
+// and stays in the Graveyard. The Fusion is not tested again, and the equip goes to it as it now
+// stands, turned face-down and up or banished and returned alike.
+TEST(RedEyes, TheWarriorFusionEquipsOnlyTheWarriorItTargeted) {
+  struct Case {
+    const char* what;
+    bool warrior_moves;
+    void (*befalls)(Card);
+    bool equipped;
+  };
+  for (auto [what, warrior_moves, befalls, equipped] :
+       {Case{"the Warrior banished and sent back", true,
+             [](Card w) {
+               Duel::Remove(w, POS_FACEUP, REASON_EFFECT);
+               Duel::SendtoGrave(w, REASON_EFFECT | REASON_RETURN);
+             },
+             false},
+        {"the Fusion turned face-down and up", false, TurnFaceDownAndUp, true},
+        {"the Fusion banished and returned", false, BanishAndReturn, true}}) {
+    SCOPED_TRACE(what);
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kWarriorFusion);
+    Card warrior = board.Place(me, LOCATION_GRAVE, {.race = RACE_WARRIOR});
+    Card red_eyes = board.Place(me, LOCATION_MZONE, kRedEyes);
+    board.Attack(red_eyes)
+        .Trigger(fusion)
+        .Choose({warrior})
+        .Meanwhile([&] { befalls(warrior_moves ? warrior : fusion); })
+        .Resolve();
+    EXPECT_EQ(warrior.GetEquipTarget() == fusion, equipped);
+    EXPECT_EQ(warrior.IsLocation(LOCATION_GRAVE), !equipped);
+  }
+}
+
 TEST(RedEyes, TheWarriorFusionNegatesATargetingActivationForAnEquipCard) {
   for (Player activator : {opponent, me}) {
     Board board({.turn_player = activator});
@@ -251,6 +286,20 @@ TEST(RedEyes, TheWarriorFusionRevivesWhatWasEquippedToIt) {
         .Resolve();
     EXPECT_TRUE(e.warriors[0].IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
+  }
+  {
+    // A recorded Warrior banished and sent back while the revival waits is a new card and stays.
+    Equipped e;
+    e.board.Destroy(opponent, e.fusion)
+        .Trigger(e.fusion)
+        .Meanwhile([&] {
+          Duel::Remove(e.warriors[0], POS_FACEUP, REASON_EFFECT);
+          Duel::SendtoGrave(e.warriors[0], REASON_EFFECT | REASON_RETURN);
+        })
+        .Resolve();
+    EXPECT_TRUE(e.warriors[0].IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(e.warriors[1].IsLocation(LOCATION_MZONE) &&
+                e.warriors[2].IsLocation(LOCATION_MZONE));
   }
   {
     Equipped e;  // sent to the Graveyard without being destroyed
