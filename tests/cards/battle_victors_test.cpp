@@ -264,6 +264,29 @@ TEST(BattleVictors, DamageIsFixedOrTheVictimsOriginalAttack) {
   }
 }
 
+// The amount is the victim's base ATK, read as the link is made: a victim that its own trigger's
+// cost banished as the link before, or that is banished while the link waits, still counts, and so
+// does the Ritual Monster banished and returned meanwhile.
+TEST(BattleVictors, TheRitualMonstersDamageOutlastsTheVictimAndItself) {
+  enum Moves { kVictimsCost, kVictimMeanwhile, kItselfMeanwhile };
+  for (Moves moves : {kVictimsCost, kVictimMeanwhile, kItselfMeanwhile}) {
+    SCOPED_TRACE(moves);
+    Board board({.turn_player = opponent});
+    Card card = board.Place(me, LOCATION_MZONE, 13518809);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT, .attack = 100});
+    if (moves == kVictimsCost) board.BanishesItselfOn(attacker, EVENT_BATTLE_DESTROYED);
+    Play play = board.Attack(attacker, card);
+    if (moves == kVictimsCost) (void)play.Trigger(attacker);
+    (void)play.By(me).Trigger(card);
+    if (moves == kVictimMeanwhile) {
+      (void)play.Meanwhile([&] { Duel::Remove(attacker, POS_FACEUP, REASON_EFFECT); });
+    }
+    if (moves == kItselfMeanwhile) (void)play.Meanwhile([&] { BanishAndReturn(card); });
+    play.Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - (card.GetAttack() - 100) - 100);
+  }
+}
+
 TEST(BattleVictors, TheRitualMonsterIsRenamedAndGuardsOnlyAfterARitualSummon) {
   for (SummonType summoned : {SUMMON_TYPE_RITUAL, SUMMON_TYPE_SPECIAL}) {
     Board board;

@@ -272,6 +272,33 @@ TEST(GaiaTheFierceKnight, TheGuardDestroysACardOnceWhenTheChampionBattles) {
   EXPECT_EQ(Duel::GetLP(opponent), 8000 - 5200);
 }
 
+// Its destruction holds the target alone: one turned face-down and up or taken while the link
+// waits is still destroyed, one banished and returned is a new card and stays; the Guard itself
+// banished and returned still destroys its target.
+TEST(GaiaTheFierceKnight, TheGuardDestroysOnlyTheCardItTargeted) {
+  struct Case {
+    WhileItWaits befalls;
+    bool guard_moves;
+    bool destroyed;
+  };
+  for (auto [befalls, guard_moves, destroyed] : {Case{kTurnedFaceDownAndUp, false, true},
+                                                 {kTaken, false, true},
+                                                 {kBanishedAndReturned, false, false},
+                                                 {kBanishedAndReturned, true, true}}) {
+    SCOPED_TRACE(testing::Message() << befalls.what << (guard_moves ? " guard" : " target"));
+    Board board;
+    Card guard = board.Place(me, LOCATION_SZONE, kGuard, {.position = POS_FACEUP});
+    Card swift = board.Place(me, LOCATION_MZONE, kSwift);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    board.Attack(swift)
+        .Trigger(guard)
+        .Choose({mine})
+        .Meanwhile([&] { befalls.befalls(guard_moves ? guard : mine); })
+        .Resolve();
+    EXPECT_EQ(mine.IsLocation(LOCATION_GRAVE), destroyed);
+  }
+}
+
 TEST(GaiaTheFierceKnight, TheGuardAnswersAnAttackOnTheChampionAndMayDestroyItself) {
   Board board({.turn_player = opponent});
   Card guard = board.Place(me, LOCATION_SZONE, kGuard, {.position = POS_FACEUP});

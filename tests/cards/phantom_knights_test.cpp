@@ -146,6 +146,30 @@ TEST(PhantomKnights, TheTrapStaysBanishedIfItLeftTheGraveyard) {
   EXPECT_TRUE(trap.IsLocation(LOCATION_REMOVED));
 }
 
+// Banished and sent back to the Graveyard while its link waits, it is a new card there and stays;
+// two copies answer one direct attack in one chain, and each rises.
+TEST(PhantomKnights, TheTrapRisesOnlyAsTheCardThatWasActivated) {
+  {
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_GRAVE, kCloak);
+    Card attacker = board.Place(opponent, LOCATION_MZONE);
+    board.Attack(attacker)
+        .Respond(trap)
+        .Meanwhile([&] {
+          Duel::Remove(trap, POS_FACEUP, REASON_EFFECT);
+          Duel::SendtoGrave(trap, REASON_EFFECT | REASON_RETURN);
+        })
+        .Resolve();
+    EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  }
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_GRAVE, kCloak);
+  Card second = board.Place(me, LOCATION_GRAVE, kCloak);
+  Card attacker = board.Place(opponent, LOCATION_MZONE);
+  board.Attack(attacker).Respond(first).By(me).Respond(second).By(opponent).No().Resolve();
+  EXPECT_TRUE(first.IsLocation(LOCATION_MZONE) && second.IsLocation(LOCATION_MZONE));
+}
+
 // The discard is the cost; a card of its own name is never sent.
 TEST(PhantomKnights, TheBootsDiscardToSendAKnightOfAnotherName) {
   Board board;

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -139,6 +140,27 @@ TEST(Sunavalon, TheGuardFallsWithASunavalonLinkMonsterThatAnEffectRemoves) {
   EXPECT_TRUE(guard.IsOnField());
 }
 
+// Its own destruction holds the guard itself: turned face-down and up, or taken, while the link
+// waits it still falls; banished and returned it is a new card and stays.
+TEST(Sunavalon, TheGuardFallsOnlyWhileItStaysTheSameCard) {
+  struct Case {
+    WhileItWaits befalls;
+    bool falls;
+  };
+  for (auto [befalls, falls] :
+       {Case{kTurnedFaceDownAndUp, true}, {kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(befalls.what);
+    Board board;
+    Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+    Card link = board.Place(me, LOCATION_MZONE, kSunavalonLink);
+    board.Destroy(opponent, link)
+        .Forced(guard)
+        .Meanwhile([&] { befalls.befalls(guard); })
+        .Resolve();
+    EXPECT_EQ(guard.IsLocation(LOCATION_GRAVE), falls);
+  }
+}
+
 // Attacked while a Sunavalon Link monster points to it, the guard may halve its controller's
 // battle damage from that battle.
 TEST(Sunavalon, TheGuardHalvesTheDamageWhileASunavalonLinkPointsToIt) {
@@ -175,6 +197,17 @@ TEST(Sunavalon, TheGuardDestroyedByBattleEndsTheBattlePhase) {
     EXPECT_TRUE(guard.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(Duel::IsBattlePhase(), !used);
   }
+  // The stop asks nothing of the guard once its link is made: banished meanwhile, it still ends it.
+  Board board({.turn_player = opponent});
+  Card guard = board.Place(me, LOCATION_MZONE, kGuard);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  board.Attack(attacker, guard)
+      .By(me)
+      .Trigger(guard)
+      .Meanwhile([&] { Duel::Remove(guard, POS_FACEUP, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(guard.IsLocation(LOCATION_REMOVED));
+  EXPECT_FALSE(Duel::IsBattlePhase());
 }
 
 // ---- The monster that copies a Link monster
