@@ -579,6 +579,31 @@ TEST(Branded, TheBanisherThatLeftTheHandSummonsAndBanishesNothing) {
   EXPECT_EQ(links.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }), 4);
 }
 
+// A target banished and sent back while the link waits is a new card: the others are banished and
+// it stays. With every target gone so, the Banisher still arrives, its summon not completed.
+TEST(Branded, TheBanisherBanishesOnlyTheTargetsThatStayTheSame) {
+  for (int moved : {1, 4}) {
+    SCOPED_TRACE(moved);
+    Board board;
+    Card banisher = board.Place(me, LOCATION_HAND, kDogmatikaBanisher);
+    Group links = FourLinks(board, opponent);
+    board.Activate(banisher)
+        .Meanwhile([&] {
+          for (int i = 0; i < moved; ++i) {
+            Duel::Remove(links[i], POS_FACEUP, REASON_EFFECT);
+            Duel::SendtoGrave(links[i], REASON_EFFECT | REASON_RETURN);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(banisher.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(links.FilterCount([](Card c) { return c.IsLocation(LOCATION_GRAVE); }), moved);
+    EXPECT_EQ(links.FilterCount([](Card c) { return c.IsLocation(LOCATION_REMOVED); }), 4 - moved);
+    Duel::SendtoGrave(banisher, REASON_RULE);
+    EXPECT_EQ(banisher.IsCanBeSpecialSummoned(Effect(), me, {.ignore_conditions = true}),
+              moved < 4);
+  }
+}
+
 TEST(Branded, TheBanisherDestroysEveryAttackPositionMonsterAndBurnsForExtraDeckOnes) {
   for (bool special : {true, false}) {
     Board board;

@@ -137,6 +137,25 @@ TEST(Crystal, TheGuardianNegatesAnAttackOnAnAdvancedBeastOncePerTurn) {
   EXPECT_TRUE(guardian.IsLocation(LOCATION_GRAVE));
 }
 
+// The negation asks nothing of the Guardian once its link is made: banished and returned, or turned
+// face-down and up, while the link waits, it still stops the attack.
+TEST(Crystal, TheGuardianNegatesTheAttackWhateverBefallsItMeanwhile) {
+  for (WhileItWaits befalls : {kBanishedAndReturned, kTurnedFaceDownAndUp}) {
+    SCOPED_TRACE(befalls.what);
+    Board board({.turn_player = opponent});
+    board.Place(me, LOCATION_FZONE, kAdvancedDark);
+    Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+    Card other = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_ADVANCED_CRYSTAL_BEAST}});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+    board.Attack(attacker, other)
+        .Trigger(guardian)
+        .Meanwhile([&] { befalls.befalls(guardian); })
+        .Resolve();
+    EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(me), 8000);
+  }
+}
+
 TEST(Crystal, TheGuardianDeclinesAnAttack) {
   Board board({.turn_player = opponent});
   board.Place(me, LOCATION_FZONE, kAdvancedDark);

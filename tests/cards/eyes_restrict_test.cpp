@@ -1,4 +1,5 @@
 #include "fusion_board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -92,6 +93,29 @@ TEST(EyesRestrict, TheEquipperChecksAgainAtResolution) {
         })
         .Resolve();
     EXPECT_TRUE(foe.IsLocation(LOCATION_MZONE));
+  }
+}
+
+// Turned face-down and up while its equip waits it is still the card and equips; banished and
+// returned it is a new card, and nothing is equipped.
+TEST(EyesRestrict, TheEquipperEquipsOnlyWhileItStaysTheSameCard) {
+  struct Case {
+    WhileItWaits befalls;
+    bool equips;
+  };
+  for (auto [befalls, equips] : {Case{kTurnedFaceDownAndUp, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(befalls.what);
+    Board board;
+    Card equipper = board.Place(me, LOCATION_EXTRA, kEquipper);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+    Play play =
+        board.SummonByEffect(equipper, {.ignore_conditions = true, .ignore_revive_limit = true})
+            .Trigger(equipper)
+            .Meanwhile([&] { befalls.befalls(equipper); });
+    if (equips) (void)play.Choose(foe);
+    play.Resolve();
+    EXPECT_EQ(foe.GetEquipTarget() == equipper, equips);
+    EXPECT_EQ(equipper.GetAttack(), equips ? 1800 : 0);
   }
 }
 

@@ -43,6 +43,34 @@ TEST(Gagaga, TheBrawlerInAttackPositionGainsOnlyAtTheStartOfEachBattle) {
   EXPECT_EQ(xyz.GetAttack(), 1800);
 }
 
+// The boost holds the card that resolved: turned face-down and up while the link waits it still
+// gets it; banished and returned meanwhile it is a new card and gets nothing; and once given, the
+// boost goes when the card is turned face-down.
+TEST(Gagaga, TheBrawlerFightsBoostedOnlyWhileItStaysTheSameCard) {
+  struct Case {
+    WhileItWaits befalls;
+    bool after_resolution;
+    bool boosted;
+  };
+  for (auto [befalls, after_resolution, boosted] : {Case{kTurnedFaceDownAndUp, false, true},
+                                                    {kBanishedAndReturned, false, false},
+                                                    {kTurnedFaceDownAndUp, true, false}}) {
+    SCOPED_TRACE(testing::Message() << befalls.what << (after_resolution ? " after" : " waiting"));
+    Board board;
+    Card xyz = board.Place(me, LOCATION_MZONE, kBrawler);
+    board.Attach(xyz);
+    Play play = board.Activate(xyz);
+    if (!after_resolution) (void)play.Meanwhile([&] { befalls.befalls(xyz); });
+    play.Resolve();
+    if (after_resolution) board.Do(opponent, [&](const Call&) { befalls.befalls(xyz); }).Resolve();
+    Card victim = board.Place(opponent, LOCATION_MZONE, {.attack = 2500, .defense = 0});
+    board.Attack(xyz, victim).Resolve();
+    EXPECT_EQ(victim.IsLocation(LOCATION_GRAVE), boosted);
+    EXPECT_EQ(Duel::GetLP(opponent), boosted ? 7200 : 8000);
+    EXPECT_EQ(Duel::GetLP(me), boosted ? 8000 : 8000 - 700);
+  }
+}
+
 TEST(Gagaga, TheBrawlerGetsNothingOnADirectAttack) {
   Board board;
   Card xyz = board.Place(me, LOCATION_MZONE, kBrawler);

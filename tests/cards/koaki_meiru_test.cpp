@@ -100,6 +100,19 @@ TEST(KoakiMeiru, TheEquipWeakensTheBattleOpponentDuringDamageCalculation) {
   EXPECT_EQ(bystander.GetAttack(), 1300);
 }
 
+// It weakens only the opponent's monsters of its controller: with the equipped monster taken, the
+// monster of mine that it battles keeps its ATK.
+TEST(KoakiMeiru, TheEquipWeakensOnlyItsControllersOpponents) {
+  Board board;
+  Card monster = board.Place(me, LOCATION_MZONE, kKoaki);
+  board.Equip(board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP}), monster);
+  Duel::GetControl(monster, opponent);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1300});
+  board.Attack(mine, monster).Resolve();
+  EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - 300);
+}
+
 // In the End Phase it is destroyed in place of face-up Koa'ki Meiru monsters, as the upkeep
 // destroys one; at another time it is not asked.
 TEST(KoakiMeiru, TheGuardianIsDestroyedInPlaceOfOthersInTheEndPhase) {

@@ -531,6 +531,23 @@ TEST(LastingBattleAnswers, DamageFromTheOpponentDrawsOnePerThousand) {
   }
 }
 
+// Two damages of one effect make two links, each of which draws for its own amount.
+TEST(LastingBattleAnswers, TwoDamagesAtOnceDrawForEachAmount) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kDamageDraw, kFaceup);
+  int hand = HandOf(me);
+  board
+      .Do(opponent,
+          [](const Call&) {
+            Duel::Damage(me, 2000, REASON_EFFECT);
+            Duel::Damage(me, 1500, REASON_EFFECT);
+          })
+      .Forced(trap)
+      .Forced(trap)
+      .Resolve();
+  EXPECT_EQ(HandOf(me), hand + 3);
+}
+
 TEST(LastingBattleAnswers, TheDamageDrawIsNoneOnceTheTrapHasLeft) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kDamageDraw, kFaceup);

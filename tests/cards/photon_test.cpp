@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -81,6 +82,22 @@ TEST(Photon, TheRecoilerTurnsToDefenseOnlyAfterItAttacked) {
   Card attacker = attacked.Place(opponent, LOCATION_MZONE, {.attack = 500});
   attacked.Attack(attacker, defender).Resolve();
   EXPECT_TRUE(defender.IsPosition(POS_FACEUP_ATTACK));
+}
+
+// Banished and returned before damage calculation, it is a new card out of the battle, and stays
+// in Attack Position.
+TEST(Photon, TheRecoilerThatLeftTheBattleKeepsItsPosition) {
+  Board board;
+  Card recoiler = board.Place(me, LOCATION_MZONE, kRecoiler);
+  Card holder = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 0},
+                            {.position = POS_FACEUP_DEFENSE});
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 500, .defense = 3000},
+                         {.position = POS_FACEUP_DEFENSE});
+  BanishesAndReturnsBeforeDamageCalculation(holder, recoiler);
+  board.Attack(recoiler, foe).By(opponent).Respond(holder).Resolve();
+  EXPECT_TRUE(recoiler.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(recoiler.IsPosition(POS_FACEUP_ATTACK));
+  EXPECT_EQ(Duel::GetLP(me), 8000);
 }
 
 // Twice the original ATK, whatever it gained; it then cannot attack, and after an attack the effect

@@ -309,6 +309,31 @@ TEST(SelfEquipping, TheNamedDragonReturnsOnceOnlyInTheEndPhaseOfThatTurn) {
   }
 }
 
+// The revival holds its target alone: a dragon banished and sent back while the link waits is a
+// new card and stays; the Trap banished meanwhile still brings its dragon.
+TEST(SelfEquipping, TheNamedDragonReturnsOnlyAsTheCardTargeted) {
+  for (bool dragon_moves : {true, false}) {
+    SCOPED_TRACE(dragon_moves ? "the dragon moved" : "the Trap moved");
+    Board board;
+    Card dragon = board.Place(me, LOCATION_GRAVE, {.code = CARD_RED_DRAGON_ARCHFIEND});
+    Card trap = board.Place(me, LOCATION_HAND, 2542230);
+    board.Destroy(opponent, trap).NeverOffering(trap).Resolve();
+    board.EndTurn()
+        .Respond(trap)
+        .Choose(dragon)
+        .Meanwhile([&] {
+          if (dragon_moves) {
+            Duel::Remove(dragon, POS_FACEUP, REASON_EFFECT);
+            Duel::SendtoGrave(dragon, REASON_EFFECT | REASON_RETURN);
+          } else {
+            Duel::Remove(trap, POS_FACEUP, REASON_EFFECT);
+          }
+        })
+        .Resolve();
+    EXPECT_EQ(dragon.IsOnField(), !dragon_moves);
+  }
+}
+
 TEST(SelfEquipping, OnlyYourEffectDamageToTheOpponentRaisesTheAttack) {
   Board board;
   Card monster = board.Place(me, LOCATION_MZONE);
