@@ -581,6 +581,29 @@ TEST(Heroic, TheChampionWithoutAZoneGoesToTheGraveyard) {
   EXPECT_FALSE(board.CanActivate(other, 1));
 }
 
+// Its target turned face-down and up, or taken, while the link waits is still the one it holds;
+// banished and returned it is a new card, and the Champion goes to the Graveyard by rule.
+TEST(Heroic, TheChampionEquipsOnlyTheMonsterItTargeted) {
+  struct Case {
+    WhileItWaits befalls;
+    bool equips;
+  };
+  for (auto [befalls, equips] :
+       {Case{kTurnedFaceDownAndUp, true}, {kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(befalls.what);
+    Board board;
+    Card champion = board.Place(me, LOCATION_MZONE, kChampion);
+    Card warrior = board.Place(me, LOCATION_MZONE, Plain{});
+    board.Activate(champion, 1)
+        .Choose({warrior})
+        .Meanwhile([&] { befalls.befalls(warrior); })
+        .Resolve();
+    EXPECT_EQ(champion.GetEquipTarget() == warrior, equips);
+    EXPECT_EQ(champion.IsLocation(LOCATION_GRAVE), !equips);
+    EXPECT_EQ(warrior.GetAttack(), equips ? 3000 : 1000);
+  }
+}
+
 // Gone from the field before it resolves, it equips to nothing and stays where it went.
 TEST(Heroic, TheChampionThatLeftTheFieldDoesNotEquip) {
   Board board;
