@@ -171,12 +171,13 @@ TEST(Synchron, TheDoublerLocksEvenWhenTheTargetLeftAndNeedsTwoZones) {
     EXPECT_TRUE(doubler.IsLocation(LOCATION_MZONE));
     EXPECT_FALSE(fusion.IsCanBeSpecialSummoned(Effect(), me));
   }
-  {
+  for (int occupied : {3, 4}) {  // two free Main Monster Zones are enough, one is not
+    SCOPED_TRACE(occupied);
     Board board;
     Card doubler = board.Place(me, LOCATION_HAND, kDoubler);
     board.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT, .level = 1});
-    board.Fill(me, LOCATION_MZONE, 4);
-    EXPECT_FALSE(board.CanActivate(doubler));
+    board.Fill(me, LOCATION_MZONE, occupied);
+    EXPECT_EQ(board.CanActivate(doubler), occupied == 3);
   }
   Board board;
   Card doubler = board.Place(me, LOCATION_HAND, kDoubler);
