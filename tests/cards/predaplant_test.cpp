@@ -127,7 +127,10 @@ TEST(Predaplant, TheGrowerCountsCountersAndFeedsOnWhatItDestroys) {
   prey.AddCounter(COUNTER_PREDATOR, 1);
   board.Place(opponent, LOCATION_MZONE, Plain{}).AddCounter(COUNTER_PREDATOR, 1);
   EXPECT_EQ(grower.GetAttack(), 2200 + 600);
-  board.Attack(grower, prey).Trigger(grower).Resolve();
+  board.Attack(grower, prey)
+      .Trigger(grower)
+      .Inspect([&] { ExpectDeclared(1, CATEGORY_EQUIP, Group(prey), me); })
+      .Resolve();
   EXPECT_EQ(prey.GetEquipTarget(), grower);
   EXPECT_EQ(grower.GetAttack(), 2200 + 400);
   board.EndTurn().Resolve();
