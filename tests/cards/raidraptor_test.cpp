@@ -356,9 +356,11 @@ TEST(Raidraptor, TheShelterShieldsRaidraptorsFromBattleOncePerTurnAfterResolving
 TEST(Raidraptor, TheShelterFromTheGraveyardSparesYouAllDamage) {
   Board board({.turn_player = opponent});
   Card shelter = board.Place(me, LOCATION_GRAVE, kShelter);
+  Card second = board.Place(me, LOCATION_GRAVE, kShelter);
   EXPECT_FALSE(board.CanActivate(shelter)) << "no Raidraptor monster in the Graveyard";
   board.Place(me, LOCATION_GRAVE, kRaptor);
   board.Activate(shelter).Resolve();
+  EXPECT_FALSE(board.CanActivate(second)) << "once that turn";
   Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
   board.Attack(attacker).Resolve();
   board.Do(opponent, [](const Call&) { Duel::Damage(me, 500, REASON_EFFECT); }).Resolve();
