@@ -161,6 +161,7 @@ class Favouring : public runner::RandomPlayer {
   Card effects_of;
   Effect only;  // where effects are offered, this one alone is favoured, and any other is not
   Card first;   // where forced effects are ordered, this card's comes first
+  bool only_in_battle = false;  // `only` is favoured only once an attack has been declared
 
  protected:
   static constexpr int kFavoured = 1'000'000;
@@ -171,7 +172,10 @@ class Favouring : public runner::RandomPlayer {
                  ? kFavoured
                  : 1;
     }
-    if (only && Offers(question)) return option.effect == only ? kFavoured : 1;
+    if (only && Offers(question)) {
+      const bool now = !only_in_battle || engine::CurrentBattle().declared;
+      return option.effect == only && now ? kFavoured : 1;
+    }
     if (card && option.card == card) return kFavoured;
     if (effects_of && Offers(question)) {
       return option.effect && option.effect.GetHandler() == effects_of ? kFavoured : 1;
@@ -1760,6 +1764,8 @@ class Inspection : public engine::Observer {
   // Whether the effect answers a battle, once InARealBattle has been asked; whether it was
   // activated in the battle played, and whether it resolved.
   bool AnswersABattle() const { return answers_a_battle_; }
+  // Whether the effect is an activation that any open window offers, played in the battle.
+  bool FreeChain() const { return free_chain_; }
   bool ActivatedInTheBattle() const { return played_activated_; }
   bool ResolvedInTheBattle() const { return played_resolved_; }
   // How far the effect went at its events in the battles played where it was not activated.
@@ -1799,8 +1805,16 @@ class Inspection : public engine::Observer {
     if (only >= effect_count_) return {};
     const Effect chosen(&duel_.effects[first_effect + only]);
     if (chosen->id == 0 || chosen->is_flag || !(chosen->type & (kAnswers | kQuick))) return {};
-    const auto kind = std::ranges::find(kBattleEvents, chosen->code, &BattleEventKind::code);
-    if (kind == std::end(kBattleEvents)) return {};
+    // An activation that any open window offers is played as one that reads the battle it is
+    // activated in, from the attack declaration on: it is judged only where it reads the battle's
+    // records.
+    const bool free_chain = chosen->code == EVENT_FREE_CHAIN && chosen->type & EFFECT_TYPE_ACTIVATE;
+    constexpr BattleEventKind kInTheBattle = {EVENT_FREE_CHAIN, Named::kFighters,
+                                              Stage::kDamageStep};
+    const auto found = std::ranges::find(kBattleEvents, chosen->code, &BattleEventKind::code);
+    if (found == std::end(kBattleEvents) && !free_chain) return {};
+    const BattleEventKind* kind = free_chain ? &kInTheBattle : found;
+    free_chain_ = free_chain;
     // By `self_fights`, a quick effect of a monster's on the field is played with the card itself
     // fighting, as one that the card answers for its own battle.
     if (self_fights && (chosen->type & EFFECT_TYPE_SINGLE || !(chosen->type & kQuick) ||
@@ -1808,8 +1822,11 @@ class Inspection : public engine::Observer {
       return {};
     }
     answers_a_battle_ = true;
-    const Code earlier_event = EarlierBattleEvent(chosen->code);
+    const Code earlier_event =
+        free_chain ? Code(EVENT_ATTACK_ANNOUNCE) : EarlierBattleEvent(chosen->code);
     if (earlier && (in_chain || earlier_event == Code{})) return {};
+    // No event of its own comes for an activation that any window offers.
+    if (free_chain && befalls != Befalls::kNothing && !in_chain && !earlier) return {};
     if (with_counters && !HoldsCounters(card)) return {};
     const bool own = chosen->type & EFFECT_TYPE_SINGLE || self_fights;
     if (own && !card.IsMonster()) return {};
@@ -1833,6 +1850,16 @@ class Inspection : public engine::Observer {
     const Card own_fighter = own ? card : plain(PLAYER_0);
     const Card opposing = plain(PLAYER_1);
     if (!own) duel_.LayOut(card, PlaceFor(card, chosen));
+    // The card of an activation is Set in the Spell & Trap Zone, on an earlier turn, so that it
+    // may be activated in the battle.
+    if (chosen->type & EFFECT_TYPE_ACTIVATE && card.IsLocation(LOCATION_SZONE) &&
+        !card.IsType(TYPE_FIELD) && card.IsFaceup()) {
+      duel_.LayOut(card, {PLAYER_0, LOCATION_SZONE, card->place.sequence, POS_FACEDOWN});
+    }
+    if (card.IsLocation(LOCATION_SZONE) && card.IsFacedown()) {
+      engine::NoteWriteTo(card);
+      card->status &= ~STATUS_SET_TURN;
+    }
     // The opposing monster's strength, by the strength of the player's.
     const int strength = own_fighter->printed.attack;
     const int weaker = std::max(strength - 500, 0);
@@ -1945,7 +1972,7 @@ class Inspection : public engine::Observer {
     };
     // For why a battle that nothing befalls does not activate the effect: whether its event came,
     // and how far the effect would go at it.
-    if (befalls == Befalls::kNothing) {
+    if (befalls == Befalls::kNothing && !free_chain) {
       DuelWatcher(plain(PLAYER_0), chosen->code)
           .SetOperation([&, chosen](const Call& event) {
             Call call = event;
@@ -2017,6 +2044,7 @@ class Inspection : public engine::Observer {
     duel_.past_watched = true;
     later_ = true;
     players_.only = chosen;
+    players_.only_in_battle = free_chain;
     players_.card = target;
     players_.first = holder;
     const auto command = [](engine::Command what, Card of) {
@@ -2042,6 +2070,7 @@ class Inspection : public engine::Observer {
     on_activated_ = {};
     on_resolved_ = {};
     players_.only = {};
+    players_.only_in_battle = false;
     players_.card = {};
     players_.first = {};
     battle_answer_ = {};
@@ -3339,6 +3368,7 @@ class Inspection : public engine::Observer {
   std::size_t left_effects_before_ = 0;
   bool standing_met_ = false;
   bool lasting_met_ = false;
+  bool free_chain_ = false;
   std::size_t records_read_ = 0;  // reads of the battle's records by a cost, target or operation
   std::size_t records_read_as_left_ = 0;
   std::size_t effects_before_ = 0;
@@ -3730,7 +3760,13 @@ class PlayedBattles : public testing::TestWithParam<PlayedMove> {};
 // The cards whose answers to a battle the played battles still find at fault, with what is to be
 // mended: their faults are listed in the output, not failed, until they are mended.
 constexpr ToMend kPlayedBattleFaultsToMend[] = {
-    {0, ""},  // none is left to mend
+    {22047978,
+     "targets, to destroy it, the attacker that the battle's records name once it came back a new "
+     "card at its attack declaration, before the Trap is offered, which declared no attack"},
+    {504700032,
+     "records and halves the attacker that the battle's records name once it came back a new card "
+     "or went to the hand, before the Trap is offered or while its link waits, reading it anew as "
+     "the opponent's face-up monster"},
 };
 
 bool StillToMend(Passcode code) {
@@ -3771,7 +3807,7 @@ TEST_P(PlayedBattles, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
   using Movers = Inspection::Movers;
   const auto database = script_board::BundledDatabase();
   const PlayedMove& move = GetParam();
-  std::size_t answering = 0, resolved = 0, judged = 0;
+  std::size_t answering = 0, resolved = 0, judged = 0, free_resolved = 0;
   std::vector<std::string> unreached, to_mend;
   std::vector<std::string> left_to_mend;
   std::vector<std::string> earlier_to_mend;
@@ -3789,7 +3825,7 @@ TEST_P(PlayedBattles, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
   for (const ScriptEntry& script : BundledScripts()) {
     std::size_t effects = 1;
     for (std::size_t only = 0; only < effects; ++only) {
-      bool answers = false, activated = false;
+      bool answers = false, activated = false, free_chain = false;
       Inspection::BattleStep step = Inspection::BattleStep::kNone;
       std::optional<std::size_t> played;
       // A monster's quick effect that no battle of another's resolves is played with the card
@@ -3806,6 +3842,7 @@ TEST_P(PlayedBattles, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
           if (!itself) effects = control.EffectCount();
           if (!control.AnswersABattle()) break;
           answers = true;
+          free_chain = control.FreeChain();
           activated = activated || control.ActivatedInTheBattle();
           step = std::max(step, control.StepInTheBattle());
           if (control.ResolvedInTheBattle()) {
@@ -3816,7 +3853,14 @@ TEST_P(PlayedBattles, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
         if (played || !answers) break;
       }
       if (!answers) continue;
-      ++answering;
+      // An activation that any window offers and that no battle played resolves reads no battle
+      // here.
+      if (free_chain && !played) continue;
+      if (free_chain) {
+        ++free_resolved;
+      } else {
+        ++answering;
+      }
       const std::string effect =
           "c" + std::to_string(script.code) + " effect " + std::to_string(only + 1);
       if (!played) {
@@ -3829,7 +3873,7 @@ TEST_P(PlayedBattles, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
                                                 : kWhys[static_cast<int>(step)]));
         continue;
       }
-      ++resolved;
+      if (!free_chain) ++resolved;
       bool ran = false;
       for (Movers movers : {Movers::kBoth, Movers::kAttacker, Movers::kTarget}) {
         Inspection moved(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
@@ -3840,7 +3884,7 @@ TEST_P(PlayedBattles, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
         }
         ran = ran || moved.ActivatedInTheBattle();
       }
-      if (ran) ++judged;
+      if (ran && !free_chain) ++judged;
     }
   }
   std::printf(
@@ -3848,6 +3892,10 @@ TEST_P(PlayedBattles, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
       "through, %zu were activated once the battle's cards moved; not reached:\n",
       answering, resolved, judged);
   for (const std::string& line : unreached) std::printf("  %s\n", line.c_str());
+  std::printf(
+      "activations that any window offers, resolved in a battle played through and judged there as "
+      "its answers: %zu; one that none of the battles resolves is not listed\n",
+      free_resolved);
   std::printf("still to mend:\n");
   for (const ToMend& card : kPlayedBattleFaultsToMend) {
     if (card.code != 0) std::printf("  c%s: %s\n", std::to_string(card.code).c_str(), card.what);
