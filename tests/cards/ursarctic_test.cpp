@@ -225,25 +225,25 @@ TEST(Ursarctic, TheSpellJudgesTheAttackerAsItWasInTheBattle) {
 }
 
 // Two copies answer the same loss: the first to resolve cuts the opponent down to 7, and the other
-// then moves nothing. A copy banished and returned while its link waits still cuts.
+// then moves nothing. A single copy banished and returned while its link waits still cuts.
 TEST(Ursarctic, TwoSpellsAnswerOneLossAndTheSecondFindsSeven) {
-  for (bool moved : {false, true}) {
-    SCOPED_TRACE(moved ? "the later copy banished and returned" : "both stay");
+  for (bool two : {true, false}) {
+    SCOPED_TRACE(two ? "two copies" : "one copy banished and returned");
     Board board({.turn_player = opponent, .deck = 0});
     Card first = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
-    Card second = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
     Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
     Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
     Group cards = board.Fill(opponent, LOCATION_HAND, 9);
-    board.Attack(attacker, synchro)
-        .Trigger(first)
-        .Trigger(second)
-        .Meanwhile([&] {
-          if (moved) BanishAndReturn(second);
-        })
-        .By(opponent)
-        .Choose({cards[0], cards[1], cards[2]})
-        .Resolve();
+    Play play = board.Attack(attacker, synchro).Trigger(first);
+    if (two) {
+      Card second = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
+      play.Trigger(second).By(opponent).Choose({cards[0], cards[1], cards[2]}).Resolve();
+    } else {
+      play.Meanwhile([&] { BanishAndReturn(first); })
+          .By(opponent)
+          .Choose({cards[0], cards[1], cards[2]})
+          .Resolve();
+    }
     EXPECT_TRUE(synchro.IsLocation(LOCATION_GRAVE));
     EXPECT_TRUE(cards[2].IsLocation(LOCATION_DECK));
     EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_ONFIELD | LOCATION_GRAVE | LOCATION_HAND),
