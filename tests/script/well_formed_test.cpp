@@ -1961,8 +1961,10 @@ class Inspection : public engine::Observer {
         }
       }
       // Moved on before its event, the card itself did not take the rest of the battle with it:
-      // no event of that battle is its own, whichever it answers.
-      if (own && (earlier || kind->stage != Stage::kSent) &&
+      // no event of that battle is its own, whichever it answers. The monster that destroyed its
+      // foe stays in the battle to its end, where the battle sent the foe on.
+      const bool destroyer = chosen->code == EVENT_BATTLE_DESTROYING;
+      if (own && (earlier || destroyer || kind->stage != Stage::kSent) &&
           ActsOnItselfOnlyWhileTied(script.code)) {
         NoteWhetherItLeftTheBattle(card, fighters_);
       }
@@ -3760,6 +3762,10 @@ class PlayedBattles : public testing::TestWithParam<PlayedMove> {};
 // The cards whose answers to a battle the played battles still find at fault, with what is to be
 // mended: their faults are listed in the output, not failed, until they are mended.
 constexpr ToMend kPlayedBattleFaultsToMend[] = {
+    {12079734,
+     "targets, and equips a Union monster to, the card itself once it came back a new card after "
+     "it destroyed a monster by battle, before its trigger is activated, though the new card "
+     "destroyed nothing"},
     {22047978,
      "targets, to destroy it, the attacker that the battle's records name once it came back a new "
      "card at its attack declaration, before the Trap is offered, which declared no attack"},
