@@ -3603,23 +3603,38 @@ constexpr ToMend kLastingFaultsToMend[] = {
     {21637502,
      "the monster that this card battles still cannot be destroyed by that battle once it came "
      "back a new card"},
-    {22091647,
-     "the limit on the monsters that its Damage Step effect may equip still reads the card as the "
-     "attacker once it came back a new card"},
-    {24996659, "a Watt attacker still cannot be destroyed by battle once it came back a new card"},
-    {28954097,
-     "the monster that this card battles is still not destroyed by that battle once it came back "
-     "a new card"},
-    {30128445,
-     "still inflicts double battle damage, without materials, once it came back a new card"},
-    {30138615,
-     "the monster that battles it still cannot be destroyed by battle once it came back a new "
-     "card"},
 };
 
 bool LastingToMend(Passcode code) {
   return std::ranges::find(kLastingFaultsToMend, code, &ToMend::code) !=
          std::end(kLastingFaultsToMend);
+}
+
+// The cards whose lasting effects, judged in a battle, still apply once the monster they reach by
+// it came back a new card, where no duel shows it: a monster that left the battle is neither
+// destroyed by it nor deals or takes its damage, as damage calculation is not made once either
+// monster has left, and the next battle names its monsters anew.
+constexpr ToMend kLastingChangesNothing[] = {
+    {22091647,
+     "its published equip ability, whose condition reads the card as the attacker, is read by no "
+     "card or routine here; its own Damage Step equip stops for a card no longer related to it"},
+    {24996659,
+     "a Watt attacker that came back a new card is out of the battle, which it can no longer lose "
+     "by destruction"},
+    {28954097,
+     "the opponent's monster that came back a new card is out of the battle, which destroys "
+     "neither monster"},
+    {30128445,
+     "the card that came back a new card, without materials, is out of the battle, which deals "
+     "no battle damage"},
+    {30138615,
+     "the opponent's monster that came back a new card is out of the battle, which destroys "
+     "neither monster"},
+};
+
+bool LastingChangesNothing(Passcode code) {
+  return std::ranges::find(kLastingChangesNothing, code, &ToMend::code) !=
+         std::end(kLastingChangesNothing);
 }
 
 // Every effect that answers a battle leaves alone the battle's cards that have moved on since, as
@@ -3659,6 +3674,7 @@ TEST_P(BattleMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
         for (bool foe_moves : {false, true}) {
           Inspection lasts(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
           for (const std::string& fault : lasts.OfALastingEffect(script, only, foe_moves)) {
+            if (LastingChangesNothing(script.code)) continue;
             if (LastingToMend(script.code)) {
               lasting_to_mend.push_back("c" + std::to_string(script.code) + ": " + fault);
             } else {
