@@ -658,19 +658,26 @@ TEST(Ignister, ContinuousLocksTheOpponentWhileAnIgnisterBattles) {
   }
 }
 
-// The battle still names an Ignister that has left it: destroyed in it, or banished and put back
-// before damage calculation, it no longer attacks, and the opponent may act again; one still in
-// the battle keeps the lock.
-TEST(Ignister, ContinuousLocksOnlyWhileTheIgnisterIsStillInTheBattle) {
+// The lock holds for as long as the battle has a face-up Ignister of its controller's, to the
+// battle's end though the battle destroyed it. Banished and put back before damage calculation it
+// is a new card in no battle; taken, it is the opponent's; gone to the hand, it is in no battle:
+// then the opponent may act again.
+TEST(Ignister, ContinuousLocksForAsLongAsTheBattleNamesTheIgnister) {
   struct Case {
     const char* what;
     int attack;
-    bool returned;
+    void (*befalls)(Card);
     bool locked;
   };
-  for (const Case& row : {Case{"wins", 5000, false, true},
-                          {"destroyed", 1000, false, false},
-                          {"banished and returned", 5000, true, false}}) {
+  const Case cases[] = {
+      {"wins", 5000, nullptr, true},
+      {"destroyed in the battle", 1000, nullptr, true},
+      {"banished and returned", 5000, BanishAndReturn, false},
+      {"taken", 5000, TakeIt, false},
+      {"returned to the hand", 5000, [](Card card) { Duel::SendtoHand(card, REASON_EFFECT); },
+       false},
+  };
+  for (const Case& row : cases) {
     SCOPED_TRACE(row.what);
     Board board;
     board.Place(me, LOCATION_SZONE, kContinuous, {.position = POS_FACEUP});
@@ -678,7 +685,16 @@ TEST(Ignister, ContinuousLocksOnlyWhileTheIgnisterIsStillInTheBattle) {
         board.Place(me, LOCATION_MZONE,
                     {.setcodes = {SET_IGNISTER}, .race = RACE_CYBERSE, .attack = row.attack});
     Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
-    if (row.returned) BanishesAndReturnsBeforeDamageCalculation(mine, mine);
+    if (row.befalls) {
+      Quick(mine, LOCATION_MZONE, EVENT_PRE_DAMAGE_CALCULATE)
+          .SetCountLimit(1)
+          .SetCost([befalls = row.befalls, mine](const Call& call) {
+            if (!call.IsProbe()) befalls(mine);
+            return true;
+          })
+          .SetOperation({})
+          .Register();
+    }
     std::optional<bool> locked;
     DuelWatcher(theirs, EVENT_DAMAGE_STEP_END)
         .SetOperation([seen = &locked](const Call&) {
@@ -687,11 +703,28 @@ TEST(Ignister, ContinuousLocksOnlyWhileTheIgnisterIsStillInTheBattle) {
         })
         .RegisterFor(opponent);
     Play attack = board.Attack(mine, theirs);
-    if (row.returned) (void)attack.Respond(mine);
+    if (row.befalls) (void)attack.Respond(mine);
     attack.Resolve();
     ASSERT_TRUE(locked.has_value());
     EXPECT_EQ(*locked, row.locked);
+    EXPECT_FALSE(Duel::IsPlayerAffectedByEffect(opponent, EFFECT_CANNOT_ACTIVATE));
   }
+}
+
+// The monster that destroyed the Ignister cannot answer that in the Damage Step, and the lock is
+// gone with the battle.
+TEST(Ignister, ContinuousKeepsTheDestroyerFromAnsweringTheBattle) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, kContinuous, {.position = POS_FACEUP});
+  Card mine = board.Place(me, LOCATION_MZONE, kIgnister);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 5000});
+  OptionalTrigger(theirs, EVENT_BATTLE_DESTROYING)
+      .AddProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Attack(mine, theirs).NeverOffering(theirs).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(Duel::IsPlayerAffectedByEffect(opponent, EFFECT_CANNOT_ACTIVATE));
 }
 
 // When an Ignister falls in battle it brings back another Cyberse with exactly 2300 ATK, never the

@@ -12,12 +12,16 @@ static int atkval(Effect e) {
   return -100 * Duel::GetFieldGroupCount(e.GetHandlerPlayer(), LOCATION_ONFIELD);
 }
 
-// The battle's records still name a monster that has left it, which no longer attacks nor is
-// attacked.
+// No phase is asked: the lock lasts as long as the battle has such a monster of its controller's
+// for its attacker or its attack target, to the battle's end, though the battle destroyed it.
+// Moved on by anything else, or back as a new card, it is in no battle, though the battle's
+// records still name it; its side is the one it fought on.
 static bool lockcon(Effect e) {
   Player tp = e.GetHandlerPlayer();
   for (Card c : {Duel::GetAttacker(), Duel::GetAttackTarget()}) {
-    if (c && c.IsRelateToBattle() && ignister::IsFaceupMonster(c) && c.IsControler(tp)) return true;
+    if (!c) continue;
+    const bool battles = c.IsRelateToBattle() || (!c.IsOnField() && c.IsBattleDestroyed());
+    if (battles && ignister::IsFaceupMonster(c) && step::BattleSideOf(c) == tp) return true;
   }
   return false;
 }
