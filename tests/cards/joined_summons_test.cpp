@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -242,6 +243,28 @@ TEST(JoinedSummons, TheFiendCallerComesBackOnlyAsTheCardDestroyedAndOncePerTurn)
   board.EndTurn().Forced(first).NoLongerOffering(second).Resolve();
   EXPECT_TRUE(first.IsLocation(LOCATION_MZONE));
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE));
+}
+
+// In the Graveyard the card's player is its owner: taken and then destroyed by the taker, it
+// comes back to its owner at the End Phase; destroyed by its owner while the taker holds it, it
+// stays.
+TEST(JoinedSummons, TheFiendCallerTakenComesBackOnlyWhenTheTakerDestroysIt) {
+  for (Player by : {opponent, me}) {
+    SCOPED_TRACE(by == opponent ? "by the taker" : "by the owner");
+    Board board;
+    Card caller = board.Place(me, LOCATION_MZONE, kBanishedFiendCaller);
+    TakeIt(caller);
+    ASSERT_TRUE(caller.IsControler(opponent));
+    board.Destroy(by, caller).Resolve();
+    ASSERT_TRUE(caller.IsLocation(LOCATION_GRAVE) && caller.IsControler(me));
+    if (by == opponent) {
+      board.EndTurn().Forced(caller).Resolve();
+      EXPECT_TRUE(caller.IsLocation(LOCATION_MZONE) && caller.IsControler(me));
+    } else {
+      board.EndTurn().NeverOffering(caller).Resolve();
+      EXPECT_TRUE(caller.IsLocation(LOCATION_GRAVE));
+    }
+  }
 }
 
 }  // namespace

@@ -56,6 +56,22 @@ TEST(LastingBattleAnswers, TheClashHurtsOnlyTheLoserAndIgnoresMainDeckOpponents)
   EXPECT_EQ(Duel::GetLP(opponent), 4500);  // 1000 battle damage and 1000 from the card
 }
 
+// The damage goes to whoever controls a destroyed card once it is destroyed: my monster that the
+// opponent had taken falls into my Graveyard, and I take the 1000, not the opponent.
+TEST(LastingBattleAnswers, TheClashHurtsThePlayerWhoNowHasTheDestroyedCard) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kExtraClash, kFaceup);
+  Card strong = board.Place(me, LOCATION_MZONE, {.type = TYPE_FUSION, .attack = 2000});
+  Card lent = board.Place(me, LOCATION_MZONE, kFusion, {.position = POS_FACEUP_DEFENSE});
+  TakeIt(lent);
+  ASSERT_TRUE(lent.IsControler(opponent));
+  board.Attack(strong, lent).Resolve();
+  EXPECT_TRUE(lent.IsLocation(LOCATION_GRAVE) && lent.IsControler(me));
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(Duel::GetLP(me), 7000);
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 TEST(LastingBattleAnswers, TheReptileLockStopsOnlyOtherRaces) {
   Board board;
   board.Place(me, LOCATION_SZONE, kReptileLock, kFaceup);

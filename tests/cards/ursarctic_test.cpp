@@ -224,11 +224,17 @@ TEST(Ursarctic, TheSpellJudgesTheAttackerAsItWasInTheBattle) {
   }
 }
 
+constexpr WhileItWaits kSentToTheHand = {"sent to the hand",
+                                         [](Card card) { Duel::SendtoHand(card, REASON_EFFECT); }};
+
 // Two copies answer the same loss: the first to resolve cuts the opponent down to 7, and the other
-// then moves nothing. A single copy banished and returned while its link waits still cuts.
+// then moves nothing. A single copy banished and returned, or sent to the hand, while its link
+// waits still cuts: the cut moves the opponent's cards, not the Spell.
 TEST(Ursarctic, TwoSpellsAnswerOneLossAndTheSecondFindsSeven) {
-  for (bool two : {true, false}) {
-    SCOPED_TRACE(two ? "two copies" : "one copy banished and returned");
+  for (const WhileItWaits* moved :
+       {static_cast<const WhileItWaits*>(nullptr), &kBanishedAndReturned, &kSentToTheHand}) {
+    const bool two = moved == nullptr;
+    SCOPED_TRACE(two ? "two copies" : moved->what);
     Board board({.turn_player = opponent, .deck = 0});
     Card first = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
     Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
@@ -239,7 +245,7 @@ TEST(Ursarctic, TwoSpellsAnswerOneLossAndTheSecondFindsSeven) {
       Card second = board.Place(me, LOCATION_SZONE, kSpell, {.position = POS_FACEUP});
       play.Trigger(second).By(opponent).Choose({cards[0], cards[1], cards[2]}).Resolve();
     } else {
-      play.Meanwhile([&] { BanishAndReturn(first); })
+      play.Meanwhile([&] { moved->befalls(first); })
           .By(opponent)
           .Choose({cards[0], cards[1], cards[2]})
           .Resolve();

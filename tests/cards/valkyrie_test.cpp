@@ -149,9 +149,10 @@ TEST(Valkyrie, TheHoldBackCallsAValkyrieWhenTheOpponentDestroysIt) {
 }
 
 // It calls whether it was face-up or Set when the opponent destroyed it, and though it is banished
-// from the Graveyard while its link waits.
+// from the Graveyard or added to the hand while its link waits: the call is from the hand or Deck.
 TEST(Valkyrie, TheHoldBackCallsAsItWasDestroyed) {
-  for (const char* board_case : {"Set", "banished while its link waits"}) {
+  for (const char* board_case :
+       {"Set", "banished while its link waits", "added to the hand while its link waits"}) {
     SCOPED_TRACE(board_case);
     std::string what = board_case;
     Board board;
@@ -162,7 +163,11 @@ TEST(Valkyrie, TheHoldBackCallsAsItWasDestroyed) {
         .By(me)
         .Trigger(card)
         .Meanwhile([&] {
-          if (what != "Set") Duel::Remove(card, POS_FACEUP, REASON_EFFECT);
+          if (what == "banished while its link waits") {
+            Duel::Remove(card, POS_FACEUP, REASON_EFFECT);
+          } else if (what != "Set") {
+            Duel::SendtoHand(card, REASON_EFFECT);
+          }
         })
         .Resolve();
     EXPECT_TRUE(called.IsLocation(LOCATION_MZONE));
