@@ -659,19 +659,22 @@ TEST(Ignister, ContinuousLocksTheOpponentWhileAnIgnisterBattles) {
 }
 
 // The lock holds for as long as the battle has a face-up Ignister of its controller's, to the
-// battle's end though the battle destroyed it. Banished and put back before damage calculation it
-// is a new card in no battle; taken, it is the opponent's; gone to the hand, it is in no battle:
-// then the opponent may act again.
+// battle's end though the battle destroyed it, on the side it fought on. Banished and put back
+// before damage calculation it is a new card in no battle; taken, it is the opponent's; gone to
+// the hand, it is in no battle: then the opponent may act again.
 TEST(Ignister, ContinuousLocksForAsLongAsTheBattleNamesTheIgnister) {
   struct Case {
     const char* what;
     int attack;
     void (*befalls)(Card);
     bool locked;
+    Player owner = me;
   };
   const Case cases[] = {
       {"wins", 5000, nullptr, true},
       {"destroyed in the battle", 1000, nullptr, true},
+      {"the opponent's, taken before the battle and destroyed in it", 1000, nullptr, true,
+       opponent},
       {"banished and returned", 5000, BanishAndReturn, false},
       {"taken", 5000, TakeIt, false},
       {"returned to the hand", 5000, [](Card card) { Duel::SendtoHand(card, REASON_EFFECT); },
@@ -682,8 +685,9 @@ TEST(Ignister, ContinuousLocksForAsLongAsTheBattleNamesTheIgnister) {
     Board board;
     board.Place(me, LOCATION_SZONE, kContinuous, {.position = POS_FACEUP});
     Card mine =
-        board.Place(me, LOCATION_MZONE,
+        board.Place(row.owner, LOCATION_MZONE,
                     {.setcodes = {SET_IGNISTER}, .race = RACE_CYBERSE, .attack = row.attack});
+    if (row.owner != me) TakeIt(mine);
     Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
     if (row.befalls) {
       Quick(mine, LOCATION_MZONE, EVENT_PRE_DAMAGE_CALCULATE)
