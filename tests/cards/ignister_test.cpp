@@ -675,6 +675,7 @@ TEST(Ignister, ContinuousLocksForAsLongAsTheBattleNamesTheIgnister) {
       {"destroyed in the battle", 1000, nullptr, true},
       {"the opponent's, taken before the battle and destroyed in it", 1000, nullptr, true,
        opponent},
+      {"turned face-down and up", 5000, TurnFaceDownAndUp, true},
       {"banished and returned", 5000, BanishAndReturn, false},
       {"taken", 5000, TakeIt, false},
       {"returned to the hand", 5000, [](Card card) { Duel::SendtoHand(card, REASON_EFFECT); },
