@@ -35,9 +35,11 @@ static bool tdtg(const Call& call) {
   return true;
 }
 
+// Whether or not it is still the card that was in the Graveyard at the event, but only from there:
+// one that has moved to another place since is out of this effect's reach.
 static void tdop(const Call& call) {
   Card c = call.Handler();
-  if (!c.IsAbleToDeck()) return;
+  if (!c.IsLocation(LOCATION_GRAVE) || !c.IsAbleToDeck()) return;
   Duel::SendtoDeck(c, SEQ_DECKTOP, REASON_EFFECT, call.tp);
 }
 
