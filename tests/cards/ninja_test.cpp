@@ -306,6 +306,33 @@ TEST(Ninja, TheHiderComesOutAndTurnsTheSummonedMonsterFacedown) {
   theirs.SummonByEffect(theirs.Place(opponent, LOCATION_HAND)).NeverOffering(other).Resolve();
 }
 
+// A summoned monster that was banished and put back before the hider could answer is a new card,
+// not one that the summon brought out: the hider passes it over for the one that stayed.
+TEST(Ninja, TheHiderTargetsOnlyAMonsterStillAsItsSummonLeftIt) {
+  for (bool one_stays : {true, false}) {
+    SCOPED_TRACE(one_stays ? "one stays" : "none stays");
+    Board board;
+    Card hider = board.Place(me, LOCATION_HAND, kHider);
+    Card returned = board.Place(me, LOCATION_HAND);
+    Card stays = board.Place(me, LOCATION_HAND);
+    Play summon = board.Do(me, [&](const Call&) {
+      Duel::SpecialSummon(one_stays ? Group::FromCards({returned, stays}) : returned, me,
+                          {.position = POS_FACEUP_ATTACK});
+      Duel::BreakEffect();
+      Undergo(returned, Disturbance::kPutBack);
+    });
+    if (one_stays) {
+      summon.Trigger(hider).Resolve();
+      EXPECT_TRUE(stays.IsPosition(POS_FACEDOWN_DEFENSE));
+      EXPECT_TRUE(hider.IsLocation(LOCATION_MZONE));
+    } else {
+      summon.NeverOffering(hider).Resolve();
+      EXPECT_TRUE(hider.IsLocation(LOCATION_HAND));
+    }
+    EXPECT_TRUE(returned.IsPosition(POS_FACEUP_ATTACK));
+  }
+}
+
 // Sent from the hand to the Graveyard, it turns a face-up Attack monster face-down, or a face-down
 // one face-up.
 TEST(Ninja, TheHiderInTheGraveyardChangesAPosition) {

@@ -16,13 +16,19 @@ static Filter qualifies(const Call& call) {
   };
 }
 
-static bool spcon(const Call& call) { return call.eg.IsExists(qualifies(call)); }
+static bool spcon(const Call& call) { return step::KeepEventCards(call, qualifies(call)); }
+
+// The summoned monsters that have not moved since the summon, asked again as they are now: one
+// that left the field and came back is no longer a card that the summon brought out.
+static Group summoned(const Call& call) {
+  return step::KeptEventCards(call, call.eg).Filter(qualifies(call));
+}
 
 static bool sptg(const Call& call) {
-  if (call.chkc) return call.eg.IsContains(call.chkc) && qualifies(call)(call.chkc);
-  if (call.IsProbe()) return step::CanSummonSelf(call) && call.eg.IsExists(qualifies(call));
+  if (call.chkc) return summoned(call).IsContains(call.chkc);
+  if (call.IsProbe()) return step::CanSummonSelf(call) && !summoned(call).empty();
   Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_FACEUP);
-  Group target = call.eg.FilterSelect(call.tp, qualifies(call));
+  Group target = summoned(call).Select(call.tp);
   Duel::SetTargetCard(target);
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(call.Handler()));
   Duel::SetOperationInfo(
