@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -185,6 +186,28 @@ TEST(DivineBeasts, SliferDrainsTheOpponentsNewAttackers) {
       EXPECT_EQ(monster.GetAttack(), test.left) << test.attack;
     }
   }
+}
+
+// An earlier link's cost banishes the summoned monster and returns it before Slifer's link is
+// made: the monster on the field is a new card, not the one summoned, and keeps its ATK.
+TEST(DivineBeasts, SliferLeavesAMonsterThatMovedOnBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card slifer = board.Place(me, LOCATION_MZONE, kSlifer);
+  Card monster = board.Place(opponent, LOCATION_HAND, {.attack = 1500});
+  Card holder = board.Place(opponent, LOCATION_MZONE);
+  ForcedTrigger(holder, LOCATION_MZONE, EVENT_SPSUMMON_SUCCESS)
+      .SetCost([monster](const Call& call) {
+        if (!call.IsProbe()) BanishAndReturn(monster);
+        return true;
+      })
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.SummonByEffect(monster, {.position = POS_FACEUP_ATTACK})
+      .Forced(holder)
+      .Forced(slifer)
+      .Resolve();
+  ASSERT_TRUE(monster.IsOnField());
+  EXPECT_EQ(monster.GetAttack(), 1500);
 }
 
 TEST(DivineBeasts, SliferCountsItsControllersHand) {

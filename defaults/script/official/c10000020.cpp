@@ -17,14 +17,18 @@ static bool victim(Card c, Player tp) {
   return c.IsControler(tp.Opponent()) && c.IsPosition(POS_FACEUP_ATTACK);
 }
 
+// The summoned monsters are kept as they arrived: one that has moved on since is no longer one of
+// them, though it may stand on the field again.
 static bool atkcon(const Call& call) {
   return !call.eg.IsContains(call.Handler()) &&
-         call.eg.IsExists([&](Card c) { return victim(c, call.tp); });
+         call.eg.IsExists([&](Card c) { return victim(c, call.tp); }) &&
+         step::KeepEventCards(call, [](Card) { return true; });
 }
 
 static bool atktg(const Call& call) {
   if (call.IsProbe()) return call.Handler().IsRelateToEffect(call.e);
-  Duel::SetTargetCard(call.eg.Filter([&](Card c) { return victim(c, call.tp); }));
+  Duel::SetTargetCard(
+      step::KeptEventCards(call, call.eg).Filter([&](Card c) { return victim(c, call.tp); }));
   return true;
 }
 
