@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -263,6 +264,25 @@ TEST(Danger, TheFieldAvengesOnlyADangerMonsterDestroyedByBattle) {
     EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
     EXPECT_EQ(attacker.IsLocation(LOCATION_GRAVE), danger);
   }
+}
+
+// An earlier link's cost banishes the attacker and returns it before the Field Spell is offered:
+// it has left the battle, and the monster on the field is not the one that destroyed.
+TEST(Danger, TheFieldDoesNotAvengeOnADestroyerThatMovedOn) {
+  Board board({.turn_player = opponent});
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card mine = board.Place(me, LOCATION_MZONE, kDanger);
+  Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+  Card holder = board.Place(opponent, LOCATION_MZONE);
+  ForcedTrigger(holder, LOCATION_MZONE, EVENT_BATTLE_DESTROYED)
+      .SetCost([attacker](const Call& call) {
+        if (!call.IsProbe()) BanishAndReturn(attacker);
+        return true;
+      })
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Attack(attacker, mine).Forced(holder).NeverOffering(field).Resolve();
+  EXPECT_TRUE(attacker.IsOnField());
 }
 
 TEST(Danger, TheFieldAvengingCanBeDeclined) {

@@ -24,7 +24,7 @@ static bool avcon(const Call& call) {
 
 static bool avtg(const Call& call) {
   Card killer = call.e.GetLabelObject<Card>();
-  if (call.IsProbe()) return killer && killer.IsDestructable();
+  if (call.IsProbe()) return killer && killer.IsRelateToBattle() && killer.IsDestructable();
   Duel::SetTargetCard(killer);
   Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(killer));
   return true;
