@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -269,6 +270,25 @@ TEST(SummonSelfSummons, InsectAnswerThatLeftTheHandIsNotSummoned) {
   Card insect = board.Place(me, LOCATION_HAND, {.race = RACE_INSECT, .level = 3});
   board.Summon(insect).Trigger(c).Meanwhile([c] { Duel::SendtoGrave(c, REASON_EFFECT); }).Resolve();
   EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(insect.GetLevel(), 3);
+}
+
+// An earlier link's cost banishes the summoned Insect and returns it before this card's link is
+// made: the Insect on the field is a new card, which the Level change passes over.
+TEST(SummonSelfSummons, InsectAnswerLeavesAnInsectThatMovedOnBeforeItsLink) {
+  Board board;
+  Card c = board.Place(me, LOCATION_HAND, kInsectAnswer);
+  Card insect = board.Place(me, LOCATION_HAND, {.race = RACE_INSECT, .level = 3});
+  Card holder = board.Place(me, LOCATION_MZONE);
+  ForcedTrigger(holder, LOCATION_MZONE, EVENT_SUMMON_SUCCESS)
+      .SetCost([insect](const Call& call) {
+        if (!call.IsProbe()) BanishAndReturn(insect);
+        return true;
+      })
+      .SetOperation([](const Call&) {})
+      .Register();
+  board.Summon(insect).Forced(holder).Trigger(c).Decline(c).Resolve();
+  ASSERT_TRUE(c.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(insect.GetLevel(), 3);
 }
 

@@ -11,14 +11,17 @@ constexpr Passcode id = 19301729;
 
 static bool xyzlimit(Effect, Card xyz) { return xyz && !xyz.IsRace(RACE_INSECT); }
 
+// The summoned monster is kept as it arrived: one that has moved on since is no longer it, though
+// it may stand on the field again.
 static bool spcon(const Call& call) {
   Card first = call.eg.GetFirst();
-  return call.ep == call.tp && first.IsLevel(3) && first.IsRace(RACE_INSECT);
+  return call.ep == call.tp && first.IsLevel(3) && first.IsRace(RACE_INSECT) &&
+         step::KeepEventCards(call, [](Card) { return true; });
 }
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonSelf(call);
-  Duel::SetTargetCard(Group().AddCard(call.eg.GetFirst()));
+  Duel::SetTargetCard(step::KeptEventCards(call, Group().AddCard(call.eg.GetFirst())));
   return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
 }
 
