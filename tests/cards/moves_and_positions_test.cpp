@@ -194,6 +194,20 @@ TEST(MovesAndPositions, TheBeastIgnoresYourOwnMonstersAndKeepsItsCounterWithoutR
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 5);
 }
 
+// Who controlled the monster as it left the Monster Zone counts, not whose Graveyard it reached.
+TEST(MovesAndPositions, TheBeastAnswersAMonsterThatTheOpponentControlledAsItWasSent) {
+  for (auto [owner, counters] : {std::pair(me, 1), {opponent, 0}}) {
+    SCOPED_TRACE(owner == me ? "mine, taken by the opponent" : "theirs, taken by me");
+    Board board;
+    Card beast = board.Place(me, LOCATION_MZONE, kBeast);
+    Card taken = board.Place(owner, LOCATION_MZONE);
+    Duel::GetControl(taken, owner.Opponent());
+    board.SendToGrave(me, taken).Resolve();
+    EXPECT_TRUE(taken.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(beast.GetCounter(kBeastCounter), counters);
+  }
+}
+
 TEST(MovesAndPositions, TheBeastCannotBeAttackedWhileItsPlayerHasAMonsterThatIsNotAFaceupTuner) {
   for (auto [plain, shielded] : {std::pair(Plain{}, true), {Plain{.type = TYPE_TUNER}, false}}) {
     Board board;
