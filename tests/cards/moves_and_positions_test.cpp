@@ -194,9 +194,10 @@ TEST(MovesAndPositions, TheBeastIgnoresYourOwnMonstersAndKeepsItsCounterWithoutR
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 5);
 }
 
-// Who controlled the monster as it left the Monster Zone counts, not whose Graveyard it reached.
-TEST(MovesAndPositions, TheBeastAnswersAMonsterThatTheOpponentControlledAsItWasSent) {
-  for (auto [owner, counters] : {std::pair(me, 1), {opponent, 0}}) {
+// Its trigger asks who controls the monster now, once it is in the Graveyard: its owner, whoever
+// controlled it as it left the Monster Zone.
+TEST(MovesAndPositions, TheBeastAnswersAMonsterByWhoControlsItInTheGraveyard) {
+  for (auto [owner, counters] : {std::pair(me, 0), {opponent, 1}}) {
     SCOPED_TRACE(owner == me ? "mine, taken by the opponent" : "theirs, taken by me");
     Board board;
     Card beast = board.Place(me, LOCATION_MZONE, kBeast);

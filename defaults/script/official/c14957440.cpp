@@ -19,12 +19,9 @@ static bool shieldcon(Effect e) {
   }));
 }
 
-// Who controlled it as it left the Monster Zone, which its owner's Graveyard no longer tells of a
-// monster that had changed control.
 static bool ctcon(const Call& call) {
   return call.eg.IsExists([&call](Card c) {
-    return c.IsMonster() && c.IsPreviousLocation(LOCATION_MZONE) &&
-           c.IsPreviousControler(call.Opponent());
+    return c.IsMonster() && c.IsPreviousLocation(LOCATION_MZONE) && c.IsControler(call.Opponent());
   });
 }
 
