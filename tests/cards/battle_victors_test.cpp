@@ -9,8 +9,10 @@ constexpr Lying kDefending = {.position = POS_FACEUP_DEFENSE};
 
 // My monster faces a weaker one in Defense Position, so that the battle deals no damage.
 struct Victory : Board {
-  explicit Victory(Passcode code, const Plain& victim = {}, const Lying& lying = {})
-      : card(Place(me, LOCATION_MZONE, code, lying)),
+  explicit Victory(Passcode code, const Plain& victim = {}, const Lying& lying = {},
+                   const BoardOptions& options = {})
+      : Board(options),
+        card(Place(me, LOCATION_MZONE, code, lying)),
         prey(Place(opponent, LOCATION_MZONE, victim, kDefending)) {}
 
   Play Win() { return Attack(card, prey); }
@@ -424,6 +426,31 @@ TEST(BattleVictors, AUnionMonsterThatFitsIsEquippedFromTheGraveyard) {
     EXPECT_EQ(unions[0].GetEquipTarget(), duel.card);
     EXPECT_TRUE(unions[0].IsFaceup() && unions[0].IsHasEffect(EFFECT_UNION_STATUS));
   }
+}
+
+// Under rules where a card's own trigger follows it, an earlier link's cost banishes it and puts it
+// back before its trigger is activated: a new card, it destroyed nothing, and the trigger is not
+// offered, though a Union monster would fit it and it is a LIGHT Machine itself.
+TEST(BattleVictors, TheCarrierThatCameBackBeforeItsTriggerDestroyedNothing) {
+  Victory duel(12079734, {}, {}, {.mode = DUEL_MODE_MR4});
+  Card spare = duel.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_MACHINE});
+  Card unit = duel.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT | TYPE_UNION});
+  aux::AddUnionProcedure(unit, [](Card c) { return c.IsRace(RACE_MACHINE); });
+  auto moved = std::make_shared<bool>(false);
+  ForcedTrigger(spare, LOCATION_MZONE, EVENT_BATTLE_DESTROYING)
+      .SetCost([&duel, moved](const Call& call) {
+        if (call.IsProbe()) return !*moved;
+        *moved = true;
+        BanishAndReturn(duel.card);
+        return true;
+      })
+      .SetOperation([](const Call&) {})
+      .Register();
+  duel.Win().NeverOffering(duel.card).Resolve();
+  ASSERT_TRUE(*moved);
+  EXPECT_TRUE(duel.card.IsLocation(LOCATION_MZONE) && unit.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(spare.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
 }
 
 TEST(BattleVictors, AMachineThatReachesEitherDeckDrawsACard) {

@@ -30,7 +30,8 @@ static bool target(const Call& call) {
   }
   bool can_equip = has_zone(call.tp) && Duel::IsExistingTarget(unions(call));
   bool can_return = Duel::IsExistingTarget(machines(call)) && Duel::IsPlayerCanDraw(call.tp, 1);
-  if (call.IsProbe()) return can_equip || can_return;
+  // Once it has left the field, even to come back, this card destroyed nothing.
+  if (call.IsProbe()) return call.Handler().IsRelateToBattle() && (can_equip || can_return);
   int choice = Duel::SelectEffect(
       call.tp, {{can_equip, aux::Stringid(id, 1)}, {can_return, aux::Stringid(id, 2)}});
   if (choice == 1) {
