@@ -108,7 +108,13 @@ TEST(AttackNegation, AnAttackerThatCameBackBeforehandIsNoAttackerToTie) {
   for (Passcode code : {212652, 22047978}) {
     Ambush a(code);
     a.board.MovesItselfOn(a.attacker, EVENT_ATTACK_ANNOUNCE, BanishAndReturnItself, true);
-    a.board.Attack(a.attacker).Respond(a.trap).Resolve();
+    a.board.Attack(a.attacker)
+        .Respond(a.trap)
+        .Inspect([&] {
+          EXPECT_FALSE(
+              Duel::GetChainInfo(Duel::GetCurrentChain()).target_cards.IsContains(a.attacker));
+        })
+        .Resolve();
     EXPECT_TRUE(a.attacker.IsLocation(LOCATION_MZONE)) << code;
     EXPECT_EQ(Duel::GetLP(opponent), 8000) << code;
     EXPECT_TRUE(Duel::IsBattlePhase()) << code;

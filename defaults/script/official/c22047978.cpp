@@ -11,7 +11,9 @@ constexpr StringId kDecline = aux::SystemString(1214);
 static bool target(const Call& call) {
   Card attacker = Duel::GetAttacker();
   if (call.IsProbe()) return attacker && attacker.IsOnField();
-  Duel::SetTargetCard(attacker);
+  // Tied only while it is still in the battle: one that left the field and came back is a new
+  // card that declared no attack.
+  if (attacker.IsRelateToBattle()) Duel::SetTargetCard(attacker);
   if (Duel::GetFieldGroupCount(call.Opponent(), LOCATION_HAND) == 0) {
     Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(attacker));
   }
