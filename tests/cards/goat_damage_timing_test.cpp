@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -164,6 +165,25 @@ TEST(GoatDamageTiming, ACopyHalvesOnlyTheLifeOfTheAttackerThatItRecorded) {
   EXPECT_EQ(attacker.GetAttack(), 1000);
   board.Destroy(me, second).Resolve();
   EXPECT_EQ(attacker.GetAttack(), 2000);
+}
+
+// The attacker banished and put back, by its own trigger's cost before the Trap is activated or
+// while the Trap waits: a new card that declared no attack, it is not halved.
+TEST(GoatDamageTiming, AnAttackerThatCameBackIsNotHalved) {
+  for (bool waits : {false, true}) {
+    SCOPED_TRACE(waits ? "while the Trap waits" : "before the Trap");
+    Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    Card mine = board.Place(me, LOCATION_MZONE, {.attack = 0, .defense = 5000},
+                            {.position = POS_FACEUP_DEFENSE});
+    Card card = board.Place(me, LOCATION_SZONE, kHalver);
+    if (!waits) board.MovesItselfOn(attacker, EVENT_ATTACK_ANNOUNCE, BanishAndReturnItself, true);
+    Play play = board.Attack(attacker, mine);
+    Play& sprung = play.RespondWhen([] { return static_cast<bool>(Duel::GetAttacker()); }, card);
+    (waits ? sprung.Meanwhile([&] { BanishAndReturn(attacker); }) : sprung).Resolve();
+    ASSERT_TRUE(attacker.IsLocation(LOCATION_MZONE) && card.IsOnField());
+    EXPECT_EQ(attacker.GetAttack(), 2000);
+  }
 }
 
 TEST(GoatDamageTiming, YourOwnAttackersAreNeverHalved) {

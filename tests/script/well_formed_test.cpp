@@ -3777,19 +3777,7 @@ class PlayedBattles : public testing::TestWithParam<PlayedMove> {};
 
 // The cards whose answers to a battle the played battles still find at fault, with what is to be
 // mended: their faults are listed in the output, not failed, until they are mended.
-constexpr ToMend kPlayedBattleFaultsToMend[] = {
-    {12079734,
-     "targets, and equips a Union monster to, the card itself once it came back a new card after "
-     "it destroyed a monster by battle, before its trigger is activated, though the new card "
-     "destroyed nothing"},
-    {22047978,
-     "targets, to destroy it, the attacker that the battle's records name once it came back a new "
-     "card at its attack declaration, before the Trap is offered, which declared no attack"},
-    {504700032,
-     "records and halves the attacker that the battle's records name once it came back a new card "
-     "or went to the hand, before the Trap is offered or while its link waits, reading it anew as "
-     "the opponent's face-up monster"},
-};
+constexpr ToMend kPlayedBattleFaultsToMend[] = {{0, ""}};
 
 bool StillToMend(Passcode code) {
   return std::ranges::find(kPlayedBattleFaultsToMend, code, &ToMend::code) !=

@@ -9,11 +9,13 @@ constexpr Passcode id = 504700032;
 
 static bool condition(const Call&) { return aux::StatChangeDamageStepCondition(); }
 
-// The attacking monster of the opponent's, face-up in a Monster Zone, if there is one.
+// The attacking monster of the opponent's, face-up in a Monster Zone, if there is one. The
+// battle's records still name an attacker that has left the field since: one that came back is a
+// new card that declared no attack.
 static Card recordable(const Call& call) {
   Card attacker = Duel::GetAttacker();
-  if (!attacker || !attacker.IsControler(call.Opponent()) || !attacker.IsFaceup() ||
-      !attacker.IsLocation(LOCATION_MZONE)) {
+  if (!attacker || !attacker.IsRelateToBattle() || !attacker.IsControler(call.Opponent()) ||
+      !attacker.IsFaceup() || !attacker.IsLocation(LOCATION_MZONE)) {
     return Card();
   }
   return attacker;
