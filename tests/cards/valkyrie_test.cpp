@@ -346,6 +346,15 @@ TEST(Valkyrie, TheSearcherSearchesOncePerTurnAndCountsBanishedMonsters) {
   EXPECT_EQ(searcher.GetAttack(), 1500 + 400);
 }
 
+// It answers a Special Summon that was not the last thing its effect did.
+TEST(Valkyrie, TheSearcherAnswersASummonAmidAnEffect) {
+  Board board;
+  Card searcher = board.Place(me, LOCATION_HAND, kSearcher);
+  Card other = board.Place(me, LOCATION_DECK, {.type = TYPE_SPELL, .setcodes = {SET_VALKYRIE}});
+  board.SummonAmidEffect(searcher, board.Place(me, LOCATION_HAND)).Trigger(searcher).Resolve();
+  EXPECT_TRUE(other.IsLocation(LOCATION_HAND));
+}
+
 // Any of three summons may destroy a monster, face-down ones too; one use a turn for all three.
 TEST(Valkyrie, TheStrikerDestroysOnArrivalOncePerTurn) {
   Board board;
