@@ -209,8 +209,8 @@ class Board::Table : public engine::Observer {
     for (Player p : BOTH_PLAYERS)
       if (viewer == p || viewer == PLAYER_ALL) shown_to[p.Index()].Merge(cards);
   }
-  void Hinted(HintKind kind, Player, Number value) override {
-    hints.emplace_back(kind, value.value);
+  void Hinted(HintKind kind, Player to, Number value) override {
+    hints.push_back({kind, to, value.value});
   }
   void Messaged(const std::string& text) override { messages.push_back(text); }
   void Activated(Effect effect) override {
@@ -266,7 +266,12 @@ class Board::Table : public engine::Observer {
   Passcode next_code = kFirstPlainCode;
   bool watching = false;
   std::vector<std::string> log, faults, messages;
-  std::vector<std::pair<HintKind, std::int64_t>> hints;
+  struct Hint {
+    HintKind kind;
+    Player to;
+    std::int64_t value;
+  };
+  std::vector<Hint> hints;
   Group shown;
   Group shown_to[2];  // by player
   std::optional<engine::CardDatabase> own_rows;
@@ -559,8 +564,11 @@ bool Board::WasShown(Card card, Player to) const {
   return (to.IsReal() ? table_->shown_to[to.Index()] : table_->shown).IsContains(card);
 }
 
-bool Board::WasHinted(HintKind kind, Number value) const {
-  return std::ranges::count(table_->hints, std::pair(kind, value.value)) > 0;
+bool Board::WasHinted(HintKind kind, Number value, Player to) const {
+  return std::ranges::any_of(table_->hints, [&](const auto& hint) {
+    return hint.kind == kind && hint.value == value.value &&
+           (to == PLAYER_NONE || hint.to == to || hint.to == PLAYER_ALL);
+  });
 }
 
 std::optional<Player> Board::Winner() const {

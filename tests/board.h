@@ -235,7 +235,8 @@ class Board {
   bool CanAttack(Card attacker);  // first enters the Battle Phase, as Attack() does
   bool CanEnterBattlePhase();
   bool WasShown(Card card, Player to = PLAYER_NONE) const;  // to that player, or to either
-  bool WasHinted(HintKind kind, Number value) const;
+  // A hint of that kind and value, given to that player (or to both), or to either.
+  bool WasHinted(HintKind kind, Number value, Player to = PLAYER_NONE) const;
   std::optional<Player> Winner() const;  // PLAYER_NONE for a draw
   const std::vector<std::string>& Messages() const;
   const std::vector<std::string>& Log() const;

@@ -160,6 +160,8 @@ TEST(UpkeepAndEnforcers, OnlyMonstersOfExactlyTheDeclaredTypeCannotAttack) {
   Board board;
   Card spell = board.Place(me, LOCATION_SZONE, 296499);
   board.Activate(spell).Announce(RACE_INSECT).Resolve();
+  EXPECT_TRUE(board.WasHinted(HINT_SELECTMSG, HINTMSG_RACE, me));
+  EXPECT_FALSE(board.WasHinted(HINT_SELECTMSG, HINTMSG_RACE, opponent));
   Card insect = board.Place(me, LOCATION_MZONE, {.race = RACE_INSECT});
   Card mixed = board.Place(me, LOCATION_MZONE, {.race = RACE_INSECT | RACE_BEAST});
   EXPECT_FALSE(board.CanAttack(insect));
@@ -384,6 +386,23 @@ TEST(UpkeepAndEnforcers, EveryPositionTurnsAndThenStaysForTheTurn) {
   EXPECT_FALSE(board.CanReposition(attack));
   board.EndTurn().Resolve();
   EXPECT_TRUE(board.CanReposition(defense));
+}
+
+// The freeze is my effect: a monster laid after it that is unaffected by the opponent's card
+// effects is still frozen, and one unaffected by mine is not.
+TEST(UpkeepAndEnforcers, TheFreezeIsTheActivatingPlayersOwnEffect) {
+  for (Player unaffected_by : {opponent, me}) {
+    SCOPED_TRACE(unaffected_by == me ? "unaffected by mine" : "unaffected by the opponent's");
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(me, LOCATION_SZONE, 12470447);
+    board.Place(opponent, LOCATION_MZONE);
+    board.EndTurn().By(me).RespondWhen(InStandby, spell).Resolve();
+    Card laid = board.Place(me, LOCATION_MZONE);
+    board.Affect(laid, EFFECT_IMMUNE_EFFECT, [unaffected_by](Effect, Effect te) {
+      return te.GetOwnerPlayer() == unaffected_by;
+    });
+    EXPECT_EQ(board.CanReposition(laid), unaffected_by == me);
+  }
 }
 
 TEST(UpkeepAndEnforcers, TheSpellIsOnlyForTheStandbyPhase) {
