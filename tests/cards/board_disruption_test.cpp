@@ -282,6 +282,33 @@ TEST(BoardDisruption, NoRedirectIsOfferedForAnAttackerThatHasLeftTheBattle) {
   }
 }
 
+// What befalls the attacker while the redirect waits: turned face-down and up, it still attacks and
+// battles the monster beside it; taken by me, it has changed sides and left the attack, and battles
+// nothing; banished and returned, it is a new card out of the battle.
+TEST(BoardDisruption, TheRedirectMakesOnlyAnAttackerStillInTheAttackBattle) {
+  struct Case {
+    WhileItWaits meanwhile;
+    bool battles;
+  };
+  for (Case row :
+       {Case{kTurnedFaceDownAndUp, true}, {kTaken, false}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Board board({.turn_player = opponent});
+    Card spell = board.Place(me, LOCATION_SZONE, kThreeTricks);
+    Card caster = board.Place(me, LOCATION_MZONE, kCaster);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+    Card ally = board.Place(opponent, LOCATION_MZONE);
+    board.Attack(attacker, caster)
+        .RespondWhen([] { return Duel::CheckEvent(EVENT_ATTACK_ANNOUNCE).has_value(); }, spell)
+        .Option(aux::Stringid(kThreeTricks, 3))
+        .Meanwhile([&] { row.meanwhile.befalls(attacker); })
+        .Resolve();
+    EXPECT_EQ(ally.IsOnField(), !row.battles);
+    EXPECT_EQ(Duel::GetLP(opponent), row.battles ? 7500 : 8000);
+    EXPECT_TRUE(caster.IsOnField());
+  }
+}
+
 TEST(BoardDisruption, AnAttackerIsTurnedToDefenseButNotTurnedUp) {
   for (bool hides : {false, true}) {
     Board board;

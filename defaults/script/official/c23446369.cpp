@@ -64,11 +64,13 @@ static void take_control(const Call& call) {
   if (Card tc = step::RelatedTarget(call)) Duel::GetControl(tc, call.tp, {.until = PHASE_END});
 }
 
+// An attacker that changed sides while the link waited has left the attack, though it stays where
+// the battle found it: it battles nothing.
 static void redirect(const Call& call) {
   Card tc = step::RelatedTarget(call);
   Card attacker = Duel::GetAttacker();
   if (tc && attacker && attacker.CanAttack() && attacker.IsRelateToBattle() &&
-      !attacker.IsImmuneToEffect(call.e)) {
+      attacker.IsControler(call.Opponent()) && !attacker.IsImmuneToEffect(call.e)) {
     Duel::CalculateDamage(attacker, tc);
   }
 }
