@@ -228,6 +228,37 @@ TEST(RedEyes, TheWarriorFusionNegatesATargetingActivationForAnEquipCard) {
   board.Activate(removal).Choose({theirs}).NeverOffering(fusion).Resolve();
 }
 
+// The monster whose targeting effect the Fusion negates is destroyed only while it is still where
+// it activated: sent to the hand, or banished and returned a new card, while the negation waits,
+// it is spared, though its activation is negated all the same.
+TEST(RedEyes, TheWarriorFusionDestroysOnlyTheNegatedMonsterThatStayed) {
+  struct Case {
+    WhileItWaits meanwhile;
+    Location ends_in;
+  };
+  for (Case row :
+       {Case{{"left alone", [](Card) {}}, LOCATION_GRAVE},
+        {{"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }}, LOCATION_HAND},
+        {kBanishedAndReturned, LOCATION_MZONE}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Board board({.turn_player = opponent});
+    Card fusion = board.Place(me, LOCATION_MZONE, kWarriorFusion);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    Card equip = board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_EQUIP});
+    board.Equip(equip, mine);
+    Card remover = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    Quick(remover, LOCATION_MZONE).Does(action::DestroyTarget(Theirs(LOCATION_MZONE))).Register();
+    board.Activate(remover)
+        .Choose({mine})
+        .By(me)
+        .Respond(fusion)
+        .Meanwhile([&] { row.meanwhile.befalls(remover); })
+        .Resolve();
+    EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+    EXPECT_TRUE(remover.IsLocation(row.ends_in));
+  }
+}
+
 // The Warrior Fusion with three Warriors equipped to it.
 struct Equipped {
   Board board;

@@ -51,8 +51,12 @@ static bool negcon(const Call& call) {
 
 static bool is_equip(Card c) { return c.IsType(TYPE_EQUIP); }
 
+// The activated card is destroyed only while it is still where it activated: one that left while
+// the link waited, for the hand say, or came back a new card, is spared.
 static void negop(const Call& call) {
-  if (Duel::NegateActivation(call.ev)) Duel::Destroy(call.eg, REASON_EFFECT);
+  if (Duel::NegateActivation(call.ev) && step::AnsweredCard(call)) {
+    Duel::Destroy(call.eg, REASON_EFFECT);
+  }
 }
 
 static void record(const Call& call) {
