@@ -217,6 +217,31 @@ TEST(Yosenju, TheBoosterFindsNoMonsterOfMineOnceMyBorrowedAttackerHasGone) {
   EXPECT_TRUE(booster.IsLocation(LOCATION_HAND));
 }
 
+// The battle still has its attack target once the opponent's monster has banished itself as the
+// Damage Step begins: the booster is offered, and my Yosenju, still in the battle, gains 1000 ATK.
+// A direct attack has none, and the booster is not offered.
+TEST(Yosenju, TheBoosterNeedsOnlyAnAttackTargetBesideMyMonsterStillInTheBattle) {
+  {
+    Board board;
+    Card booster = board.Place(me, LOCATION_HAND, kBooster);
+    Card mine = board.Place(me, LOCATION_MZONE, Yosenju());
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+    board.BanishesItselfOn(theirs, EVENT_BATTLE_START, /*forced=*/true);
+    board.Attack(mine, theirs)
+        .Forced(theirs)
+        .RespondWhen([] { return Duel::IsDamageStep(); }, booster)
+        .Resolve();
+    EXPECT_TRUE(theirs.IsLocation(LOCATION_REMOVED));
+    EXPECT_TRUE(booster.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(mine.GetAttack(), 2000);
+  }
+  Board board;
+  Card booster = board.Place(me, LOCATION_HAND, kBooster);
+  Card mine = board.Place(me, LOCATION_MZONE, Yosenju());
+  board.Attack(mine).NeverOffering(booster).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000 - mine.GetAttack());
+}
+
 // One counter a summon event, whoever summons; one counter pays for ATK, three for a search.
 TEST(Yosenju, TheHolderCountsSummonsAndSpendsThem) {
   Board board;
