@@ -252,6 +252,33 @@ TEST(GoatBattleMoments, TheReboundAnswersOnlyDamageThatTheOpponentDealsToItsPlay
 // Banished and returned by the cost of its own trigger at the start of damage calculation, as the
 // attacker or as the attacked monster, the card is a new card out of the battle, though the battle
 // still names it: it is offered no gain.
+// Sent to the hand while its link waits, the card still gets its gain, with no re-check of it,
+// and the gain ends with that battle's damage calculation, which never comes: summoned again and
+// attacking in the same Battle Phase, it battles with its own ATK.
+TEST(GoatBattleMoments, ThePaidGainOfACardSentToTheHandEndsWithItsBattle) {
+  Board board = Goat();
+  Card paid = board.Place(me, LOCATION_MZONE, kPaid);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
+  bool gained = false;
+  DuelWatcher(board.Place(me, LOCATION_SZONE), EVENT_CHAIN_SOLVED)
+      .SetOperation([&gained, paid](const Call&) {
+        gained = paid.IsLocation(LOCATION_HAND) && paid.IsHasEffect(EFFECT_UPDATE_ATTACK);
+      })
+      .RegisterFor(me);
+  board.Attack(paid, foe)
+      .Respond(paid)
+      .Meanwhile([&] { Duel::SendtoHand(paid, REASON_EFFECT); })
+      .Resolve();
+  EXPECT_TRUE(gained);
+  EXPECT_EQ(Duel::GetLP(me), 6000);
+  EXPECT_FALSE(paid.IsHasEffect(EFFECT_UPDATE_ATTACK));
+  board.Do(me, [paid](const Call& call) { Duel::SpecialSummon(paid, call.tp); }).Resolve();
+  EXPECT_EQ(paid.GetAttack(), 1200);
+  board.Attack(paid, foe).Resolve();
+  EXPECT_TRUE(foe.IsOnField());
+  EXPECT_EQ(Duel::GetLP(me), 6000 - 1800);
+}
+
 TEST(GoatBattleMoments, ThePaidGainIsNotOfferedToACardThatCameBackANewCard) {
   for (bool attacking : {true, false}) {
     SCOPED_TRACE(attacking ? "attacker" : "attacked");
