@@ -100,6 +100,26 @@ TEST(KoakiMeiru, TheEquipWeakensTheBattleOpponentDuringDamageCalculation) {
   EXPECT_EQ(bystander.GetAttack(), 1300);
 }
 
+// The attacker banished and returned at the start of damage calculation is a new card out of the
+// battle, though the battle still names it: it keeps its ATK through that damage calculation.
+TEST(KoakiMeiru, TheEquipLeavesAnAttackerThatLeftTheBattle) {
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "banished and returned" : "staying");
+    Board board({.turn_player = opponent});
+    Card monster = board.Place(me, LOCATION_MZONE, kKoaki, {.position = POS_FACEUP_DEFENSE});
+    board.Equip(board.Place(me, LOCATION_SZONE, kEquip, {.position = POS_FACEUP}), monster);
+    Card attacker = board.Place(opponent, LOCATION_MZONE, {.attack = 1300});
+    Card holder = board.Place(opponent, LOCATION_MZONE);
+    BanishesAndReturnsBeforeDamageCalculation(holder, left ? attacker : holder);
+    int attack = -1;
+    DuelWatcher(board.Place(opponent, LOCATION_SZONE), EVENT_CHAIN_SOLVED)
+        .SetOperation([&attack, attacker](const Call&) { attack = attacker.GetAttack(); })
+        .RegisterFor(opponent);
+    board.Attack(attacker, monster).Respond(holder).Resolve();
+    EXPECT_EQ(attack, left ? 1300 : 900);
+  }
+}
+
 // It weakens only the opponent's monsters of its controller: with the equipped monster taken, the
 // monster of mine that it battles keeps its ATK.
 TEST(KoakiMeiru, TheEquipWeakensOnlyItsControllersOpponents) {

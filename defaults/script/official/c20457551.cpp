@@ -12,8 +12,10 @@ static bool atkcon(Effect e) {
   return Duel::IsPhase(PHASE_DAMAGE_CAL) && equipped && equipped.GetBattleTarget();
 }
 
+// The battle names its monsters until it is over, also one that has left it since, a new card
+// that no longer battles the equipped monster.
 static bool atktg(Effect e, Card c) {
-  return c == e.GetHandler().GetEquipTarget().GetBattleTarget();
+  return c == e.GetHandler().GetEquipTarget().GetBattleTarget() && c.IsRelateToBattle();
 }
 
 static int atkval(Effect e, Card) { return -100 * e.GetHandler().GetEquipTarget().GetLevel(); }
