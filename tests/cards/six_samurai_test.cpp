@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -331,6 +332,38 @@ TEST(SixSamurai, TheFieldWeakensWhatAttacksTheFamily) {
   Card plain = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
   board.Attack(attacker, plain).Resolve();
   EXPECT_TRUE(plain.IsLocation(LOCATION_GRAVE));
+}
+
+// The attacker, or the family monster it attacks, banished and put back at the start of damage
+// calculation is a new card out of the battle: for the rest of that window the attacker, new or
+// not, keeps its ATK.
+TEST(SixSamurai, TheFieldWeakensNoAttackerOnceEitherCameBackANewCard) {
+  for (bool attacker_moves : {true, false}) {
+    SCOPED_TRACE(attacker_moves ? "the attacker moved" : "the family monster moved");
+    Board board;
+    board.Place(me, LOCATION_FZONE, kField);
+    Card attacker = board.Place(me, LOCATION_MZONE, {.attack = 1700});
+    Card holder = board.Place(me, LOCATION_MZONE);
+    Card samurai = board.Place(opponent, LOCATION_MZONE, kSamurai);
+    Card moved = attacker_moves ? attacker : samurai;
+    BanishesAndReturnsBeforeDamageCalculation(holder, moved);
+    Card trap =
+        board.PlaceQuick(opponent, TYPE_TRAP, {}, EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
+    int seen = 0;
+    board.ToBattlePhase().Resolve();
+    board.Attack(attacker, samurai)
+        .RespondWhen([] { return Duel::IsPhase(PHASE_DAMAGE_CAL); }, holder)
+        .By(opponent)
+        .RespondWhen(
+            [&] {
+              if (!Duel::IsPhase(PHASE_DAMAGE_CAL) || moved.IsRelateToBattle()) return false;
+              seen = attacker.GetAttack();
+              return true;
+            },
+            trap)
+        .Resolve();
+    EXPECT_EQ(seen, 1700);
+  }
 }
 
 TEST(SixSamurai, TheEquipIsDestroyedInPlaceOfAnyFamilyMonster) {

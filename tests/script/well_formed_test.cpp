@@ -3587,9 +3587,6 @@ void PrintLeftTheBattleToMend(const std::vector<std::string>& faults) {
 // against their words and mended: their faults are listed in the output, not failed, until they
 // are mended.
 constexpr ToMend kLastingFaultsToMend[] = {
-    {11102908,
-     "the monster that attacks a Six Samurai monster still loses 500 ATK at damage calculation "
-     "once it, or the Six Samurai monster, came back a new card"},
     {1528054,
      "the monster that this card battles is still not destroyed by that battle once it came "
      "back a new card"},

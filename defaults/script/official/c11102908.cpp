@@ -1,4 +1,5 @@
-// A monster that attacks a Six Samurai monster loses 500 ATK during damage calculation only.
+// A monster that attacks a Six Samurai monster loses 500 ATK during damage calculation only. Either
+// of them that has left the battle, even to come back, ends the attack on that monster.
 #include "families/six_samurai.h"
 
 namespace c11102908 {
@@ -7,7 +8,8 @@ constexpr Passcode id = 11102908;
 
 static bool atkcon(Effect) {
   Card target = Duel::GetAttackTarget();
-  return Duel::IsPhase(PHASE_DAMAGE_CAL) && target && six_samurai::Is(target);
+  return Duel::IsPhase(PHASE_DAMAGE_CAL) && target && target.IsRelateToBattle() &&
+         six_samurai::Is(target);
 }
 
 static void initial_effect(Card c) {
@@ -16,7 +18,9 @@ static void initial_effect(Card c) {
   FieldEffect(c, LOCATION_FZONE, EFFECT_UPDATE_ATTACK)
       .SetTargetRange(LOCATION_MZONE, LOCATION_MZONE)
       .SetCondition(atkcon)
-      .SetTarget([](Effect, Card monster) { return monster == Duel::GetAttacker(); })
+      .SetTarget([](Effect, Card monster) {
+        return monster == Duel::GetAttacker() && monster.IsRelateToBattle();
+      })
       .SetValue(-500)
       .Register();
 }
