@@ -3587,19 +3587,7 @@ void PrintLeftTheBattleToMend(const std::vector<std::string>& faults) {
 // against their words and mended: their faults are listed in the output, not failed, until they
 // are mended.
 constexpr ToMend kLastingFaultsToMend[] = {
-    {1528054,
-     "the monster that this card battles is still not destroyed by that battle once it came "
-     "back a new card"},
-    {16178681, "still doubles the battle damage it inflicts once it came back a new card"},
-    {18321034,
-     "the monster that this card battles still cannot be destroyed by that battle once it came "
-     "back a new card"},
-    {20586572,
-     "neither player still takes battle damage from its attack once it came back a new card, "
-     "which attacks nothing"},
-    {21637502,
-     "the monster that this card battles still cannot be destroyed by that battle once it came "
-     "back a new card"},
+    {0, ""},  // none is left to mend
 };
 
 bool LastingToMend(Passcode code) {
@@ -3627,6 +3615,24 @@ constexpr ToMend kLastingChangesNothing[] = {
     {30138615,
      "the opponent's monster that came back a new card is out of the battle, which destroys "
      "neither monster"},
+    {1528054,
+     "its protection stays on the monster it battled once that one came back a new card, which is "
+     "out of the battle and so is destroyed by no battle until a new one, which the protection "
+     "does not reach"},
+    {16178681,
+     "its doubling of battle damage stays on it once it came back a new card, which is out of the "
+     "battle, and a battle that has lost a monster deals no battle damage"},
+    {18321034,
+     "its battle rule stays on the monster it battled once that one came back a new card, which is "
+     "out of the battle and so is destroyed by no battle until a new one, which the rule does not "
+     "reach"},
+    {20586572,
+     "its shields from battle damage stay on it once it came back a new card, which attacks "
+     "nothing, and a battle that has lost its attacker deals no battle damage"},
+    {21637502,
+     "its battle rule stays on the monster it battled once that one came back a new card, which is "
+     "out of the battle and so is destroyed by no battle until a new one, which the rule does not "
+     "reach"},
 };
 
 bool LastingChangesNothing(Passcode code) {
