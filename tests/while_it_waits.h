@@ -81,6 +81,30 @@ inline void BanishesAndReturnsBeforeDamageCalculation(Card holder, Card moved) {
       .Register();
 }
 
+// `attacker` attacks `target`, and at the start of damage calculation `holder`'s quick effect
+// banishes and returns `moved`; later in that window, once `moved` is out of the battle, the
+// opponent's quick Trap reads `read`. What it read, or 0 when no such window came.
+inline int ReadOnceMovedAtDamageCalculation(Board& board, Card attacker, Card target, Card holder,
+                                            Card moved, const std::function<int()>& read) {
+  BanishesAndReturnsBeforeDamageCalculation(holder, moved);
+  Card trap =
+      board.PlaceQuick(opponent, TYPE_TRAP, {}, EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
+  int seen = 0;
+  board.ToBattlePhase().Resolve();
+  board.Attack(attacker, target)
+      .RespondWhen([] { return Duel::IsPhase(PHASE_DAMAGE_CAL); }, holder)
+      .By(opponent)
+      .RespondWhen(
+          [&] {
+            if (!Duel::IsPhase(PHASE_DAMAGE_CAL) || moved.IsRelateToBattle()) return false;
+            seen = read();
+            return true;
+          },
+          trap)
+      .Resolve();
+  return seen;
+}
+
 // `by` gives `card` `value` ATK, whatever `card` is immune to.
 inline void GiveAttack(Card card, Card by, int value) {
   Effect boost = Effect::CreateEffect(by);

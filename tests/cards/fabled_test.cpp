@@ -223,23 +223,9 @@ TEST(Fabled, TheFieldSpellRaisesNoAttackerThatCameBackANewCard) {
   Card holder = board.Place(me, LOCATION_MZONE);
   board.Fill(opponent, LOCATION_HAND, 3);
   Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
-  BanishesAndReturnsBeforeDamageCalculation(holder, attacker);
-  Card trap =
-      board.PlaceQuick(opponent, TYPE_TRAP, {}, EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
-  int seen = 0;
-  board.ToBattlePhase().Resolve();
-  board.Attack(attacker, target)
-      .RespondWhen([] { return Duel::IsPhase(PHASE_DAMAGE_CAL); }, holder)
-      .By(opponent)
-      .RespondWhen(
-          [&] {
-            if (!Duel::IsPhase(PHASE_DAMAGE_CAL) || attacker.IsRelateToBattle()) return false;
-            seen = attacker.GetAttack();
-            return true;
-          },
-          trap)
-      .Resolve();
-  EXPECT_EQ(seen, 1000);
+  EXPECT_EQ(ReadOnceMovedAtDamageCalculation(board, attacker, target, holder, attacker,
+                                             [&] { return attacker.GetAttack(); }),
+            1000);
 }
 
 TEST(Fabled, TheFieldSpellMillsOnActivationOnceATurn) {

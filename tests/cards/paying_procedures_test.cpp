@@ -167,23 +167,9 @@ TEST(PayingProcedures, TheRockHalvesNothingOnceEitherCameBackANewCard) {
     Card holder = board.Place(me, LOCATION_MZONE);
     Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 3000});
     Card moved = rock_moves ? rock : foe;
-    BanishesAndReturnsBeforeDamageCalculation(holder, moved);
-    Card trap =
-        board.PlaceQuick(opponent, TYPE_TRAP, {}, EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
-    int seen = 0;
-    board.ToBattlePhase().Resolve();
-    board.Attack(rock, foe)
-        .RespondWhen([] { return Duel::IsPhase(PHASE_DAMAGE_CAL); }, holder)
-        .By(opponent)
-        .RespondWhen(
-            [&] {
-              if (!Duel::IsPhase(PHASE_DAMAGE_CAL) || moved.IsRelateToBattle()) return false;
-              seen = foe.GetAttack();
-              return true;
-            },
-            trap)
-        .Resolve();
-    EXPECT_EQ(seen, 3000);
+    EXPECT_EQ(ReadOnceMovedAtDamageCalculation(board, rock, foe, holder, moved,
+                                               [&] { return foe.GetAttack(); }),
+              3000);
   }
 }
 

@@ -346,23 +346,9 @@ TEST(SixSamurai, TheFieldWeakensNoAttackerOnceEitherCameBackANewCard) {
     Card holder = board.Place(me, LOCATION_MZONE);
     Card samurai = board.Place(opponent, LOCATION_MZONE, kSamurai);
     Card moved = attacker_moves ? attacker : samurai;
-    BanishesAndReturnsBeforeDamageCalculation(holder, moved);
-    Card trap =
-        board.PlaceQuick(opponent, TYPE_TRAP, {}, EFFECT_FLAG_DAMAGE_STEP | EFFECT_FLAG_DAMAGE_CAL);
-    int seen = 0;
-    board.ToBattlePhase().Resolve();
-    board.Attack(attacker, samurai)
-        .RespondWhen([] { return Duel::IsPhase(PHASE_DAMAGE_CAL); }, holder)
-        .By(opponent)
-        .RespondWhen(
-            [&] {
-              if (!Duel::IsPhase(PHASE_DAMAGE_CAL) || moved.IsRelateToBattle()) return false;
-              seen = attacker.GetAttack();
-              return true;
-            },
-            trap)
-        .Resolve();
-    EXPECT_EQ(seen, 1700);
+    EXPECT_EQ(ReadOnceMovedAtDamageCalculation(board, attacker, samurai, holder, moved,
+                                               [&] { return attacker.GetAttack(); }),
+              1700);
   }
 }
 
