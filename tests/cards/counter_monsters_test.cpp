@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -62,6 +63,44 @@ TEST(CounterMonsters, TheCoinCallerLosesACounterOnlyOnAWrongCall) {
   }
   board.Attack(monster, strong).Resolve();
   EXPECT_TRUE(monster.IsLocation(LOCATION_GRAVE));
+}
+
+// Only a monster that fought is spent at the end of the Damage Step: one banished and returned
+// after damage calculation is a new card that did not battle, and keeps its place. Taken, it is
+// still the monster of the battle and loses a counter; turned face-down and up, it is that monster
+// with its counters gone, and is destroyed.
+TEST(CounterMonsters, TheDamageStepEndSpendsOnlyTheMonsterThatStillBattled) {
+  struct Row {
+    Passcode code;
+    WhileItWaits after_calculation;
+    Location ends_in;
+    int counters;
+  };
+  const Row rows[] = {
+      {kEachBattle, kBanishedAndReturned, LOCATION_MZONE, 0},
+      {kCoinCall, kBanishedAndReturned, LOCATION_MZONE, 0},
+      {kTurner, kBanishedAndReturned, LOCATION_MZONE, 0},
+      {kEachBattle, kTaken, LOCATION_MZONE, 2},
+      {kTurner, kTurnedFaceDownAndUp, LOCATION_GRAVE, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.code << " " << row.after_calculation.what);
+    Board board;
+    Card monster = board.Place(me, LOCATION_HAND, row.code);
+    Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 2000});
+    board.Summon(monster).Resolve();
+    auto befalls = row.after_calculation.befalls;
+    board.MovesItselfOn(
+        monster, EVENT_BATTLED,
+        [befalls](const Call& call) {
+          if (!call.IsProbe()) befalls(call.Handler());
+          return true;
+        },
+        /*forced=*/true);
+    board.Attack(monster, strong).Resolve();
+    EXPECT_TRUE(monster.IsLocation(row.ends_in));
+    EXPECT_EQ(monster.GetCounter(kBattleCounter), row.counters);
+  }
 }
 
 TEST(CounterMonsters, TheTurnerChangesOneFaceupAttackerOfTheOpponentsOncePerTurn) {

@@ -3792,15 +3792,6 @@ bool StillToMend(Passcode code) {
 // the hand, with what is to be judged against their words and mended: their faults are listed in
 // the output, not failed, until they are mended.
 constexpr ToMend kLeftBeforeTheEventToMend[] = {
-    {14148099,
-     "at the end of a Damage Step it takes a counter from, or destroys, the card itself once it "
-     "came back a new card after damage calculation, which did not battle"},
-    {15317640,
-     "at the end of a Damage Step it tosses for, and takes a counter from or destroys, the card "
-     "itself once it came back a new card after damage calculation, which did not battle"},
-    {22790789,
-     "at the end of a Damage Step it takes a counter from, or destroys, the card itself once it "
-     "came back a new card after damage calculation, which did not battle"},
     {298846,
      "asks whether the player controls the Trickstar monster that battled by reading the attacker "
      "the battle's records name after it came back a new card, or went to the hand, after damage "

@@ -31,7 +31,9 @@ enum class Loss {
 
 // When Normal Summoned: place `counters` counters on this card. It cannot be destroyed by battle.
 // At the end of each Damage Step in which it battled, it loses a counter, or, with none left, it is
-// destroyed. Both conditions are read when the Damage Step ends, so one end never does both.
+// destroyed. Both conditions are read when the Damage Step ends, so one end never does both; and
+// only while it is still in that battle: once it has left the field, even to come back a new card,
+// it battled nothing.
 inline void AddBattleBudget(Card c, Passcode id, int counters, Loss loss = Loss::kEachBattle) {
   c.EnableCounterPermit(kBattleCounter);
   PlaceOnSummon(c, EVENT_SUMMON_SUCCESS, kBattleCounter)
@@ -41,11 +43,12 @@ inline void AddBattleBudget(Card c, Passcode id, int counters, Loss loss = Loss:
 
   SingleEffect(c, EFFECT_INDESTRUCTABLE_BATTLE).SetValue(1).Register();
 
+  auto battled = [](Effect e) { return e.GetHandler().IsRelateToBattle(); };
   auto holds = [](Effect e) { return e.GetHandler().HasCounter(kBattleCounter); };
   auto remove = [](Card c, Player tp) { c.RemoveCounter(tp, kBattleCounter, 1, REASON_EFFECT); };
   Effect lose = ForcedTrigger(c, EVENT_DAMAGE_STEP_END)
                     .SetDescription(aux::Stringid(id, 1))
-                    .SetCondition(holds);
+                    .SetCondition([battled, holds](Effect e) { return battled(e) && holds(e); });
   if (loss == Loss::kEachBattle) {
     lose.SetOperation([remove](const Call& call) {
       if (Card c = step::FaceupSelf(call)) remove(c, call.tp);
@@ -63,7 +66,7 @@ inline void AddBattleBudget(Card c, Passcode id, int counters, Loss loss = Loss:
   ForcedTrigger(c, EVENT_DAMAGE_STEP_END)
       .SetDescription(aux::Stringid(id, 2))
       .SetCategory(CATEGORY_DESTROY)
-      .SetCondition([holds](Effect e) { return !holds(e); })
+      .SetCondition([battled, holds](Effect e) { return battled(e) && !holds(e); })
       .SetTarget([](const Call& call) {
         return call.IsProbe() || step::DeclareSelf(call, CATEGORY_DESTROY, PLAYER_0);
       })
