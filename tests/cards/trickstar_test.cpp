@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -377,6 +378,38 @@ TEST(Trickstar, TheLinkOneMayPickEitherOfTwoDestroyedMonsters) {
       .Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 6500);
   EXPECT_EQ(Duel::GetLP(me), 8000);
+}
+
+// The Trickstar that destroyed the one monster counts for the player it fought for, though it went
+// to its owner's hand after damage calculation: mine though the opponent owns it, and not mine
+// when it fought for the opponent, though I own it.
+TEST(Trickstar, TheLinkOneAsksWhoseTrickstarFoughtOfTheBattleNotOfTheHand) {
+  for (bool mine : {true, false}) {
+    SCOPED_TRACE(mine);
+    Board board;
+    Card link = board.Place(me, LOCATION_GRAVE, kLinkOne);
+    Player fighter = mine ? me : opponent;
+    Card trickstar = board.Place(fighter.Opponent(), LOCATION_MZONE,
+                                 {.setcodes = {SET_TRICKSTAR}, .attack = 2000});
+    TakeIt(trickstar);
+    Card destroyed = board.Place(fighter.Opponent(), LOCATION_MZONE, {.attack = 1200});
+    board.MovesItselfOn(
+        trickstar, EVENT_BATTLED,
+        [](const Call& call) {
+          if (!call.IsProbe()) Duel::SendtoHand(call.Handler(), REASON_COST);
+          return true;
+        },
+        /*forced=*/true);
+    if (!mine) board.EndTurn().Resolve();
+    if (mine) {
+      board.Attack(trickstar, destroyed).Trigger(link).Resolve();
+      EXPECT_EQ(Duel::GetLP(opponent), 8000 - 800 - 1200);
+    } else {
+      board.Attack(trickstar, destroyed).NeverOffering(link).Resolve();
+    }
+    EXPECT_TRUE(trickstar.IsLocation(LOCATION_HAND) && trickstar.IsControler(fighter.Opponent()));
+    EXPECT_TRUE(destroyed.IsLocation(LOCATION_GRAVE));
+  }
 }
 
 TEST(Trickstar, TheLinkOneIsSpecialSummonedOncePerTurn) {

@@ -3792,10 +3792,7 @@ bool StillToMend(Passcode code) {
 // the hand, with what is to be judged against their words and mended: their faults are listed in
 // the output, not failed, until they are mended.
 constexpr ToMend kLeftBeforeTheEventToMend[] = {
-    {298846,
-     "asks whether the player controls the Trickstar monster that battled by reading the attacker "
-     "the battle's records name after it came back a new card, or went to the hand, after damage "
-     "calculation"},
+    {0, ""},  // none is left to mend
 };
 
 bool LeftBeforeTheEventToMend(Passcode code) {

@@ -13,6 +13,8 @@ static bool material(Card c, const AsMaterial& as) {
   return c.IsSetCard(SET_TRICKSTAR, as) && !c.IsType(TYPE_LINK, as);
 }
 
+// The monster that destroyed the one alone is asked which side it fought on by the battle's
+// records, as it may have left the field since.
 static bool damcon(const Call& call) {
   if (call.eg.IsContains(call.Handler())) return false;
   Player tp = call.tp;
@@ -20,7 +22,7 @@ static bool damcon(const Call& call) {
   return call.eg.IsExists([tp, alone](Card m) {
     if (m.IsPreviousControler(tp) && m.IsPreviousSetCard(SET_TRICKSTAR)) return true;
     Card opponent = m.GetBattleTarget();
-    return alone && opponent && opponent.IsControler(tp) && trickstar::Is(opponent);
+    return alone && opponent && step::BattleSideOf(opponent) == tp && trickstar::Is(opponent);
   });
 }
 
