@@ -114,3 +114,33 @@ inline void GiveAttack(Card card, Card by, int value) {
       .SetValue(value);
   card.RegisterEffect(boost);
 }
+
+// A forced trigger of `holder`'s on `event` whose cost banishes `moved` and returns it at once: an
+// earlier link's cost that makes it a new card before the links that answer the same event.
+inline void BanishesAndReturnsOn(Card holder, EventCode event, Card moved) {
+  ForcedTrigger(holder, LOCATION_MZONE, event)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetCost([moved](const Call& call) {
+        if (!call.IsProbe()) BanishAndReturn(moved);
+        return true;
+      })
+      .SetOperation([](const Call&) {})
+      .Register();
+}
+
+// The same, once, but the cost Special Summons it back for the player who controlled it: a new card
+// again, though one summoned by that player, whose summon is an event of its own.
+inline void BanishesAndSummonsBackOn(Card holder, EventCode event, Card moved) {
+  ForcedTrigger(holder, LOCATION_MZONE, event)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetCountLimit(1)
+      .SetCost([moved](const Call& call) {
+        if (call.IsProbe()) return true;
+        Player controller = moved.GetControler();
+        Duel::Remove(moved, POS_FACEUP, REASON_COST);
+        Duel::SpecialSummon(moved, controller, {.position = POS_FACEUP_ATTACK});
+        return true;
+      })
+      .SetOperation([](const Call&) {})
+      .Register();
+}

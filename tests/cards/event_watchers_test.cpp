@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -171,6 +172,19 @@ TEST(EventWatchers, TheStopperNeedsDefensePositionAndTheOpponentsSummon) {
       board.Summon(summoned).NeverOffering(stopper).Resolve();
     }
   }
+}
+
+// An earlier link's cost banishes the summoned monster and Special Summons it back before the
+// stopper's link is made: the monster on the field is a new card, not the one Normal Summoned, and
+// the stopper has nothing to answer (the new summon, made amid the chain, is past answering).
+TEST(EventWatchers, TheStopperPassesOverAMonsterThatMovedOnBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card stopper = board.Place(me, LOCATION_MZONE, kStopper, {.position = POS_FACEUP_DEFENSE});
+  Card summoned = board.Place(opponent, LOCATION_HAND);
+  BanishesAndSummonsBackOn(board.Place(opponent, LOCATION_MZONE), EVENT_SUMMON_SUCCESS, summoned);
+  board.Summon(summoned).NeverOffering(stopper).Resolve();
+  ASSERT_TRUE(summoned.IsOnField());
+  EXPECT_TRUE(summoned.IsAttackPos());
 }
 
 TEST(EventWatchers, TheRecyclerAnswersYourTributeSummonsAndSetsOfOthers) {

@@ -11,13 +11,19 @@ static bool posfilter(Card c, Player opponent) {
   return c.IsPosition(POS_FACEUP_ATTACK) && c.IsSummonPlayer(opponent) && c.IsCanChangePosition();
 }
 
-static bool poscon(Effect e) { return e.GetHandler().IsPosition(POS_FACEUP_DEFENSE); }
+// The summoned monsters are kept as they arrived: one that has moved on since is no longer one of
+// them, though it may stand on the field again.
+static bool poscon(const Call& call) {
+  return call.Handler().IsPosition(POS_FACEUP_DEFENSE) &&
+         step::KeepEventCards(call, [](Card) { return true; });
+}
 
 static bool postg(const Call& call) {
+  Group summoned = step::KeptEventCards(call, call.eg);
   if (call.IsProbe()) {
-    return call.eg.IsExists([&call](Card c) { return posfilter(c, call.Opponent()); });
+    return summoned.IsExists([&call](Card c) { return posfilter(c, call.Opponent()); });
   }
-  Duel::SetTargetCard(call.eg);
+  Duel::SetTargetCard(summoned);
   Duel::SetOperationInfo(CATEGORY_POSITION, TheCards(call.eg));
   return true;
 }
