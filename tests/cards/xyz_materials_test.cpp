@@ -398,6 +398,28 @@ TEST(XyzMaterials, LevelsAndRanksGiveAttackAndEachBattleTakesAMaterial) {
   EXPECT_EQ(xyz.GetAttack(), 600 + 200 * 4);
 }
 
+// An earlier link's cost banishes one of the summoned monsters and Special Summons it back before
+// the Xyz's link is made: that one is a new card, not one of those summoned, and stays; the other
+// is destroyed.
+TEST(XyzMaterials, TheDinosaurXyzSparesASummonedMonsterThatMovedOnBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card xyz = PlaceXyz(board, 18511599, 1);
+  Card moved = board.Place(opponent, LOCATION_HAND);
+  Card stayed = board.Place(opponent, LOCATION_HAND);
+  BanishesAndSummonsBackOn(board.Place(opponent, LOCATION_MZONE), EVENT_SPSUMMON_SUCCESS, moved);
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::SpecialSummonStep(moved, opponent);
+            Duel::SpecialSummonStep(stayed, opponent);
+            Duel::SpecialSummonComplete();
+          })
+      .Trigger(xyz)
+      .Resolve();
+  EXPECT_TRUE(moved.IsOnField());
+  EXPECT_TRUE(stayed.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(XyzMaterials, OnlyWhatTheOpponentSummonedIsDestroyed) {
   Board board;
   Card xyz = PlaceXyz(board, 18511599, 1);

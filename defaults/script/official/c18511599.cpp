@@ -6,13 +6,21 @@ namespace c18511599 {
 
 constexpr Passcode id = 18511599;
 
+// The summoned monsters are kept as they arrived: one that has moved on since is no longer one of
+// them, though it may stand on the field again.
+static bool condition(const Call& call) {
+  return step::KeepEventCards(call, [](Card) { return true; });
+}
+
 static Group summoned_by_opponent(const Call& call) {
-  return call.eg.Filter([&call](Card c) { return c.IsSummonPlayer(call.Opponent()); });
+  return step::KeptEventCards(call, call.eg).Filter([&call](Card c) {
+    return c.IsSummonPlayer(call.Opponent());
+  });
 }
 
 static bool target(const Call& call) {
   if (call.IsProbe()) return !summoned_by_opponent(call).empty();
-  Duel::SetTargetCard(call.eg);
+  Duel::SetTargetCard(step::KeptEventCards(call, call.eg));
   return step::Declare(call, CATEGORY_DESTROY, TheCards(summoned_by_opponent(call)));
 }
 
@@ -33,6 +41,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, LOCATION_MZONE, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_DESTROY)
+      .SetCondition(condition)
       .SetCost(Cost::DetachFromSelf(1))
       .SetTarget(target)
       .SetOperation(operation)
