@@ -204,6 +204,19 @@ TEST(LastingBattleAnswers, BattleDamageSendsTheMonsterThatDealtItHomeWhoeverItIs
   EXPECT_TRUE(trap.IsOnField());
 }
 
+// An earlier link's cost banishes the monster that dealt the damage and returns it before the
+// bounce's link is made: the monster on the field is a new card, not the one of the battle, and
+// stays.
+TEST(LastingBattleAnswers, BattleDamageSendsNoMonsterThatMovedOnBeforeTheLinkHome) {
+  Board board;
+  board.Place(opponent, LOCATION_SZONE, kBounce, kFaceup);
+  Card mine = board.Place(me, LOCATION_MZONE);
+  BanishesAndReturnsOn(board.Place(me, LOCATION_MZONE), EVENT_BATTLE_DAMAGE, mine);
+  board.Attack(mine).Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+  EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
+}
+
 TEST(LastingBattleAnswers, AnOpponentsAttackMayMoveToAnAttackableFaceUpGuardian) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kGuardianCall, kFaceup);

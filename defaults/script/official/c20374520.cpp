@@ -5,9 +5,15 @@ namespace c20374520 {
 
 constexpr Passcode id = 20374520;
 
+// The monster of the battle is kept as it dealt the damage: one that has moved on since is no
+// longer that monster, though it may stand on the field again.
+static bool thcon(const Call& call) {
+  return step::KeepEventCards(call, [](Card) { return true; });
+}
+
 static bool thtg(const Call& call) {
   if (call.IsProbe()) return true;
-  Duel::SetTargetCard(call.eg);
+  Duel::SetTargetCard(step::KeptEventCards(call, call.eg));
   Duel::SetOperationInfo(CATEGORY_TOHAND, {.cards = call.eg, .count = 1});
   return true;
 }
@@ -23,6 +29,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_TOHAND)
       .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetCondition(thcon)
       .SetTarget(thtg)
       .SetOperation(thop)
       .Register();
