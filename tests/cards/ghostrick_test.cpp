@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -98,6 +99,19 @@ TEST(Ghostrick, TheHiderTurnsDownTheBigMonstersThatEitherPlayerSummons) {
     }
     EXPECT_TRUE(monster.IsFaceup());
   }
+}
+
+// An earlier link's cost banishes the summoned monster and returns it before the hider's link is
+// made: the monster on the field is a new card, not the one summoned, and stays face-up.
+TEST(Ghostrick, TheHiderPassesOverAMonsterThatMovedOnBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card hider = board.Place(me, LOCATION_MZONE, kHider);
+  board.Place(me, LOCATION_MZONE, kGhostrick);
+  Card monster = board.Place(opponent, LOCATION_HAND, {.level = 4});
+  BanishesAndReturnsOn(board.Place(opponent, LOCATION_MZONE), EVENT_SUMMON_SUCCESS, monster);
+  board.Summon(monster).NeverOffering(hider).Resolve();
+  ASSERT_TRUE(monster.IsOnField());
+  EXPECT_TRUE(monster.IsFaceup());
 }
 
 TEST(Ghostrick, TheTurnerTurnsDownAnOpposingMonsterOncePerTurn) {

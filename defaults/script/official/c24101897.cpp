@@ -15,10 +15,17 @@ static bool another_ghostrick(const Call& call) {
 
 static bool qualifies(Card c) { return c.IsFaceup() && c.IsLevelAbove(4) && c.IsCanTurnSet(); }
 
+// The summoned monsters are kept as they arrived: one that has moved on since is no longer one of
+// them, though it may stand on the field again.
+static bool poscon(const Call& call) {
+  return another_ghostrick(call) && step::KeepEventCards(call, [](Card) { return true; });
+}
+
 static bool postg(const Call& call) {
-  if (call.IsProbe()) return call.eg.IsExists(qualifies);
-  Duel::SetTargetCard(call.eg);
-  Group turned = call.eg.Filter(qualifies);
+  Group summoned = step::KeptEventCards(call, call.eg);
+  if (call.IsProbe()) return summoned.IsExists(qualifies);
+  Duel::SetTargetCard(summoned);
+  Group turned = summoned.Filter(qualifies);
   Duel::SetOperationInfo(CATEGORY_POSITION,
                          {.cards = turned, .count = turned.size(), .param = POS_FACEDOWN_DEFENSE});
   return true;
@@ -36,7 +43,7 @@ static void initial_effect(Card c) {
   ForcedTrigger(c, LOCATION_MZONE, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 1))
       .SetCategory(CATEGORY_POSITION | CATEGORY_SET)
-      .SetCondition(another_ghostrick)
+      .SetCondition(poscon)
       .SetTarget(postg)
       .SetOperation(posop)
       .RegisterWithClones({EVENT_SUMMON_SUCCESS});
