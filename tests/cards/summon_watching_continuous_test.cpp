@@ -447,6 +447,21 @@ TEST(SummonWatchingContinuous, TheOpponentsSummonsAreLockedWhileOnlyYouHaveSpell
   }
 }
 
+// An earlier link's cost banishes the summoned monster and returns it before the lock's link is
+// made: the monster on the field is a new card, not the one summoned, and is not locked.
+TEST(SummonWatchingContinuous, TheLockPassesOverAMonsterThatMovedOnBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Faceup(board, me, kCasterLock);
+  board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER});
+  board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Card monster = board.Place(opponent, LOCATION_HAND);
+  BanishesAndReturnsOn(board.Place(opponent, LOCATION_MZONE), EVENT_SUMMON_SUCCESS, monster);
+  board.Summon(monster).Resolve();
+  ASSERT_TRUE(monster.IsOnField());
+  EXPECT_FALSE(monster.IsHasEffect(EFFECT_CANNOT_TRIGGER));
+  EXPECT_TRUE(board.CanAttack(monster));
+}
+
 TEST(SummonWatchingContinuous, YourOwnSummonsAreNotLockedAndTheCardNeedsASpellcaster) {
   Board board;
   Card lock = Faceup(board, me, kCasterLock);

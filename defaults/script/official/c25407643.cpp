@@ -26,14 +26,18 @@ static bool locked(Card c, Player opponent) {
   return c.IsFaceup() && !c.IsRace(RACE_SPELLCASTER) && c.IsControler(opponent);
 }
 
+// The summoned monsters are kept as they arrived: one that has moved on since is no longer one of
+// them, though it may stand on the field again.
 static bool lockcon(const Call& call) {
   Player opponent = call.Opponent();
-  return spells_hold(call) && call.eg.IsExists([opponent](Card c) { return locked(c, opponent); });
+  return spells_hold(call) &&
+         call.eg.IsExists([opponent](Card c) { return locked(c, opponent); }) &&
+         step::KeepEventCards(call, [](Card) { return true; });
 }
 
 static bool locktg(const Call& call) {
   if (call.IsProbe()) return call.Handler().IsRelateToEffect(call.e);
-  Duel::SetTargetCard(call.eg);
+  Duel::SetTargetCard(step::KeptEventCards(call, call.eg));
   return true;
 }
 
