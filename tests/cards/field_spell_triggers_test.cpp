@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -370,6 +371,20 @@ TEST(FieldSpellTriggers, SummonsGainALevelWhileASynchroStands) {
   Card next = board.Place(me, LOCATION_HAND);
   board.Summon(next).Trigger(field).Resolve();
   EXPECT_EQ(next.GetLevel(), 5);
+}
+
+// An earlier link's cost banishes the summoned monster and returns it before the Field Spell's link
+// is made: the monster on the field is a new card, not the one summoned, and gains no Level.
+TEST(FieldSpellTriggers, ASummonThatMovedOnBeforeTheLinkGainsNoLevel) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kExtraKinds);
+  board.Place(opponent, LOCATION_MZONE, {.type = TYPE_SYNCHRO | TYPE_EFFECT, .level = 7});
+  Card monster = board.Place(me, LOCATION_HAND);
+  Card holder = board.Place(me, LOCATION_MZONE);
+  BanishesAndReturnsOn(holder, EVENT_SUMMON_SUCCESS, monster);
+  board.Summon(monster).Forced(holder).NeverOffering(field).Resolve();
+  ASSERT_TRUE(monster.IsOnField());
+  EXPECT_EQ(monster.GetLevel(), 4);
 }
 
 TEST(FieldSpellTriggers, AMonsterSentByAnEffectDrawsWhileAFusionStands) {

@@ -39,9 +39,16 @@ static void drop(const Call&) { step::DrawTargetPlayer(); }
 
 static bool lvfilter(Card c) { return c.IsFaceup() && c.HasLevel(); }
 
+// The summoned monsters are kept as they arrived: one that has moved on since is no longer one of
+// them, though it may stand on the field again.
+static bool lvcon(const Call& call) {
+  return step::KeepEventCards(call, [](Card) { return true; });
+}
+
 static bool lvtg(const Call& call) {
-  if (call.IsProbe()) return call.eg.IsExists(lvfilter) && exists_faceup(TYPE_SYNCHRO);
-  Duel::SetTargetCard(call.eg);
+  Group summoned = step::KeptEventCards(call, call.eg);
+  if (call.IsProbe()) return summoned.IsExists(lvfilter) && exists_faceup(TYPE_SYNCHRO);
+  Duel::SetTargetCard(summoned);
   Duel::SetOperationInfo(CATEGORY_LVCHANGE, TheCards(call.eg));
   tell_opponent(call);
   return true;
@@ -92,6 +99,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, LOCATION_FZONE, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 1))
       .SetCategory(CATEGORY_LVCHANGE)
+      .SetCondition(lvcon)
       .SetTarget(lvtg)
       .SetOperation(lvop)
       .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
