@@ -533,6 +533,30 @@ TEST(Morphtronic, TheTurnerTurnsSummonedMorphtronicMonstersToDefense) {
   EXPECT_TRUE(late.IsPosition(POS_FACEUP_ATTACK));
 }
 
+// An earlier link's cost banishes one of the summoned monsters and returns it before the Turner's
+// link is made: that one is a new card, not one of those summoned, and stays in Attack Position.
+TEST(Morphtronic, TheTurnerPassesOverASummonThatMovedOnBeforeItsLink) {
+  Board board;
+  Card turner = board.Place(me, LOCATION_SZONE, kTurner, {.position = POS_FACEUP});
+  Card moved = board.Place(me, LOCATION_HAND, kMorphtronic);
+  Card stayed = board.Place(me, LOCATION_HAND, kMorphtronic);
+  Card holder = board.Place(me, LOCATION_MZONE);
+  BanishesAndReturnsOn(holder, EVENT_SPSUMMON_SUCCESS, moved);
+  board
+      .Do(me,
+          [&](const Call& call) {
+            Duel::SpecialSummonStep(moved, call.tp, {.position = POS_FACEUP_ATTACK});
+            Duel::SpecialSummonStep(stayed, call.tp, {.position = POS_FACEUP_ATTACK});
+            Duel::SpecialSummonComplete();
+          })
+      .Forced(holder)
+      .Trigger(turner)
+      .Resolve();
+  ASSERT_TRUE(moved.IsOnField());
+  EXPECT_TRUE(moved.IsPosition(POS_FACEUP_ATTACK));
+  EXPECT_TRUE(stayed.IsPosition(POS_FACEUP_DEFENSE));
+}
+
 // 1800, 1800 and 1200 face-up with one face-down: either 1800 may be attacked and nothing else.
 TEST(Morphtronic, TheHunterAttacksOnlyTheStrongest) {
   Board board;

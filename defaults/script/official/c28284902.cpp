@@ -10,9 +10,16 @@ static bool turnable(Card c) {
   return c.IsFaceup() && morphtronic::IsMonster(c) && c.IsAttackPos() && c.IsCanChangePosition();
 }
 
+// The summoned monsters are kept as they arrived: one that has moved on since is no longer one of
+// them, though it may stand on the field again.
+static bool poscon(const Call& call) {
+  return step::KeepEventCards(call, [](Card) { return true; });
+}
+
 static bool postg(const Call& call) {
-  if (call.IsProbe()) return call.eg.IsExists(turnable);
-  Duel::SetTargetCard(call.eg);
+  Group summoned = step::KeptEventCards(call, call.eg);
+  if (call.IsProbe()) return summoned.IsExists(turnable);
+  Duel::SetTargetCard(summoned);
   Duel::SetOperationInfo(CATEGORY_POSITION, TheCards(call.eg));
   return true;
 }
@@ -31,6 +38,7 @@ static void initial_effect(Card c) {
   OptionalTrigger(c, LOCATION_SZONE, EVENT_SUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_POSITION)
+      .SetCondition(poscon)
       .SetTarget(postg)
       .SetOperation(posop)
       .RegisterWithClones({EVENT_FLIP_SUMMON_SUCCESS, EVENT_SPSUMMON_SUCCESS});
