@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -198,6 +199,30 @@ TEST(MythicalBeast, TheKeeperComesFromTheHandToReturnTheOpponentsSummons) {
   Card second = board.Place(me, LOCATION_HAND, kKeeper);
   holder.AddCounter(COUNTER_SPELL, 3);
   board.SummonByEffect(theirs).NeverOffering(second).Resolve();
+}
+
+// An earlier link's cost banishes one of the summoned monsters and Special Summons it back before
+// the Keeper's link is made: that one is a new card, not one of those summoned, and stays on the
+// field.
+TEST(MythicalBeast, TheKeeperReturnsNoSummonThatMovedOnBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card keeper = board.Place(me, LOCATION_HAND, kKeeper);
+  Holder(board, 3);
+  Card moved = board.Place(opponent, LOCATION_HAND, Plain{});
+  Card stayed = board.Place(opponent, LOCATION_HAND, Plain{});
+  BanishesAndSummonsBackOn(board.Place(opponent, LOCATION_MZONE), EVENT_SPSUMMON_SUCCESS, moved);
+  board
+      .Do(opponent,
+          [&](const Call& call) {
+            Duel::SpecialSummonStep(moved, call.tp);
+            Duel::SpecialSummonStep(stayed, call.tp);
+            Duel::SpecialSummonComplete();
+          })
+      .Trigger(keeper)
+      .Resolve();
+  EXPECT_TRUE(keeper.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(moved.IsOnField());
+  EXPECT_TRUE(stayed.IsLocation(LOCATION_HAND));
 }
 
 // The Spell's and the Beast's summons from the Extra Deck are declared for no player: here the

@@ -33,15 +33,22 @@ static void desop(const Call& call) {
   if (c && tc) Duel::Destroy(Group(c) + tc, REASON_EFFECT);
 }
 
+// The summoned monsters are kept as they arrived: one that has moved on since is no longer one of
+// them, though it may stand on the field again.
+static bool spcon(const Call& call) {
+  return step::KeepEventCards(call, [](Card) { return true; });
+}
+
 static Group returnable(const Call& call) {
   Player opponent = call.Opponent();
-  return call.eg.Filter(
-      [opponent](Card c) { return c.IsSummonPlayer(opponent) && c.IsAbleToHand(); });
+  return step::KeptEventCards(call, call.eg).Filter([opponent](Card c) {
+    return c.IsSummonPlayer(opponent) && c.IsAbleToHand();
+  });
 }
 
 static bool sptg(const Call& call) {
   if (call.IsProbe()) return step::CanSummonSelf(call) && !returnable(call).empty();
-  Duel::SetTargetCard(call.eg);
+  Duel::SetTargetCard(step::KeptEventCards(call, call.eg));
   Duel::SetOperationInfo(CATEGORY_SPECIAL_SUMMON, TheCards(call.Handler()));
   Duel::SetOperationInfo(CATEGORY_TOHAND, TheCards(returnable(call)));
   return true;
@@ -76,6 +83,7 @@ static void initial_effect(Card c) {
       .SetDescription(aux::Stringid(id, 1))
       .SetCategory(CATEGORY_SPECIAL_SUMMON | CATEGORY_TOHAND)
       .SetCountLimit(1, {id, 1})
+      .SetCondition(spcon)
       .SetCost(mythical_beast::PayCounters(3))
       .SetTarget(sptg)
       .SetOperation(spop)
