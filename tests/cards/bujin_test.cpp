@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -273,6 +274,20 @@ TEST(Bujin, ThePairSummonerEquipsNoXyzThatLeftTheField) {
     EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE)) << back;
     EXPECT_FALSE(card.GetEquipTarget()) << back;
   }
+}
+
+// An earlier link's cost banishes the Xyz Summoned monster and returns it before the equip's link
+// is made: the monster on the field is a new card, not the one summoned, and the equip is not
+// offered.
+TEST(Bujin, ThePairSummonerPassesOverAnXyzThatMovedOnBeforeItsLink) {
+  Board board;
+  Card card = board.Place(me, LOCATION_GRAVE, kPair);
+  Card xyz = board.Place(me, LOCATION_EXTRA, kBujinXyz);
+  Card holder = board.Place(me, LOCATION_MZONE);
+  BanishesAndReturnsOn(holder, EVENT_SPSUMMON_SUCCESS, xyz);
+  board.SummonByEffect(xyz, {.type = SUMMON_TYPE_XYZ}).Forced(holder).NeverOffering(card).Resolve();
+  ASSERT_TRUE(xyz.IsOnField());
+  EXPECT_TRUE(card.IsLocation(LOCATION_GRAVE));
 }
 
 TEST(Bujin, ASummonThatIsNoXyzSummonLeavesThePairSummonerInTheGraveyard) {

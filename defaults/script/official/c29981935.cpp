@@ -39,22 +39,25 @@ static void spop(const Call& call) {
   if (!pair.empty()) Duel::SpecialSummon(pair, call.tp, kInDefense);
 }
 
+// The summoned monsters are kept as they arrived: one that has moved on since is no longer the one
+// summoned, though it may stand on the field again.
 static bool eqcon(const Call& call) {
   Player tp = call.tp;
   return call.eg.IsExists([tp](Card c) {
     return bujin::IsMember(c) && c.IsType(TYPE_XYZ) && c.IsXyzSummoned() &&
            c.GetSummonPlayer() == tp;
-  });
+  }) && step::KeepEventCards(call, [](Card) { return true; });
 }
 
 static bool eqtg(const Call& call) {
-  if (call.eg.empty()) return false;
-  Card tc = call.eg.GetFirst();
+  Group summoned = step::KeptEventCards(call, call.eg);
+  if (summoned.empty()) return false;
+  Card tc = summoned.GetFirst();
   if (call.chkc) return false;
   if (call.IsProbe()) {
     return tc.IsFaceup() && Duel::GetLocationCount(call.tp, LOCATION_SZONE) > 0;
   }
-  Duel::SetTargetCard(call.eg);
+  Duel::SetTargetCard(summoned);
   step::DeclareSelf(call, CATEGORY_EQUIP, PLAYER_0);
   return step::DeclareSelf(call, CATEGORY_LEAVE_GRAVE, PLAYER_0);
 }
