@@ -13,6 +13,21 @@ Play DrawByEffect(Board& board, Player player, int count = 1) {
   return board.Do(player, [count](const Call& call) { Duel::Draw(call.tp, count, REASON_EFFECT); });
 }
 
+// A forced trigger of the opponent's on the draw of `drawn`, used once, whose cost takes it out of
+// the hand and puts it back there by `put_back`: a new card in the hand before the links that
+// follow.
+void MovesTheDrawnCardFirst(Board& board, Card drawn, std::function<void()> put_back) {
+  ForcedTrigger(board.Place(opponent, LOCATION_MZONE), LOCATION_MZONE, EVENT_DRAW)
+      .SetCountLimit(1)
+      .SetCondition([drawn](const Call& call) { return call.eg.IsContains(drawn); })
+      .SetCost([put_back](const Call& call) {
+        if (!call.IsProbe()) put_back();
+        return true;
+      })
+      .SetOperation([](const Call&) {})
+      .Register();
+}
+
 TEST(MoveAnswers, PeekAtTheDrawPhaseDraw) {
   struct Case {
     CardType drawn;
@@ -65,6 +80,22 @@ TEST(MoveAnswers, PeekLeavesADrawnCardThatLeftTheHandAndCameBack) {
   EXPECT_TRUE(drawn.IsLocation(LOCATION_HAND));
   EXPECT_FALSE(board.WasShown(drawn, me));
   EXPECT_TRUE(theirs.IsOnField());
+}
+
+// An earlier link's cost returns the drawn card to the Deck and draws it again before the Trap is
+// offered: the card in the hand is a new card, not the one drawn for the turn, and there is nothing
+// to look at.
+TEST(MoveAnswers, PeekIsNotOfferedForADrawnCardThatMovedOnBeforeIt) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kPeek);
+  Card drawn = board.Place(opponent, LOCATION_DECK, {.type = TYPE_TRAP});
+  MovesTheDrawnCardFirst(board, drawn, [drawn] {
+    Duel::SendtoDeck(drawn, SEQ_DECKTOP, REASON_COST);
+    Duel::Draw(opponent, 1, REASON_EFFECT);
+  });
+  board.EndTurn().NeverOffering(trap).Resolve();
+  EXPECT_TRUE(drawn.IsLocation(LOCATION_HAND));
+  EXPECT_FALSE(board.WasShown(drawn, me));
 }
 
 TEST(MoveAnswers, PeekIgnoresADrawByAnEffect) {

@@ -12,9 +12,12 @@ static bool condition(const Call& call) {
 
 static bool hidden_in_hand(Card c) { return c.IsLocation(LOCATION_HAND) && !c.IsPublic(); }
 
+// The drawn cards are kept as they were drawn: one that has left the hand since is no longer one of
+// them, though it may be in the hand again.
 static bool target(const Call& call) {
-  if (call.IsProbe()) return call.eg.IsExists(hidden_in_hand);
-  Duel::SetTargetCard(call.eg);
+  Group drawn = step::KeptEventCards(call, call.eg);
+  if (call.IsProbe()) return drawn.IsExists(hidden_in_hand);
+  Duel::SetTargetCard(drawn);
   Duel::SetPossibleOperationInfo(CATEGORY_HANDES, Amount(call.Opponent(), 1));
   Duel::SetPossibleOperationInfo(CATEGORY_DESTROY, CardsFrom(1, call.Opponent(), LOCATION_ONFIELD));
   return true;
@@ -46,13 +49,14 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_DRAW)
-      .SetDescription(aux::Stringid(id, 0))
-      .SetCategory(CATEGORY_HANDES | CATEGORY_DESTROY)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect peek = Activation(c, EVENT_DRAW)
+                    .SetDescription(aux::Stringid(id, 0))
+                    .SetCategory(CATEGORY_HANDES | CATEGORY_DESTROY)
+                    .SetCondition(condition)
+                    .SetTarget(target)
+                    .SetOperation(activate)
+                    .Register();
+  step::KeepEventCardsFor(peek, [](Card, Player) { return true; });
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
