@@ -115,6 +115,22 @@ TEST(MoveAnswers, DrawPunishBanishesDrawnMonstersForTheirAttack) {
   EXPECT_TRUE(first.IsLocation(LOCATION_REMOVED) && second.IsLocation(LOCATION_REMOVED));
 }
 
+// An earlier link's cost sends the drawn monster to the Graveyard and adds it back to the hand
+// before the Trap is activated: the card in the hand is a new card, not the one drawn, and is
+// neither looked at nor banished.
+TEST(MoveAnswers, DrawPunishLeavesADrawnCardThatMovedOnBeforeIt) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kDrawPunish);
+  Card drawn = board.Place(opponent, LOCATION_DECK, {.attack = 1000});
+  MovesTheDrawnCardFirst(board, drawn, [drawn] {
+    Duel::SendtoGrave(drawn, REASON_COST);
+    Duel::SendtoHand(drawn, REASON_EFFECT);
+  });
+  DrawByEffect(board, opponent).By(me).Respond(trap).Resolve();
+  EXPECT_TRUE(drawn.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+}
+
 TEST(MoveAnswers, DrawPunishOnlyLooksAtSpells) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kDrawPunish);

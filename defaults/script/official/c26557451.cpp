@@ -13,9 +13,11 @@ static bool condition(const Call& call) {
   return call.ep == call.Opponent() && (call.r & REASON_EFFECT) && call.rp == call.ep;
 }
 
+// The drawn cards are kept as they were drawn: one that has left the hand since is no longer one of
+// them, though it may be in the hand again.
 static bool target(const Call& call) {
   if (call.IsProbe()) return !Duel::IsPlayerAffectedByEffect(call.tp, kNoBanishing);
-  Duel::SetTargetCard(call.eg);
+  Duel::SetTargetCard(step::KeptEventCards(call, call.eg));
   if (call.eg.IsExists(&Card::IsMonster)) {
     Duel::SetOperationInfo(CATEGORY_DAMAGE,
                            Amount(call.Opponent(), call.eg.GetFirst().GetAttack()));
@@ -40,14 +42,15 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c, EVENT_DRAW)
-      .SetCategory(CATEGORY_DAMAGE | CATEGORY_REMOVE | CATEGORY_HANDES)
-      .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
-      .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
-      .SetCondition(condition)
-      .SetTarget(target)
-      .SetOperation(activate)
-      .Register();
+  Effect punish = Activation(c, EVENT_DRAW)
+                      .SetCategory(CATEGORY_DAMAGE | CATEGORY_REMOVE | CATEGORY_HANDES)
+                      .SetProperty(EFFECT_FLAG_PLAYER_TARGET)
+                      .SetCountLimit(1, id, EFFECT_COUNT_CODE_OATH)
+                      .SetCondition(condition)
+                      .SetTarget(target)
+                      .SetOperation(activate)
+                      .Register();
+  step::KeepEventCardsFor(punish, [](Card, Player) { return true; });
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
