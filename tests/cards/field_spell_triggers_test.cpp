@@ -327,6 +327,30 @@ TEST(FieldSpellTriggers, ADrawByEffectIsRedrawnForTheSpellItself) {
   EXPECT_EQ(HandOf(me), 2);
 }
 
+TEST(FieldSpellTriggers, ADrawnCardThatWentBackToTheDeckIsNotRevealed) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kRedraw);
+  Card shuffled = board.Place(me, LOCATION_DECK);
+  Card second = board.Place(me, LOCATION_DECK);
+  Card first = board.Place(me, LOCATION_DECK);
+  // A trigger of the same draw whose cost puts a drawn card back before the redraw is offered.
+  ForcedTrigger(board.Place(me, LOCATION_MZONE), LOCATION_MZONE, EVENT_DRAW)
+      .SetCountLimit(1)
+      .SetCost([shuffled](const Call& call) {
+        if (!call.IsProbe()) Duel::SendtoDeck(shuffled, SEQ_DECKBOTTOM, REASON_COST);
+        return true;
+      })
+      .SetOperation({})
+      .Register();
+  board.Do(me, [](const Call&) { Duel::Draw(me, 3, REASON_EFFECT); })
+      .Trigger(field)
+      .Offering({first, second})
+      .Choose({first})
+      .Resolve();
+  EXPECT_FALSE(board.WasShown(shuffled, opponent));
+  EXPECT_TRUE(first.IsLocation(LOCATION_DECK));
+}
+
 TEST(FieldSpellTriggers, TheNormalDrawIsRedrawnAndTheSpellStays) {
   Board board({.turn_player = opponent});
   Card field = board.Place(me, LOCATION_FZONE, kRedraw);

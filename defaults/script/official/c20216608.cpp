@@ -13,17 +13,21 @@ static bool is_hidden(Card c) { return !c.IsPublic(); }
 // Label 0 answers the normal draw, label 1 draws by card effects.
 static bool by_effect(Effect e) { return e.GetLabel() == 1; }
 
+// The drawn cards, of those still in the hand where the draw put them.
+static Group drawn(const Call& call) { return step::KeptEventCards(call, call.eg); }
+
 static bool drcon(const Call& call) {
   Reason wanted = by_effect(call.e) ? REASON_EFFECT : REASON_RULE;
-  return call.ep == call.tp && call.eg.IsExists(is_hidden) && call.r == wanted;
+  return call.ep == call.tp && call.eg.IsExists(is_hidden) && call.r == wanted &&
+         step::KeepEventCards(call, [](Card) { return true; });
 }
 
 static bool drtg(const Call& call) {
   if (call.IsProbe()) {
     return (!by_effect(call.e) || call.Handler().IsAbleToGrave()) && call.ep == call.tp &&
-           call.eg.IsExists(is_hidden);
+           drawn(call).IsExists(is_hidden);
   }
-  Card revealed = step::SelectOne(call.tp, HINTMSG_CONFIRM, call.eg.Filter(is_hidden));
+  Card revealed = step::SelectOne(call.tp, HINTMSG_CONFIRM, drawn(call).Filter(is_hidden));
   Duel::ConfirmCards(call.Opponent(), revealed);
   Duel::SetTargetCard(revealed);
   if (by_effect(call.e)) Duel::SetOperationInfo(CATEGORY_TOGRAVE, TheCards(call.Handler()));
