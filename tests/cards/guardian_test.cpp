@@ -546,6 +546,29 @@ TEST(Guardian, TheWardenIgnoresAPartnerThatWasNotDestroyedOrNotItsPlayers) {
   }
 }
 
+// It asks of the destroyed partner as it lies in the Graveyard: face-up there, and controlled by
+// its owner, whoever controlled it on the field and however it stood there.
+TEST(Guardian, TheWardenAnswersAPartnerByWhoControlsItInTheGraveyard) {
+  struct Case {
+    const char* board;
+    Player owner;
+    bool taken, set, offered;
+  };
+  for (Case c : {Case{"mine, taken by the opponent", me, true, false, true},
+                 {"theirs, taken by me", opponent, true, false, false},
+                 {"mine, Set", me, false, true, true}}) {
+    SCOPED_TRACE(c.board);
+    Board board;
+    Card warden = board.Place(me, LOCATION_HAND, kWarden);
+    Card partner = board.Place(c.owner, LOCATION_MZONE, kPartner,
+                               {.position = c.set ? POS_FACEDOWN_DEFENSE : POS_FACEUP_ATTACK});
+    if (c.taken) Duel::GetControl(partner, c.owner.Opponent());
+    Play play = board.Destroy(opponent, Group::FromCards({partner}));
+    (c.offered ? play.Trigger(warden) : play.NeverOffering(warden)).Resolve();
+    EXPECT_EQ(warden.IsLocation(LOCATION_MZONE), c.offered);
+  }
+}
+
 TEST(Guardian, TheWardenReturnsByADiscardOnlyWhenProperlySummoned) {
   for (bool proper : {true, false}) {
     Board board;

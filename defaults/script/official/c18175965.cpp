@@ -13,8 +13,8 @@ constexpr Passcode kPartner = 34022290, kEquip = 81954378;
 
 static bool spcon(const Call& call) {
   return call.eg.IsExists([tp = call.tp](Card c) {
-    return c.IsPreviousPosition(POS_FACEUP) && c.IsCode(kPartner) && c.IsPreviousControler(tp) &&
-           c.IsReason(REASON_DESTROY) && c.IsReason(REASON_BATTLE | REASON_EFFECT);
+    return c.IsFaceup() && c.IsCode(kPartner) && c.IsControler(tp) && c.IsReason(REASON_DESTROY) &&
+           c.IsReason(REASON_BATTLE | REASON_EFFECT);
   });
 }
 
