@@ -546,6 +546,25 @@ TEST(Guardian, TheWardenIgnoresAPartnerThatWasNotDestroyedOrNotItsPlayers) {
   }
 }
 
+// It needs a free zone of its own player's: the opponent's room does not bring it out.
+TEST(Guardian, TheWardenStaysInTheHandWithoutAFreeZone) {
+  Board board;
+  Card warden = board.Place(me, LOCATION_HAND, kWarden);
+  Card partner = board.Place(me, LOCATION_MZONE, kPartner);
+  board.Fill(me, LOCATION_MZONE, 4);
+  Card filler = board.Place(me, LOCATION_HAND);
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::Destroy(partner, REASON_EFFECT);
+            Duel::SpecialSummon(filler, me);
+          })
+      .NeverOffering(warden)
+      .Resolve();
+  ASSERT_TRUE(filler.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(warden.IsLocation(LOCATION_HAND));
+}
+
 // It asks of the destroyed partner as it lies in the Graveyard: face-up there, and controlled by
 // its owner, whoever controlled it on the field and however it stood there.
 TEST(Guardian, TheWardenAnswersAPartnerByWhoControlsItInTheGraveyard) {
