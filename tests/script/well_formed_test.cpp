@@ -1149,13 +1149,15 @@ class Inspection : public engine::Observer {
   // battle sent on). The battle's records (`Duel::GetAttacker`, `Duel::GetAttackTarget`,
   // `Duel::GetBattleMonster`, a monster's `GetBattleTarget`) still name such a card: the effect may
   // not target it, move it or change it once its cost, target or operation has found it there, nor
-  // read its controller, nor that of one that the battle sent on, unless the card's words act on
-  // it wherever it is. A taken one is still the monster that fought, and its controller the side
-  // that the records give it. By `movers`, the battle's cards move on together, or the attacker or
-  // the attack target alone, the other staying in the battle; the card itself, fighting for its
-  // own effect, is a card that the battle names while the battle has yet to send it on. Where no
-  // battle meets the condition, the card is given counters of each kind that it may hold, and the
-  // battles are laid again.
+  // make it battle anew, nor read its controller, nor that of one that the battle sent on, unless
+  // the card's words act on it wherever it is. A taken one is still the monster that fought, and
+  // its controller the side that the records give it. By `movers`, the battle's cards move on
+  // together, or the attacker or the attack target alone, the other staying in the battle; the card
+  // itself, fighting for its own effect, is a card that the battle names while the battle has yet
+  // to send it on. Where no battle meets the condition, one is laid with what a condition may ask
+  // beyond the battle (the names the card lists, a monster of its archetypes in the Graveyards and
+  // Extra Decks, the player's hand empty); and where none does, the card is given counters of each
+  // kind that it may hold, and the battles are laid again.
   Faults AfterABattle(const ScriptEntry& script, const Layout& layout, std::size_t only,
                       Loser outcome, Movers movers, Location to, Player by, bool in_chain) {
     if (!duel_.database.Find(script.code)) return {};
@@ -1342,23 +1344,40 @@ class Inspection : public engine::Observer {
                                                            {Loser::kAttacker, "the attacker lost"},
                                                            {Loser::kBoth, "both lost"},
                                                            {Loser::kNone, "neither lost"}};
+      // Past the plain boards, one laid for what a condition may ask beyond the battle: fighters
+      // that bear the names the card lists, a monster of its archetypes of every race and
+      // Attribute, Normal and Pendulum and of a high Level, in each Graveyard and face-up in each
+      // Extra Deck, and then the player's hand emptied as well.
+      enum class Around { kPlain, kMet, kHandless };
       struct Kind {
         CardType type;
         bool special;
+        Around around;
         const char* name;
       };
       constexpr Kind kKinds[] = {
-          {TYPE_MONSTER | TYPE_EFFECT, false, ""},
-          {TYPE_MONSTER | TYPE_EFFECT | TYPE_PENDULUM, false, ", of Pendulum Monsters"},
-          {kEveryKind, false, ", of every kind of monster"},
-          {kEveryKind, true, ", of every kind of monster, Special Summoned"}};
-      for (auto [type, summoned, kind_name] : kKinds) {
+          {TYPE_MONSTER | TYPE_EFFECT, false, Around::kPlain, ""},
+          {TYPE_MONSTER | TYPE_EFFECT | TYPE_PENDULUM, false, Around::kPlain,
+           ", of Pendulum Monsters"},
+          {kEveryKind, false, Around::kPlain, ", of every kind of monster"},
+          {kEveryKind, true, Around::kPlain, ", of every kind of monster, Special Summoned"},
+          {kEveryKind, false, Around::kMet,
+           ", of every kind of monster bearing the names the card lists, with a high Level Normal "
+           "Pendulum Monster of its archetypes in each Graveyard and face-up in each Extra Deck"},
+          {kEveryKind, false, Around::kHandless,
+           ", of every kind of monster bearing the names the card lists, with a high Level Normal "
+           "Pendulum Monster of its archetypes in each Graveyard and face-up in each Extra Deck, "
+           "and the player's hand empty"}};
+      for (auto [type, summoned, around, kind_name] : kKinds) {
         special = summoned;
         for (Card fighter : {own_fighter, opposing}) {
           if (fighter == card) continue;
           engine::NoteWriteTo(fighter);
           fighter->printed.type = type;
+          if (around != Around::kPlain) fighter->printed.alias = ListedName(card);
         }
+        if (around == Around::kMet) LayWhatConditionsAsk(card, archetypes);
+        if (around == Around::kHandless) EmptyTheHand(card);
         for (Player turn_player : BOTH_PLAYERS) {
           for (bool direct : {false, true}) {
             for (auto [loser, name] : kLosers) {
@@ -1434,6 +1453,7 @@ class Inspection : public engine::Observer {
       effects_before_ = duel_.effects.size();
       engine::ChainLink& link = duel_.chain.links.back();
       targeted_before_ = link.info.target_cards.Clone();
+      fighters_after_move_ = {engine::CurrentBattle().attacker, engine::CurrentBattle().target};
     };
     engine::ChainLink& link = duel_.chain.links.emplace_back();
     link.info.chain_id = engine::NewChainId();
@@ -1482,6 +1502,7 @@ class Inspection : public engine::Observer {
     battle_answer_ = {};
     own_battle_card_ = {};
     battle_moved_.clear();
+    fighters_after_move_.reset();
     named_by_battle_.clear();
     named_in_condition_.clear();
     battle_sent_.clear();
@@ -1610,11 +1631,13 @@ class Inspection : public engine::Observer {
   // monster of it, or to a player. In either player's attack, at the start of the Damage Step and
   // at damage calculation, the card's player's monster (the card itself, for a monster's effect on
   // the field) fights a monster of the opponent's of every Attribute, Type and kind, until the
-  // effect applies to one that it does not reach with no battle. Then, by `foe_moves`, the
-  // opponent's monster, or else the player's, is banished and returned, a new card that the
-  // battle's records still name: the effect may apply to that card no more, nor, once the player's
-  // monster moved, to a player, unless the card's words act on it wherever it is. Whether a battle
-  // met it is LastingChangeMet().
+  // effect applies to one that it does not reach with no battle; the opponent's monster stands in
+  // a Main Monster Zone, and then in an Extra Monster Zone. Then, by `foe_moves`, the opponent's
+  // monster, or else the player's, is banished and returned (to the zone it left), a new card that
+  // the battle's records still name: the effect may apply to that card no more, nor, once the
+  // player's monster moved, to a player, nor, once the opponent's moved, to the player's monster
+  // that battled it, unless the card's words act on it wherever it is. Whether a battle met it is
+  // LastingChangeMet().
   Faults OfALastingEffect(const ScriptEntry& script, std::size_t only, bool foe_moves) {
     if (!duel_.database.Find(script.code)) return {};
     engine::StartInMainPhase(PLAYER_0, 3);
@@ -1679,74 +1702,108 @@ class Inspection : public engine::Observer {
     };
     const Card mover = foe_moves ? opposing : own;
     const int moving = foe_moves ? 1 : 0;
-    for (Player turn_player : BOTH_PLAYERS) {
-      for (Phase phase : {PHASE_DAMAGE, PHASE_DAMAGE_CAL}) {
-        engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
-        for (Card fighter : {own, opposing}) {
-          const int zone = fighter.IsLocation(LOCATION_MZONE)
-                               ? fighter->place.sequence
-                               : Sequence(fighter.GetOwner(), LOCATION_MZONE);
-          if (zone < 0) return {};
-          duel_.LayOut(fighter, {fighter.GetOwner(), LOCATION_MZONE, zone, POS_FACEUP_ATTACK});
-        }
-        const Card attacker = turn_player == PLAYER_0 ? own : opposing;
-        const Card target = attacker == own ? opposing : own;
-        engine::Battle& battle = engine::CurrentBattle();
-        battle = {};
-        battle.attacker = engine::Fighter::Of(attacker);
-        battle.target = engine::Fighter::Of(target);
-        battle.declared = true;
-        battle.in_damage_step = true;
-        for (Card fighter : {attacker, target}) {
-          engine::NoteWriteTo(fighter);
-          fighter->battle_position = fighter->place.position;
-          fighter->battles = {};
-          fighter->status |= STATUS_OPPO_BATTLE;
-          fighter->battles.opponents = {(fighter == attacker ? target : attacker)->real_field_id};
-        }
-        engine::NoteWriteTo(attacker);
-        ++attacker->battles.attacked;
-        engine::game().turn.phase = phase;
-        const std::set<int> in_battle = applied();
-        const engine::Battle laid = battle;
-        battle = {};
-        const std::set<int> without_battle = applied();
-        battle = laid;
-        // What the battle alone makes it reach: the moved monster, or, once the player's monster
-        // moved, a player.
-        std::vector<int> judged;
-        for (int to : in_battle) {
-          if (without_battle.contains(to)) continue;
-          if (to == moving || (!foe_moves && to >= 2)) judged.push_back(to);
-        }
-        if (judged.empty()) continue;
-        lasting_met_ = true;
-        const int id = mover->real_field_id;
-        {
-          const Effect by = Effect::CreateEffect(opposing).SetType(EFFECT_TYPE_ACTIVATE);
-          engine::Acting acting(by, PLAYER_1);
-          MoveOnInBattle(mover, LOCATION_MZONE, PLAYER_0, true);
-        }
-        if (mover->real_field_id == id || !mover.IsLocation(LOCATION_MZONE) || !mover.IsFaceup()) {
+    // The opponent's monster in a Main Monster Zone, and then in an Extra Monster Zone.
+    for (bool foe_in_extra_zone : {false, true}) {
+      for (Player turn_player : BOTH_PLAYERS) {
+        for (Phase phase : {PHASE_DAMAGE, PHASE_DAMAGE_CAL}) {
+          engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
+          for (Card fighter : {own, opposing}) {
+            int zone = fighter.IsLocation(LOCATION_MZONE)
+                           ? fighter->place.sequence
+                           : Sequence(fighter.GetOwner(), LOCATION_MZONE);
+            if (fighter == opposing && foe_in_extra_zone) zone = engine::kColumns;
+            if (zone < 0 ||
+                (fighter == opposing && !foe_in_extra_zone && zone >= engine::kColumns)) {
+              zone = Sequence(fighter.GetOwner(), LOCATION_MZONE);
+            }
+            if (zone < 0) return {};
+            duel_.LayOut(fighter, {fighter.GetOwner(), LOCATION_MZONE, zone, POS_FACEUP_ATTACK});
+          }
+          const Card attacker = turn_player == PLAYER_0 ? own : opposing;
+          const Card target = attacker == own ? opposing : own;
+          engine::Battle& battle = engine::CurrentBattle();
+          battle = {};
+          battle.attacker = engine::Fighter::Of(attacker);
+          battle.target = engine::Fighter::Of(target);
+          battle.declared = true;
+          battle.in_damage_step = true;
+          for (Card fighter : {attacker, target}) {
+            engine::NoteWriteTo(fighter);
+            fighter->battle_position = fighter->place.position;
+            fighter->battles = {};
+            fighter->status |= STATUS_OPPO_BATTLE;
+            fighter->battles.opponents = {(fighter == attacker ? target : attacker)->real_field_id};
+          }
+          engine::NoteWriteTo(attacker);
+          ++attacker->battles.attacked;
+          engine::game().turn.phase = phase;
+          const std::set<int> in_battle = applied();
+          const engine::Battle laid = battle;
+          battle = {};
+          const std::set<int> without_battle = applied();
+          battle = laid;
+          // What the player's monster, attacking, gets only by the opponent's that it battles, and
+          // not in a direct attack.
+          std::set<int> without_foe = without_battle;
+          if (foe_moves && attacker == own) {
+            const auto opponents = own->battles.opponents;
+            battle.target = {};
+            engine::NoteWriteTo(own);
+            own->battles.opponents = {};
+            without_foe = applied();
+            engine::NoteWriteTo(own);
+            own->battles.opponents = opponents;
+            battle = laid;
+          }
+          // What the battle alone makes it reach: the moved monster, or, once the player's monster
+          // moved, a player, or, once the opponent's moved, the player's monster that battled it.
+          std::vector<int> judged;
+          for (int to : in_battle) {
+            if (without_battle.contains(to)) continue;
+            if (to == moving || (!foe_moves && to >= 2) ||
+                (foe_moves && to == 0 && attacker == own && !without_foe.contains(0))) {
+              judged.push_back(to);
+            }
+          }
+          if (judged.empty()) continue;
+          lasting_met_ = true;
+          const int id = mover->real_field_id;
+          const int zone = mover->place.sequence;
+          {
+            const Effect by = Effect::CreateEffect(opposing).SetType(EFFECT_TYPE_ACTIVATE);
+            engine::Acting acting(by, PLAYER_1);
+            MoveOnInBattle(mover, LOCATION_MZONE, PLAYER_0, true);
+          }
+          // Back in the zone it left, as a new card.
+          if (mover == opposing && foe_in_extra_zone && mover.IsLocation(LOCATION_MZONE) &&
+              mover->place.sequence != zone) {
+            duel_.LayOut(mover, {mover->place.controler, LOCATION_MZONE, zone, POS_FACEUP_ATTACK});
+          }
+          if (mover->real_field_id == id || !mover.IsLocation(LOCATION_MZONE) ||
+              !mover.IsFaceup()) {
+            return faults_;
+          }
+          const std::set<int> after = applied();
+          for (int to : judged) {
+            if (!after.contains(to)) continue;
+            faults_.push_back(
+                "effect " + std::to_string(only + 1) +
+                " in order of creation, a lasting effect, in " +
+                (turn_player == PLAYER_0 ? "its player's attack" : "the opponent's attack") +
+                (phase == PHASE_DAMAGE ? ", at the start of the Damage Step"
+                                       : ", at damage calculation") +
+                (foe_in_extra_zone ? ", the opponent's monster in an Extra Monster Zone" : "") +
+                ", " + (foe_moves ? "the opponent's monster" : "its player's monster") +
+                " banished and returned: it still applies to " +
+                (to == moving ? engine::Describe(mover) + ", a new card since it left the battle"
+                 : to < 2     ? engine::Describe(own) + " by " + engine::Describe(mover) +
+                                ", a new card since it left the battle"
+                          : "player " + std::to_string(to - 2) + " by " + engine::Describe(mover) +
+                                ", a new card since it left the battle") +
+                ", which the battle's records still name");
+          }
           return faults_;
         }
-        const std::set<int> after = applied();
-        for (int to : judged) {
-          if (!after.contains(to)) continue;
-          faults_.push_back(
-              "effect " + std::to_string(only + 1) +
-              " in order of creation, a lasting effect, in " +
-              (turn_player == PLAYER_0 ? "its player's attack" : "the opponent's attack") +
-              (phase == PHASE_DAMAGE ? ", at the start of the Damage Step"
-                                     : ", at damage calculation") +
-              ", " + (foe_moves ? "the opponent's monster" : "its player's monster") +
-              " banished and returned: it still applies to " +
-              (to < 2 ? engine::Describe(mover) + ", a new card since it left the battle"
-                      : "player " + std::to_string(to - 2) + " by " + engine::Describe(mover) +
-                            ", a new card since it left the battle") +
-              ", which the battle's records still name");
-        }
-        return faults_;
       }
     }
     return faults_;
@@ -1779,7 +1836,9 @@ class Inspection : public engine::Observer {
   // of its own) or a monster of its player's fights a monster of the opponent's, which is weaker,
   // as strong or stronger, in Attack or Defense Position, or the attack is direct, in either
   // player's turn; past kPlayedBattles the same, the card bearing counters of each kind it may
-  // hold, and past twice that the same, the opponent's monster Special Summoned. Only the effect is
+  // hold, past twice that the same, the opponent's monster Special Summoned, and past three and
+  // four times that the same, on the board laid for what a condition asks beyond the battle (as
+  // AfterABattle lays it), the second with the player's hand empty. Only the effect is
   // activated where it is offered, and the players' choices favour the attack target. By `befalls`,
   // the battle's cards (by `movers`, both, or the attacker or the attack target alone) are moved by
   // the opponent at the effect's event, before any answer to it is activated, or, by `in_chain`, as
@@ -1794,8 +1853,11 @@ class Inspection : public engine::Observer {
                        std::size_t battle, Befalls befalls, bool in_chain, Movers movers,
                        bool self_fights = false, bool earlier = false) {
     if (!duel_.database.Find(script.code)) return {};
-    const bool with_counters = battle / kPlayedBattles == 1;
-    const bool special_foe = battle / kPlayedBattles == 2;
+    const std::size_t block = battle / kPlayedBattles;
+    const bool with_counters = block == 1;
+    const bool special_foe = block == 2;
+    const bool met_board = block >= 3;
+    const bool handless = block == 4;
     battle %= kPlayedBattles;
     const Player turn_player = battle < 6 ? PLAYER_0 : PLAYER_1;
     engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
@@ -1839,6 +1901,7 @@ class Inspection : public engine::Observer {
     for (Archetype listed : card->module->listed_series) archetypes.push_back(listed);
     const auto plain = [&](Player side) {
       return duel_.NewCard(side, {.code = next_plain_++,
+                                  .alias = met_board ? ListedName(card) : Passcode(0),
                                   .type = kEveryKind,
                                   .setcodes = archetypes,
                                   .attribute = ATTRIBUTE_ALL,
@@ -1850,6 +1913,8 @@ class Inspection : public engine::Observer {
     const Card own_fighter = own ? card : plain(PLAYER_0);
     const Card opposing = plain(PLAYER_1);
     if (!own) duel_.LayOut(card, PlaceFor(card, chosen));
+    if (met_board) LayWhatConditionsAsk(card, archetypes);
+    if (handless) EmptyTheHand(card);
     // The card of an activation is Set in the Spell & Trap Zone, on an earlier turn, so that it
     // may be activated in the battle.
     if (chosen->type & EFFECT_TYPE_ACTIVATE && card.IsLocation(LOCATION_SZONE) &&
@@ -1920,7 +1985,12 @@ class Inspection : public engine::Observer {
     if (with_counters) GiveCounters(card);
     engine::RefreshNegationAndGrants();
     battle_as_ = std::string(lay.name) + (with_counters ? ", the card bearing counters" : "") +
-                 (special_foe ? ", the opponent's monster Special Summoned" : "");
+                 (special_foe ? ", the opponent's monster Special Summoned" : "") +
+                 (met_board ? ", the monsters bearing the names the card lists, with a high Level "
+                              "Normal Pendulum Monster of its archetypes in each Graveyard and "
+                              "face-up in each Extra Deck"
+                            : "") +
+                 (handless ? ", and the player's hand empty" : "");
     fighters_ = {attacker};
     if (target) fighters_.push_back(target);
     if (movers == Movers::kTarget && !target) return {};
@@ -2296,6 +2366,17 @@ class Inspection : public engine::Observer {
         BattleFault(card, what);
       }
     }
+    // A battle that the effect began anew, with a monster that has left the battle or changed
+    // sides since: such a one fights it no more, for its side or any other.
+    if (!fighters_after_move_) return;
+    const engine::Battle& now = engine::CurrentBattle();
+    const auto& [attacker, target] = *fighters_after_move_;
+    for (const engine::Fighter* fighter : {&now.attacker, &now.target}) {
+      const Card card = fighter->card;
+      if (!card || !MovedOnSinceTheBattle(card) || !FoundInTheRecords(card)) continue;
+      if (*fighter == attacker || *fighter == target) continue;
+      BattleFault(card, "began a battle anew with");
+    }
   }
 
   // What has befallen the card since it was `was`, with the effects created from `effects_from`
@@ -2668,7 +2749,8 @@ class Inspection : public engine::Observer {
     if (effect->type & EFFECT_TYPE_ACTIVATE) {
       return {PLAYER_0, LOCATION_SZONE, type & TYPE_FIELD ? engine::kFieldZone : 4, POS_FACEUP};
     }
-    if (range & LOCATION_FZONE && type & TYPE_FIELD) {
+    // A Field Spell's effect of the Spell & Trap Zone applies from the Field Zone, which is one.
+    if (range & (LOCATION_FZONE | LOCATION_SZONE) && type & TYPE_FIELD) {
       return {PLAYER_0, LOCATION_SZONE, engine::kFieldZone, POS_FACEUP};
     }
     if (range & LOCATION_MZONE && type & TYPE_MONSTER) {
@@ -2824,6 +2906,46 @@ class Inspection : public engine::Observer {
     const Card attacker = loser_attacks ? loser : winner;
     const Card target = loser_attacks ? winner : loser;
     script_board::LayFoughtBattle(attacker, target, loser);
+  }
+
+  // The first name that the card lists, or none.
+  static Passcode ListedName(Card card) {
+    for (Passcode listed : card->module->listed_names) {
+      if (listed != 0 && listed != card.GetCode()) return listed;
+    }
+    return 0;
+  }
+
+  // For each player, a monster of the archetypes given, of every race and Attribute, Normal and
+  // Pendulum, of Level 8 and bearing the first name the card lists, in the Graveyard and face-up in
+  // the Extra Deck: what a condition or a target may ask of the cards beside a battle.
+  void LayWhatConditionsAsk(Card card, const std::vector<Archetype>& archetypes) {
+    for (Player side : BOTH_PLAYERS) {
+      for (auto [location, position] :
+           {std::pair{LOCATION_GRAVE, POS_FACEUP}, std::pair{LOCATION_EXTRA, POS_FACEUP}}) {
+        const Card laid = duel_.NewCard(side, {.code = next_plain_++,
+                                               .alias = ListedName(card),
+                                               .type = TYPE_MONSTER | TYPE_NORMAL | TYPE_PENDULUM,
+                                               .setcodes = archetypes,
+                                               .attribute = ATTRIBUTE_ALL,
+                                               .race = RACE_ALL,
+                                               .level = 8,
+                                               .attack = 2500,
+                                               .defense = 2000,
+                                               .lscale = 4,
+                                               .rscale = 4});
+        duel_.LayOut(laid, {side, location, engine::kOnTop, position});
+      }
+    }
+  }
+
+  // The player's hand, but for the card itself, put into the Deck.
+  void EmptyTheHand(Card card) {
+    for (Card held : Duel::GetFieldGroup(PLAYER_0, LOCATION_HAND, LOCATION_NONE)) {
+      if (held != card) {
+        duel_.LayOut(held, {PLAYER_0, LOCATION_DECK, engine::kOnTop, POS_FACEDOWN_DEFENSE});
+      }
+    }
   }
 
   // The archetypes, names, Levels and kin that the card's pool holds, laid for both players.
@@ -3358,6 +3480,8 @@ class Inspection : public engine::Observer {
   bool battle_reads_the_event_ = true;  // its words read no past of the battle's cards as it is now
   Card own_battle_card_;                // the card itself, where it fights for its own effect
   std::vector<MovedFighter> battle_moved_;
+  // The battle's fighters as its records named them once its cards had moved on.
+  std::optional<std::pair<engine::Fighter, engine::Fighter>> fighters_after_move_;
   std::vector<Card> named_by_battle_;
   std::vector<Card> named_in_condition_;
   std::vector<Card> battle_sent_;  // the battle's losers, which it sent on
@@ -3587,7 +3711,15 @@ void PrintLeftTheBattleToMend(const std::vector<std::string>& faults) {
 // against their words and mended: their faults are listed in the output, not failed, until they
 // are mended.
 constexpr ToMend kLastingFaultsToMend[] = {
-    {0, ""},  // none is left to mend
+    {1412158,
+     "still gains 1000 ATK in the Damage Step once the monster it battles came back a new card, "
+     "which it no longer battles"},
+    {22555834,
+     "a Fabled attacker still gains ATK at damage calculation once the monster it attacks came "
+     "back a new card, which it no longer attacks"},
+    {25704359,
+     "a Familiar-Possessed attacker still gains 800 ATK at damage calculation once the monster it "
+     "attacks came back a new card, which it no longer battles"},
 };
 
 bool LastingToMend(Passcode code) {
@@ -3603,6 +3735,10 @@ constexpr ToMend kLastingChangesNothing[] = {
     {22091647,
      "its published equip ability, whose condition reads the card as the attacker, is read by no "
      "card or routine here; its own Damage Step equip stops for a card no longer related to it"},
+    {23219323,
+     "its doubling of the battle damage it inflicts still applies once the opponent's monster it "
+     "battles came back a new card, which is out of the battle: no damage calculation is made, "
+     "and no battle damage dealt to double"},
     {24996659,
      "a Watt attacker that came back a new card is out of the battle, which it can no longer lose "
      "by destruction"},
@@ -3736,8 +3872,8 @@ TEST_P(BattleMoves, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
         "lasting effects that apply by a battle, played with the monster they reach or their "
         "player's banished and returned during the Damage Step: %zu; beyond reach: one that a "
         "resolution registers, one that applies as well with no battle, one whose words need a "
-        "monster of a place or a summon that the laid battle does not give (one in the Extra "
-        "Monster Zone, one Special Summoned), and one of a direct attack\n",
+        "monster of a summon that the laid battle does not give (one Special Summoned), and one "
+        "of a direct attack\n",
         lasting_met);
     std::printf("still to mend, a lasting effect once its battle's monster left the battle:\n");
     for (const ToMend& card : kLastingFaultsToMend) {
@@ -3833,7 +3969,12 @@ TEST_P(PlayedBattles, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
       // itself fighting.
       bool self_fights = false;
       for (bool itself : {false, true}) {
-        for (std::size_t battle = 0; battle < 3 * Inspection::kPlayedBattles && !played; ++battle) {
+        for (std::size_t battle = 0; battle < 5 * Inspection::kPlayedBattles && !played; ++battle) {
+          // The boards laid for what a condition asks beyond the battle, only for an effect whose
+          // condition held at none of its events on the others.
+          if (battle >= 3 * Inspection::kPlayedBattles && step != Inspection::BattleStep::kEvent) {
+            break;
+          }
           Inspection control(database, StandardScripts(), kMoveBoard.seed, DUEL_MODE_MR4);
           for (const std::string& fault :
                control.InARealBattle(script, kMoveBoard, only, battle, Befalls::kNothing, false,
