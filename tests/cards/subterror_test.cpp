@@ -301,6 +301,26 @@ TEST(Subterror, TheRiserNeedsTheRoomItsTributesMake) {
   EXPECT_TRUE(riser.IsLocation(LOCATION_MZONE) && other.IsLocation(LOCATION_MZONE));
 }
 
+// A riser that left the field and came back while its link waited is a new card, which the link
+// does not Tribute; one turned face-down and back, or taken, is still the card that activated it.
+TEST(Subterror, TheRiserTributesOnlyTheCardThatActivated) {
+  for (auto [way, summons] : {std::pair(Disturbance::kPutBack, false),
+                              {Disturbance::kTurnedAndBack, true},
+                              {Disturbance::kTaken, false}}) {
+    Board board;
+    Card riser = board.Place(me, LOCATION_MZONE, kRiser);
+    Card other = board.Place(me, LOCATION_MZONE, {.level = 1});
+    Card sent = board.Place(me, LOCATION_DECK, {.setcodes = {SET_SUBTERROR}, .level = 1});
+    board.Activate(riser, 0)
+        .Choose({sent})
+        .Meanwhile([riser, way] { Undergo(riser, way); })
+        .Resolve();
+    EXPECT_EQ(sent.IsLocation(LOCATION_MZONE), summons) << static_cast<int>(way);
+    EXPECT_EQ(other.IsLocation(LOCATION_GRAVE), summons) << static_cast<int>(way);
+    EXPECT_EQ(riser.IsLocation(LOCATION_MZONE), !summons) << static_cast<int>(way);
+  }
+}
+
 TEST(Subterror, TheRiserReturnsWhenABehemothOfItsControllerIsFlipped) {
   for (bool mine : {true, false}) {
     Board board;

@@ -54,8 +54,9 @@ static void spop(const Call& call) {
   if (Duel::GetLocationCount(call.tp, LOCATION_MZONE) < -1) return;
   Card tc = step::RelatedTarget(call);
   if (!tc) return;
+  // A card that left the field and came back is no longer the one that activated the effect.
   Group others = pool(call.tp);
-  if (!others.IsContains(c)) return;
+  if (!others.IsContains(c) || !c.IsRelateToEffect(call.e)) return;
   others.RemoveCard(c);
   if (others.empty()) return;
   Group tributes;
