@@ -727,12 +727,14 @@ void KeepEventCardsFor(Effect answer, EventCardTest test) {
   KeepEventCardsFor(answer, std::move(test), {});
 }
 
-void KeepEventCardsFor(Effect answer, EventCardTest test, EventCardTest fact) {
+namespace {
+
+void KeepEventCardsAt(Effect answer, Code code, EventCardTest test, EventCardTest fact) {
   // A continuous effect of the event's code runs as the event happens, before any trigger that
   // answers it is activated.
   Effect::GlobalEffect()
       .SetType(EFFECT_TYPE_FIELD | EFFECT_TYPE_CONTINUOUS)
-      .SetCode(answer.GetCode())
+      .SetCode(code)
       .SetProperty(EFFECT_FLAG_CANNOT_DISABLE)
       .SetOperation([answer, test = std::move(test), fact = std::move(fact)](const Call& call) {
         Call asked = call.With(answer);
@@ -748,6 +750,16 @@ void KeepEventCardsFor(Effect answer, EventCardTest test, EventCardTest fact) {
         }
       })
       .RegisterFor(PLAYER_0);
+}
+
+}  // namespace
+
+void KeepEventCardsFor(Effect answer, EventCardTest test, EventCardTest fact) {
+  KeepEventCardsAt(answer, answer.GetCode(), std::move(test), std::move(fact));
+}
+
+void KeepEventCardsFor(Effect answer, EventCode code, EventCardTest test) {
+  KeepEventCardsAt(answer, code, std::move(test), {});
 }
 
 namespace {

@@ -293,6 +293,10 @@ void KeepEventCardsFor(Effect answer, EventCardTest test);
 // that has moved on as the event left it. A card that did not meet `fact` at the event but meets
 // it as the answer is offered counts, and one that met it then but no longer does, does not.
 void KeepEventCardsFor(Effect answer, EventCardTest test, EventCardTest fact);
+// The same for an answer activated at a free chain that reads an event of `code` that has just
+// happened (Duel::CheckEvent) rather than its own: a call of the answer's that carries that event's
+// id finds the cards kept at it.
+void KeepEventCardsFor(Effect answer, EventCode code, EventCardTest test);
 // How many of the call's event's cards count so for the answer, as it is asked now; and those of
 // `cards` among them that have not moved since the event. Without a `fact`, as KeptEventCards.
 int CountEventCardsAsOffered(const Call& call);

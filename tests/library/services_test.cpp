@@ -1129,6 +1129,38 @@ TEST(Steps, AnActivationFindsTheEventCardsAsTheEventLeftThem) {
   }
 }
 
+// A free-chain activation that reads the summon that has just happened finds, through that event's
+// id, the summoned cards as they were kept at the summon: the one that went to the Graveyard as the
+// cost of its own trigger is not among them, and a call that names no event finds nothing.
+TEST(Steps, AFreeChainAnswerFindsTheCardsKeptAtTheEventItReads) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Group pair = board.Fill(me, LOCATION_HAND, 2);
+  Group found, unnamed;
+  Effect answer = Activation(trap)
+                      .SetTarget([&](const Call& call) {
+                        std::optional<Duel::Event> summon =
+                            Duel::CheckEvent(EVENT_SPSUMMON_SUCCESS);
+                        if (!summon) return false;
+                        if (call.IsProbe()) return true;
+                        Call asked = call;
+                        unnamed = step::KeptEventCards(asked, summon->eg);
+                        asked.event_id = summon->id;
+                        found = step::KeptEventCards(asked, summon->eg);
+                        return true;
+                      })
+                      .Register();
+  step::KeepEventCardsFor(answer, EVENT_SPSUMMON_SUCCESS, [](Card, Player) { return true; });
+  board.MovesItselfOn(pair[0], EVENT_SPSUMMON_SUCCESS, Cost::SelfToGrave);
+  board.Do(me, [pair](const Call& call) { Duel::SpecialSummon(pair, call.tp); })
+      .Trigger(pair[0])
+      .Respond(trap)
+      .Resolve();
+  ASSERT_TRUE(pair[0].IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(found.Equal(pair[1]));
+  EXPECT_TRUE(unnamed.empty());
+}
+
 // Two events of one effect before one window, the first one's only card moved on before the
 // second came: under each rule mode, the trigger of the first still counts its card and knows the
 // name that it was destroyed with, though it finds nothing of it, and the second finds its own.
