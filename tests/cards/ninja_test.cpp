@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -637,6 +638,30 @@ TEST(Ninja, TheHalverHalvesWhatTheOpponentSpecialSummons) {
   Card monster = board.Place(opponent, LOCATION_HAND, {.attack = 2000});
   board.SummonByEffect(monster).NeverOffering(halver).Resolve();
   EXPECT_EQ(monster.GetAttack(), 2000);
+}
+
+// An earlier link's cost banishes the summoned monster and returns it before the halver's link is
+// made, by its trigger or by its activation in answer: the monster on the field is a new card, not
+// the one summoned, and keeps its ATK; the activation asks nothing and only places the card.
+TEST(Ninja, TheHalverPassesOverASummonThatMovedOnBeforeItsLink) {
+  for (bool set : {false, true}) {
+    SCOPED_TRACE(set);
+    Board board({.turn_player = opponent});
+    Card halver = set ? board.Place(me, LOCATION_SZONE, kHalver)
+                      : board.Place(me, LOCATION_SZONE, kHalver, {.position = POS_FACEUP});
+    board.Place(me, LOCATION_MZONE, kNinja);
+    Card monster = board.Place(opponent, LOCATION_HAND, {.attack = 2000});
+    BanishesAndReturnsOn(board.Place(opponent, LOCATION_MZONE), EVENT_SPSUMMON_SUCCESS, monster);
+    if (set) {
+      auto summoned = [monster] { return monster.IsLocation(LOCATION_MZONE); };
+      board.SummonByEffect(monster).RespondWhen(summoned, halver).Resolve();
+      EXPECT_TRUE(halver.IsFaceup());
+    } else {
+      board.SummonByEffect(monster).Resolve();
+    }
+    ASSERT_TRUE(monster.IsOnField());
+    EXPECT_EQ(monster.GetAttack(), 2000);
+  }
 }
 
 // The binding Tributes a Ninja to banish an opponent's monster; its zone stays unusable while the

@@ -16,9 +16,16 @@ static bool atkcon(const Call& call) {
          Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_MZONE).Where(ninja::IsFaceupMonster));
 }
 
+// The summoned monsters are kept as they arrived, for the trigger and for the activation that
+// answers their summon: one that has moved on since is no longer one of them, though it may stand
+// on the field again.
+static bool trigcon(const Call& call) {
+  return atkcon(call) && step::KeepEventCards(call, [](Card) { return true; });
+}
+
 static bool atktg(const Call& call) {
   if (call.IsProbe()) return true;
-  Duel::SetTargetCard(call.eg);
+  Duel::SetTargetCard(step::KeptEventCards(call, call.eg));
   Duel::SetOperationInfo(CATEGORY_ATKCHANGE, TheCards(call.eg));
   return true;
 }
@@ -38,7 +45,8 @@ static bool acttg(const Call& call) {
   std::optional<Duel::Event> summon = Duel::CheckEvent(EVENT_SPSUMMON_SUCCESS);
   if (!summon) return true;
   Call answer = call;
-  answer.eg = summon->eg;
+  answer.event_id = summon->id;
+  answer.eg = step::KeptEventCards(answer, summon->eg);
   answer.ep = summon->ep;
   answer.ev = summon->ev;
   answer.re = summon->re;
@@ -58,12 +66,17 @@ static void activate(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c).SetHintTiming(TIMING_SPSUMMON).SetTarget(acttg).SetOperation(activate).Register();
+  Effect activation = Activation(c)
+                          .SetHintTiming(TIMING_SPSUMMON)
+                          .SetTarget(acttg)
+                          .SetOperation(activate)
+                          .Register();
+  step::KeepEventCardsFor(activation, EVENT_SPSUMMON_SUCCESS, [](Card, Player) { return true; });
 
   ForcedTrigger(c, LOCATION_SZONE, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_ATKCHANGE)
-      .SetCondition(atkcon)
+      .SetCondition(trigcon)
       .SetTarget(atktg)
       .SetOperation(atkop)
       .Register();
