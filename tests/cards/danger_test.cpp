@@ -386,6 +386,25 @@ TEST(Danger, TheBounceTradesADiscardForADrawFromTheGraveyard) {
   EXPECT_FALSE(board.CanActivate(again));
 }
 
+// The bounce that left the Graveyard while its link waited, banished or banished and sent back as a
+// new card, goes to no Deck, and nothing is drawn.
+TEST(Danger, TheBounceThatLeftTheGraveyardWhileItsLinkWaitedDrawsNothing) {
+  for (bool back : {false, true}) {
+    SCOPED_TRACE(back);
+    Board board;
+    Card bounce = board.Place(me, LOCATION_GRAVE, kBounce);
+    board.Place(me, LOCATION_HAND, kDanger);
+    board.Activate(bounce)
+        .Meanwhile([bounce, back] {
+          Duel::Remove(bounce, POS_FACEUP, REASON_EFFECT);
+          if (back) Duel::SendtoGrave(bounce, REASON_EFFECT | REASON_RETURN);
+        })
+        .Resolve();
+    EXPECT_TRUE(bounce.IsLocation(back ? LOCATION_GRAVE : LOCATION_REMOVED));
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+  }
+}
+
 TEST(Danger, TheBounceNeedsADangerMonsterToDiscardAndADraw) {
   Board board;
   Card bounce = board.Place(me, LOCATION_GRAVE, kBounce);

@@ -190,6 +190,22 @@ TEST(SummonSelfSummons, LockAnswerOncePerTurnAndOnlyWhileFaceup) {
   EXPECT_TRUE(second.IsLocation(LOCATION_HAND));
 }
 
+// Banished and returned while its lock waits, the card is a new one on the field: it holds no link
+// to keep the monster by, and the monster is not locked.
+TEST(SummonSelfSummons, LockAnswerThatMovedOnWhileItsLockWaitsLocksNothing) {
+  Board board({.turn_player = opponent});
+  Card c = board.Place(me, LOCATION_HAND, kLockAnswer);
+  Card extra = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION, .attack = 2000});
+  board.SummonByEffect(extra)
+      .Trigger(c)
+      .Trigger(c)
+      .Meanwhile([c] { BanishAndReturn(c); })
+      .Resolve();
+  ASSERT_TRUE(c.IsLocation(LOCATION_MZONE) && c.IsFaceup());
+  EXPECT_FALSE(extra.IsHasEffect(EFFECT_CANNOT_TRIGGER));
+  EXPECT_EQ(c.GetCardTargetCount(), 0);
+}
+
 TEST(SummonSelfSummons, LockAnswerLocksOnlyAFaceupTargetOncePerTurn) {
   Board board({.turn_player = opponent});
   Card c = board.Place(me, LOCATION_HAND, kLockAnswer);
