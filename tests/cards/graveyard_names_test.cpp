@@ -148,24 +148,22 @@ TEST(GraveyardNames, TheFairyIgnoresAMoveThatSendsItToo_AndMayDecline) {
   EXPECT_TRUE(card.IsLocation(LOCATION_DECK));
 }
 
-// The return acts on this card wherever it lies in the Graveyard, a new card there too, and
-// never draws it back from another place that it reached while the link waited.
-TEST(GraveyardNames, TheFairyReturnsItselfOnlyFromTheGraveyard) {
+// The return asks only that this card can still go to the Deck: wherever it went while the link
+// waited, back in the Graveyard as a new card or elsewhere, it is placed on top.
+TEST(GraveyardNames, TheFairyReturnsItselfWhereverItWentWhileItsLinkWaited) {
   struct Case {
     const char* what;
     void (*befalls)(Card);
-    Location stays;
   };
   const Case cases[] = {
       {"banished and put back",
        [](Card c) {
          Duel::Remove(c, POS_FACEUP, REASON_EFFECT);
          Duel::SendtoGrave(c, REASON_EFFECT | REASON_RETURN);
-       },
-       LOCATION_DECK},
-      {"banished", [](Card c) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); }, LOCATION_REMOVED},
-      {"added to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }, LOCATION_HAND},
-      {"summoned", [](Card c) { Duel::SpecialSummon(c, me); }, LOCATION_MZONE},
+       }},
+      {"banished", [](Card c) { Duel::Remove(c, POS_FACEUP, REASON_EFFECT); }},
+      {"added to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }},
+      {"summoned", [](Card c) { Duel::SpecialSummon(c, me); }},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.what);
@@ -174,8 +172,7 @@ TEST(GraveyardNames, TheFairyReturnsItselfOnlyFromTheGraveyard) {
     board.Fill(me, LOCATION_DECK, 2);
     Card fairy = board.Place(me, LOCATION_MZONE, {.race = RACE_FAIRY});
     board.SendToGrave(me, fairy).Trigger(card).Meanwhile([&] { row.befalls(card); }).Resolve();
-    EXPECT_TRUE(card.IsLocation(row.stays));
-    EXPECT_EQ(Top(me) == card, row.stays == LOCATION_DECK);
+    EXPECT_EQ(Top(me), card);
   }
 }
 

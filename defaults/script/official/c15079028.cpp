@@ -35,11 +35,11 @@ static bool tdtg(const Call& call) {
   return true;
 }
 
-// Whether or not it is still the card that was in the Graveyard at the event, but only from there:
-// one that has moved to another place since is out of this effect's reach.
+// With no test that this card is still related or still in the Graveyard: wherever it is, it is
+// placed on top while it can still go to the Deck.
 static void tdop(const Call& call) {
   Card c = call.Handler();
-  if (!c.IsLocation(LOCATION_GRAVE) || !c.IsAbleToDeck()) return;
+  if (!c.IsAbleToDeck()) return;
   Duel::SendtoDeck(c, SEQ_DECKTOP, REASON_EFFECT, call.tp);
 }
 
