@@ -334,6 +334,29 @@ TEST(Ninja, TheHiderTargetsOnlyAMonsterStillAsItsSummonLeftIt) {
   }
 }
 
+// The hider picks among the summoned monsters as they are when it is activated: one that could not
+// be targeted as it arrived, and can be by then, is there to choose.
+TEST(Ninja, TheHiderPicksAmongTheSummonedMonstersAsTheyAreWhenItIsActivated) {
+  Board board;
+  Card hider = board.Place(me, LOCATION_HAND, kHider);
+  Card open = board.Place(me, LOCATION_HAND);
+  Card shielded = board.Place(me, LOCATION_HAND);
+  Effect shield = SingleEffect(shielded, EFFECT_CANNOT_BE_EFFECT_TARGET).SetValue(1).Register();
+  board
+      .Do(me,
+          [&](const Call&) {
+            Duel::SpecialSummon(Group::FromCards({open, shielded}), me,
+                                {.position = POS_FACEUP_ATTACK});
+            Duel::BreakEffect();
+            shield.Reset();
+          })
+      .Trigger(hider)
+      .Choose(shielded)
+      .Resolve();
+  EXPECT_TRUE(shielded.IsPosition(POS_FACEDOWN_DEFENSE));
+  EXPECT_TRUE(open.IsPosition(POS_FACEUP_ATTACK));
+}
+
 // Sent from the hand to the Graveyard, it turns a face-up Attack monster face-down, or a face-down
 // one face-up.
 TEST(Ninja, TheHiderInTheGraveyardChangesAPosition) {

@@ -16,7 +16,12 @@ static Filter qualifies(const Call& call) {
   };
 }
 
-static bool spcon(const Call& call) { return step::KeepEventCards(call, qualifies(call)); }
+// Every summoned monster is kept as it arrived, those that do not qualify yet included: the
+// target picks among them as they are then.
+static bool spcon(const Call& call) {
+  return call.eg.IsExists(qualifies(call)) &&
+         step::KeepEventCards(call, [](Card c) { return c.IsLocation(LOCATION_MZONE); });
+}
 
 // The summoned monsters that have not moved since the summon, asked again as they are now: one
 // that left the field and came back is no longer a card that the summon brought out.
