@@ -584,6 +584,44 @@ TEST(Number, TheDeflectorNegatesWhatTargetsItDestroysItAndThenMayDestroyMore) {
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE) && spare.IsLocation(LOCATION_GRAVE));
 }
 
+// The card whose activation it negates is destroyed only while it is still where it activated,
+// and only then may it destroy one more: sent to the hand, or banished and returned a new card,
+// while the negation waits, it is spared, and no more is offered.
+TEST(Number, TheDeflectorDestroysOnlyTheNegatedCardThatStayed) {
+  struct Case {
+    WhileItWaits meanwhile;
+    Location ends_in;
+    bool destroyed;
+  };
+  for (Case row : {Case{{"left alone", [](Card) {}}, LOCATION_GRAVE, true},
+                   {{"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }},
+                    LOCATION_HAND,
+                    false},
+                   {kBanishedAndReturned, LOCATION_SZONE, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Board board({.turn_player = opponent});
+    Card xyz = PlaceXyz(board, kDeflector, 1);
+    Card spare = board.Place(opponent, LOCATION_MZONE);
+    Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Quick(spell, LOCATION_SZONE)
+        .SetProperty(EFFECT_FLAG_CARD_TARGET)
+        .SetTarget([xyz](const Call& call) {
+          if (!call.IsProbe()) Duel::SetTargetCard(xyz);
+          return true;
+        })
+        .SetOperation([xyz](const Call&) { Duel::Destroy(xyz, REASON_EFFECT); })
+        .Register();
+    Play play =
+        board.Activate(spell).By(me).Respond(xyz).Meanwhile([&] { row.meanwhile.befalls(spell); });
+    if (row.destroyed) (void)play.Yes().Choose(spare);
+    play.Resolve();
+    EXPECT_TRUE(xyz.IsOnField());
+    EXPECT_TRUE(spell.IsLocation(row.ends_in));
+    EXPECT_EQ(spell.IsReason(REASON_DESTROY), row.destroyed);
+    EXPECT_EQ(spare.IsOnField(), !row.destroyed);
+  }
+}
+
 TEST(Number, TheDeflectorLetsWhatDoesNotTargetItBe) {
   Board board({.turn_player = opponent});
   Card xyz = PlaceXyz(board, kDeflector, 1);

@@ -411,6 +411,30 @@ TEST(SixSamurai, TheSynchroNegatesTheOpponentsCardsOncePerTurn) {
   own.Activate(own.PlaceQuick(me)).NeverOffering(mine).Resolve();
 }
 
+// The card whose activation it negates is destroyed only while it is still where it activated:
+// sent to the hand, or banished and returned a new card, while the negation waits, it is spared.
+TEST(SixSamurai, TheSynchroDestroysOnlyTheNegatedCardThatStayed) {
+  struct Case {
+    WhileItWaits meanwhile;
+    Location ends_in;
+    bool destroyed;
+  };
+  for (Case row : {Case{{"left alone", [](Card) {}}, LOCATION_GRAVE, true},
+                   {{"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }},
+                    LOCATION_HAND,
+                    false},
+                   {kBanishedAndReturned, LOCATION_ONFIELD | LOCATION_GRAVE, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Board board({.turn_player = opponent});
+    Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+    Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(100));
+    board.Activate(trap).Respond(synchro).Meanwhile([&] { row.meanwhile.befalls(trap); }).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_TRUE(trap.IsLocation(row.ends_in));
+    EXPECT_EQ(trap.IsReason(REASON_DESTROY), row.destroyed);
+  }
+}
+
 TEST(SixSamurai, TheSynchroIsMadeOfAWarriorTunerAndFamilyMonsters) {
   for (auto [plain, offered] :
        {std::pair(Plain{.type = TYPE_EFFECT, .setcodes = {SET_SIX_SAMURAI}, .level = 4}, true),
