@@ -311,6 +311,38 @@ TEST(NobleKnight, TheNegatorTradesANobleArmsForTheOpponentsCard) {
   EXPECT_EQ(Duel::GetLP(opponent), 8500);
 }
 
+// The card whose activation it negates is sent to the Graveyard only while it is still where it
+// activated: sent to the hand, or banished and returned a new card, while the negation waits, it
+// stays where it went.
+TEST(NobleKnight, TheNegatorSendsOnlyTheNegatedCardThatStayed) {
+  struct Case {
+    WhileItWaits meanwhile;
+    Location ends_in;
+  };
+  for (Case row :
+       {Case{{"left alone", [](Card) {}}, LOCATION_GRAVE},
+        {{"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }}, LOCATION_HAND},
+        {kBanishedAndReturned, LOCATION_SZONE}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Board board;
+    Card negator = board.Place(me, LOCATION_HAND, kNegator);
+    Card knight = board.Place(me, LOCATION_MZONE, kKnight);
+    Card arms = board.Equip(board.Place(me, LOCATION_SZONE, kHealing), knight);
+    // A Continuous Trap, which stays on the field unless the negation sends it.
+    Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
+                            {.position = POS_FACEDOWN});
+    Activation(trap).Does(action::Recover(500)).Register();
+    board.Do(me, [](const Call&) {})
+        .Respond(trap)
+        .Respond(negator)
+        .Meanwhile([&] { row.meanwhile.befalls(trap); })
+        .Decline(arms)
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_TRUE(trap.IsLocation(row.ends_in));
+  }
+}
+
 // The player picks which Noble Arms is destroyed.
 TEST(NobleKnight, TheNegatorsPlayerPicksTheNobleArms) {
   Board board;

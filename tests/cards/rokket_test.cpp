@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -679,6 +680,32 @@ TEST(Rokket, TheSynchroNegatesForACounter) {
   monster.Activate(effect).Respond(other).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8000);
   EXPECT_TRUE(effect.IsOnField());
+}
+
+// The card whose activation it negates is sent to the Graveyard only while it is still where it
+// activated: sent to the hand, or banished and returned a new card, while the negation waits, it
+// stays where it went.
+TEST(Rokket, TheSynchroSendsOnlyTheNegatedCardThatStayed) {
+  struct Case {
+    WhileItWaits meanwhile;
+    Location ends_in;
+  };
+  for (Case row :
+       {Case{{"left alone", [](Card) {}}, LOCATION_GRAVE},
+        {{"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }}, LOCATION_HAND},
+        {kBanishedAndReturned, LOCATION_SZONE}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Board board({.turn_player = opponent});
+    Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
+    synchro.AddCounter(CounterKind{0x147}, 1);
+    // A Continuous Trap, which stays on the field unless the negation sends it.
+    Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
+                            {.position = POS_FACEDOWN});
+    Activation(trap).Does(action::Recover(500)).Register();
+    board.Activate(trap).Respond(synchro).Meanwhile([&] { row.meanwhile.befalls(trap); }).Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_TRUE(trap.IsLocation(row.ends_in));
+  }
 }
 
 // ---- The breaker
