@@ -1,4 +1,5 @@
 #include "link_fixture.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -104,6 +105,39 @@ TEST(LinkNegation, TheColumnFallsOnlyWithTheNegatedCard) {
     EXPECT_EQ(facing.IsOnField(), sturdy);
     EXPECT_TRUE(aside.IsOnField());
     EXPECT_FALSE(lure.Resolved() || answer.IsReason(REASON_DESTROY));
+  }
+}
+
+// The card whose activation they negate is destroyed, or sent to the Graveyard, and its column
+// destroyed with it, only while it is still where it activated: sent to the hand, or banished and
+// returned a new card, while the negation waits, it stays where it went, and so does its column.
+TEST(LinkNegation, TheNegatedCardGoesOnlyIfItStayed) {
+  struct Case {
+    WhileItWaits meanwhile;
+    Location ends_in;
+  };
+  for (Passcode code : {12682213, 21834870}) {
+    for (Case row :
+         {Case{{"left alone", [](Card) {}}, LOCATION_GRAVE},
+          {{"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }}, LOCATION_HAND},
+          {kBanishedAndReturned, LOCATION_SZONE}}) {
+      SCOPED_TRACE(row.meanwhile.what);
+      SCOPED_TRACE(code);
+      Board board;
+      Card answer = board.Place(me, LOCATION_SZONE, code, {.sequence = 1});
+      Card facing = board.Place(me, LOCATION_MZONE, Plain{}, {.sequence = 1});
+      // A Continuous Trap, which stays on the field unless the negation moves it.
+      Lure lure(board, opponent, kLastingTrap, 0, 3);
+      board.Activate(lure.card)
+          .Respond(answer)
+          .Meanwhile([&] { row.meanwhile.befalls(lure.card); })
+          .Resolve();
+      bool stayed = row.ends_in == LOCATION_GRAVE;
+      EXPECT_FALSE(lure.Resolved());
+      EXPECT_TRUE(lure.card.IsLocation(row.ends_in));
+      EXPECT_EQ(lure.card.IsReason(REASON_DESTROY), stayed && code == 12682213);
+      EXPECT_EQ(facing.IsOnField(), !stayed || code != 12682213);
+    }
   }
 }
 
