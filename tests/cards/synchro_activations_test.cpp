@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -463,6 +464,43 @@ TEST(SynchroActivations, TheOwnerOfTheShuffledCardDecidesBetweenDestructionAndNe
     EXPECT_EQ(Duel::GetLP(me), owner == me ? 7500 : 8000);
     board.Place(owner, LOCATION_REMOVED);
     board.Activate(PlaceBurner(board)).NeverOffering(dragon).Resolve();
+  }
+}
+
+// The monster whose effect they answer is destroyed only while it is still where it activated:
+// sent to the hand, or banished and returned a new card, while the answer waits, it is spared;
+// taken, it is still that monster.
+TEST(SynchroActivations, TheAnsweredMonsterIsDestroyedOnlyIfItStayed) {
+  struct Case {
+    WhileItWaits meanwhile;
+    Location ends_in;
+    bool destroyed;
+  };
+  for (Passcode code : {24696097, 27572350}) {
+    for (Case row : {Case{{"left alone", [](Card) {}}, LOCATION_GRAVE, true},
+                     {kTaken, LOCATION_GRAVE, true},
+                     {{"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }},
+                      LOCATION_HAND,
+                      false},
+                     {kBanishedAndReturned, LOCATION_MZONE, false}}) {
+      SCOPED_TRACE(row.meanwhile.what);
+      SCOPED_TRACE(code);
+      Board board(kTheirTurn);
+      Card dragon = board.Place(me, LOCATION_MZONE, code);
+      Card doomed = board.Place(me, LOCATION_MZONE);
+      Card banished = board.Place(me, LOCATION_REMOVED);
+      Card foe = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+      Ignition(foe, LOCATION_MZONE).Does(action::DestroyTarget(Theirs(LOCATION_MZONE))).Register();
+      board.Activate(foe)
+          .Choose(doomed)
+          .Respond(dragon)
+          .Meanwhile([&] { row.meanwhile.befalls(foe); })
+          .Resolve();
+      EXPECT_EQ(banished.IsLocation(LOCATION_DECK), code == 27572350);
+      EXPECT_EQ(doomed.IsOnField(), code == 24696097);
+      EXPECT_TRUE(foe.IsLocation(row.ends_in));
+      EXPECT_EQ(foe.IsReason(REASON_DESTROY), row.destroyed);
+    }
   }
 }
 
