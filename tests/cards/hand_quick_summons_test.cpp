@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -217,6 +218,34 @@ TEST(HandQuickSummons, TheAideNegatesEvenMyOwnActivationWhileIHaveAnAdventurer) 
     EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE) && trap.IsReason(REASON_DESTROY));
     EXPECT_EQ(Duel::GetLP(me), 8000);
     board.Activate(board.PlaceQuick(me)).NeverOffering(twin).Resolve();
+  }
+}
+
+// The card whose activation it negates is destroyed only while it is still where it activated:
+// sent to the hand, or banished and returned a new card, while the negation waits, it is spared;
+// taken, it is still that card.
+TEST(HandQuickSummons, TheAideDestroysOnlyTheNegatedCardThatStayed) {
+  struct Case {
+    WhileItWaits meanwhile;
+    Location ends_in;
+    bool destroyed;
+  };
+  for (Case row : {Case{{"left alone", [](Card) {}}, LOCATION_GRAVE, true},
+                   {kTaken, LOCATION_GRAVE, true},
+                   {{"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }},
+                    LOCATION_HAND,
+                    false},
+                   {kBanishedAndReturned, LOCATION_MZONE, false}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Board board({.turn_player = opponent});
+    Card c = board.Place(me, LOCATION_MZONE, kAdventurerAide);
+    board.Place(me, LOCATION_MZONE, TOKEN_ADVENTURER);
+    Card monster = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
+    board.Activate(monster).Respond(c).Meanwhile([&] { row.meanwhile.befalls(monster); }).Resolve();
+    EXPECT_TRUE(c.IsLocation(LOCATION_DECK));
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_TRUE(monster.IsLocation(row.ends_in));
+    EXPECT_EQ(monster.IsReason(REASON_DESTROY), row.destroyed);
   }
 }
 
