@@ -1,4 +1,5 @@
 #include "fusion_board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -119,6 +120,39 @@ TEST(Invoked, TheAllyThatLeftTheFieldNegatesNothing) {
       .Resolve();
   EXPECT_TRUE(ally.IsLocation(LOCATION_HAND));
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
+// The card whose effect it negates is banished only while it is still where it activated: sent
+// to the hand, or banished and returned a new card, while the negation waits, it stays where it
+// went, and its effect is negated all the same.
+TEST(Invoked, TheAllyBanishesOnlyTheAnswerThatStayed) {
+  struct Case {
+    WhileItWaits meanwhile;
+    Location ends_in;
+  };
+  for (Case row :
+       {Case{{"left alone", [](Card) {}}, LOCATION_REMOVED},
+        {{"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }}, LOCATION_HAND},
+        {kBanishedAndReturned, LOCATION_SZONE}}) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Board board;
+    Card ally = board.Place(me, LOCATION_MZONE, kAlly);
+    Card fusion = Fusion(board, me);
+    // A Continuous Trap, which stays on the field unless the ally banishes it.
+    Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
+                            {.position = POS_FACEDOWN});
+    Activation(trap).Does(action::Recover(100)).Register();
+    board.Activate(fusion)
+        .By(opponent)
+        .Respond(trap)
+        .By(me)
+        .Respond(ally, 2)
+        .Meanwhile([&] { row.meanwhile.befalls(trap); })
+        .Resolve();
+    EXPECT_TRUE(ally.IsLocation(LOCATION_REMOVED));
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_TRUE(trap.IsLocation(row.ends_in));
+  }
 }
 
 // Not an activation that starts a chain, nor one that answers another kind of monster, nor its
