@@ -53,6 +53,9 @@ inline void ComesBackToTheGraveyardOn(Board& board, Card card, EventCode event) 
 inline constexpr WhileItWaits kTurnedFaceDownAndUp = {"turned face-down and up", TurnFaceDownAndUp};
 inline constexpr WhileItWaits kTaken = {"taken", TakeIt};
 inline constexpr WhileItWaits kBanishedAndReturned = {"banished and returned", BanishAndReturn};
+inline constexpr WhileItWaits kLeftAlone = {"left alone", [](Card) {}};
+inline constexpr WhileItWaits kSentToTheHand = {
+    "sent to the hand", [](Card card) { Duel::SendtoHand(card, REASON_EFFECT); }};
 
 // A forced trigger of `holder`'s that answers `watched` leaving the field and, as it is made, pays
 // `cost`: under rules where a trigger follows its card, its link is made before that of a card

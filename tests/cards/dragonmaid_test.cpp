@@ -349,11 +349,9 @@ TEST(Dragonmaid, TheHousekeeperDestroysOnlyTheNegatedCardThatStayed) {
     Location ends_in;
     bool destroyed;
   };
-  for (Case row : {Case{{"left alone", [](Card) {}}, LOCATION_GRAVE, true},
+  for (Case row : {Case{kLeftAlone, LOCATION_GRAVE, true},
                    {kTaken, LOCATION_GRAVE, true},
-                   {{"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }},
-                    LOCATION_HAND,
-                    false},
+                   {kSentToTheHand, LOCATION_HAND, false},
                    {kBanishedAndReturned, LOCATION_MZONE, false}}) {
     SCOPED_TRACE(row.meanwhile.what);
     Board board({.turn_player = opponent});

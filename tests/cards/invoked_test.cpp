@@ -130,10 +130,9 @@ TEST(Invoked, TheAllyBanishesOnlyTheAnswerThatStayed) {
     WhileItWaits meanwhile;
     Location ends_in;
   };
-  for (Case row :
-       {Case{{"left alone", [](Card) {}}, LOCATION_REMOVED},
-        {{"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }}, LOCATION_HAND},
-        {kBanishedAndReturned, LOCATION_SZONE}}) {
+  for (Case row : {Case{kLeftAlone, LOCATION_REMOVED},
+                   {kSentToTheHand, LOCATION_HAND},
+                   {kBanishedAndReturned, LOCATION_SZONE}}) {
     SCOPED_TRACE(row.meanwhile.what);
     Board board;
     Card ally = board.Place(me, LOCATION_MZONE, kAlly);

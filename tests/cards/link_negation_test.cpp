@@ -117,10 +117,9 @@ TEST(LinkNegation, TheNegatedCardGoesOnlyIfItStayed) {
     Location ends_in;
   };
   for (Passcode code : {12682213, 21834870}) {
-    for (Case row :
-         {Case{{"left alone", [](Card) {}}, LOCATION_GRAVE},
-          {{"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }}, LOCATION_HAND},
-          {kBanishedAndReturned, LOCATION_SZONE}}) {
+    for (Case row : {Case{kLeftAlone, LOCATION_GRAVE},
+                     {kSentToTheHand, LOCATION_HAND},
+                     {kBanishedAndReturned, LOCATION_SZONE}}) {
       SCOPED_TRACE(row.meanwhile.what);
       SCOPED_TRACE(code);
       Board board;

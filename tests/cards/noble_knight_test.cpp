@@ -319,10 +319,9 @@ TEST(NobleKnight, TheNegatorSendsOnlyTheNegatedCardThatStayed) {
     WhileItWaits meanwhile;
     Location ends_in;
   };
-  for (Case row :
-       {Case{{"left alone", [](Card) {}}, LOCATION_GRAVE},
-        {{"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }}, LOCATION_HAND},
-        {kBanishedAndReturned, LOCATION_SZONE}}) {
+  for (Case row : {Case{kLeftAlone, LOCATION_GRAVE},
+                   {kSentToTheHand, LOCATION_HAND},
+                   {kBanishedAndReturned, LOCATION_SZONE}}) {
     SCOPED_TRACE(row.meanwhile.what);
     Board board;
     Card negator = board.Place(me, LOCATION_HAND, kNegator);

@@ -419,10 +419,8 @@ TEST(SixSamurai, TheSynchroDestroysOnlyTheNegatedCardThatStayed) {
     Location ends_in;
     bool destroyed;
   };
-  for (Case row : {Case{{"left alone", [](Card) {}}, LOCATION_GRAVE, true},
-                   {{"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }},
-                    LOCATION_HAND,
-                    false},
+  for (Case row : {Case{kLeftAlone, LOCATION_GRAVE, true},
+                   {kSentToTheHand, LOCATION_HAND, false},
                    {kBanishedAndReturned, LOCATION_ONFIELD | LOCATION_GRAVE, false}}) {
     SCOPED_TRACE(row.meanwhile.what);
     Board board({.turn_player = opponent});
