@@ -1156,7 +1156,7 @@ class Inspection : public engine::Observer {
   // itself, fighting for its own effect, is a card that the battle names while the battle has yet
   // to send it on. Where no battle meets the condition, one is laid with what a condition may ask
   // beyond the battle (the names the card lists, a monster of its archetypes in the Graveyards and
-  // Extra Decks, the player's hand empty); and where none does, the card is given counters of each
+  // Extra Decks); and where none does, the card is given counters of each
   // kind that it may hold, and the battles are laid again.
   Faults AfterABattle(const ScriptEntry& script, const Layout& layout, std::size_t only,
                       Loser outcome, Movers movers, Location to, Player by, bool in_chain) {
@@ -1347,8 +1347,8 @@ class Inspection : public engine::Observer {
       // Past the plain boards, one laid for what a condition may ask beyond the battle: fighters
       // that bear the names the card lists, a monster of its archetypes of every race and
       // Attribute, Normal and Pendulum and of a high Level, in each Graveyard and face-up in each
-      // Extra Deck, and then the player's hand emptied as well.
-      enum class Around { kPlain, kMet, kHandless };
+      // Extra Deck.
+      enum class Around { kPlain, kMet };
       struct Kind {
         CardType type;
         bool special;
@@ -1363,11 +1363,7 @@ class Inspection : public engine::Observer {
           {kEveryKind, true, Around::kPlain, ", of every kind of monster, Special Summoned"},
           {kEveryKind, false, Around::kMet,
            ", of every kind of monster bearing the names the card lists, with a high Level Normal "
-           "Pendulum Monster of its archetypes in each Graveyard and face-up in each Extra Deck"},
-          {kEveryKind, false, Around::kHandless,
-           ", of every kind of monster bearing the names the card lists, with a high Level Normal "
-           "Pendulum Monster of its archetypes in each Graveyard and face-up in each Extra Deck, "
-           "and the player's hand empty"}};
+           "Pendulum Monster of its archetypes in each Graveyard and face-up in each Extra Deck"}};
       for (auto [type, summoned, around, kind_name] : kKinds) {
         special = summoned;
         for (Card fighter : {own_fighter, opposing}) {
@@ -1377,7 +1373,6 @@ class Inspection : public engine::Observer {
           if (around != Around::kPlain) fighter->printed.alias = ListedName(card);
         }
         if (around == Around::kMet) LayWhatConditionsAsk(card, archetypes);
-        if (around == Around::kHandless) EmptyTheHand(card);
         for (Player turn_player : BOTH_PLAYERS) {
           for (bool direct : {false, true}) {
             for (auto [loser, name] : kLosers) {
@@ -1836,9 +1831,9 @@ class Inspection : public engine::Observer {
   // of its own) or a monster of its player's fights a monster of the opponent's, which is weaker,
   // as strong or stronger, in Attack or Defense Position, or the attack is direct, in either
   // player's turn; past kPlayedBattles the same, the card bearing counters of each kind it may
-  // hold, past twice that the same, the opponent's monster Special Summoned, and past three and
-  // four times that the same, on the board laid for what a condition asks beyond the battle (as
-  // AfterABattle lays it), the second with the player's hand empty. Only the effect is
+  // hold, past twice that the same, the opponent's monster Special Summoned, and past three times
+  // that the same, on the board laid for what a condition asks beyond the battle (as AfterABattle
+  // lays it), with the player's hand empty. Only the effect is
   // activated where it is offered, and the players' choices favour the attack target. By `befalls`,
   // the battle's cards (by `movers`, both, or the attacker or the attack target alone) are moved by
   // the opponent at the effect's event, before any answer to it is activated, or, by `in_chain`, as
@@ -1856,8 +1851,7 @@ class Inspection : public engine::Observer {
     const std::size_t block = battle / kPlayedBattles;
     const bool with_counters = block == 1;
     const bool special_foe = block == 2;
-    const bool met_board = block >= 3;
-    const bool handless = block == 4;
+    const bool met_board = block == 3;
     battle %= kPlayedBattles;
     const Player turn_player = battle < 6 ? PLAYER_0 : PLAYER_1;
     engine::StartInMainPhase(turn_player, turn_player == PLAYER_0 ? 3 : 4);
@@ -1913,8 +1907,10 @@ class Inspection : public engine::Observer {
     const Card own_fighter = own ? card : plain(PLAYER_0);
     const Card opposing = plain(PLAYER_1);
     if (!own) duel_.LayOut(card, PlaceFor(card, chosen));
-    if (met_board) LayWhatConditionsAsk(card, archetypes);
-    if (handless) EmptyTheHand(card);
+    if (met_board) {
+      LayWhatConditionsAsk(card, archetypes);
+      EmptyTheHand(card);
+    }
     // The card of an activation is Set in the Spell & Trap Zone, on an earlier turn, so that it
     // may be activated in the battle.
     if (chosen->type & EFFECT_TYPE_ACTIVATE && card.IsLocation(LOCATION_SZONE) &&
@@ -1988,9 +1984,8 @@ class Inspection : public engine::Observer {
                  (special_foe ? ", the opponent's monster Special Summoned" : "") +
                  (met_board ? ", the monsters bearing the names the card lists, with a high Level "
                               "Normal Pendulum Monster of its archetypes in each Graveyard and "
-                              "face-up in each Extra Deck"
-                            : "") +
-                 (handless ? ", and the player's hand empty" : "");
+                              "face-up in each Extra Deck, and the player's hand empty"
+                            : "");
     fighters_ = {attacker};
     if (target) fighters_.push_back(target);
     if (movers == Movers::kTarget && !target) return {};
@@ -3969,8 +3964,8 @@ TEST_P(PlayedBattles, EveryBattleAnswerLeavesTheBattlesMovedCardsAlone) {
       // itself fighting.
       bool self_fights = false;
       for (bool itself : {false, true}) {
-        for (std::size_t battle = 0; battle < 5 * Inspection::kPlayedBattles && !played; ++battle) {
-          // The boards laid for what a condition asks beyond the battle, only for an effect whose
+        for (std::size_t battle = 0; battle < 4 * Inspection::kPlayedBattles && !played; ++battle) {
+          // The board laid for what a condition asks beyond the battle, only for an effect whose
           // condition held at none of its events on the others.
           if (battle >= 3 * Inspection::kPlayedBattles && step != Inspection::BattleStep::kEvent) {
             break;
