@@ -150,6 +150,22 @@ TEST(BattleFusions, TheMachineGainsOnlyAgainstAMonster) {
   }
 }
 
+// Banished and put back at the start of damage calculation, the machine or the monster it battles
+// is a new card out of the battle: for the rest of that window the machine has its own ATK.
+TEST(BattleFusions, TheMachineGainsNothingOnceEitherCameBackANewCard) {
+  for (bool machine_moves : {true, false}) {
+    SCOPED_TRACE(machine_moves ? "the machine moved" : "the monster it battles moved");
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, 1412158);
+    Card holder = board.Place(me, LOCATION_MZONE);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 300});
+    EXPECT_EQ(
+        ReadOnceMovedAtDamageCalculation(board, fusion, foe, holder, machine_moves ? fusion : foe,
+                                         [&] { return fusion.GetAttack(); }),
+        fusion.GetBaseAttack());
+  }
+}
+
 TEST(BattleFusions, OnlyItsOwnerExchangesTheMachineAndNotAtOnce) {
   Board board;
   Card fusion = board.Place(me, LOCATION_GRAVE, 1412158);

@@ -3706,9 +3706,6 @@ void PrintLeftTheBattleToMend(const std::vector<std::string>& faults) {
 // against their words and mended: their faults are listed in the output, not failed, until they
 // are mended.
 constexpr ToMend kLastingFaultsToMend[] = {
-    {1412158,
-     "still gains 1000 ATK in the Damage Step once the monster it battles came back a new card, "
-     "which it no longer battles"},
     {22555834,
      "a Fabled attacker still gains ATK at damage calculation once the monster it attacks came "
      "back a new card, which it no longer attacks"},

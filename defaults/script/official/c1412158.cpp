@@ -10,10 +10,12 @@ constexpr Passcode kFirstMaterial = 92421852;
 constexpr Passcode kSecondMaterial = 38916461;
 constexpr Passcode kCounterpart = 75923050;
 
+// A monster that left the battle, even to come back, is no battle target of this card's any more.
 static bool atkcon(Effect e) {
   Card c = e.GetHandler();
-  return Duel::IsPhase(PHASE_DAMAGE | PHASE_DAMAGE_CAL) && c.IsRelateToBattle() &&
-         c.GetBattleTarget();
+  Card target = c.GetBattleTarget();
+  return Duel::IsPhase(PHASE_DAMAGE | PHASE_DAMAGE_CAL) && c.IsRelateToBattle() && target &&
+         target.IsRelateToBattle();
 }
 
 static bool spcon(const Call& call) { return call.Handler().GetTurnID() != Duel::GetTurnCount(); }
