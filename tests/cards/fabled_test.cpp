@@ -214,18 +214,23 @@ TEST(Fabled, TheFieldSpellBoostsAnAttackerByTheHandsDifference) {
   }
 }
 
-// The Fabled attacker banished and put back during damage calculation is a new card, no attacker:
-// no gain for the rest of that window.
-TEST(Fabled, TheFieldSpellRaisesNoAttackerThatCameBackANewCard) {
-  Board board;
-  board.Place(me, LOCATION_FZONE, kField);
-  Card attacker = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_FABLED}, .attack = 1000});
-  Card holder = board.Place(me, LOCATION_MZONE);
-  board.Fill(opponent, LOCATION_HAND, 3);
-  Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
-  EXPECT_EQ(ReadOnceMovedAtDamageCalculation(board, attacker, target, holder, attacker,
-                                             [&] { return attacker.GetAttack(); }),
-            1000);
+// The Fabled attacker, or the monster it attacks, banished and put back during damage calculation
+// is a new card out of the battle: no attacker with an attack target is left, and no gain for the
+// rest of that window.
+TEST(Fabled, TheFieldSpellRaisesNoAttackerOnceEitherCameBackANewCard) {
+  for (bool attacker_moves : {true, false}) {
+    SCOPED_TRACE(attacker_moves ? "the attacker moved" : "the attack target moved");
+    Board board;
+    board.Place(me, LOCATION_FZONE, kField);
+    Card attacker = board.Place(me, LOCATION_MZONE, {.setcodes = {SET_FABLED}, .attack = 1000});
+    Card holder = board.Place(me, LOCATION_MZONE);
+    board.Fill(opponent, LOCATION_HAND, 3);
+    Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 0});
+    EXPECT_EQ(ReadOnceMovedAtDamageCalculation(board, attacker, target, holder,
+                                               attacker_moves ? attacker : target,
+                                               [&] { return attacker.GetAttack(); }),
+              1000);
+  }
 }
 
 TEST(Fabled, TheFieldSpellMillsOnActivationOnceATurn) {

@@ -3706,9 +3706,6 @@ void PrintLeftTheBattleToMend(const std::vector<std::string>& faults) {
 // against their words and mended: their faults are listed in the output, not failed, until they
 // are mended.
 constexpr ToMend kLastingFaultsToMend[] = {
-    {22555834,
-     "a Fabled attacker still gains ATK at damage calculation once the monster it attacks came "
-     "back a new card, which it no longer attacks"},
     {25704359,
      "a Familiar-Possessed attacker still gains 800 ATK at damage calculation once the monster it "
      "attacks came back a new card, which it no longer battles"},

@@ -53,9 +53,11 @@ static void thop(const Call& call) {
   Duel::ConfirmCards(call.Opponent(), tc);
 }
 
+// The monster attacked while it is still in the battle: back on the field as a new card, the attack
+// has no target left.
 static bool atkcon(Effect) {
   Duel::State<Latch>().set = false;
-  return Duel::IsPhase(PHASE_DAMAGE_CAL) && static_cast<bool>(Duel::GetAttackTarget());
+  return Duel::IsPhase(PHASE_DAMAGE_CAL) && static_cast<bool>(step::BattlingDefender());
 }
 
 // The attacker while it is still in the battle: back on the field as a new card, it is none.
@@ -66,7 +68,7 @@ static int atkval(Effect e, Card) {
   int own = Duel::GetFieldGroupCount(tp, LOCATION_HAND);
   int theirs = Duel::GetFieldGroupCount(tp.Opponent(), LOCATION_HAND);
   Latch& latch = Duel::State<Latch>();
-  if (latch.set || (Duel::GetAttackTarget() && own < theirs)) {
+  if (latch.set || (step::BattlingDefender() && own < theirs)) {
     latch.set = true;
     return (theirs - own) * 200;
   }
