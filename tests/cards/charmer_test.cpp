@@ -334,6 +334,21 @@ TEST(Charmer, TheTrapsBoostIsForTheMonsterStillAttacking) {
   }
 }
 
+// The monster it attacks banished and put back at the start of damage calculation is a new card
+// out of the battle: the possessed monster no longer battles it and gains nothing for the rest of
+// that window.
+TEST(Charmer, TheTrapsBoostEndsOnceTheAttackTargetCameBackANewCard) {
+  Board board;
+  board.Place(me, LOCATION_SZONE, kBond, {.position = POS_FACEUP});
+  Card possessed =
+      board.Place(me, LOCATION_MZONE, {.setcodes = {SET_FAMILIAR_POSSESSED}, .attack = 1000});
+  Card holder = board.Place(me, LOCATION_MZONE);
+  Card strong = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  EXPECT_EQ(ReadOnceMovedAtDamageCalculation(board, possessed, strong, holder, strong,
+                                             [&] { return possessed.GetAttack(); }),
+            1000);
+}
+
 TEST(Charmer, TheTrapSummonsASpellcasterOfAnotherAttributeThanTheDestroyed) {
   struct Case {
     const char* what;

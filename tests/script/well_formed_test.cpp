@@ -3706,9 +3706,7 @@ void PrintLeftTheBattleToMend(const std::vector<std::string>& faults) {
 // against their words and mended: their faults are listed in the output, not failed, until they
 // are mended.
 constexpr ToMend kLastingFaultsToMend[] = {
-    {25704359,
-     "a Familiar-Possessed attacker still gains 800 ATK at damage calculation once the monster it "
-     "attacks came back a new card, which it no longer battles"},
+    {0, ""},  // none is left to mend
 };
 
 bool LastingToMend(Passcode code) {

@@ -16,8 +16,10 @@ static bool attacking_possessed(Effect, Card c) {
   return charmer::IsPossessed(c) && step::BattlingAttacker() == c;
 }
 
+// The monster attacked counts while it is still in the battle: back as a new card, it is battled
+// no more.
 static bool in_damage_calculation(Effect) {
-  return Duel::GetCurrentPhase() == PHASE_DAMAGE_CAL && Duel::GetAttackTarget();
+  return Duel::GetCurrentPhase() == PHASE_DAMAGE_CAL && step::BattlingDefender();
 }
 
 static bool counts(Card c, Player tp) {
