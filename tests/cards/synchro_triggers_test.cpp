@@ -621,6 +621,33 @@ TEST(SynchroTriggers, WithoutATunerTheLevelStays) {
   EXPECT_TRUE(synchro.IsOnField() && synchro.IsLevel(6));
 }
 
+// The new monster that an earlier link's cost banished and returned before the burn took it as
+// its target, or that is banished and returned while the burn waits, is another card: it burns
+// nothing and brings no search.
+TEST(SynchroTriggers, TheSynchroMaterialBurnsNothingForANewMonsterThatMovedOn) {
+  for (bool before : {true, false}) {
+    Board board;
+    Card material = board.Place(me, LOCATION_MZONE, 21915012, {.summoned = SUMMON_TYPE_SYNCHRO});
+    Card tuner = board.Place(me, LOCATION_MZONE, kTuner);
+    Card next = board.Place(me, LOCATION_EXTRA, {.type = TYPE_SYNCHRO, .level = 8});
+    Synchro::AddProcedure(next);
+    Card wanted = board.Place(me, LOCATION_DECK, {.level = 8, .defense = 600});
+    if (before) {
+      Card holder = board.Place(me, LOCATION_MZONE);
+      BanishesAndReturnsOn(holder, EVENT_SPSUMMON_SUCCESS, next);
+      board.SpecialSummon(next).Choose({material, tuner}).Forced(holder).Resolve();
+    } else {
+      board.SpecialSummon(next)
+          .Choose({material, tuner})
+          .Meanwhile([&] { BanishAndReturn(next); })
+          .Resolve();
+    }
+    EXPECT_TRUE(next.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(Duel::GetLP(opponent), 8000) << (before ? "before" : "while it waits");
+    EXPECT_TRUE(wanted.IsLocation(LOCATION_DECK));
+  }
+}
+
 TEST(SynchroTriggers, TheSynchroMaterialBurnsAndSearchesAfterRealDamage) {
   for (bool shielded : {false, true}) {
     Board board;

@@ -60,13 +60,16 @@ static void lvop(const Call& call) {
 static bool damcon(const Call& call) {
   Card c = call.Handler();
   return c.IsPreviousLocation(LOCATION_MZONE) && c.IsSynchroSummoned() &&
-         c.IsLocation(LOCATION_GRAVE) && (call.r & REASON_SYNCHRO);
+         c.IsLocation(LOCATION_GRAVE) && (call.r & REASON_SYNCHRO) &&
+         step::KeepEventCards(call, [](Card) { return true; });
 }
 
-// The new monster is the event's: this card may have moved on since and no longer know it.
+// The new monster is the event's: this card may have moved on since and no longer know it. One that
+// has left the field and come back since is another card, which this card did not become.
 static bool damtg(const Call& call) {
   if (call.IsProbe()) return true;
-  Card synchro = call.eg.GetFirst();
+  Card synchro = step::KeptEventCards(call, call.eg).GetFirst();
+  if (!synchro) return true;
   Duel::SetTargetCard(synchro);
   Duel::SetOperationInfo(CATEGORY_DAMAGE, Amount(call.Opponent(), synchro.GetLevel() * 100));
   Duel::SetPossibleOperationInfo(CATEGORY_TOHAND, CardsFrom(1, PLAYER_0, LOCATION_DECK));
