@@ -420,6 +420,29 @@ TEST(SummonWatchingContinuous, EachFaceUpAttackingEffectMonsterSummonedDefends) 
   EXPECT_FALSE(effect.IsDisabled());
 }
 
+// An earlier link's cost banishes the summoned monster and puts it back before the stopper's link
+// is made, by its trigger face-up or by its activation in answer: the monster on the field is a new
+// card, not one that was Special Summoned, and keeps its Attack Position; no question is asked.
+TEST(SummonWatchingContinuous, TheStopperPassesOverAMonsterThatMovedOnBeforeItsLink) {
+  for (bool activated : {false, true}) {
+    SCOPED_TRACE(activated);
+    Board board({.turn_player = opponent});
+    Card trap = activated ? board.Place(me, LOCATION_SZONE, kSummonStopper)
+                          : Faceup(board, me, kSummonStopper);
+    Card monster = board.Place(opponent, LOCATION_HAND, {.type = TYPE_EFFECT});
+    BanishesAndReturnsOn(board.Place(opponent, LOCATION_MZONE), EVENT_SPSUMMON_SUCCESS, monster);
+    Play play = board.SummonByEffect(monster);
+    if (activated) {
+      play.RespondWhen([monster] { return monster.IsOnField(); }, trap).Resolve();
+      EXPECT_TRUE(trap.IsFaceup());
+    } else {
+      play.Resolve();
+    }
+    ASSERT_TRUE(monster.IsOnField());
+    EXPECT_TRUE(monster.IsAttackPos());
+  }
+}
+
 TEST(SummonWatchingContinuous, TheOpponentsSummonsAreLockedWhileOnlyYouHaveSpells) {
   struct Case {
     bool other_spell, their_spell;

@@ -20,12 +20,18 @@ static void choose(const Group& monsters) {
   Duel::SetOperationInfo(CATEGORY_POSITION, TheCards(monsters));
 }
 
+// The summoned monsters are those of the summon as it happened: one that an earlier link's cost
+// moved on since, even to put it back on the field, is no longer one of them.
+static bool everyone(Card, Player) { return true; }
+
 static bool acttg(const Call& call) {
   if (call.IsProbe()) return true;
   call.e.SetLabel(0);
   std::optional<Duel::Event> summon = Duel::CheckEvent(EVENT_SPSUMMON_SUCCESS);
   if (!summon) return true;
-  Group monsters = summon->eg.Filter(changeable);
+  Call answer = call;
+  answer.event_id = summon->id;
+  Group monsters = step::KeptEventCards(answer, summon->eg).Filter(changeable);
   if (monsters.empty() || !Duel::SelectYesNo(call.tp, aux::Stringid(id, 1))) return true;
   choose(monsters);
   call.e.SetLabel(1);
@@ -35,8 +41,12 @@ static bool acttg(const Call& call) {
   return true;
 }
 
+static bool poscon(const Call& call) {
+  return step::KeepEventCards(call, [](Card) { return true; });
+}
+
 static bool postg(const Call& call) {
-  Group monsters = call.eg.Filter(changeable);
+  Group monsters = step::KeptEventCards(call, call.eg).Filter(changeable);
   if (call.IsProbe()) return !monsters.empty();
   choose(monsters);
   return true;
@@ -55,16 +65,18 @@ static bool summoned_this_turn(Card c) {
 }
 
 static void initial_effect(Card c) {
-  Activation(c)
-      .SetHintTiming(TIMING_SPSUMMON)
-      .SetCondition(actcon)
-      .SetTarget(acttg)
-      .SetOperation(posop)
-      .Register();
+  Effect activation = Activation(c)
+                          .SetHintTiming(TIMING_SPSUMMON)
+                          .SetCondition(actcon)
+                          .SetTarget(acttg)
+                          .SetOperation(posop)
+                          .Register();
+  step::KeepEventCardsFor(activation, EVENT_SPSUMMON_SUCCESS, everyone);
   ForcedTrigger(c, LOCATION_SZONE, EVENT_SPSUMMON_SUCCESS)
       .SetDescription(aux::Stringid(id, 0))
       .SetCategory(CATEGORY_POSITION)
       .SetLabel(1)
+      .SetCondition(poscon)
       .SetTarget(postg)
       .SetOperation(posop)
       .Register();
