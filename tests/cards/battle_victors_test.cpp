@@ -340,6 +340,28 @@ TEST(BattleVictors, TheGainsAddUpUntilItIsNegated) {
   EXPECT_EQ(duel.card.GetAttack(), duel.card.GetBaseAttack());
 }
 
+// Under rules where a card's own trigger follows it, an earlier link's cost banishes it and puts it
+// back before its trigger is activated: the trigger follows it and is offered, and the new card,
+// no longer related to it, gains nothing.
+TEST(BattleVictors, TheGainerThatCameBackBeforeItsTriggerGainsNothing) {
+  Victory duel(28736826, {}, {}, {.mode = DUEL_MODE_MR4});
+  Card spare = duel.Place(me, LOCATION_MZONE);
+  auto moved = std::make_shared<bool>(false);
+  ForcedTrigger(spare, LOCATION_MZONE, EVENT_BATTLE_DESTROYING)
+      .SetCost([&duel, moved](const Call& call) {
+        if (call.IsProbe()) return !*moved;
+        *moved = true;
+        BanishAndReturn(duel.card);
+        return true;
+      })
+      .SetOperation([](const Call&) {})
+      .Register();
+  duel.Win().Trigger(duel.card).Resolve();
+  ASSERT_TRUE(*moved);
+  ASSERT_TRUE(duel.card.IsLocation(LOCATION_MZONE));
+  EXPECT_EQ(duel.card.GetAttack(), duel.card.GetBaseAttack());
+}
+
 TEST(BattleVictors, TheOpponentsSpellsAreLockedInTheNextTurnOnly) {
   Victory duel(26669055);
   Card theirs = duel.PlaceQuick(opponent, TYPE_SPELL);
