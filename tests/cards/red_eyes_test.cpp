@@ -230,7 +230,8 @@ TEST(RedEyes, TheWarriorFusionNegatesATargetingActivationForAnEquipCard) {
 
 // The monster whose targeting effect the Fusion negates is destroyed only while it is still where
 // it activated: sent to the hand, or banished and returned a new card, while the negation waits,
-// it is spared, though its activation is negated all the same.
+// it is spared, though its activation is negated all the same; turned face-down and up, it is
+// still that card, and is destroyed.
 TEST(RedEyes, TheWarriorFusionDestroysOnlyTheNegatedMonsterThatStayed) {
   struct Case {
     WhileItWaits meanwhile;
@@ -239,7 +240,8 @@ TEST(RedEyes, TheWarriorFusionDestroysOnlyTheNegatedMonsterThatStayed) {
   for (Case row :
        {Case{{"left alone", [](Card) {}}, LOCATION_GRAVE},
         {{"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }}, LOCATION_HAND},
-        {kBanishedAndReturned, LOCATION_MZONE}}) {
+        {kBanishedAndReturned, LOCATION_MZONE},
+        {kTurnedFaceDownAndUp, LOCATION_GRAVE}}) {
     SCOPED_TRACE(row.meanwhile.what);
     Board board({.turn_player = opponent});
     Card fusion = board.Place(me, LOCATION_MZONE, kWarriorFusion);
