@@ -53,9 +53,9 @@ bool IsFaceupInRow(Card card) { return card->place.location == LOCATION_SZONE &&
 ActivatedCard& EntryOf(Card card) {
   std::vector<ActivatedCard>& entries = game().chain.activated_cards;
   for (ActivatedCard& entry : entries) {
-    if (entry.card == card) return entry;
+    if (entry.card == card && entry.real_field_id == card->real_field_id) return entry;
   }
-  return entries.emplace_back(ActivatedCard{card});
+  return entries.emplace_back(ActivatedCard{card, card->real_field_id});
 }
 
 bool RemainsBeyondTheChain(Card card) {
@@ -66,6 +66,9 @@ bool RemainsBeyondTheChain(Card card) {
 
 bool IsSpent(const ActivatedCard& entry) {
   Card card = entry.card;
+  // A card that left its zone and came back while the chain resolved is a new card, which was not
+  // activated.
+  if (card->real_field_id != entry.real_field_id) return false;
   if (!IsFaceupInRow(card) || card->equip_target) return false;
   if (card->status & STATUS_LEAVE_CONFIRMED) return true;
   if (!(card->status & STATUS_CHAINING) || RemainsBeyondTheChain(card)) return false;

@@ -48,6 +48,7 @@ struct ChainLimit {
 // A Spell or Trap that may have to leave the field when the chain ends.
 struct ActivatedCard {
   Card card;
+  int real_field_id;  // the card as it was activated: once it has moved, it is a new card
   bool kept = false;  // by Card::CancelToGrave
 };
 

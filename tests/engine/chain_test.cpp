@@ -582,6 +582,30 @@ TEST(Chains, AnActivatedCardCanBeTakenBackUntilItsLinkResolves) {
   EXPECT_TRUE(answer.IsLocation(LOCATION_GRAVE));
 }
 
+// A Spell or Trap that left its zone and came back while the chain resolved is a new card: the
+// rules send the card that was activated to the Graveyard, not it.
+TEST(Chains, ACardThatCameBackWhileTheChainResolvedIsNotSentAway) {
+  for (bool negated : {false, true}) {
+    SCOPED_TRACE(negated ? "its activation negated" : "its link resolved");
+    Table table;
+    Card trap = table.SpellOrTrap(me, LOCATION_SZONE, TYPE_TRAP, table.Writes('a'));
+    Card answer = negated
+                      ? table.SpellOrTrap(opponent, LOCATION_SZONE, kCounterTrap, NegatesActivation,
+                                          EVENT_CHAINING)
+                      : table.SpellOrTrap(opponent, LOCATION_SZONE, TYPE_TRAP, table.Writes('b'));
+    table.Activate(trap)
+        .Respond(answer)
+        .Meanwhile([&] {
+          Duel::Remove(trap, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+          Duel::ReturnToField(trap);
+        })
+        .Resolve();
+    EXPECT_EQ(table.resolved, negated ? "" : "ba");
+    EXPECT_TRUE(trap.IsLocation(LOCATION_SZONE));
+    EXPECT_TRUE(answer.IsLocation(LOCATION_GRAVE));
+  }
+}
+
 TEST(Negation, ANegatedActivationLosesItsCardButKeepsItsOaths) {
   for (bool activation : {true, false}) {
     Table table;
