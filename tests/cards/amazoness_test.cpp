@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -444,6 +445,31 @@ TEST(Amazoness, TheRecallsGainIsOncePerTurnAndReadsTheAtkAtResolution) {
   EXPECT_EQ(Duel::GetLP(opponent), 8100) << "the monster was targeted";
   board.SummonByEffect(board.Place(opponent, LOCATION_HAND, {})).Resolve();
   EXPECT_EQ(Duel::GetLP(me), 10000);
+}
+
+// An earlier link's cost banishes one of the summoned monsters and Special Summons it back before
+// the Recall's link is made: that one is a new card, not one of those summoned, and cannot be
+// targeted.
+TEST(Amazoness, TheRecallCannotTargetASummonedMonsterThatMovedOnBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kRecall, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_MZONE, kMember);
+  Card moved = board.Place(opponent, LOCATION_HAND, {.attack = 1000});
+  Card stayed = board.Place(opponent, LOCATION_HAND, {.attack = 1800});
+  BanishesAndSummonsBackOn(board.Place(opponent, LOCATION_MZONE), EVENT_SPSUMMON_SUCCESS, moved);
+  board
+      .Do(opponent,
+          [&](const Call&) {
+            Duel::SpecialSummonStep(moved, opponent);
+            Duel::SpecialSummonStep(stayed, opponent);
+            Duel::SpecialSummonComplete();
+          })
+      .Trigger(trap)
+      .Offering({stayed})
+      .Choose(stayed)
+      .Resolve();
+  EXPECT_TRUE(moved.IsOnField());
+  EXPECT_EQ(Duel::GetLP(me), 8000 + 1800);
 }
 
 TEST(Amazoness, TheRecallGainsNothingFromAMonsterTurnedFacedown) {

@@ -42,11 +42,14 @@ static void activate(const Call& call) {
        .description = aux::Stringid(id, 3)});
 }
 
+// The summoned monsters are kept as they arrived: one that has moved on since is no longer one of
+// them, though it may stand on the field again.
 static bool reccon(const Call& call) {
   auto monster_card = [](Card c) {
     return amazoness::IsFaceup(c) && c.IsOriginalType(TYPE_MONSTER);
   };
-  return Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_ONFIELD).Where(monster_card));
+  return Duel::IsExistingMatchingCard(Own(call.tp, LOCATION_ONFIELD).Where(monster_card)) &&
+         step::KeepEventCards(call, [](Card) { return true; });
 }
 
 static bool rectg(const Call& call) {
@@ -54,10 +57,11 @@ static bool rectg(const Call& call) {
     return c.IsControler(opponent) && c.IsFaceup() && c.IsLocation(LOCATION_MZONE) &&
            c.GetAttack() > 0 && c.IsCanBeEffectTarget(e);
   };
-  if (call.chkc) return call.eg.IsContains(call.chkc) && valid(call.chkc);
-  if (call.IsProbe()) return call.eg.IsExists(valid);
+  Group summoned = step::KeptEventCards(call, call.eg);
+  if (call.chkc) return summoned.IsContains(call.chkc) && valid(call.chkc);
+  if (call.IsProbe()) return summoned.IsExists(valid);
   Duel::Hint(HINT_SELECTMSG, call.tp, HINTMSG_TARGET);
-  Group picked = step::Found(call.eg.FilterSelect(call.tp, valid, 1, 1));
+  Group picked = step::Found(summoned.FilterSelect(call.tp, valid, 1, 1));
   Duel::SetTargetCard(picked);
   Duel::SetOperationInfo(CATEGORY_RECOVER, Amount(call.tp, picked.GetFirst().GetAttack()));
   return true;
