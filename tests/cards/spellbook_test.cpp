@@ -1,5 +1,6 @@
 #include "board.h"
 #include "summon_kinds.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -321,6 +322,24 @@ TEST(Spellbook, ThePowerAnswersOnlyTheMonsterThatItPoweredUp) {
   board.Attack(caster, theirs).NeverOffering(first).Trigger(second).ChooseAny().Resolve();
   EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
   EXPECT_EQ(Duel::GetFieldGroupCount(opponent, LOCATION_HAND), hand);
+}
+
+// The monster that it powered up is banished and returned by an earlier link's cost after it won
+// its battle, before the search's link is made: it did destroy a monster by battle, and the
+// search still comes.
+TEST(Spellbook, ThePowerSearchesWhenItsMonsterMovedOnBeforeTheLink) {
+  Board board;
+  Card power = board.Place(me, LOCATION_HAND, kPower);
+  Card caster = board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER, .attack = 1500});
+  Card book = board.Place(me, LOCATION_DECK, kBook);
+  Card theirs = board.Place(opponent, LOCATION_MZONE, Plain{});
+  Card holder = board.Place(me, LOCATION_MZONE, Plain{});
+  BanishesAndReturnsOn(holder, EVENT_BATTLE_DESTROYING, caster);
+  board.Activate(power).Choose({caster}).Resolve();
+  board.Attack(caster, theirs).First(holder).Trigger(power).Resolve();
+  EXPECT_EQ(caster.GetAttack(), 1500) << "a new card, without the 1000 ATK";
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(book.IsLocation(LOCATION_HAND));
 }
 
 // If the first Spellbook Spell on top cannot go to the hand, both go to the Graveyard.
