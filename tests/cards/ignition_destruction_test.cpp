@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -462,3 +463,30 @@ TEST(IgnitionDestruction, MonstersWeakenedBelowItAreSweptAway) {
 }
 
 }  // namespace
+
+// A Set card that an earlier link's cost banishes and puts back before
+// the punishment is made is a new card, not one of the event's, and is neither destroyed nor paid
+// for.
+TEST(IgnitionDestruction, APunishmentSparesACardThatMovedOnBeforeItsLink) {
+  struct Case {
+    const char* what;
+    Location place;
+    Plain plain;
+    EventCode event;
+    std::function<Play(Board&, Card)> move;
+  };
+  const Case cases[] = {
+      {"monster Set", LOCATION_HAND, {}, EVENT_MSET, &Board::Set},
+      {"Trap Set", LOCATION_HAND, kTrap, EVENT_SSET, &Board::Set},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Board board({.turn_player = opponent});
+    Card monster = board.Place(me, LOCATION_MZONE, 16898077);
+    Card spared = board.Place(opponent, test.place, test.plain);
+    BanishesAndReturnsOn(board.Place(opponent, LOCATION_MZONE), test.event, spared);
+    test.move(board, spared).Trigger(monster).Resolve();
+    EXPECT_TRUE(spared.IsOnField());
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  }
+}

@@ -41,14 +41,22 @@ static bool summontg(const Call& call) {
 
 static void summonop(const Call& call) { destroy_and_damage(call, summoned_by_opponent(call)); }
 
-static bool setcon(const Call& call) {
+static bool punishing_turn(const Call& call) {
   return Duel::IsTurnPlayer(call.Opponent()) && call.rp != call.tp;
+}
+
+// The Set cards are kept as they are Set: one that has moved on since is a new card, which was not
+// Set then.
+static bool setcon(const Call& call) {
+  return punishing_turn(call) && step::KeepEventCards(call, [](Card) { return true; });
 }
 
 static bool settg(const Call& call) { return call.IsProbe() || declare(call, call.eg); }
 
-// Of several cards Set together, only the first is destroyed.
-static void setop(const Call& call) { destroy_and_damage(call, call.eg.GetFirst()); }
+// Of several cards Set together, only the first is destroyed, and only while it has not moved on.
+static void setop(const Call& call) {
+  destroy_and_damage(call, step::KeptEventCards(call, call.eg.GetFirst()));
+}
 
 static bool postg(const Call& call) {
   Group turned = call.eg.Filter(&Card::IsFacedown);
@@ -94,7 +102,7 @@ static void initial_effect(Card c) {
   }
   punishment(c, EVENT_CHANGE_POS)
       .SetDescription(aux::Stringid(id, 2))
-      .SetCondition(setcon)
+      .SetCondition(punishing_turn)
       .SetTarget(postg)
       .SetOperation(posop)
       .Register();
