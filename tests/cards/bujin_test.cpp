@@ -276,6 +276,26 @@ TEST(Bujin, ThePairSummonerEquipsNoXyzThatLeftTheField) {
   }
 }
 
+// The Xyz Monster stays on the field while the equip waits: it is equipped if it is face-up at
+// resolution, whoever controls it then.
+TEST(Bujin, ThePairSummonerEquipsTheXyzThatStayedFaceUp) {
+  for (auto [fate, equipped] :
+       {std::pair(kTurnedFaceDownAndUp, true),
+        {kTaken, true},
+        {{"turned face-down", [](Card c) { Duel::ChangePosition(c, POS_FACEDOWN_DEFENSE); }},
+         false}}) {
+    SCOPED_TRACE(fate.what);
+    Board board;
+    Card card = board.Place(me, LOCATION_GRAVE, kPair);
+    Card xyz = board.Place(me, LOCATION_EXTRA, kBujinXyz);
+    board.SummonByEffect(xyz, {.type = SUMMON_TYPE_XYZ})
+        .Trigger(card)
+        .Meanwhile([&] { fate.befalls(xyz); })
+        .Resolve();
+    EXPECT_EQ(card.GetEquipTarget() == xyz, equipped);
+  }
+}
+
 // An earlier link's cost banishes the Xyz Summoned monster and returns it before the equip's link
 // is made: the monster on the field is a new card, not the one summoned, and the equip is not
 // offered.

@@ -217,6 +217,36 @@ TEST(LastingBattleAnswers, BattleDamageSendsNoMonsterThatMovedOnBeforeTheLinkHom
   EXPECT_TRUE(mine.IsLocation(LOCATION_MZONE));
 }
 
+// The monster that dealt the damage meets with something while the bounce's link waits: it goes to
+// its owner's hand if it is still the card of the battle, whoever controls it then.
+TEST(LastingBattleAnswers, BattleDamageSendsTheMonsterHomeAsItIsAtResolution) {
+  for (auto [fate, home] :
+       {std::pair(kTurnedFaceDownAndUp, true), {kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(fate.what);
+    Board board;
+    Card trap = board.Place(opponent, LOCATION_SZONE, kBounce, kFaceup);
+    Card mine = board.Place(me, LOCATION_MZONE);
+    board.Attack(mine).Forced(trap).Meanwhile([&] { fate.befalls(mine); }).Resolve();
+    EXPECT_EQ(mine.IsLocation(LOCATION_HAND) && mine.GetControler() == me, home);
+  }
+}
+
+// An attacker destroyed by the battle that dealt its own player damage: the monster that dealt it,
+// the one attacked, goes to its owner's hand; of two bounces in one chain, the second finds it
+// gone.
+TEST(LastingBattleAnswers, BattleDamageToTheAttackerSendsTheAttackedMonsterHome) {
+  Board board;
+  Card first = board.Place(opponent, LOCATION_SZONE, kBounce, kFaceup);
+  Card second = board.Place(opponent, LOCATION_SZONE, kBounce, kFaceup);
+  Card mine = board.Place(me, LOCATION_MZONE, {.attack = 1000});
+  Card theirs = board.Place(opponent, LOCATION_MZONE, {.attack = 1500});
+  board.Attack(mine, theirs).Forced(first).Forced(second).Resolve();
+  EXPECT_EQ(Duel::GetLP(me), 7500);
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(theirs.GetControler(), opponent);
+}
+
 TEST(LastingBattleAnswers, AnOpponentsAttackMayMoveToAnAttackableFaceUpGuardian) {
   Board board({.turn_player = opponent});
   Card trap = board.Place(me, LOCATION_SZONE, kGuardianCall, kFaceup);

@@ -687,6 +687,35 @@ TEST(Ninja, TheHalverPassesOverASummonThatMovedOnBeforeItsLink) {
   }
 }
 
+// The summoned monster meets with something while the halver's link waits: it is halved only if
+// at resolution it is still the card summoned, face-up and controlled by the opponent. Two halvers
+// answering one summon halve it twice, each its ATK as it is then.
+TEST(Ninja, TheHalverReadsTheMonsterAsItIsAtResolution) {
+  for (auto [fate, attack] : {std::pair(kLeftAlone, 1000),
+                              {kTurnedFaceDownAndUp, 1000},
+                              {kTaken, 2000},
+                              {kBanishedAndReturned, 2000}}) {
+    SCOPED_TRACE(fate.what);
+    Board board({.turn_player = opponent});
+    Card halver = board.Place(me, LOCATION_SZONE, kHalver, {.position = POS_FACEUP});
+    board.Place(me, LOCATION_MZONE, kNinja);
+    Card monster = board.Place(opponent, LOCATION_HAND, {.attack = 2000});
+    board.SummonByEffect(monster)
+        .Forced(halver)
+        .Meanwhile([&] { fate.befalls(monster); })
+        .Resolve();
+    ASSERT_TRUE(monster.IsLocation(LOCATION_MZONE));
+    EXPECT_EQ(monster.GetAttack(), attack);
+  }
+  Board board({.turn_player = opponent});
+  Card first = board.Place(me, LOCATION_SZONE, kHalver, {.position = POS_FACEUP});
+  Card second = board.Place(me, LOCATION_SZONE, kHalver, {.position = POS_FACEUP});
+  board.Place(me, LOCATION_MZONE, kNinja);
+  Card monster = board.Place(opponent, LOCATION_HAND, {.attack = 2000});
+  board.SummonByEffect(monster).Forced(first).Forced(second).Resolve();
+  EXPECT_EQ(monster.GetAttack(), 500);
+}
+
 // The binding Tributes a Ninja to banish an opponent's monster; its zone stays unusable while the
 // card stays, and the monster comes back to that zone when the card leaves.
 TEST(Ninja, TheBindingHoldsAMonsterAndItsZone) {

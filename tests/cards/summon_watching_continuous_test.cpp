@@ -485,6 +485,26 @@ TEST(SummonWatchingContinuous, TheLockPassesOverAMonsterThatMovedOnBeforeItsLink
   EXPECT_TRUE(board.CanAttack(monster));
 }
 
+// The summoned monster meets with something while the lock's link waits: it is locked only if at
+// resolution it is still the card summoned, face-up and controlled by the opponent.
+TEST(SummonWatchingContinuous, TheLockReadsTheMonsterAsItIsAtResolution) {
+  for (auto [fate, locked] : {std::pair(kLeftAlone, true),
+                              {kTurnedFaceDownAndUp, true},
+                              {kTaken, false},
+                              {kBanishedAndReturned, false},
+                              {kSentToTheHand, false}}) {
+    SCOPED_TRACE(fate.what);
+    Board board({.turn_player = opponent});
+    Card lock = Faceup(board, me, kCasterLock);
+    board.Place(me, LOCATION_MZONE, {.race = RACE_SPELLCASTER});
+    board.Place(me, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+    Card monster = board.Place(opponent, LOCATION_HAND);
+    board.Summon(monster).Forced(lock).Meanwhile([&] { fate.befalls(monster); }).Resolve();
+    EXPECT_EQ(static_cast<bool>(monster.IsHasEffect(EFFECT_CANNOT_TRIGGER)), locked);
+    EXPECT_EQ(static_cast<bool>(monster.IsHasEffect(EFFECT_CANNOT_ATTACK)), locked);
+  }
+}
+
 TEST(SummonWatchingContinuous, YourOwnSummonsAreNotLockedAndTheCardNeedsASpellcaster) {
   Board board;
   Card lock = Faceup(board, me, kCasterLock);
