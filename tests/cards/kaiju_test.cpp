@@ -226,6 +226,30 @@ TEST(Kaiju, TheLockerLocksAMonsterTurnedFaceDownAllTheSame) {
   EXPECT_TRUE(summoned.IsDisabled() && summoned.IsHasEffect(EFFECT_CANNOT_ATTACK));
 }
 
+// An earlier link's cost banishes one of the two summoned monsters and Special Summons it back
+// before the locker's link is made: that one is a new card, not one of those summoned, and only the
+// other is locked.
+TEST(Kaiju, TheLockerPassesOverAMonsterThatMovedOnBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card locker = board.Place(me, LOCATION_MZONE, kLocker);
+  PlaceGatherer(board, me, 4);
+  Card moved = board.Place(opponent, LOCATION_HAND, {.type = TYPE_MONSTER | TYPE_EFFECT});
+  Card stayed = board.Place(opponent, LOCATION_HAND, {.type = TYPE_MONSTER | TYPE_EFFECT});
+  BanishesAndSummonsBackOn(board.Place(opponent, LOCATION_MZONE), EVENT_SPSUMMON_SUCCESS, moved);
+  board
+      .Do(opponent,
+          [&](const Call& call) {
+            Duel::SpecialSummonStep(moved, call.tp);
+            Duel::SpecialSummonStep(stayed, call.tp);
+            Duel::SpecialSummonComplete();
+          })
+      .Trigger(locker)
+      .Resolve();
+  ASSERT_TRUE(moved.IsOnField());
+  EXPECT_TRUE(stayed.IsDisabled());
+  EXPECT_FALSE(moved.IsDisabled() || moved.IsHasEffect(EFFECT_CANNOT_ATTACK));
+}
+
 // Summoned in the same event as the opponent's monster, it does not answer.
 TEST(Kaiju, TheLockerIgnoresASummonThatBringsItToo) {
   Board board({.turn_player = opponent});

@@ -11,8 +11,10 @@ namespace c29726552 {
 constexpr Passcode id = 29726552;
 
 static bool distg(const Call& call) {
-  Group summoned = call.eg.Filter(
-      [opp = call.Opponent()](Card c) { return c.IsFaceup() && c.IsSummonPlayer(opp); });
+  // A summoned monster that has left the field since, even to come back, is not one of them.
+  Group summoned = step::KeptEventCards(call, call.eg).Filter([opp = call.Opponent()](Card c) {
+    return c.IsFaceup() && c.IsSummonPlayer(opp);
+  });
   if (call.IsProbe()) return !summoned.empty() && !call.eg.IsContains(call.Handler());
   Duel::SetTargetCard(summoned);
   return true;
@@ -35,12 +37,15 @@ static void disop(const Call& call) {
 static void initial_effect(Card c) {
   aux::AddKaijuProcedure(c);
 
-  OptionalTrigger(c, LOCATION_MZONE, EVENT_SUMMON_SUCCESS)
-      .SetCategory(CATEGORY_DISABLE)
-      .SetCost(kaiju::RemoveTwoCounters)
-      .SetTarget(distg)
-      .SetOperation(disop)
-      .RegisterWithClones({EVENT_SPSUMMON_SUCCESS});
+  Effect normal = OptionalTrigger(c, LOCATION_MZONE, EVENT_SUMMON_SUCCESS)
+                      .SetCategory(CATEGORY_DISABLE)
+                      .SetCost(kaiju::RemoveTwoCounters)
+                      .SetTarget(distg)
+                      .SetOperation(disop)
+                      .Register();
+  step::KeepEventCardsFor(normal, [](Card, Player) { return true; });
+  step::KeepEventCardsFor(normal.Clone().SetCode(EVENT_SPSUMMON_SUCCESS).Register(),
+                          [](Card, Player) { return true; });
 }
 
 Module Load() {
