@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -268,6 +269,20 @@ TEST(ChainReactions, DecoyTurnedFaceDownSavesNothing) {
   EXPECT_TRUE(kept.IsOnField());
   EXPECT_TRUE(second.IsLocation(LOCATION_GRAVE) && second.IsReason(REASON_REPLACE));
   EXPECT_TRUE(first.IsOnField());
+}
+
+// Banished and returned before it resolves, it is a new card that was never activated: it takes no
+// one's place.
+TEST(ChainReactions, DecoyThatLeftAndCameBackSavesNothing) {
+  Board board({.turn_player = opponent});
+  Card trap = board.Place(me, LOCATION_SZONE, kDecoy);
+  Card mine = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP}, {.position = POS_FACEDOWN});
+  Card spell = WithActivation(
+      board, opponent, TYPE_SPELL,
+      action::DestroyAll(Theirs(LOCATION_SZONE, [](Card c) { return c.GetCode() != kDecoy; })));
+  board.Activate(spell).By(me).Respond(trap).Meanwhile([&] { BanishAndReturn(trap); }).Resolve();
+  EXPECT_TRUE(mine.IsLocation(LOCATION_GRAVE));
+  EXPECT_FALSE(trap.IsReason(REASON_REPLACE));
 }
 
 TEST(ChainReactions, DecoyIsRefusedWithoutATrapOfMineAtStake) {

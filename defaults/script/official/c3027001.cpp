@@ -49,9 +49,9 @@ static void repop(const Call& call) {
 }
 
 // The replacement lasts while the card stays face-up: one turned face-down meanwhile takes no
-// one's place.
+// one's place, nor one that left the field and came back, a new card that was never activated.
 static void activate(const Call& call) {
-  if (!call.Handler().IsFaceup()) return;
+  if (!call.Handler().IsFaceup() || !call.Handler().IsRelateToEffect(call.e)) return;
   Watcher(call.Handler(), LOCATION_SZONE, EFFECT_DESTROY_REPLACE)
       .SetLabelObject(call.re)
       .SetTarget(reptg)
