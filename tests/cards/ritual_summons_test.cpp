@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -334,6 +335,20 @@ TEST_F(ExactSix, ATributeThatLeftTheGraveyardAndCameBackIsNoLongerOne) {
       .Resolve();
   EXPECT_TRUE(away.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(tributes[1].IsLocation(LOCATION_HAND));
+}
+
+// The Ritual monster banished and summoned back before the return is made no longer has those
+// Tributes for materials; they are still the Tributes of the summon, and one of them comes back.
+TEST_F(ExactSix, TheTributesStayThoseOfTheSummonOnceTheMonsterMovedOn) {
+  BanishesAndSummonsBackOn(board.Place(me, LOCATION_MZONE), EVENT_CUSTOM + 27383110, monster);
+  board.Activate(spell)
+      .Choose(tributes)
+      .Trigger(spell)
+      .Offering({tributes[0], tributes[1]})
+      .Choose(tributes[0])
+      .Resolve();
+  ASSERT_TRUE(monster.IsOnField() && monster.GetMaterial().empty());
+  EXPECT_TRUE(tributes[0].IsLocation(LOCATION_HAND));
 }
 
 TEST_F(ExactSix, StillWorksAfterAnotherCardAppliedItsActivation) {

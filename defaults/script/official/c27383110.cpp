@@ -10,11 +10,20 @@ constexpr Passcode kRitualMonster = 44665365;
 
 static bool ritfilter(Card c) { return c.IsCode(kRitualMonster) && c.IsRitualMonster(); }
 
+// The Tributes as the summon left them, by their field ids: once the monster has moved on, even to
+// come back, it no longer tells which cards were its materials.
+static std::vector<int> tribute_ids(Card summoned) {
+  std::vector<int> ids;
+  for (Card tribute : summoned.GetMaterial()) ids.push_back(tribute.GetRealFieldID());
+  return ids;
+}
+
 // A card that applies this activation as its own effect may hold another label object.
 static void remember(const Call& call, const Group&, Card summoned) {
   Effect watcher = call.e.GetLabelObject<Effect>();
   if (!watcher || watcher.GetCode() != EVENT_CHAIN_END) return;
   watcher.SetLabelObject(summoned);
+  watcher.SetLabels(tribute_ids(summoned));
   watcher.GetHandler().RegisterFlagEffect(id, RESET_CHAIN);
 }
 
@@ -39,13 +48,14 @@ static bool thcost(const Call& call) {
 }
 
 // A Tribute is one still while its last move is its Tribute for the monster: one that has left
-// the Graveyard since, even to come back, is a new card.
+// the Graveyard since, even to come back, is a new card. Which they were the summon told, whatever
+// became of the monster after it.
 static Query tributes(const Call& call) {
   Card summoned = call.eg.GetFirst();
-  Group materials = summoned ? summoned.GetMaterial() : Group();
-  return Own(call.tp, LOCATION_GRAVE).Where([materials, summoned, e = call.e](Card c) {
-    return materials.IsContains(c) && c.IsReason(REASON_RITUAL) && c.IsReasonCard(summoned) &&
-           c.IsCanBeEffectTarget(e);
+  std::vector<int> ids = call.e.GetLabelObject<Effect>().GetLabels();
+  return Own(call.tp, LOCATION_GRAVE).Where([ids, summoned, e = call.e](Card c) {
+    return std::ranges::find(ids, c.GetRealFieldID()) != ids.end() && c.IsReason(REASON_RITUAL) &&
+           c.IsReasonCard(summoned) && c.IsCanBeEffectTarget(e);
   });
 }
 
@@ -54,19 +64,20 @@ static void thop(const Call& call) { step::AddToHand(call.tp, step::RelatedTarge
 static void initial_effect(Card c) {
   Effect ritual = Ritual::AddProcEqual(c, {.filter = ritfilter, .lv = 6, .stage2 = remember});
 
-  OptionalTrigger(c, LOCATION_GRAVE, EVENT_CUSTOM + id)
-      .SetDescription(aux::Stringid(id, 0))
-      .SetCondition(thcon)
-      .SetCost(thcost)
-      .Does(action::ReturnTargetToHand(tributes))
-      .SetOperation(thop)
-      .Register();
+  Effect recovery = OptionalTrigger(c, LOCATION_GRAVE, EVENT_CUSTOM + id)
+                        .SetDescription(aux::Stringid(id, 0))
+                        .SetCondition(thcon)
+                        .SetCost(thcost)
+                        .Does(action::ReturnTargetToHand(tributes))
+                        .SetOperation(thop)
+                        .Register();
 
   Effect watcher = Watcher(c, LOCATION_GRAVE, EVENT_CHAIN_END)
                        .SetCondition(has_summoned)
                        .SetOperation(announce_summon)
                        .Register();
   ritual.SetLabelObject(watcher);
+  recovery.SetLabelObject(watcher);
 }
 
 Module Load() {
