@@ -1,5 +1,4 @@
 #include "board.h"
-#include "while_it_waits.h"
 
 namespace {
 
@@ -464,29 +463,57 @@ TEST(IgnitionDestruction, MonstersWeakenedBelowItAreSweptAway) {
 
 }  // namespace
 
-// A Set card that an earlier link's cost banishes and puts back before
-// the punishment is made is a new card, not one of the event's, and is neither destroyed nor paid
-// for.
+// A forced trigger of `holder`'s on `event`, used once, whose cost banishes `moved` and puts it
+// back face-down at once: a new card before the links that answer the same event.
+static void BanishesAndSetsBackOn(Card holder, EventCode event, Card moved, Position back) {
+  ForcedTrigger(holder, LOCATION_MZONE, event)
+      .SetCountLimit(1)
+      .SetCost([moved, back](const Call& call) {
+        if (call.IsProbe()) return true;
+        Duel::Remove(moved, POS_FACEUP, REASON_COST | REASON_TEMPORARY);
+        Duel::ReturnToField(moved, back);
+        return true;
+      })
+      .SetOperation([](const Call&) {})
+      .Register();
+}
+
+// A card Set, or turned face-down, that an earlier link's cost banishes and puts back face-down
+// before the punishment is made is a new card, not one of the event's, and is neither destroyed
+// nor paid for: the Set punishment is still offered, and the turn one, left with no face-down
+// card of its event, is not.
 TEST(IgnitionDestruction, APunishmentSparesACardThatMovedOnBeforeItsLink) {
   struct Case {
     const char* what;
     Location place;
     Plain plain;
     EventCode event;
+    Position back;
+    bool offered;
     std::function<Play(Board&, Card)> move;
   };
   const Case cases[] = {
-      {"monster Set", LOCATION_HAND, {}, EVENT_MSET, &Board::Set},
-      {"Trap Set", LOCATION_HAND, kTrap, EVENT_SSET, &Board::Set},
+      {"monster Set", LOCATION_HAND, {}, EVENT_MSET, POS_FACEDOWN_DEFENSE, true, &Board::Set},
+      {"Trap Set", LOCATION_HAND, kTrap, EVENT_SSET, POS_FACEDOWN, true, &Board::Set},
+      {"turned face-down",
+       LOCATION_MZONE,
+       {},
+       EVENT_CHANGE_POS,
+       POS_FACEDOWN_DEFENSE,
+       false,
+       [](Board& board, Card c) {
+         return board.ChangePosition(opponent, c, POS_FACEDOWN_DEFENSE);
+       }},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
     Board board({.turn_player = opponent});
     Card monster = board.Place(me, LOCATION_MZONE, 16898077);
     Card spared = board.Place(opponent, test.place, test.plain);
-    BanishesAndReturnsOn(board.Place(opponent, LOCATION_MZONE), test.event, spared);
-    test.move(board, spared).Trigger(monster).Resolve();
-    EXPECT_TRUE(spared.IsOnField());
+    BanishesAndSetsBackOn(board.Place(opponent, LOCATION_MZONE), test.event, spared, test.back);
+    Play play = test.move(board, spared);
+    (test.offered ? play.Trigger(monster) : play.NeverOffering(monster)).Resolve();
+    EXPECT_TRUE(spared.IsOnField() && spared.IsFacedown());
     EXPECT_EQ(Duel::GetLP(opponent), 8000);
   }
 }

@@ -45,8 +45,8 @@ static bool punishing_turn(const Call& call) {
   return Duel::IsTurnPlayer(call.Opponent()) && call.rp != call.tp;
 }
 
-// The Set cards are kept as they are Set: one that has moved on since is a new card, which was not
-// Set then.
+// The Set or turned cards are kept as the event leaves them: one that has moved on since is a new
+// card, which was not Set or turned then.
 static bool setcon(const Call& call) {
   return punishing_turn(call) && step::KeepEventCards(call, [](Card) { return true; });
 }
@@ -58,12 +58,18 @@ static void setop(const Call& call) {
   destroy_and_damage(call, step::KeptEventCards(call, call.eg.GetFirst()));
 }
 
+// The turned cards are kept as they turn, as the Set ones are; whether one is still face-down is
+// asked of it as it is now.
+static Group turned_face_down(const Call& call) {
+  return step::KeptEventCards(call, call.eg).Filter(&Card::IsFacedown);
+}
+
 static bool postg(const Call& call) {
-  Group turned = call.eg.Filter(&Card::IsFacedown);
+  Group turned = turned_face_down(call);
   return call.IsProbe() ? !turned.empty() : declare(call, turned);
 }
 
-static void posop(const Call& call) { destroy_and_damage(call, call.eg.Filter(&Card::IsFacedown)); }
+static void posop(const Call& call) { destroy_and_damage(call, turned_face_down(call)); }
 
 static Effect punishment(Card c, EventCode event) {
   return OptionalTrigger(c, LOCATION_MZONE, event)
@@ -102,7 +108,7 @@ static void initial_effect(Card c) {
   }
   punishment(c, EVENT_CHANGE_POS)
       .SetDescription(aux::Stringid(id, 2))
-      .SetCondition(punishing_turn)
+      .SetCondition(setcon)
       .SetTarget(postg)
       .SetOperation(posop)
       .Register();
