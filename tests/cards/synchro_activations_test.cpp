@@ -531,6 +531,27 @@ TEST(SynchroActivations, ItEquipsOrUnequipsOnceATurnAndBurnsForItsWearersKill) {
   EXPECT_FALSE(board.CanActivate(arm));
 }
 
+// In the opponent's turn their attacker, destroyed by the wearer, moves on from the Graveyard by
+// its own trigger's cost before the burn is made: a card that has moved on, even back to the
+// Graveyard, is a new one and burns for nothing.
+TEST(SynchroActivations, TheBurnForgetsAKillThatMovedOnBeforeItsLink) {
+  enum { kLeftAlone, kBanished, kBackAsNew };
+  for (int way : {kLeftAlone, kBanished, kBackAsNew}) {
+    SCOPED_TRACE(way);
+    Board board;
+    Card arm = board.Place(me, LOCATION_MZONE, 29071332);
+    Card wearer = board.Place(me, LOCATION_MZONE);
+    Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 1200});
+    board.Activate(arm).Choose(wearer).Resolve();
+    board.EndTurn().Resolve();
+    if (way == kBanished) board.BanishesItselfOn(foe, EVENT_BATTLE_DESTROYED, true);
+    if (way == kBackAsNew) ComesBackToTheGraveyardOn(board, foe, EVENT_BATTLE_DESTROYED);
+    board.Attack(foe, wearer).Resolve();
+    EXPECT_TRUE(foe.IsLocation(way == kBanished ? LOCATION_REMOVED : LOCATION_GRAVE));
+    EXPECT_EQ(Duel::GetLP(opponent), 8000 - 800 - (way == kLeftAlone ? 1200 : 0));
+  }
+}
+
 TEST(SynchroActivations, TurnedFacedownItDoesNotEquip) {
   Board board;
   Card arm = board.Place(me, LOCATION_MZONE, 29071332);

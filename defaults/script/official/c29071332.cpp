@@ -61,19 +61,23 @@ static bool sptg(const Call& call) {
   return step::DeclareSelf(call, CATEGORY_SPECIAL_SUMMON, PLAYER_0);
 }
 
+// The destroyed monster is kept as it reached the Graveyard: one that has moved on since, even
+// back to the Graveyard, is a new card and burns for nothing.
 static bool damcon(const Call& call) {
   Card wearer = call.Handler().GetEquipTarget();
   Card destroyed = call.eg.GetFirst();
   return is_self_equipped(call.e) && wearer && destroyed.IsReasonCard(wearer) &&
-         destroyed.IsLocation(LOCATION_GRAVE) && destroyed.IsMonster();
+         destroyed.IsLocation(LOCATION_GRAVE) && destroyed.IsMonster() &&
+         step::KeepEventCards(call, [destroyed](Card c) { return c == destroyed; });
 }
 
 static bool damtg(const Call& call) {
   if (call.IsProbe()) return true;
-  Card destroyed = call.eg.GetFirst();
-  destroyed.CreateEffectRelation(call.e);
+  Card destroyed = step::KeptEventCards(call, Group(call.eg.GetFirst())).GetFirst();
+  if (destroyed) destroyed.CreateEffectRelation(call.e);
   Duel::SetTargetPlayer(call.Opponent());
-  return step::Declare(call, CATEGORY_DAMAGE, Amount(call.Opponent(), destroyed.GetAttack()));
+  return step::Declare(call, CATEGORY_DAMAGE,
+                       Amount(call.Opponent(), destroyed ? destroyed.GetAttack() : 0));
 }
 
 static void damop(const Call& call) {
