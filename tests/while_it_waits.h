@@ -147,3 +147,56 @@ inline void BanishesAndSummonsBackOn(Card holder, EventCode event, Card moved) {
       .SetOperation([](const Call&) {})
       .Register();
 }
+
+// A face-down Continuous Trap of `player`'s whose activation gains them `lp` LP: it stays on the
+// field after it resolves, unless what answers it moves it.
+inline Card ContinuousTrapThatRecovers(Board& board, Player player, int lp) {
+  Card trap = board.Place(player, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
+                          {.position = POS_FACEDOWN});
+  Activation(trap).Does(action::Recover(lp)).Register();
+  return trap;
+}
+
+// A forced trigger of `holder`'s on `event`, once, whose cost banishes `moved` and returns it at
+// once: an earlier link's cost that makes it a new card before its own trigger is placed.
+inline void BanishesAndReturnsOnceOn(Card holder, EventCode event, Card moved) {
+  ForcedTrigger(holder, LOCATION_MZONE, event)
+      .SetCountLimit(1)
+      .SetCost([moved](const Call& call) {
+        if (!call.IsProbe()) BanishAndReturn(moved);
+        return true;
+      })
+      .SetOperation({})
+      .Register();
+}
+
+// What befalls the opponent's monster while the negation of its activation waits, where the
+// monster ends, and whether the negation destroyed it: only while it is still where it activated.
+// Sent to the hand, or banished and returned a new card, it is spared; taken, it is still that
+// card.
+struct NegatedMonsterCase {
+  WhileItWaits meanwhile;
+  Location ends_in;
+  bool destroyed;
+};
+inline constexpr NegatedMonsterCase kNegatedMonsterCases[] = {
+    {kLeftAlone, LOCATION_GRAVE, true},
+    {kTaken, LOCATION_GRAVE, true},
+    {kSentToTheHand, LOCATION_HAND, false},
+    {kBanishedAndReturned, LOCATION_MZONE, false},
+};
+
+// The opponent's monster activates a quick effect that would gain them 100 LP, `negater` answers
+// it, and `row.meanwhile` befalls the monster while that answer waits: no LP are gained, and the
+// monster ends where the row says, destroyed or not.
+inline void NegateAMonsterThatMovesMeanwhile(Board& board, Card negater,
+                                             const NegatedMonsterCase& row) {
+  Card monster = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
+  board.Activate(monster)
+      .Respond(negater)
+      .Meanwhile([&] { row.meanwhile.befalls(monster); })
+      .Resolve();
+  EXPECT_EQ(Duel::GetLP(opponent), 8000);
+  EXPECT_TRUE(monster.IsLocation(row.ends_in));
+  EXPECT_EQ(monster.IsReason(REASON_DESTROY), row.destroyed);
+}

@@ -95,14 +95,7 @@ TEST(AllyOfJustice, TheBanisherThatCameBackANewCardIsNotActivated) {
       board.Place(opponent, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT, .defense = 3000});
   board.Affect(other, EFFECT_INDESTRUCTABLE_BATTLE, 1);
   Card mover = board.Place(me, LOCATION_MZONE);
-  ForcedTrigger(mover, LOCATION_MZONE, EVENT_BATTLED)
-      .SetCountLimit(1)
-      .SetCost([banisher](const Call& call) {
-        if (!call.IsProbe()) BanishAndReturn(banisher);
-        return true;
-      })
-      .SetOperation({})
-      .Register();
+  BanishesAndReturnsOnceOn(mover, EVENT_BATTLED, banisher);
   board.Attack(banisher, other).Forced(mover).NeverOffering(banisher).Resolve();
   EXPECT_TRUE(other.IsLocation(LOCATION_MZONE));
 }

@@ -395,14 +395,7 @@ TEST(BattleStarters, TheWallBreakerThatCameBackANewCardIsNotActivated) {
   Card wall = board.Place(opponent, LOCATION_MZONE, {.attack = 0, .defense = 2000},
                           {.position = POS_FACEUP_DEFENSE});
   Card mover = board.Place(me, LOCATION_MZONE);
-  ForcedTrigger(mover, LOCATION_MZONE, EVENT_BATTLE_CONFIRM)
-      .SetCountLimit(1)
-      .SetCost([rock](const Call& call) {
-        if (!call.IsProbe()) BanishAndReturn(rock);
-        return true;
-      })
-      .SetOperation({})
-      .Register();
+  BanishesAndReturnsOnceOn(mover, EVENT_BATTLE_CONFIRM, rock);
   board.Attack(rock, wall).Forced(mover).NeverOffering(rock).Resolve();
   EXPECT_TRUE(wall.IsLocation(LOCATION_MZONE));
 }

@@ -340,31 +340,14 @@ TEST(Dragonmaid, TheHousekeeperNegatesOnlyTheOpponentAndHandsOverToItsSuccessor)
   EXPECT_TRUE(successor.IsLocation(LOCATION_MZONE) && successor.IsControler(me));
 }
 
-// The card whose activation it negates is destroyed only while it is still where it activated:
-// sent to the hand, or banished and returned a new card, while the negation waits, it is spared;
-// taken, it is still that card.
+// The card whose activation it negates is destroyed only while it is still where it activated.
 TEST(Dragonmaid, TheHousekeeperDestroysOnlyTheNegatedCardThatStayed) {
-  struct Case {
-    WhileItWaits meanwhile;
-    Location ends_in;
-    bool destroyed;
-  };
-  for (Case row : {Case{kLeftAlone, LOCATION_GRAVE, true},
-                   {kTaken, LOCATION_GRAVE, true},
-                   {kSentToTheHand, LOCATION_HAND, false},
-                   {kBanishedAndReturned, LOCATION_MZONE, false}}) {
+  for (const NegatedMonsterCase& row : kNegatedMonsterCases) {
     SCOPED_TRACE(row.meanwhile.what);
     Board board({.turn_player = opponent});
     Card housekeeper = board.Place(me, LOCATION_MZONE, kHousekeeper);
     Card successor = board.Place(me, LOCATION_EXTRA, kHeadMaid);
-    Card monster = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
-    board.Activate(monster)
-        .Respond(housekeeper)
-        .Meanwhile([&] { row.meanwhile.befalls(monster); })
-        .Resolve();
-    EXPECT_EQ(Duel::GetLP(opponent), 8000);
-    EXPECT_TRUE(monster.IsLocation(row.ends_in));
-    EXPECT_EQ(monster.IsReason(REASON_DESTROY), row.destroyed);
+    NegateAMonsterThatMovesMeanwhile(board, housekeeper, row);
     EXPECT_TRUE(successor.IsLocation(LOCATION_MZONE));
   }
 }

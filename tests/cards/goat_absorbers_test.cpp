@@ -199,6 +199,17 @@ TEST(GoatAbsorbers, TheBorrowerThatLeftBeforeTheEndPhaseIsNotBanished) {
   EXPECT_TRUE(borrower.IsLocation(LOCATION_HAND));
 }
 
+// The borrower attacks the defender, which answers at the start of damage calculation: the
+// borrower's ATK as that link has just resolved, in the same damage calculation.
+int AttackOnceTheAnswerResolved(Board& board, Card borrower, Card defender) {
+  int attack = -1;
+  DuelWatcher(board.Place(me, LOCATION_SZONE), EVENT_CHAIN_SOLVED)
+      .SetOperation([&attack, borrower](const Call&) { attack = borrower.GetAttack(); })
+      .RegisterFor(me);
+  board.Attack(borrower, defender).By(opponent).Respond(defender).Resolve();
+  return attack;
+}
+
 // Banished and returned by an earlier link's cost at the start of damage calculation, the
 // borrower is a new card that battles nothing, though the battle's records still name it: it
 // borrows no ATK.
@@ -208,12 +219,7 @@ TEST(GoatAbsorbers, TheBorrowerThatCameBackBorrowsNothing) {
   Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1500, .defense = 2500},
                               {.position = POS_FACEUP_DEFENSE});
   BanishesAndReturnsBeforeDamageCalculation(defender, borrower);
-  // Its ATK as the link has just resolved, in the same damage calculation.
-  int attack = -1;
-  DuelWatcher(board.Place(me, LOCATION_SZONE), EVENT_CHAIN_SOLVED)
-      .SetOperation([&attack, borrower](const Call&) { attack = borrower.GetAttack(); })
-      .RegisterFor(me);
-  board.Attack(borrower, defender).By(opponent).Respond(defender).Resolve();
+  int attack = AttackOnceTheAnswerResolved(board, borrower, defender);
   ASSERT_TRUE(borrower.IsLocation(LOCATION_MZONE));
   EXPECT_EQ(attack, 1800);
 }
@@ -227,11 +233,7 @@ TEST(GoatAbsorbers, TheBorrowerBorrowsNothingFromAFoeThatCameBack) {
   Card defender = board.Place(opponent, LOCATION_MZONE, {.attack = 1500, .defense = 2500},
                               {.position = POS_FACEUP_DEFENSE});
   BanishesAndReturnsBeforeDamageCalculation(defender, defender);
-  int attack = -1;
-  DuelWatcher(board.Place(me, LOCATION_SZONE), EVENT_CHAIN_SOLVED)
-      .SetOperation([&attack, borrower](const Call&) { attack = borrower.GetAttack(); })
-      .RegisterFor(me);
-  board.Attack(borrower, defender).By(opponent).Respond(defender).Resolve();
+  int attack = AttackOnceTheAnswerResolved(board, borrower, defender);
   ASSERT_TRUE(defender.IsLocation(LOCATION_MZONE) && !defender.IsRelateToBattle());
   EXPECT_EQ(attack, 1800);
 }

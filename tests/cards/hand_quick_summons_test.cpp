@@ -221,29 +221,15 @@ TEST(HandQuickSummons, TheAideNegatesEvenMyOwnActivationWhileIHaveAnAdventurer) 
   }
 }
 
-// The card whose activation it negates is destroyed only while it is still where it activated:
-// sent to the hand, or banished and returned a new card, while the negation waits, it is spared;
-// taken, it is still that card.
+// The card whose activation it negates is destroyed only while it is still where it activated.
 TEST(HandQuickSummons, TheAideDestroysOnlyTheNegatedCardThatStayed) {
-  struct Case {
-    WhileItWaits meanwhile;
-    Location ends_in;
-    bool destroyed;
-  };
-  for (Case row : {Case{kLeftAlone, LOCATION_GRAVE, true},
-                   {kTaken, LOCATION_GRAVE, true},
-                   {kSentToTheHand, LOCATION_HAND, false},
-                   {kBanishedAndReturned, LOCATION_MZONE, false}}) {
+  for (const NegatedMonsterCase& row : kNegatedMonsterCases) {
     SCOPED_TRACE(row.meanwhile.what);
     Board board({.turn_player = opponent});
     Card c = board.Place(me, LOCATION_MZONE, kAdventurerAide);
     board.Place(me, LOCATION_MZONE, TOKEN_ADVENTURER);
-    Card monster = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(100));
-    board.Activate(monster).Respond(c).Meanwhile([&] { row.meanwhile.befalls(monster); }).Resolve();
+    NegateAMonsterThatMovesMeanwhile(board, c, row);
     EXPECT_TRUE(c.IsLocation(LOCATION_DECK));
-    EXPECT_EQ(Duel::GetLP(opponent), 8000);
-    EXPECT_TRUE(monster.IsLocation(row.ends_in));
-    EXPECT_EQ(monster.IsReason(REASON_DESTROY), row.destroyed);
   }
 }
 

@@ -137,10 +137,7 @@ TEST(Invoked, TheAllyBanishesOnlyTheAnswerThatStayed) {
     Board board;
     Card ally = board.Place(me, LOCATION_MZONE, kAlly);
     Card fusion = Fusion(board, me);
-    // A Continuous Trap, which stays on the field unless the ally banishes it.
-    Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
-                            {.position = POS_FACEDOWN});
-    Activation(trap).Does(action::Recover(100)).Register();
+    Card trap = ContinuousTrapThatRecovers(board, opponent, 100);
     board.Activate(fusion)
         .By(opponent)
         .Respond(trap)

@@ -327,10 +327,7 @@ TEST(NobleKnight, TheNegatorSendsOnlyTheNegatedCardThatStayed) {
     Card negator = board.Place(me, LOCATION_HAND, kNegator);
     Card knight = board.Place(me, LOCATION_MZONE, kKnight);
     Card arms = board.Equip(board.Place(me, LOCATION_SZONE, kHealing), knight);
-    // A Continuous Trap, which stays on the field unless the negation sends it.
-    Card trap = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS},
-                            {.position = POS_FACEDOWN});
-    Activation(trap).Does(action::Recover(500)).Register();
+    Card trap = ContinuousTrapThatRecovers(board, opponent, 500);
     board.Do(me, [](const Call&) {})
         .Respond(trap)
         .Respond(negator)

@@ -564,21 +564,25 @@ TEST(Number, TheTokenGuardCannotBeUsedInYourOwnTurn) {
   EXPECT_FALSE(board.CanActivate(xyz));
 }
 
+// The opponent's Continuous Spell, with a quick effect that targets `target` and destroys it.
+Card SpellThatDestroys(Board& board, Card target) {
+  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
+  Quick(spell, LOCATION_SZONE)
+      .SetProperty(EFFECT_FLAG_CARD_TARGET)
+      .SetTarget([target](const Call& call) {
+        if (!call.IsProbe()) Duel::SetTargetCard(target);
+        return true;
+      })
+      .SetOperation([target](const Call&) { Duel::Destroy(target, REASON_EFFECT); })
+      .Register();
+  return spell;
+}
+
 TEST(Number, TheDeflectorNegatesWhatTargetsItDestroysItAndThenMayDestroyMore) {
   Board board({.turn_player = opponent});
   Card xyz = PlaceXyz(board, kDeflector, 1);
   Card spare = board.Place(opponent, LOCATION_MZONE);
-  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
-  Effect aimed = Quick(spell, LOCATION_SZONE)
-                     .SetProperty(EFFECT_FLAG_CARD_TARGET)
-                     .SetTarget([xyz](const Call& call) {
-                       if (call.IsProbe()) return true;
-                       Duel::SetTargetCard(xyz);
-                       return true;
-                     })
-                     .SetOperation([xyz](const Call&) { Duel::Destroy(xyz, REASON_EFFECT); })
-                     .Register();
-  (void)aimed;
+  Card spell = SpellThatDestroys(board, xyz);
   board.Activate(spell).By(me).Respond(xyz).Yes().Choose(spare).Resolve();
   EXPECT_TRUE(xyz.IsOnField());
   EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE) && spare.IsLocation(LOCATION_GRAVE));
@@ -593,24 +597,14 @@ TEST(Number, TheDeflectorDestroysOnlyTheNegatedCardThatStayed) {
     Location ends_in;
     bool destroyed;
   };
-  for (Case row : {Case{{"left alone", [](Card) {}}, LOCATION_GRAVE, true},
-                   {{"sent to the hand", [](Card c) { Duel::SendtoHand(c, REASON_EFFECT); }},
-                    LOCATION_HAND,
-                    false},
+  for (Case row : {Case{kLeftAlone, LOCATION_GRAVE, true},
+                   {kSentToTheHand, LOCATION_HAND, false},
                    {kBanishedAndReturned, LOCATION_SZONE, false}}) {
     SCOPED_TRACE(row.meanwhile.what);
     Board board({.turn_player = opponent});
     Card xyz = PlaceXyz(board, kDeflector, 1);
     Card spare = board.Place(opponent, LOCATION_MZONE);
-    Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
-    Quick(spell, LOCATION_SZONE)
-        .SetProperty(EFFECT_FLAG_CARD_TARGET)
-        .SetTarget([xyz](const Call& call) {
-          if (!call.IsProbe()) Duel::SetTargetCard(xyz);
-          return true;
-        })
-        .SetOperation([xyz](const Call&) { Duel::Destroy(xyz, REASON_EFFECT); })
-        .Register();
+    Card spell = SpellThatDestroys(board, xyz);
     Play play =
         board.Activate(spell).By(me).Respond(xyz).Meanwhile([&] { row.meanwhile.befalls(spell); });
     if (row.destroyed) (void)play.Yes().Choose(spare);
@@ -626,15 +620,7 @@ TEST(Number, TheDeflectorLetsWhatDoesNotTargetItBe) {
   Board board({.turn_player = opponent});
   Card xyz = PlaceXyz(board, kDeflector, 1);
   Card other = board.Place(me, LOCATION_MZONE);
-  Card spell = board.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL | TYPE_CONTINUOUS});
-  Quick(spell, LOCATION_SZONE)
-      .SetProperty(EFFECT_FLAG_CARD_TARGET)
-      .SetTarget([other](const Call& call) {
-        if (!call.IsProbe()) Duel::SetTargetCard(other);
-        return true;
-      })
-      .SetOperation([other](const Call&) { Duel::Destroy(other, REASON_EFFECT); })
-      .Register();
+  Card spell = SpellThatDestroys(board, other);
   board.Activate(spell).By(me).NeverOffering(xyz).Resolve();
   EXPECT_FALSE(other.IsOnField());
 }

@@ -24,6 +24,24 @@ Card PlainSynchro(Board& board, int level) {
   return synchro;
 }
 
+// A Level 6 Warrior Synchro monster in the Extra Deck, and a Level 2 Tuner and a Level 4 monster
+// on the field to summon it with.
+struct WarriorSynchroSummon {
+  Card tuner;
+  Card other;
+  Card warrior;
+};
+
+WarriorSynchroSummon LayWarriorSynchroSummon(Board& board) {
+  Card tuner = PlainTuner(board, 2);
+  Card other = board.Place(me, LOCATION_MZONE, {.level = 4});
+  Card warrior =
+      board.Place(me, LOCATION_EXTRA,
+                  {.type = TYPE_EFFECT | TYPE_SYNCHRO, .setcodes = {SET_WARRIOR}, .level = 6});
+  Synchro::AddProcedure(warrior);
+  return {tuner, other, warrior};
+}
+
 // The Synchro monsters that name a Tuner take a holder of the marker in its place, and the named
 // Tuner itself, but no other Tuner.
 TEST(Synchron, TheSubstituteTunerFillsTheNamedTunersSlot) {
@@ -862,12 +880,7 @@ TEST(Synchron, TheReviverReturnsAMaterialOfAWarriorSynchroSummon) {
   EXPECT_TRUE(other.IsPosition(POS_FACEUP_DEFENSE));
 
   // A second Warrior Synchro Summon this turn is not answered.
-  Card tuner2 = PlainTuner(board, 2);
-  Card other2 = board.Place(me, LOCATION_MZONE, {.level = 4});
-  Card warrior =
-      board.Place(me, LOCATION_EXTRA,
-                  {.type = TYPE_EFFECT | TYPE_SYNCHRO, .setcodes = {SET_WARRIOR}, .level = 6});
-  Synchro::AddProcedure(warrior);
+  auto [tuner2, other2, warrior] = LayWarriorSynchroSummon(board);
   board.SpecialSummon(warrior).Choose({tuner2, other2}).NeverOffering(reviver).Resolve();
 }
 
@@ -876,12 +889,7 @@ TEST(Synchron, TheReviverReturnsAMaterialOfAWarriorSynchroSummon) {
 TEST(Synchron, TheReviverIsNotOfferedOnceTheMaterialsHaveLeftTheGraveyard) {
   Board board;
   Card reviver = board.Place(me, LOCATION_SZONE, kReviver, {.position = POS_FACEUP});
-  Card tuner = PlainTuner(board, 2);
-  Card other = board.Place(me, LOCATION_MZONE, {.level = 4});
-  Card warrior =
-      board.Place(me, LOCATION_EXTRA,
-                  {.type = TYPE_EFFECT | TYPE_SYNCHRO, .setcodes = {SET_WARRIOR}, .level = 6});
-  Synchro::AddProcedure(warrior);
+  auto [tuner, other, warrior] = LayWarriorSynchroSummon(board);
   Card banisher = board.Place(me, LOCATION_MZONE, {.level = 1});
   OptionalTrigger(banisher, LOCATION_MZONE, EVENT_SPSUMMON_SUCCESS)
       .SetCost(Cost::Banish(Yours(LOCATION_GRAVE, [](Card c) { return c.IsMonster(); }), 2))
@@ -895,12 +903,7 @@ TEST(Synchron, TheReviverIsNotOfferedOnceTheMaterialsHaveLeftTheGraveyard) {
   ASSERT_TRUE(tuner.IsLocation(LOCATION_REMOVED) && other.IsLocation(LOCATION_REMOVED));
 
   // The next Warrior Synchro Summon of the turn is answered.
-  Card tuner2 = PlainTuner(board, 2);
-  Card other2 = board.Place(me, LOCATION_MZONE, {.level = 4});
-  Card second =
-      board.Place(me, LOCATION_EXTRA,
-                  {.type = TYPE_EFFECT | TYPE_SYNCHRO, .setcodes = {SET_WARRIOR}, .level = 6});
-  Synchro::AddProcedure(second);
+  auto [tuner2, other2, second] = LayWarriorSynchroSummon(board);
   board.SpecialSummon(second)
       .Choose({tuner2, other2})
       .Decline(banisher)
@@ -933,12 +936,7 @@ TEST(Synchron, TheReviverReadsTheSummonedMonsterOnlyWhileItStays) {
     SCOPED_TRACE(row.what);
     Board board;
     Card reviver = board.Place(me, LOCATION_SZONE, kReviver, {.position = POS_FACEUP});
-    Card tuner = PlainTuner(board, 2);
-    Card other = board.Place(me, LOCATION_MZONE, {.level = 4});
-    Card warrior =
-        board.Place(me, LOCATION_EXTRA,
-                    {.type = TYPE_EFFECT | TYPE_SYNCHRO, .setcodes = {SET_WARRIOR}, .level = 6});
-    Synchro::AddProcedure(warrior);
+    auto [tuner, other, warrior] = LayWarriorSynchroSummon(board);
     Card mover = board.Place(me, LOCATION_MZONE, {.level = 1});
     OptionalTrigger(mover, LOCATION_MZONE, EVENT_SPSUMMON_SUCCESS)
         .SetCost([warrior, befalls = row.befalls](const Call& call) {
