@@ -18,6 +18,23 @@ struct Victory : Board {
   Play Win() { return Attack(card, prey); }
   void BanishTheLoser() { Affect(prey, EFFECT_LEAVE_FIELD_REDIRECT, LOCATION_REMOVED); }
 
+  // A forced trigger of `holder`'s on my monster destroying one in battle, used once, whose cost
+  // banishes my monster and puts it back: an earlier link's cost that makes it a new card before
+  // its own trigger is activated. Whether that cost has been paid.
+  std::shared_ptr<bool> BringBackBeforeItsTrigger(Card holder) {
+    auto moved = std::make_shared<bool>(false);
+    ForcedTrigger(holder, LOCATION_MZONE, EVENT_BATTLE_DESTROYING)
+        .SetCost([this, moved](const Call& call) {
+          if (call.IsProbe()) return !*moved;
+          *moved = true;
+          BanishAndReturn(card);
+          return true;
+        })
+        .SetOperation([](const Call&) {})
+        .Register();
+    return moved;
+  }
+
   Card card, prey;
 };
 
@@ -346,16 +363,7 @@ TEST(BattleVictors, TheGainsAddUpUntilItIsNegated) {
 TEST(BattleVictors, TheGainerThatCameBackBeforeItsTriggerGainsNothing) {
   Victory duel(28736826, {}, {}, {.mode = DUEL_MODE_MR4});
   Card spare = duel.Place(me, LOCATION_MZONE);
-  auto moved = std::make_shared<bool>(false);
-  ForcedTrigger(spare, LOCATION_MZONE, EVENT_BATTLE_DESTROYING)
-      .SetCost([&duel, moved](const Call& call) {
-        if (call.IsProbe()) return !*moved;
-        *moved = true;
-        BanishAndReturn(duel.card);
-        return true;
-      })
-      .SetOperation([](const Call&) {})
-      .Register();
+  std::shared_ptr<bool> moved = duel.BringBackBeforeItsTrigger(spare);
   duel.Win().Trigger(duel.card).Resolve();
   ASSERT_TRUE(*moved);
   ASSERT_TRUE(duel.card.IsLocation(LOCATION_MZONE));
@@ -458,16 +466,7 @@ TEST(BattleVictors, TheCarrierThatCameBackBeforeItsTriggerDestroyedNothing) {
   Card spare = duel.Place(me, LOCATION_MZONE, {.attribute = ATTRIBUTE_LIGHT, .race = RACE_MACHINE});
   Card unit = duel.Place(me, LOCATION_GRAVE, {.type = TYPE_EFFECT | TYPE_UNION});
   aux::AddUnionProcedure(unit, [](Card c) { return c.IsRace(RACE_MACHINE); });
-  auto moved = std::make_shared<bool>(false);
-  ForcedTrigger(spare, LOCATION_MZONE, EVENT_BATTLE_DESTROYING)
-      .SetCost([&duel, moved](const Call& call) {
-        if (call.IsProbe()) return !*moved;
-        *moved = true;
-        BanishAndReturn(duel.card);
-        return true;
-      })
-      .SetOperation([](const Call&) {})
-      .Register();
+  std::shared_ptr<bool> moved = duel.BringBackBeforeItsTrigger(spare);
   duel.Win().NeverOffering(duel.card).Resolve();
   ASSERT_TRUE(*moved);
   EXPECT_TRUE(duel.card.IsLocation(LOCATION_MZONE) && unit.IsLocation(LOCATION_GRAVE));
