@@ -166,6 +166,25 @@ TEST(BattleFusions, TheMachineGainsNothingOnceEitherCameBackANewCard) {
   }
 }
 
+// The monster it destroyed by battle, sent to the Graveyard in the Damage Step, is still the
+// monster it battled: what reads the machine's ATK after that reads the gain.
+TEST(BattleFusions, TheMachineKeepsItsGainOverTheMonsterItDestroyed) {
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, 1412158);
+  Card spare = board.Place(me, LOCATION_MZONE);
+  Card foe = board.Place(opponent, LOCATION_MZONE, {.attack = 300});
+  int seen = 0;
+  ForcedTrigger(spare, LOCATION_MZONE, EVENT_BATTLE_DESTROYING)
+      .SetProperty(EFFECT_FLAG_DAMAGE_STEP)
+      .SetOperation([&](const Call&) {
+        if (Duel::IsPhase(PHASE_DAMAGE)) seen = fusion.GetAttack();
+      })
+      .Register();
+  board.Attack(fusion, foe).Resolve();
+  ASSERT_TRUE(foe.IsLocation(LOCATION_GRAVE));
+  EXPECT_EQ(seen, fusion.GetBaseAttack() + 1000);
+}
+
 TEST(BattleFusions, OnlyItsOwnerExchangesTheMachineAndNotAtOnce) {
   Board board;
   Card fusion = board.Place(me, LOCATION_GRAVE, 1412158);

@@ -10,12 +10,19 @@ constexpr Passcode kFirstMaterial = 92421852;
 constexpr Passcode kSecondMaterial = 38916461;
 constexpr Passcode kCounterpart = 75923050;
 
-// A monster that left the battle, even to come back, is no battle target of this card's any more.
+// A monster that left the battle, even to come back, is no battle target of this card's any more;
+// one that this card destroyed by battle, and that has not moved on from where that sent it, still
+// is.
+static bool battles_a_monster(Card c) {
+  Card target = c.GetBattleTarget();
+  return target && (target.IsRelateToBattle() ||
+                    (target.IsBattleDestroyed() && target.IsReasonCard(c) && !target.IsOnField()));
+}
+
 static bool atkcon(Effect e) {
   Card c = e.GetHandler();
-  Card target = c.GetBattleTarget();
-  return Duel::IsPhase(PHASE_DAMAGE | PHASE_DAMAGE_CAL) && c.IsRelateToBattle() && target &&
-         target.IsRelateToBattle();
+  return Duel::IsPhase(PHASE_DAMAGE | PHASE_DAMAGE_CAL) && c.IsRelateToBattle() &&
+         battles_a_monster(c);
 }
 
 static bool spcon(const Call& call) { return call.Handler().GetTurnID() != Duel::GetTurnCount(); }
