@@ -606,6 +606,25 @@ TEST(Chains, ACardThatCameBackWhileTheChainResolvedIsNotSentAway) {
   }
 }
 
+// An Equip Spell that came back while its link waited is a new card that equips nothing: its link
+// does not resolve, and the new card goes to the Graveyard all the same.
+TEST(Chains, AnEquipSpellThatCameBackWhileItsLinkWaitedEquipsNothingAndGoes) {
+  Table table;
+  Card monster = table.Monster(me);
+  Card equip = table.Place(me, LOCATION_HAND, {.type = TYPE_SPELL | TYPE_EQUIP});
+  Activation(equip)
+      .SetOperation([=](const Call& call) { Duel::Equip(call.tp, call.Handler(), monster); })
+      .Register();
+  table.Activate(equip)
+      .Meanwhile([&] {
+        Duel::Remove(equip, POS_FACEUP, REASON_EFFECT | REASON_TEMPORARY);
+        Duel::ReturnToField(equip);
+      })
+      .Resolve();
+  EXPECT_FALSE(monster.GetEquipGroup().GetFirst());
+  EXPECT_TRUE(equip.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(Negation, ANegatedActivationLosesItsCardButKeepsItsOaths) {
   for (bool activation : {true, false}) {
     Table table;
