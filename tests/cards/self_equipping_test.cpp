@@ -191,6 +191,70 @@ TEST(SelfEquipping, ASummonedFoeThatHasAlreadyLeftIsNoTarget) {
   EXPECT_TRUE(foe.IsLocation(LOCATION_GRAVE));
 }
 
+// An earlier link's cost banishes the summoned foe and returns it before the Trap is activated: the
+// monster on the field is a new card, not the one summoned, and no target; its twin, summoned with
+// it and left alone, is still one.
+TEST(SelfEquipping, ASummonedFoeThatCameBackANewCardIsNoTarget) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 15684835);
+  Card holder = board.Place(opponent, LOCATION_MZONE);
+  Group pair = board.Fill(opponent, LOCATION_HAND, 2);
+  BanishesAndReturnsOn(holder, EVENT_SPSUMMON_SUCCESS, pair[0]);
+  board.Do(opponent, [&](const Call&) { Duel::SpecialSummon(pair, opponent); })
+      .Forced(holder)
+      .Respond(trap)
+      .Resolve();
+  ASSERT_TRUE(pair[0].IsOnField());
+  EXPECT_EQ(trap.GetEquipTarget(), pair[1]);
+  EXPECT_EQ(pair[0].GetAttack(), 1000);
+}
+
+TEST(SelfEquipping, ASummonedFoeThatCameBackANewCardAloneLeavesTheTrapUnoffered) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, 15684835);
+  Card holder = board.Place(opponent, LOCATION_MZONE);
+  Card foe = board.Place(opponent, LOCATION_HAND);
+  BanishesAndReturnsOn(holder, EVENT_SPSUMMON_SUCCESS, foe);
+  board.SummonByEffect(foe).Forced(holder).NeverOffering(trap).Resolve();
+  ASSERT_TRUE(foe.IsOnField());
+  EXPECT_TRUE(trap.IsFacedown());
+}
+
+// While the Trap's link waits, its target stays its target through a turn face-down and up and a
+// change of control; banished and returned, it is a new card and the Trap goes to the Graveyard.
+TEST(SelfEquipping, TheSummonedFoeIsEquippedWhileItStaysTheTarget) {
+  struct Case {
+    WhileItWaits meanwhile;
+    bool equipped;
+  };
+  for (auto [meanwhile, equipped] :
+       {Case{kTurnedFaceDownAndUp, true}, {kTaken, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(meanwhile.what);
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, 15684835);
+    Card foe = board.Place(opponent, LOCATION_HAND);
+    board.SummonByEffect(foe).Respond(trap).Meanwhile([&] { meanwhile.befalls(foe); }).Resolve();
+    EXPECT_EQ(trap.GetEquipTarget() == foe, equipped);
+    EXPECT_EQ(foe.GetAttack(), equipped ? 1500 : 1000);
+    EXPECT_EQ(trap.IsLocation(LOCATION_GRAVE), !equipped);
+  }
+}
+
+// Two copies answer one summon: both equip to the foe, and each burns in the opponent's Standby
+// Phase.
+TEST(SelfEquipping, TwoCopiesBothEquipTheSummonedFoeAndBothBurn) {
+  Board board;
+  Group traps = Group::FromCards(
+      {board.Place(me, LOCATION_SZONE, 15684835), board.Place(me, LOCATION_SZONE, 15684835)});
+  Card foe = board.Place(opponent, LOCATION_HAND);
+  board.SummonByEffect(foe).Respond(traps[0]).Respond(traps[1]).Resolve();
+  EXPECT_EQ(traps[0].GetEquipTarget(), foe);
+  EXPECT_EQ(traps[1].GetEquipTarget(), foe);
+  EXPECT_EQ(foe.GetAttack(), 2000);
+  PassTurns(board, 1);
+  EXPECT_EQ(Duel::GetLP(opponent), 7000);
+}
+
 class DragonSummon : public testing::Test {
  protected:
   Board board;

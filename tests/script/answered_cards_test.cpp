@@ -709,9 +709,6 @@ TriggerPlay PlayTrigger(const engine::CardDatabase& database, const ScriptEntry&
 // The cards whose links take as their target an event's card that came back a new card before
 // the link was made, with what each does: listed in the output, not failed, until they are mended.
 constexpr ToMend kTriggersToMend[] = {
-    {15684835,
-     "its activation equips itself to the monster Special Summoned to the opponent's field once "
-     "that monster was banished and put back before it was activated"},
     {504700143,
      "its triggers destroy the summoned monster with 1400 or less ATK once that monster was "
      "banished and put back before the link"},

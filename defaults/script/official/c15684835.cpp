@@ -7,8 +7,11 @@ namespace c15684835 {
 
 constexpr Passcode id = 15684835;
 
+// The summoned monsters are kept as they arrived: one that has moved on since is no longer one of
+// them, though it may stand on the field again. Whether it is face-up, whose it is and whether it
+// can be targeted are asked as the target is chosen.
 static bool eqtg(const Call& call) {
-  Group monsters = call.eg.Filter([&](Card c) {
+  Group monsters = step::KeptEventCards(call, call.eg).Filter([&](Card c) {
     return c.IsLocation(LOCATION_MZONE) && c.IsFaceup() && c.IsControler(call.Opponent()) &&
            c.IsCanBeEffectTarget(call.e);
   });
@@ -41,7 +44,9 @@ static void eqop(const Call& call) {
 }
 
 static void initial_effect(Card c) {
-  SelfEquipActivation(c, EVENT_SPSUMMON_SUCCESS).SetTarget(eqtg).SetOperation(eqop).Register();
+  Effect activation =
+      SelfEquipActivation(c, EVENT_SPSUMMON_SUCCESS).SetTarget(eqtg).SetOperation(eqop).Register();
+  step::KeepEventCardsFor(activation, [](Card, Player) { return true; });
 }
 
 Module Load() { return {.id = id, .initial_effect = initial_effect}; }
