@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -52,6 +53,38 @@ TEST(GoatMonsterTriggers, ThePurgerDestroysTheSummonedMonstersOf1400OrLessAtk) {
   Card flipped = board.Place(me, LOCATION_MZONE, {.attack = 0}, {.position = POS_FACEDOWN_DEFENSE});
   board.Reposition(flipped).Resolve();
   EXPECT_TRUE(flipped.IsLocation(LOCATION_MZONE)) << "a Flip Summon does not count";
+}
+
+// An earlier link's cost banishes the summoned monster and returns it before the sweep's link is
+// made: the monster on the field is a new card, not the one summoned, and stays.
+TEST(GoatMonsterTriggers, ThePurgerSparesAMonsterThatCameBackBeforeItsLink) {
+  Board board({.mode = DUEL_MODE_GOAT, .turn_player = opponent});
+  Card purger = board.Place(me, LOCATION_MZONE, kPurger);
+  Card holder = board.Place(opponent, LOCATION_MZONE);
+  Card weak = board.Place(opponent, LOCATION_HAND, {.attack = 100});
+  BanishesAndReturnsOn(holder, EVENT_SPSUMMON_SUCCESS, weak);
+  board.SummonByEffect(weak).Forced(holder).Forced(purger).Resolve();
+  EXPECT_TRUE(weak.IsLocation(LOCATION_MZONE));
+}
+
+// While the sweep's link waits, the summoned monster stays related to it through a turn face-down
+// and up and a change of control, and is destroyed; two copies destroy it once.
+TEST(GoatMonsterTriggers, ThePurgerDestroysTheSummonedMonsterThatStaysRelated) {
+  for (const WhileItWaits& meanwhile : {kTurnedFaceDownAndUp, kTaken}) {
+    SCOPED_TRACE(meanwhile.what);
+    Board board(kGoat);
+    board.Place(me, LOCATION_MZONE, kPurger);
+    Card weak = board.Place(opponent, LOCATION_HAND, {.attack = 100});
+    board.SummonByEffect(weak).Meanwhile([&] { meanwhile.befalls(weak); }).Resolve();
+    EXPECT_TRUE(weak.IsLocation(LOCATION_GRAVE));
+  }
+  Board board(kGoat);
+  Group purgers = Group::FromCards(
+      {board.Place(me, LOCATION_MZONE, kPurger), board.Place(me, LOCATION_MZONE, kPurger)});
+  Card weak = board.Place(opponent, LOCATION_HAND, {.attack = 100});
+  board.SummonByEffect(weak).Forced(purgers[0]).Forced(purgers[1]).Resolve();
+  EXPECT_TRUE(weak.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(purgers[0].IsLocation(LOCATION_MZONE) && purgers[1].IsLocation(LOCATION_MZONE));
 }
 
 TEST(GoatMonsterTriggers, ThePurgerDoesNothingOnceFaceDown) {

@@ -709,9 +709,7 @@ TriggerPlay PlayTrigger(const engine::CardDatabase& database, const ScriptEntry&
 // The cards whose links take as their target an event's card that came back a new card before
 // the link was made, with what each does: listed in the output, not failed, until they are mended.
 constexpr ToMend kTriggersToMend[] = {
-    {504700143,
-     "its triggers destroy the summoned monster with 1400 or less ATK once that monster was "
-     "banished and put back before the link"},
+    {0, ""},  // none is left to mend
 };
 
 TEST(AnsweredCards, NoTriggerTargetsAnEventCardThatCameBackANewCardBeforeItsLink) {

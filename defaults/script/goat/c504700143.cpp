@@ -7,14 +7,19 @@ constexpr Passcode id = 504700143;
 
 static bool weak(Card c) { return c.IsFaceup() && c.IsAttackBelow(1400); }
 
+// The summoned monsters are kept as they arrived: one that has moved on since is no longer one of
+// them, though it may stand on the field again. Their face and ATK are asked again as the link
+// resolves.
 static bool descon(const Call& call) {
-  return call.eg.IsExists(weak) && !call.Handler().IsStatus(STATUS_BATTLE_DESTROYED);
+  return call.eg.IsExists(weak) && !call.Handler().IsStatus(STATUS_BATTLE_DESTROYED) &&
+         step::KeepEventCards(call, [](Card) { return true; });
 }
 
 static bool destg(const Call& call) {
   if (call.IsProbe()) return true;
-  Duel::SetTargetCard(call.eg);
-  Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(call.eg.Filter(weak)));
+  Group summoned = step::KeptEventCards(call, call.eg);
+  Duel::SetTargetCard(summoned);
+  Duel::SetOperationInfo(CATEGORY_DESTROY, TheCards(summoned.Filter(weak)));
   return true;
 }
 
