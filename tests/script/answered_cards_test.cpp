@@ -603,10 +603,11 @@ struct TriggerPlay {
 // monster of every race and Attribute at each Level, of either player's, moved by either player,
 // is tried in turn until the condition and probes pass for it. Beside it lies its twin, a card of
 // the same data in the same place that the event did not move. The event's card is then banished
-// and put back, as an earlier link's cost would, and the link is made: it may take the new card as
-// its target only where it takes the twin as well, or would (a target that is any such card).
+// and put back, or sent to the hand, as an earlier link's cost would, and the link is made: it may
+// take that card as its target only where it takes the twin as well, or would (a target that is
+// any such card).
 TriggerPlay PlayTrigger(const engine::CardDatabase& database, const ScriptEntry& script,
-                        std::size_t only, Player turn_player) {
+                        std::size_t only, Player turn_player, Befalls befalls) {
   TriggerPlay play;
   Answering duel(database, StandardScripts(), turn_player);
   const Effect chosen = duel.Load(script.code, only);
@@ -663,10 +664,9 @@ TriggerPlay PlayTrigger(const engine::CardDatabase& database, const ScriptEntry&
             (side == PLAYER_0 ? "of its player's" : "of the opponent's") + ", moved by " +
             (by == PLAYER_0 ? "its player" : "the opponent") +
             (turn_player == PLAYER_0 ? ", in its player's turn" : ", in the opponent's turn");
-        const int id = moved->real_field_id;
-        BanishAndPutBack(moved);
+        const bool befell = Befall(moved, befalls);
         engine::RefreshNegationAndGrants();
-        if (moved->real_field_id == id || !moved.IsLocation(event.at)) {
+        if (!befell) {
           play.taken = Taken::kNotLaid;
           return play;
         }
@@ -719,25 +719,28 @@ TEST(AnsweredCards, NoTriggerTargetsAnEventCardThatCameBackANewCardBeforeItsLink
   for (const ScriptEntry& script : BundledScripts()) {
     for (std::size_t only : EffectsThat(database, script, AnswersAMoveOfOthers)) {
       bool laid = false, met = false;
-      for (Player turn_player : {PLAYER_0, PLAYER_1}) {
-        const TriggerPlay play = PlayTrigger(database, script, only, turn_player);
-        if (play.taken == Taken::kNotLaid) break;
-        laid = true;
-        if (play.taken == Taken::kUnmet) continue;
-        met = true;
-        if (play.taken == Taken::kTookTheNewCard) {
-          const std::string fault =
-              "c" + std::to_string(script.code) + " effect " + std::to_string(only + 1) + ", " +
-              play.board +
-              ": its link took as its target the event's card, which an earlier link's cost had "
-              "banished and put back, a new card that the event did not bring";
-          if (Listed(kTriggersToMend, script.code)) {
-            listed.push_back(fault);
-          } else {
-            ADD_FAILURE() << fault;
+      for (Befalls befalls : {Befalls::kBanishedAndReturned, Befalls::kSentToHand}) {
+        for (Player turn_player : {PLAYER_0, PLAYER_1}) {
+          const TriggerPlay play = PlayTrigger(database, script, only, turn_player, befalls);
+          if (play.taken == Taken::kNotLaid) break;
+          laid = true;
+          if (play.taken == Taken::kUnmet) continue;
+          met = true;
+          if (play.taken == Taken::kTookTheNewCard) {
+            const std::string fault =
+                "c" + std::to_string(script.code) + " effect " + std::to_string(only + 1) + ", " +
+                play.board + ": its link took as its target the event's card, which an earlier " +
+                "link's cost had " + NameOf(befalls) + ", a card that the event did not bring";
+            if (Listed(kTriggersToMend, script.code)) {
+              listed.push_back(fault);
+            } else {
+              ADD_FAILURE() << fault;
+            }
           }
+          break;
         }
-        break;
+        // Where no board meets the condition, none meets it for the other move either.
+        if (!met) break;
       }
       answers += laid;
       reached += met;
@@ -745,12 +748,170 @@ TEST(AnsweredCards, NoTriggerTargetsAnEventCardThatCameBackANewCardBeforeItsLink
   }
   std::printf(
       "answers to a move of other cards: %zu effects, %zu of them met on a laid board and played "
-      "with its event's card banished and put back before their link; beyond reach: one whose "
-      "condition no kin or plain monster of one event meets, a card's answer to its own move, and "
-      "a move to the hand, where the card cannot be banished and put back unseen\n",
+      "with its event's card banished and put back, and sent to the hand, before their link; "
+      "beyond reach: one whose condition no kin or plain monster of one event meets, and an "
+      "answer to a move to the hand, where the card cannot be banished and put back unseen\n",
       answers, reached);
   PrintList("still to mend, a link that takes its event's card that came back a new card:",
             kTriggersToMend);
+  PrintMet(listed);
+}
+
+// ======== Links that move their own card
+
+// An activated effect of the card's that may move the card itself: a trigger on its own move, or
+// an effect used from where the card lies, that destroys, banishes, sends, returns, Tributes or
+// summons.
+bool MayMoveItself(Effect effect) {
+  if (!(effect->category & (kMoves | CATEGORY_SPECIAL_SUMMON))) return false;
+  if (effect->type & kTriggers && effect->type & EFFECT_TYPE_SINGLE) return MoveEventOf(effect);
+  return effect->type & (EFFECT_TYPE_QUICK_O | EFFECT_TYPE_QUICK_F | EFFECT_TYPE_IGNITION) &&
+         !(effect->type & EFFECT_TYPE_SINGLE) &&
+         (effect->code == EVENT_FREE_CHAIN || effect->code == EVENT_NONE);
+}
+
+// The card's effect `only` in `turn_player`'s turn: a trigger heard where its own move, made by
+// `by`, left the card, or an effect used from where it lies. Once the link is made the card befalls
+// what `befalls` says, and the link resolves, its choices passing over the card wherever they can.
+void PlayOwn(const engine::CardDatabase& database, const ScriptEntry& script, std::size_t only,
+             Player turn_player, Player by, Befalls befalls, NegationPlay& play) {
+  Answering duel(database, StandardScripts(), turn_player);
+  const Effect chosen = duel.Load(script.code, only);
+  if (!chosen || !MayMoveItself(chosen)) return;
+  const Card card = duel.TheCard();
+  const MoveEvent* event = chosen->type & kTriggers ? MoveEventOf(chosen) : nullptr;
+  if (!duel.LayOut(chosen) && !event) return;
+  const Card mover = duel.Lay(duel.Wild(by, 4), by, LOCATION_GRAVE);
+  const Effect cause = Effect::CreateEffect(mover).SetType(EFFECT_TYPE_IGNITION);
+  if (event) {
+    if (event->at == LOCATION_MZONE && !card.IsMonster()) return;
+    if (!duel.Lay(card, PLAYER_0, event->at)) return;
+    script_board::GiveAPast(card, by, cause, Card(), {});
+    engine::NoteWriteTo(card);
+    card->cause.reason = event->reason;
+  }
+  engine::RefreshNegationAndGrants();
+  const Call call = script_board::Heard({.e = chosen,
+                                         .tp = PLAYER_0,
+                                         .eg = Group(card),
+                                         .ep = by,
+                                         .re = cause,
+                                         .r = event ? event->reason : REASON_EFFECT,
+                                         .rp = by,
+                                         .c = card});
+  play.played = Played::kUnmet;
+  play.board = std::string(event ? "on its own move, made by " : "used, ") +
+               (event ? (by == PLAYER_0 ? "its player" : "the opponent") : "") +
+               (event ? ", " : "") +
+               (turn_player == PLAYER_0 ? "in its player's turn" : "in the opponent's turn");
+  if (!Answering::Holds(call) || !duel.Join(call)) {
+    duel.Clear();
+    return;
+  }
+  if (!Befall(card, befalls)) {
+    duel.Clear();
+    play.played = Played::kNotLaid;
+    return;
+  }
+  const Whereabouts was = Whereabouts::Of(card);
+  duel.Avoid(card);
+  duel.Resolve(call);
+  const Whereabouts now = Whereabouts::Of(card);
+  play.played = now == was                     ? Played::kLeftAlone
+                : befalls == Befalls::kNothing ? Played::kMovedIt
+                                               : Played::kMovedTheCardThatLeft;
+  if (now != was) {
+    play.where =
+        std::string("it went from ") + PlaceOf(was.location) + " to " + PlaceOf(now.location);
+  }
+  duel.Clear();
+  return;
+}
+
+// The play, with a duel that ends or that goes on forever taken for a board not met.
+NegationPlay PlayOwn(const engine::CardDatabase& database, const ScriptEntry& script,
+                     std::size_t only, Player turn_player, Player by, Befalls befalls) {
+  NegationPlay play;
+  try {
+    PlayOwn(database, script, only, turn_player, by, befalls, play);
+  } catch (const engine::DuelOver&) {
+    // A choice that no card can answer ends the duel, or one goes on forever: the board is not met.
+    play.played = Played::kUnmet;
+  } catch (const engine::EndlessLoop&) {
+    play.played = Played::kUnmet;
+  }
+  return play;
+}
+
+// The cards whose links still move their own card once it left and came back, or went to the
+// hand, while the link waited, with what each does: listed in the output, not failed.
+constexpr ToMend kOwnToMend[] = {
+    {0, ""},  // none is left to mend
+};
+
+// The cards whose words move their own card as one of a wider group, wherever it came from:
+// listed in the output, not failed.
+constexpr ToMend kOwnMovedByOtherWords[] = {
+    {17548456,
+     "its trigger on its Synchro Summon destroys all cards on the field, and so the card itself "
+     "once it was banished and put back there"},
+    {27993919,
+     "its effect Tributes 1 Solfachord Pendulum monster, any the player controls, and so the card "
+     "itself once it was banished and put back, where it is the only one"},
+};
+
+TEST(AnsweredCards, NoLinkMovesItsOwnCardOnceItLeftWhileTheLinkWaited) {
+  const auto database = script_board::BundledDatabase();
+  std::size_t effects = 0, reached = 0;
+  std::vector<std::string> listed;
+  for (const ScriptEntry& script : BundledScripts()) {
+    for (std::size_t only : EffectsThat(database, script, MayMoveItself)) {
+      // The first board on which the link, its card left alone, moves that card.
+      bool laid = false, met = false;
+      Player met_turn = PLAYER_0, met_by = PLAYER_1;
+      for (Player turn_player : {PLAYER_0, PLAYER_1}) {
+        for (Player by : {PLAYER_1, PLAYER_0}) {
+          const NegationPlay play =
+              PlayOwn(database, script, only, turn_player, by, Befalls::kNothing);
+          laid = laid || play.played != Played::kNotLaid;
+          if (play.played == Played::kMovedIt) {
+            met = true;
+            met_turn = turn_player;
+            met_by = by;
+            break;
+          }
+        }
+        if (met || !laid) break;
+      }
+      effects += laid;
+      if (!met) continue;
+      ++reached;
+      for (Befalls befalls : {Befalls::kSentToHand, Befalls::kBanishedAndReturned}) {
+        const NegationPlay play = PlayOwn(database, script, only, met_turn, met_by, befalls);
+        if (play.played != Played::kMovedTheCardThatLeft) continue;
+        const std::string fault = "c" + std::to_string(script.code) + " effect " +
+                                  std::to_string(only + 1) + ", " + play.board + ": its card, " +
+                                  NameOf(befalls) +
+                                  " while the link waited, was moved all the "
+                                  "same (" +
+                                  play.where + ")";
+        if (Listed(kOwnToMend, script.code) || Listed(kOwnMovedByOtherWords, script.code)) {
+          listed.push_back(fault);
+        } else {
+          ADD_FAILURE() << fault;
+        }
+      }
+    }
+  }
+  std::printf(
+      "links that may move their own card: %zu effects laid, %zu of them played to the move and "
+      "again with the card sent to the hand, and banished and put back, while the link waited; "
+      "beyond reach: one whose condition and cost no laid board meets, one that leaves its card "
+      "in place there, and a card's answer to a move of other cards that moves the card itself\n",
+      effects, reached);
+  PrintList("still to mend, a link that moves its own card once it left while the link waited:",
+            kOwnToMend);
+  PrintList("moved by other words of their text, as one of a wider group:", kOwnMovedByOtherWords);
   PrintMet(listed);
 }
 
