@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chain_links.h"
@@ -620,24 +621,39 @@ TriggerPlay PlayTrigger(const engine::CardDatabase& database, const ScriptEntry&
     kinds.push_back(*duel.duel().database.Find(code));
   }
   for (int level = 1; level <= 12; ++level) kinds.push_back(duel.WildData(level));
+  // And one of every kind at each Level, for a condition that asks of a summon from the Extra
+  // Deck, a Ritual or a Tuner.
+  for (int level = 1; level <= 12; ++level) {
+    PrintedData every = duel.WildData(level);
+    every.type |= TYPE_FUSION | TYPE_SYNCHRO | TYPE_XYZ | TYPE_LINK | TYPE_RITUAL | TYPE_TUNER |
+                  TYPE_PENDULUM;
+    kinds.push_back(every);
+  }
+  // A destruction by battle as well as by an effect, for a condition that asks which.
+  std::vector<Reason> reasons = {event.reason};
+  if (event.reason & REASON_DESTROY) reasons.push_back(REASON_BATTLE | REASON_DESTROY);
+  std::vector<std::pair<PrintedData, Reason>> trials;
+  for (Reason reason : reasons) {
+    for (const PrintedData& kind : kinds) trials.emplace_back(kind, reason);
+  }
   const Card mover = duel.Lay(duel.Wild(PLAYER_1, 4), PLAYER_1, LOCATION_GRAVE);
   for (Player side : {PLAYER_1, PLAYER_0}) {
     for (Player by : {PLAYER_1, PLAYER_0}) {
       const Effect cause = Effect::CreateEffect(mover).SetType(EFFECT_TYPE_IGNITION);
-      for (const PrintedData& kind : kinds) {
+      for (const auto& [kind, reason] : trials) {
         if (event.at == LOCATION_MZONE && !(kind.type & TYPE_MONSTER)) continue;
         const Card moved = duel.Lay(duel.duel().NewCard(side, kind), side, event.at);
         if (!moved) return play;
         script_board::GiveAPast(moved, by, cause, Card(), {});
         engine::NoteWriteTo(moved);
-        moved->cause.reason = event.reason;
+        moved->cause.reason = reason;
         engine::RefreshNegationAndGrants();
         const Call tried = script_board::Heard({.e = chosen,
                                                 .tp = PLAYER_0,
                                                 .eg = Group(moved),
                                                 .ep = by,
                                                 .re = cause,
-                                                .r = event.reason,
+                                                .r = reason,
                                                 .rp = by,
                                                 .c = card},
                                                true);
@@ -655,7 +671,7 @@ TriggerPlay PlayTrigger(const engine::CardDatabase& database, const ScriptEntry&
                                                .eg = Group(moved),
                                                .ep = by,
                                                .re = cause,
-                                               .r = event.reason,
+                                               .r = reason,
                                                .rp = by,
                                                .c = card});
         if (!Answering::Holds(call)) return play;
