@@ -552,3 +552,26 @@ TEST(Amazoness, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// The Trap banished and returned, or its target banished and put back in the Graveyard, while its
+// activation waits: each is a new card, and nothing is summoned.
+TEST(Amazoness, TheTrapSummonsNothingIfItOrItsTargetCameBackANewCard) {
+  for (bool itself : {true, false}) {
+    SCOPED_TRACE(itself ? "the Trap" : "its target");
+    Board board;
+    Card trap = board.Place(me, LOCATION_SZONE, kTrap);
+    Card member = board.Place(me, LOCATION_GRAVE, kMember);
+    board.Activate(trap)
+        .Meanwhile([&] {
+          if (itself) {
+            BanishAndReturn(trap);
+          } else {
+            Duel::Remove(member, POS_FACEUP, REASON_EFFECT);
+            Duel::SendtoGrave(member, REASON_EFFECT | REASON_RETURN);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(member.IsLocation(LOCATION_GRAVE));
+    EXPECT_FALSE(trap.GetFirstCardTarget());
+  }
+}

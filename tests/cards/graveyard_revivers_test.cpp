@@ -822,3 +822,20 @@ TEST(GraveyardRevivers, TheDeckSearchesAndTheDeckSummonAreDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// Banished and put back in the Graveyard while its revival waits, it is a new card there: the link
+// summons nothing.
+TEST(GraveyardRevivers, TheSwarmCallerBanishedAndPutBackWhileItsRevivalWaitsStaysThere) {
+  Board board;
+  Card c = board.Place(me, LOCATION_GRAVE, kSwarmCaller);
+  Card synchro =
+      board.Place(me, LOCATION_EXTRA, {.type = TYPE_EFFECT | TYPE_SYNCHRO, .race = RACE_PLANT});
+  board.SummonByEffect(synchro)
+      .Trigger(c)
+      .Meanwhile([&] {
+        Duel::Remove(c, POS_FACEUP, REASON_EFFECT);
+        Duel::SendtoGrave(c, REASON_EFFECT | REASON_RETURN);
+      })
+      .Resolve();
+  EXPECT_TRUE(c.IsLocation(LOCATION_GRAVE));
+}

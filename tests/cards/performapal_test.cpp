@@ -1461,3 +1461,43 @@ TEST(Performapal, TheSearchersReturnIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// What befalls the Survivor or its target while its End Phase swap waits. Taken, it is still the
+// card of the link and is swapped; banished and returned, it is a new card and nothing moves; a
+// target banished and put back in the Graveyard is a new card there and stays.
+TEST(Performapal, TheSurvivorsSwapFollowsTheCardsThatStillBelongToItsLink) {
+  struct Case {
+    const char* what;
+    bool target;  // what befalls the target instead of the Survivor
+    WhileItWaits meanwhile;
+    bool swapped, returned;
+  };
+  const Case cases[] = {
+      {"taken", false, kTaken, true, true},
+      {"banished and returned", false, kBanishedAndReturned, false, false},
+      {"its target banished and put back",
+       true,
+       {"",
+        [](Card c) {
+          Duel::Remove(c, POS_FACEUP, REASON_EFFECT);
+          Duel::SendtoGrave(c, REASON_EFFECT | REASON_RETURN);
+        }},
+       true,
+       false},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.what);
+    Board board({.turn_player = opponent});
+    Card survivor = board.Place(me, LOCATION_MZONE, kSurvivor);
+    Card low = board.Place(me, LOCATION_GRAVE,
+                           {.type = TYPE_EFFECT, .setcodes = {SET_PERFORMAPAL}, .level = 3});
+    board.EndTurn()
+        .By(me)
+        .Trigger(survivor)
+        .Choose(low)
+        .Meanwhile([&] { one.meanwhile.befalls(one.target ? low : survivor); })
+        .Resolve();
+    EXPECT_EQ(survivor.IsLocation(LOCATION_GRAVE), one.swapped);
+    EXPECT_EQ(low.IsLocation(LOCATION_HAND) && low.IsControler(me), one.returned);
+  }
+}

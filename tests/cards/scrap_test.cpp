@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -210,3 +211,18 @@ TEST(Scrap, TheGiverNeedsRoomOnTheOpposingField) {
 }
 
 }  // namespace
+
+// Banished and returned while its link waits, the Field Spell is a new card: the link summons
+// nothing.
+TEST(Scrap, TheFieldBanishedAndReturnedWhileItsLinkWaitsSummonsNothing) {
+  Board board;
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  Card scrap = board.Place(me, LOCATION_MZONE, kScrap);
+  Card deck = board.Place(me, LOCATION_DECK, kScrap);
+  board.Destroy(opponent, scrap)
+      .Trigger(field)
+      .Meanwhile([&] { BanishAndReturn(field); })
+      .Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
+  EXPECT_TRUE(deck.IsLocation(LOCATION_DECK));
+}

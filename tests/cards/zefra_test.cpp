@@ -424,3 +424,25 @@ TEST(Zefra, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// Banished and put back where it waited, the Nekroz is a new card: its link summons nothing.
+TEST(Zefra, TheNekrozBanishedAndPutBackWhileItsLinkWaitsStaysThere) {
+  for (Location from : {LOCATION_HAND, LOCATION_GRAVE}) {
+    SCOPED_TRACE(from);
+    Board board;
+    Card nekroz = board.Place(me, from, kNekroz);
+    Card lost = board.Place(me, LOCATION_MZONE, kZefra);
+    board.Destroy(opponent, lost)
+        .Trigger(nekroz)
+        .Meanwhile([&] {
+          Duel::Remove(nekroz, POS_FACEUP, REASON_EFFECT);
+          if (from == LOCATION_HAND) {
+            Duel::SendtoHand(nekroz, REASON_EFFECT);
+          } else {
+            Duel::SendtoGrave(nekroz, REASON_EFFECT | REASON_RETURN);
+          }
+        })
+        .Resolve();
+    EXPECT_TRUE(nekroz.IsLocation(from));
+  }
+}
