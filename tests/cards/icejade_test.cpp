@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -282,3 +283,26 @@ TEST(Icejade, TheReviversGraveyardSummonIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// Taken while its link waits, the Reviver is still the card of its link: it goes to its owner's
+// Graveyard and its player revives the target. Banished and returned, it is a new card and
+// nothing moves.
+TEST(Icejade, TheReviversTradeFollowsTheCardThatActivatedIt) {
+  struct Case {
+    WhileItWaits meanwhile;
+    bool traded;
+  };
+  for (const Case& one : {Case{kTaken, true}, Case{kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(one.meanwhile.what);
+    Board board;
+    Card reviver = board.Place(me, LOCATION_MZONE, kReviver);
+    board.Place(me, LOCATION_HAND);
+    Card water = board.Place(me, LOCATION_GRAVE, kWater);
+    board.Activate(reviver, 0)
+        .ChooseAny()
+        .Meanwhile([&] { one.meanwhile.befalls(reviver); })
+        .Resolve();
+    EXPECT_EQ(reviver.IsLocation(LOCATION_GRAVE), one.traded);
+    EXPECT_EQ(water.IsLocation(LOCATION_MZONE) && water.IsControler(me), one.traded);
+  }
+}

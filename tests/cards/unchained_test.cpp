@@ -1,5 +1,6 @@
 #include "board.h"
 #include "summon_kinds.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -479,3 +480,49 @@ TEST(Unchained, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// Taken, or banished and returned a new card, while their links wait: neither link reads the
+// card itself, so the Negator still pays with a Fiend of its player's and negates its target, and
+// the Avenger still destroys its target.
+TEST(Unchained, TheNegatorAndTheAvengerActWhateverBefellThemWhileTheyWaited) {
+  for (const WhileItWaits& meanwhile : {kTaken, kBanishedAndReturned}) {
+    SCOPED_TRACE(meanwhile.what);
+    Board board;
+    Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+    Card fiend = board.Place(me, LOCATION_MZONE, kFiend);
+    Card summoned = board.Place(opponent, LOCATION_HAND, kEffectMonster);
+    board.SummonByEffect(summoned)
+        .Trigger(negator)
+        .Meanwhile([&] { meanwhile.befalls(negator); })
+        .Choose({fiend})
+        .Resolve();
+    EXPECT_TRUE(fiend.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(summoned.IsDisabled());
+
+    Board other;
+    Card avenger = other.Place(me, LOCATION_MZONE, kAvenger);
+    Card spell = other.Place(opponent, LOCATION_SZONE, {.type = TYPE_SPELL});
+    other.Destroy(opponent, other.Place(opponent, LOCATION_MZONE))
+        .Trigger(avenger, 0)
+        .Choose({spell})
+        .Meanwhile([&] { meanwhile.befalls(avenger); })
+        .Resolve();
+    EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  }
+}
+
+// An earlier link's cost banishes the opponent's summoned monster and Special Summons it back for
+// them before the Negator's link is made: the monster is a new card, summoned again by the
+// opponent, and it is that card the Negator takes and negates.
+TEST(Unchained, TheNegatorTakesASummonedMonsterSummonedBackBeforeItsLink) {
+  Board board;
+  Card negator = board.Place(me, LOCATION_MZONE, kNegator);
+  Card fiend = board.Place(me, LOCATION_MZONE, kFiend);
+  Card summoned = board.Place(opponent, LOCATION_HAND, kEffectMonster);
+  Card mover = board.Place(me, LOCATION_MZONE);
+  BanishesAndSummonsBackOn(mover, EVENT_SPSUMMON_SUCCESS, summoned);
+  board.SummonByEffect(summoned).Trigger(negator).Choose({fiend}).Resolve();
+  EXPECT_TRUE(summoned.IsLocation(LOCATION_MZONE) && summoned.IsControler(opponent));
+  EXPECT_TRUE(fiend.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(summoned.IsDisabled());
+}
