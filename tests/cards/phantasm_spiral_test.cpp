@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -350,3 +351,17 @@ TEST(PhantasmSpiral, TheFieldSpellsTokenIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// Banished and returned while its Token link waits, the Field Spell is a new card, but that link
+// never reads the card: the Token still comes.
+TEST(PhantasmSpiral, TheFieldSpellBanishedAndReturnedWhileItsTokenWaitsStillMakesIt) {
+  Board board({.turn_player = opponent});
+  Card field = board.Place(me, LOCATION_FZONE, kField);
+  board.Activate(board.PlaceQuick(opponent))
+      .By(me)
+      .Trigger(field)
+      .Meanwhile([&] { BanishAndReturn(field); })
+      .Resolve();
+  EXPECT_TRUE(field.IsLocation(LOCATION_FZONE));
+  EXPECT_TRUE(MyToken());
+}

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -242,3 +243,33 @@ TEST(Tearlaments, TheFusionsSendingIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// Banished and put back in the Graveyard while its revival waits, the Fusion is a new card there
+// and neither revives nor sends; banished and returned while its shuffle waits, it still shuffles
+// its target, since that link never reads the card itself.
+TEST(Tearlaments, TheFusionThatCameBackANewCardRevivesNothingButStillShuffles) {
+  {
+    Board board;
+    Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+    Card sent = board.Place(me, LOCATION_DECK, kTearlaments);
+    board.SendToGrave(opponent, fusion)
+        .Trigger(fusion, 1)
+        .Meanwhile([&] {
+          Duel::Remove(fusion, POS_FACEUP, REASON_EFFECT);
+          Duel::SendtoGrave(fusion, REASON_EFFECT | REASON_RETURN);
+        })
+        .Resolve();
+    EXPECT_TRUE(fusion.IsLocation(LOCATION_GRAVE));
+    EXPECT_TRUE(sent.IsLocation(LOCATION_DECK));
+  }
+  Board board;
+  Card fusion = board.Place(me, LOCATION_MZONE, kFusion);
+  Card target = board.Place(opponent, LOCATION_MZONE, Plain{});
+  Card aqua = board.Place(me, LOCATION_MZONE, kAqua);
+  board.SendToGrave(me, aqua)
+      .Trigger(fusion, 0)
+      .Choose({target})
+      .Meanwhile([&] { BanishAndReturn(fusion); })
+      .Resolve();
+  EXPECT_TRUE(target.IsLocation(LOCATION_DECK));
+}
