@@ -300,7 +300,10 @@ TEST(Icejade, TheReviversTradeFollowsTheCardThatActivatedIt) {
     Card water = board.Place(me, LOCATION_GRAVE, kWater);
     board.Activate(reviver, 0)
         .ChooseAny()
-        .Meanwhile([&] { one.meanwhile.befalls(reviver); })
+        .Meanwhile([&] {
+          one.meanwhile.befalls(reviver);
+          EXPECT_EQ(reviver.IsControler(opponent), one.meanwhile.befalls == TakeIt);
+        })
         .Resolve();
     EXPECT_EQ(reviver.IsLocation(LOCATION_GRAVE), one.traded);
     EXPECT_EQ(water.IsLocation(LOCATION_MZONE) && water.IsControler(me), one.traded);

@@ -1495,7 +1495,10 @@ TEST(Performapal, TheSurvivorsSwapFollowsTheCardsThatStillBelongToItsLink) {
         .By(me)
         .Trigger(survivor)
         .Choose(low)
-        .Meanwhile([&] { one.meanwhile.befalls(one.target ? low : survivor); })
+        .Meanwhile([&] {
+          one.meanwhile.befalls(one.target ? low : survivor);
+          EXPECT_EQ(survivor.IsControler(opponent), one.meanwhile.befalls == TakeIt);
+        })
         .Resolve();
     EXPECT_EQ(survivor.IsLocation(LOCATION_GRAVE), one.swapped);
     EXPECT_EQ(low.IsLocation(LOCATION_HAND) && low.IsControler(me), one.returned);

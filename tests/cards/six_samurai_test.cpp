@@ -681,3 +681,18 @@ TEST(SixSamurai, TheXyzRaisesInTheDamageStep) {
 }
 
 }  // namespace
+
+// Banished and returned while its ATK link waits, the counter card is a new card, but that link
+// never reads the card itself: the target still gains 500.
+TEST(SixSamurai, TheCounterCardsBoostDoesNotHangOnTheCardItself) {
+  Board board;
+  Card counters = board.Place(me, LOCATION_SZONE, kCounters, {.position = POS_FACEUP});
+  counters.AddCounter(COUNTER_BUSHIDO, 2);
+  Card shien = board.Place(me, LOCATION_MZONE, kShien);
+  board.Activate(counters, 0)
+      .Choose({shien})
+      .Meanwhile([&] { BanishAndReturn(counters); })
+      .Resolve();
+  EXPECT_TRUE(counters.IsLocation(LOCATION_SZONE));
+  EXPECT_EQ(shien.GetAttack(), 1500);
+}

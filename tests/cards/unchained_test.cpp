@@ -493,7 +493,10 @@ TEST(Unchained, TheNegatorAndTheAvengerActWhateverBefellThemWhileTheyWaited) {
     Card summoned = board.Place(opponent, LOCATION_HAND, kEffectMonster);
     board.SummonByEffect(summoned)
         .Trigger(negator)
-        .Meanwhile([&] { meanwhile.befalls(negator); })
+        .Meanwhile([&] {
+          meanwhile.befalls(negator);
+          EXPECT_EQ(negator.IsControler(opponent), meanwhile.befalls == TakeIt);
+        })
         .Choose({fiend})
         .Resolve();
     EXPECT_TRUE(fiend.IsLocation(LOCATION_GRAVE));
@@ -505,7 +508,10 @@ TEST(Unchained, TheNegatorAndTheAvengerActWhateverBefellThemWhileTheyWaited) {
     other.Destroy(opponent, other.Place(opponent, LOCATION_MZONE))
         .Trigger(avenger, 0)
         .Choose({spell})
-        .Meanwhile([&] { meanwhile.befalls(avenger); })
+        .Meanwhile([&] {
+          meanwhile.befalls(avenger);
+          EXPECT_EQ(avenger.IsControler(opponent), meanwhile.befalls == TakeIt);
+        })
         .Resolve();
     EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
   }
