@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -450,3 +451,28 @@ TEST(Marincess, TheStopsSummonIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// Taken while its negation waits, the Link is still the card of its link: its player summons the
+// equipped monster and the effect is negated. Banished and returned, it is a new card: nothing is
+// summoned and the effect resolves.
+TEST(Marincess, TheLinksNegationFollowsTheCardThatActivatedIt) {
+  struct Case {
+    WhileItWaits meanwhile;
+    bool negated;
+  };
+  for (const Case& one : {Case{kTaken, true}, Case{kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(one.meanwhile.what);
+    Board board({.turn_player = opponent});
+    Card link = board.Place(me, LOCATION_MZONE, kLink, {.summoned = SUMMON_TYPE_LINK});
+    Card equipped = board.Equip(board.Place(me, LOCATION_SZONE, kMarincess), link);
+    Card trap = board.PlaceQuick(opponent, TYPE_TRAP, action::Recover(500));
+    Play chain = board.Do(opponent, [](const Call&) {});
+    Play& play = chain.Respond(trap).Respond(link).Meanwhile([&] {
+      one.meanwhile.befalls(link);
+      EXPECT_EQ(link.IsControler(opponent), one.meanwhile.befalls == TakeIt);
+    });
+    (one.negated ? play.ChooseAny() : play).Resolve();
+    EXPECT_EQ(equipped.IsLocation(LOCATION_MZONE) && equipped.IsControler(me), one.negated);
+    EXPECT_EQ(Duel::GetLP(opponent), one.negated ? 8000 : 8500);
+  }
+}
