@@ -118,3 +118,19 @@ TEST(Heart, TheTrapsReturnDeclaresThisCard) {
 }
 
 }  // namespace
+
+// Banished and put back in the Graveyard while its return waits, the Trap is a new card there and
+// stays.
+TEST(Heart, TheTrapPutBackInTheGraveyardWhileItsReturnWaitsStaysThere) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_GRAVE, kTrap);
+  Card fusion = board.Place(opponent, LOCATION_EXTRA, {.type = TYPE_FUSION});
+  board.SummonByEffect(fusion, {.ignore_conditions = true})
+      .Trigger(trap)
+      .Meanwhile([&] {
+        Duel::Remove(trap, POS_FACEUP, REASON_EFFECT);
+        Duel::SendtoGrave(trap, REASON_EFFECT | REASON_RETURN);
+      })
+      .Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_GRAVE));
+}

@@ -509,3 +509,33 @@ TEST(Nouvelles, WhatIsChosenAtResolutionIsDeclaredForNoPlayer) {
 }
 
 }  // namespace
+
+// Banished and returned while its summon out of the Pendulum Zone waits, the Scale is a new card
+// and stays there. Taken, or banished and returned, while its Level raise waits, it still raises
+// the target: that link never reads the Scale itself.
+TEST(Nouvelles, TheScaleThatCameBackNewStaysButStillRaisesALevel) {
+  {
+    Board board({.turn_player = opponent});
+    Card scale = board.Place(me, LOCATION_PZONE, kScale);
+    board.SummonByEffect(board.Place(opponent, LOCATION_HAND))
+        .Trigger(scale)
+        .Meanwhile([&] { BanishAndReturn(scale); })
+        .Resolve();
+    EXPECT_TRUE(scale.IsLocation(LOCATION_PZONE));
+  }
+  for (const WhileItWaits& meanwhile : {kTaken, kBanishedAndReturned}) {
+    SCOPED_TRACE(meanwhile.what);
+    Board board;
+    Card scale = board.Place(me, LOCATION_MZONE, kScale);
+    Card monster = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_EFFECT});
+    board.Activate(scale, 3)
+        .Choose({monster})
+        .Meanwhile([&] {
+          meanwhile.befalls(scale);
+          EXPECT_EQ(scale.IsControler(opponent), meanwhile.befalls == TakeIt);
+        })
+        .Announce(2)
+        .Resolve();
+    EXPECT_EQ(monster.GetLevel(), 6);
+  }
+}
