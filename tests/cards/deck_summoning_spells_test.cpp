@@ -423,3 +423,18 @@ TEST(DeckSummoningSpells, TheRevealedDeckIsShuffledThoughNothingLeftIt) {
 }
 
 }  // namespace
+
+// Its Graveyard search pays by banishing the Spell and never reads it again: put back in the
+// Graveyard while the link waits, the Spell does not stop the search.
+TEST(DeckSummoningSpells, TheInsectSpellsSearchGoesOnWhereverTheBanishedSpellWent) {
+  Board board;
+  Card spell = board.Place(me, LOCATION_GRAVE, 21056275);
+  Card wanted = board.Place(me, LOCATION_DECK, 52838896);
+  Card synchro = board.Place(me, LOCATION_MZONE, {.type = TYPE_SYNCHRO, .race = RACE_INSECT});
+  board.Destroy(opponent, synchro)
+      .Trigger(spell)
+      .Meanwhile([&] { Duel::SendtoGrave(spell, REASON_EFFECT | REASON_RETURN); })
+      .Resolve();
+  EXPECT_TRUE(spell.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(wanted.IsLocation(LOCATION_HAND));
+}
