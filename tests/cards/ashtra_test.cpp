@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -298,3 +299,20 @@ TEST(Ashtra, TheBounceNeedsAFacedownCardBesidesThoseJustSetAndComesOncePerTurn) 
 }
 
 }  // namespace
+
+// Banished and returned while its bounce waits, the Field Spell is a new card, but that link never
+// reads the card itself: the target still goes back to the hand.
+TEST(Ashtra, TheBounceGoesOnThoughTheFieldSpellCameBackNew) {
+  Board board;
+  Card card = board.Place(me, LOCATION_FZONE, kDomain);
+  board.Place(me, LOCATION_MZONE, kMember);
+  board.Place(me, LOCATION_SZONE, kTrap, kSetCard);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.Set(board.Place(me, LOCATION_HAND))
+      .Trigger(card)
+      .Choose(theirs)
+      .Meanwhile([&] { BanishAndReturn(card); })
+      .Resolve();
+  EXPECT_TRUE(card.IsLocation(LOCATION_FZONE));
+  EXPECT_TRUE(theirs.IsLocation(LOCATION_HAND));
+}
