@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -243,3 +244,23 @@ TEST(ChainAnswers, ACardOfItsOwnNameIsNotAnswered) {
 }
 
 }  // namespace
+
+// The negation reads nothing of the answering monster nor of the activated one once it is made:
+// whatever befalls either while it waits, the activation is still negated and nothing is destroyed.
+TEST(ChainAnswers, TheSpecialSummonedNegaterWhileItWaits) {
+  for (bool on_answer : {true, false}) {
+    for (const WhileItWaits& meanwhile : {kBanishedAndReturned, kTaken, kTurnedFaceDownAndUp}) {
+      SCOPED_TRACE(std::string(meanwhile.what) + (on_answer ? " (the answer)" : " (the bait)"));
+      Board board;
+      Card answer = board.Place(me, LOCATION_MZONE, 26842483);
+      Bait bait(board, opponent, TYPE_MONSTER, SUMMON_TYPE_SPECIAL);
+      board.Activate(bait.card)
+          .Respond(answer)
+          .Meanwhile([&] { meanwhile.befalls(on_answer ? answer : bait.card); })
+          .Resolve();
+      EXPECT_EQ(Duel::GetLP(opponent), 8000);
+      EXPECT_TRUE(bait.card.IsOnField());
+      EXPECT_FALSE(bait.card.IsReason(REASON_DESTROY));
+    }
+  }
+}

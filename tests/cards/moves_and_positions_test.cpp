@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -247,6 +248,26 @@ TEST(MovesAndPositions, TheDiscarderMakesEachPlayerWhoseMonsterCameBackDiscard) 
   one.SendToHand(me, bounced).By(opponent).Choose(searched).Resolve();
   EXPECT_TRUE(searched.IsLocation(LOCATION_GRAVE));
   EXPECT_TRUE(kept.IsLocation(LOCATION_HAND));
+}
+
+// The discarder's link holds the card and the player fixed at the event: a card banished and
+// returned is new and does nothing, while one taken or turned face-down and up again still makes
+// the player whose monster came back discard.
+TEST(MovesAndPositions, TheDiscarderWhileItWaits) {
+  for (auto [meanwhile, discards] :
+       {std::pair{kBanishedAndReturned, false}, {kTaken, true}, {kTurnedFaceDownAndUp, true}}) {
+    SCOPED_TRACE(meanwhile.what);
+    Board board;
+    Card card = board.Place(me, LOCATION_MZONE, kDiscarder);
+    Card bounced = board.Place(opponent, LOCATION_MZONE);
+    Card kept = board.Place(opponent, LOCATION_HAND);
+    Play play =
+        board.SendToHand(me, bounced).Forced(card).Meanwhile([&] { meanwhile.befalls(card); });
+    if (discards) (void)play.By(opponent).Choose(kept);
+    play.Resolve();
+    EXPECT_EQ(kept.IsLocation(LOCATION_GRAVE), discards);
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 0);
+  }
 }
 
 TEST(MovesAndPositions, TheSearchPunisherAnswersOneOpposingSearchWhileItStays) {
