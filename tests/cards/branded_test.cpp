@@ -1,5 +1,6 @@
 #include "fusion_board.h"
 #include "summon_kinds.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -971,6 +972,26 @@ TEST(Branded, TheCounterReturnsAnAlbazFusionToNegateASummoningActivation) {
   }
 }
 
+// Whatever befalls the activated monster while the counter waits, its activation is negated, and it
+// is destroyed only while it is still the card that activated.
+TEST(Branded, TheCounterWhileItWaits) {
+  for (const NegatedMonsterCase& row : kNegatedMonsterCases) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Board board({.turn_player = opponent});
+    Card counter = board.Place(me, LOCATION_SZONE, kCounter);
+    Card fusion = AlbazFusion(board, me, LOCATION_MZONE);
+    Card summoner = Summoner(board, opponent);
+    board.Activate(summoner)
+        .By(me)
+        .Respond(counter)
+        .Meanwhile([&] { row.meanwhile.befalls(summoner); })
+        .Resolve();
+    EXPECT_TRUE(fusion.IsLocation(LOCATION_EXTRA));
+    EXPECT_TRUE(summoner.IsLocation(row.ends_in));
+    EXPECT_EQ(summoner.IsReason(REASON_DESTROY), row.destroyed);
+  }
+}
+
 TEST(Branded, TheCounterTakesOneFromTheFieldOrTwoFromTheGraveyard) {
   struct Case {
     int on_field, in_grave;
@@ -1216,6 +1237,22 @@ TEST(Branded, TheFusionGuardSearchesOncePerTurnWhileItStays) {
   twice.SummonByEffect(b, {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true})
       .Resolve();  // not offered again
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_HAND), 1);
+}
+
+// The guard banished and returned while its search waits is a new card, and searches nothing.
+TEST(Branded, TheFusionGuardWhileItWaits) {
+  for (auto [meanwhile, searched] : {std::pair{kLeftAlone, true}, {kBanishedAndReturned, false}}) {
+    SCOPED_TRACE(meanwhile.what);
+    Board board;
+    Card guard = board.Place(me, LOCATION_SZONE, kFusionGuard, {.position = POS_FACEUP});
+    Card fusion = board.Place(me, LOCATION_EXTRA, {.type = TYPE_FUSION});
+    Card albaz = board.Place(me, LOCATION_DECK, kAlbaz);
+    board.SummonByEffect(fusion, {.type = SUMMON_TYPE_FUSION, .ignore_conditions = true})
+        .Trigger(guard)
+        .Meanwhile([&] { meanwhile.befalls(guard); })
+        .Resolve();
+    EXPECT_EQ(albaz.IsLocation(LOCATION_HAND), searched);
+  }
 }
 
 TEST(Branded, TheCounterSharesOneUseAPerTurnWithItsGraveyardEffect) {

@@ -70,6 +70,23 @@ TEST(FieldSpellTriggers, AMarkedPlayerTakesNoneOfTheXyzDamage) {
   EXPECT_FALSE(board.WasHinted(HINT_CARD, kXyzDamage));
 }
 
+// The third summon's Field Spell banished and returned while its answer waits is a new card: the
+// turn goes on; left alone, it ends the turn's Main Phase 1 with no Battle Phase.
+TEST(FieldSpellTriggers, TheThirdSummonsSpellWhileItWaits) {
+  for (auto [meanwhile, battles] : {std::pair{kLeftAlone, false}, {kBanishedAndReturned, true}}) {
+    SCOPED_TRACE(meanwhile.what);
+    Board board;
+    Card field = board.Place(opponent, LOCATION_FZONE, kThirdSummon);
+    board.Summon(board.Place(me, LOCATION_HAND)).Resolve();
+    board.SummonByEffect(board.Place(me, LOCATION_HAND)).Resolve();
+    board.SummonByEffect(board.Place(me, LOCATION_HAND))
+        .Forced(field)
+        .Meanwhile([&] { meanwhile.befalls(field); })
+        .Resolve();
+    EXPECT_EQ(board.CanEnterBattlePhase(), battles);
+  }
+}
+
 // Each of these answers does nothing once its Field Spell has left before it resolves.
 TEST(FieldSpellTriggers, TheAnswersDoNothingOnceTheSpellHasGone) {
   auto banish = [](Card field) {

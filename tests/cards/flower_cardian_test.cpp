@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -311,6 +312,25 @@ TEST(FlowerCardian, TheBouncerActsOncePerTurnAndOnlyWhileItStays) {
   Card two = again.Place(opponent, LOCATION_HAND);
   again.SummonByEffect(two).NeverOffering(second).Resolve();
   EXPECT_TRUE(two.IsLocation(LOCATION_MZONE));
+}
+
+// While the bounce waits: the bouncer banished and returned is a new card and bounces nothing; a
+// monster taken by its controller's opponent is no longer the opponent's and stays.
+TEST(FlowerCardian, TheBouncerWhileItWaits) {
+  for (auto [on_bouncer, meanwhile, bounced] : {std::tuple{true, kLeftAlone, true},
+                                                {true, kBanishedAndReturned, false},
+                                                {false, kTaken, false}}) {
+    SCOPED_TRACE(std::string(meanwhile.what) + (on_bouncer ? " (the bouncer)" : " (the monster)"));
+    Board board({.turn_player = opponent});
+    board.Place(me, LOCATION_MZONE, kSynchro);
+    Card bouncer = board.Place(me, LOCATION_SZONE, kBouncer, {.position = POS_FACEUP});
+    Card summoned = board.Place(opponent, LOCATION_HAND);
+    board.SummonByEffect(summoned)
+        .Trigger(bouncer)
+        .Meanwhile([&] { meanwhile.befalls(on_bouncer ? bouncer : summoned); })
+        .Resolve();
+    EXPECT_EQ(summoned.IsLocation(LOCATION_HAND), bounced);
+  }
 }
 
 TEST(FlowerCardian, TheBouncerLeavesWithTheLastFlowerCardianSynchro) {
