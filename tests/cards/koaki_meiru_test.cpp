@@ -201,6 +201,26 @@ TEST(KoakiMeiru, TheGuardianMakesATokenWhenOneIsDestroyedInTheEndPhase) {
   EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_MZONE), 2);
 }
 
+// The Token is the player's whatever befalls the guardian while its link waits: banished and
+// returned, or taken by the opponent.
+TEST(KoakiMeiru, TheGuardiansTokenWhileItWaits) {
+  for (const WhileItWaits& meanwhile : {kBanishedAndReturned, kTaken}) {
+    SCOPED_TRACE(meanwhile.what);
+    Board board({.turn_player = opponent});
+    Card guardian = board.Place(me, LOCATION_MZONE, kGuardian);
+    board.Place(opponent, LOCATION_MZONE, kWarden);
+    board.EndTurn()
+        .By(me)
+        .No()
+        .Trigger(guardian)
+        .Meanwhile([&] { meanwhile.befalls(guardian); })
+        .Resolve();
+    EXPECT_EQ(Duel::GetMatchingGroupCount(
+                  Own(me, LOCATION_MZONE).Where([](Card c) { return c.IsCode(kToken); })),
+              1);
+  }
+}
+
 // It may be Tribute Summoned with 1 Koa'ki Meiru Tribute, and then destroy 1 or 2 of the
 // opponent's cards for a Koa'ki Meiru card banished from the Graveyard.
 TEST(KoakiMeiru, TheBreakerTributesOneKoakiMeiruThenDestroysTwo) {
