@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -82,6 +83,24 @@ struct Negation {
   Card monster = board.Place(opponent, LOCATION_MZONE, Plain{.type = TYPE_EFFECT});
   Negation() { Ignition(monster, LOCATION_MZONE).Does(action::Recover(100)).Register(); }
 };
+
+// Whatever befalls the activated monster while the negator waits, its activation is negated; the
+// destruction is offered only while it is still the card that activated.
+TEST(Mannadium, TheNegatorWhileItWaits) {
+  for (const NegatedMonsterCase& row : kNegatedMonsterCases) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Negation n;
+    n.board.Place(me, LOCATION_MZONE, kSynchroMonster);
+    n.board.Place(me, LOCATION_GRAVE, kStats);
+    Play play = n.board.Activate(n.monster).Respond(n.trap).Meanwhile(
+        [&] { row.meanwhile.befalls(n.monster); });
+    if (row.destroyed) (void)play.Yes();
+    play.Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_TRUE(n.monster.IsLocation(row.ends_in));
+    EXPECT_EQ(n.monster.IsReason(REASON_DESTROY), row.destroyed);
+  }
+}
 
 // With a face-up Synchro monster of its own, it negates a monster effect; the card is destroyed
 // only on a yes, and only beside the Starfrost's stats face-up on its player's field or in its

@@ -354,6 +354,37 @@ TEST(Utopic, TheZeroNegatesAnOpponentsMonsterEffectAndTakesTheMonster) {
   board.Activate(trap).NeverOffering(zero).Resolve();
 }
 
+// While the negation waits: the activated monster banished and returned, or sent to the hand, is
+// no longer the card that activated and is not taken; whatever befalls the Xyz monster itself, the
+// player still negates and takes the monster.
+TEST(Utopic, TheZeroWhileItWaits) {
+  struct Case {
+    bool on_zero;
+    WhileItWaits meanwhile;
+    Location ends_in;
+    bool taken;
+  };
+  for (const Case& c : {Case{false, kBanishedAndReturned, LOCATION_MZONE, false},
+                        {false, kSentToTheHand, LOCATION_HAND, false},
+                        {true, kBanishedAndReturned, LOCATION_MZONE, true},
+                        {true, kTaken, LOCATION_MZONE, true}}) {
+    SCOPED_TRACE(std::string(c.meanwhile.what) + (c.on_zero ? " (the Xyz)" : " (the monster)"));
+    Board board({.turn_player = opponent});
+    Card zero = PlaceXyz(board, kZero, 2);
+    Card monster = board.PlaceQuick(opponent, TYPE_MONSTER, action::Recover(500));
+    board.Activate(monster)
+        .Respond(zero)
+        .ChooseAny()
+        .Meanwhile([&] { c.meanwhile.befalls(c.on_zero ? zero : monster); })
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_TRUE(monster.IsLocation(c.ends_in));
+    if (c.ends_in == LOCATION_MZONE) {
+      EXPECT_EQ(monster.IsControler(me), c.taken);
+    }
+  }
+}
+
 // Gone by resolution, it summons nothing, but the two rules still bind its player for the turn.
 TEST(Utopic, TheKaiserLocksItsPlayerEvenWhenItSummonsNothing) {
   Board board;
