@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -75,6 +76,26 @@ TEST(Mitsurugi, TheAnswerNegatesAndDestroys) {
   Ignition(again, LOCATION_MZONE).Does(action::Recover(100)).Register();
   board.Activate(again).NeverOffering(second).Resolve();
   EXPECT_EQ(Duel::GetLP(opponent), 8100);
+}
+
+// Whatever befalls the opponent's monster while the answer waits, its effect is negated; it is
+// destroyed only while it is still the card that activated.
+TEST(Mitsurugi, TheAnswerWhileItWaits) {
+  for (const NegatedMonsterCase& row : kNegatedMonsterCases) {
+    SCOPED_TRACE(row.meanwhile.what);
+    Board board({.turn_player = opponent});
+    Card trap = board.Place(me, LOCATION_SZONE, kAnswer);
+    board.Place(me, LOCATION_MZONE, kReptile);
+    Card monster = board.Place(opponent, LOCATION_MZONE, Plain{.type = TYPE_EFFECT});
+    Ignition(monster, LOCATION_MZONE).Does(action::Recover(100)).Register();
+    board.Activate(monster)
+        .Respond(trap)
+        .Meanwhile([&] { row.meanwhile.befalls(monster); })
+        .Resolve();
+    EXPECT_EQ(Duel::GetLP(opponent), 8000);
+    EXPECT_TRUE(monster.IsLocation(row.ends_in));
+    EXPECT_EQ(monster.IsReason(REASON_DESTROY), row.destroyed);
+  }
 }
 
 // From the Graveyard it revives a Reptile and Tributes another monster, never the revived one; the
