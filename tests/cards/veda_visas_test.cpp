@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -238,6 +239,26 @@ TEST(VedaVisas, TheVedaMonsterWaitsForTheEndOfTheDestroyingEffect) {
       .Choose({target})
       .Resolve();
   EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+}
+
+// While its destruction waits: banished and returned, it is a new card and gains nothing; taken,
+// or turned face-down and up again, it is still the card, and gains. The target is destroyed
+// either way.
+TEST(VedaVisas, TheVedaMonsterWhileItWaits) {
+  for (auto [meanwhile, gains] :
+       {std::pair{kBanishedAndReturned, false}, {kTaken, true}, {kTurnedFaceDownAndUp, true}}) {
+    SCOPED_TRACE(meanwhile.what);
+    Board board;
+    Card veda = board.Place(me, LOCATION_MZONE, kVedaMonster);
+    Card target = board.Place(opponent, LOCATION_MZONE, {.attack = 1800});
+    board.Destroy(opponent, board.Place(me, LOCATION_MZONE, Plain{}))
+        .Trigger(veda)
+        .Choose({target})
+        .Meanwhile([&] { meanwhile.befalls(veda); })
+        .Resolve();
+    EXPECT_TRUE(target.IsLocation(LOCATION_GRAVE));
+    EXPECT_EQ(veda.GetAttack(), gains ? 2500 + 1800 : 2500);
+  }
 }
 
 TEST(VedaVisas, TheVedaMonsterGainsNothingWhenTheTargetSurvives) {
