@@ -1,4 +1,5 @@
 #include "board.h"
+#include "while_it_waits.h"
 
 namespace {
 
@@ -128,6 +129,27 @@ TEST(Argostars, TheArenaAnswersYourTrapMonstersEffectByNegatingAnOpponentsCard) 
     Play play = board.Activate(trap);
     (banished_star ? play.Trigger(arena).Choose(theirs) : play.NeverOffering(arena)).Resolve();
     EXPECT_EQ(theirs.IsDisabled(), banished_star);
+  }
+}
+
+// The negation needs only its target: the arena banished and returned while it waits still
+// negates; the target banished and returned is a new card and keeps its effects.
+TEST(Argostars, TheArenaWhileItWaits) {
+  for (auto [on_arena, negated] : {std::pair{true, true}, {false, false}}) {
+    SCOPED_TRACE(on_arena ? "the arena" : "the target");
+    Board board;
+    Card arena = board.Place(me, LOCATION_FZONE, kArena);
+    Card trap = board.Place(me, LOCATION_SZONE, {.type = TYPE_TRAP | TYPE_CONTINUOUS});
+    SummonTrap(board, me, trap);
+    Quick(trap, LOCATION_MZONE).SetOperation({}).Register();
+    board.Place(me, LOCATION_REMOVED, kArgostars);
+    Card theirs = board.Place(opponent, LOCATION_MZONE, {.type = TYPE_MONSTER | TYPE_EFFECT});
+    board.Activate(trap)
+        .Trigger(arena)
+        .Choose(theirs)
+        .Meanwhile([&] { BanishAndReturn(on_arena ? arena : theirs); })
+        .Resolve();
+    EXPECT_EQ(theirs.IsDisabled(), negated);
   }
 }
 
