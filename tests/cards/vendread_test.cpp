@@ -311,4 +311,25 @@ TEST(Vendread, TheRevenantSearchesAndReturnsWhenAMonsterIsTributed) {
   EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Vendread(4))));
 }
 
+// Banished and sent back to the Graveyard while its summon waits, it is a new card there: it stays,
+// and no lock binds its player; the Zombie paid for it stays banished.
+TEST(Vendread, TheRevenantBanishedAndReturnedWhileItWaitsStays) {
+  Board board;
+  Card revenant = board.Place(me, LOCATION_GRAVE, kRevenant);
+  Card zombie = board.Place(me, LOCATION_GRAVE, kZombie);
+  Card theirs = board.Place(opponent, LOCATION_MZONE);
+  board.TributeAmidEffect(opponent, theirs, board.Place(opponent, LOCATION_HAND))
+      .By(me)
+      .Trigger(revenant)
+      .Choose({zombie})
+      .Meanwhile([&] {
+        Duel::Remove(revenant, POS_FACEUP, REASON_EFFECT);
+        Duel::SendtoGrave(revenant, REASON_EFFECT | REASON_RETURN);
+      })
+      .Resolve();
+  EXPECT_TRUE(zombie.IsLocation(LOCATION_REMOVED));
+  EXPECT_TRUE(revenant.IsLocation(LOCATION_GRAVE));
+  EXPECT_TRUE(Duel::IsPlayerCanSpecialSummon(me, board.Place(me, LOCATION_HAND, Plain{})));
+}
+
 }  // namespace
