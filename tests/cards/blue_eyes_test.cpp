@@ -40,6 +40,20 @@ TEST(BlueEyes, TheTunerReturnsOnlyForAWhiteDragonItsPlayerSummoned) {
   }
 }
 
+// Banished and sent back to the Graveyard while its return waits, it is a new card there and stays.
+TEST(BlueEyes, TheTunerBanishedAndReturnedWhileItWaitsStays) {
+  Board board;
+  Card tuner = board.Place(me, LOCATION_GRAVE, 17947697);
+  board.SummonByEffect(board.Place(me, LOCATION_HAND, kWhite))
+      .Trigger(tuner)
+      .Meanwhile([&] {
+        Duel::Remove(tuner, POS_FACEUP, REASON_EFFECT);
+        Duel::SendtoGrave(tuner, REASON_EFFECT | REASON_RETURN);
+      })
+      .Resolve();
+  EXPECT_TRUE(tuner.IsLocation(LOCATION_GRAVE));
+}
+
 TEST(BlueEyes, TheTunerReturnsOnceATurn) {
   Board board;
   Card tuner = board.Place(me, LOCATION_GRAVE, 17947697);
