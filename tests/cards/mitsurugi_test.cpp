@@ -128,6 +128,24 @@ TEST(Mitsurugi, TheAnswerRevivesAReptileAndTributesAnother) {
 
 // The small one searches a Mitsurugi Spell or Trap when summoned or Tributed, once per turn for the
 // three; it is Tributed in place of its controller's face-up Reptiles, saving all at once.
+// Its search reads nothing of itself: banished and returned, or taken, while the search waits,
+// it still finds the Spell or Trap for its player.
+TEST(Mitsurugi, TheSmallOnesSearchWhileItWaits) {
+  for (const WhileItWaits& meanwhile : {kBanishedAndReturned, kTaken}) {
+    SCOPED_TRACE(meanwhile.what);
+    Board board;
+    Card small = board.Place(me, LOCATION_HAND, kSmall);
+    Card trap = board.Place(me, LOCATION_DECK, kMitsurugiTrap);
+    board.Summon(small)
+        .Trigger(small)
+        .Meanwhile([&] { meanwhile.befalls(small); })
+        .By(me)
+        .Choose({trap})
+        .Resolve();
+    EXPECT_TRUE(trap.IsLocation(LOCATION_HAND) && trap.IsControler(me));
+  }
+}
+
 TEST(Mitsurugi, TheSmallOneSearchesAndStandsIn) {
   Board board;
   Card small = board.Place(me, LOCATION_HAND, kSmall);
