@@ -861,6 +861,33 @@ TEST(Salamangreat, TheSenderFollowsSalamangreatsToTheGraveyard) {
   EXPECT_TRUE(milled.IsLocation(LOCATION_GRAVE));
 }
 
+// Banished and sent back to the hand while its summon waits, it is a new card and stays there;
+// banished and returned once summoned, it still sends, for its send reads nothing of itself.
+TEST(Salamangreat, TheSenderWhileItWaits) {
+  {
+    Board board;
+    Card sender = board.Place(me, LOCATION_HAND, kSender);
+    Card sent = board.Place(me, LOCATION_HAND, kSalamangreat);
+    board.SendToGraveAmidEffect(me, sent, board.Place(me, LOCATION_HAND))
+        .Trigger(sender)
+        .Meanwhile([&] {
+          Duel::Remove(sender, POS_FACEUP, REASON_EFFECT);
+          Duel::SendtoHand(sender, REASON_EFFECT);
+        })
+        .Resolve();
+    EXPECT_TRUE(sender.IsLocation(LOCATION_HAND));
+  }
+  Board board;
+  Card sender = board.Place(me, LOCATION_HAND, kSender);
+  Card milled = board.Place(me, LOCATION_DECK, kSalamangreat);
+  board.Summon(sender)
+      .Trigger(sender)
+      .Meanwhile([&] { BanishAndReturn(sender); })
+      .Choose({milled})
+      .Resolve();
+  EXPECT_TRUE(milled.IsLocation(LOCATION_GRAVE));
+}
+
 // ---- Spells
 
 TEST(Salamangreat, TheRevivalSpellRevivesAFireMonster) {
