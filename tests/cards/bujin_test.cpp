@@ -352,6 +352,26 @@ TEST(Bujin, TheXyzTurnedFaceDownMillsButGainsNothing) {
   EXPECT_EQ(xyz.GetAttack(), 2400);
 }
 
+// While its mill waits: banished and returned, it is a new card: its player still mills five, but
+// it gains nothing; taken, it is still the card, and gains for each Bujin its player milled.
+TEST(Bujin, TheXyzWhileItWaits) {
+  for (auto [meanwhile, gains] : {std::pair{kBanishedAndReturned, false}, {kTaken, true}}) {
+    SCOPED_TRACE(meanwhile.what);
+    Board board({.deck = 0});
+    Card xyz = board.Place(me, LOCATION_EXTRA, kXyz);
+    Card a = board.Place(me, LOCATION_MZONE, kWarrior);
+    Card b = board.Place(me, LOCATION_MZONE, kWarrior);
+    board.Fill(me, LOCATION_DECK, 5, kWarrior);
+    board.SpecialSummon(xyz)
+        .Choose({a, b})
+        .Forced(xyz)
+        .Meanwhile([&] { meanwhile.befalls(xyz); })
+        .Resolve();
+    EXPECT_EQ(Duel::GetFieldGroupCount(me, LOCATION_DECK), 0);
+    EXPECT_EQ(xyz.GetAttack(), gains ? 2400 + 500 : 2400);
+  }
+}
+
 TEST(Bujin, TheXyzDetachesToSaveOneBeastWarriorOfEachDestruction) {
   Board board;
   Card xyz = board.Place(me, LOCATION_MZONE, kXyz);
