@@ -365,6 +365,20 @@ TEST(BanishedRevival, FiveSummonsTurnTheOpponentsMonstersFaceDown) {
             5);
 }
 
+// The steps read nothing of the card itself: gone from the field while its activation waits, it
+// still turns the opponent's monsters face-down.
+TEST(BanishedRevival, TheTallyGoneWhileItWaitsStillTurns) {
+  Board board;
+  Card trap = board.Place(me, LOCATION_SZONE, kTally);
+  OpponentSummons(board, 5);
+  board.Activate(trap).Meanwhile([&] { Duel::SendtoHand(trap, REASON_EFFECT); }).Resolve();
+  EXPECT_TRUE(trap.IsLocation(LOCATION_HAND));
+  EXPECT_EQ(Duel::GetMatchingGroupCount(Own(opponent, LOCATION_MZONE).Where([](Card c) {
+              return c.IsPosition(POS_FACEDOWN_DEFENSE);
+            })),
+            5);
+}
+
 TEST(BanishedRevival, TenSummonsLetNothingAnswerTheActivation) {
   Board board;
   Card trap = board.Place(me, LOCATION_SZONE, kTally);
