@@ -91,6 +91,30 @@ TEST(BlueEyes, TheTunerAnswersATargetOrAnAttackOnceATurn) {
   EXPECT_TRUE(white.IsLocation(LOCATION_MZONE));
 }
 
+// Its answer to a targeting reads nothing of itself: banished and returned, or taken, while the
+// answer waits, it still summons the White Dragon from its player's Graveyard; then the
+// targeting effect destroys it only while it is still the card targeted.
+TEST(BlueEyes, TheTunersAnswerWhileItWaits) {
+  for (auto [meanwhile, destroyed] : {std::pair{kBanishedAndReturned, false}, {kTaken, true}}) {
+    SCOPED_TRACE(meanwhile.what);
+    Board board({.turn_player = opponent});
+    Card tuner = board.Place(me, LOCATION_MZONE, 17947697);
+    Card white = board.Place(me, LOCATION_GRAVE, kWhite);
+    Card spell = board.Place(opponent, LOCATION_HAND, {.type = TYPE_SPELL});
+    Activation(spell)
+        .SetProperty(EFFECT_FLAG_CARD_TARGET)
+        .Does(action::DestroyTarget(Theirs(LOCATION_MZONE)))
+        .Register();
+    board.Activate(spell)
+        .Choose({tuner})
+        .Respond(tuner)
+        .Meanwhile([&] { meanwhile.befalls(tuner); })
+        .Resolve();
+    EXPECT_TRUE(white.IsLocation(LOCATION_MZONE) && white.IsControler(me));
+    EXPECT_EQ(tuner.IsLocation(LOCATION_GRAVE), destroyed);
+  }
+}
+
 TEST(BlueEyes, TheRitualDragonChangesPositionsOnlyAfterAWhiteDragonWasItsMaterial) {
   for (bool white_material : {true, false}) {
     Board board;
