@@ -333,6 +333,22 @@ TEST(FlowerCardian, TheBouncerWhileItWaits) {
   }
 }
 
+// An earlier link's cost banishes the monster summoned from the hand and summons it back before the
+// bounce's link is made: it was summoned from banishment now, and only the other monster summoned
+// from the hand goes back.
+TEST(FlowerCardian, TheBouncerSkipsAMonsterSummonedBackBeforeItsLink) {
+  Board board({.turn_player = opponent});
+  Card holder = board.Place(me, LOCATION_MZONE, kSynchro);
+  Card bouncer = board.Place(me, LOCATION_SZONE, kBouncer, {.position = POS_FACEUP});
+  Card earlier = board.Place(opponent, LOCATION_HAND);
+  board.SummonByEffect(earlier).Decline(bouncer).Resolve();
+  Card moved = board.Place(opponent, LOCATION_HAND);
+  BanishesAndSummonsBackOn(holder, EVENT_SPSUMMON_SUCCESS, moved);
+  board.SummonByEffect(moved).Trigger(bouncer).Resolve();
+  EXPECT_TRUE(earlier.IsLocation(LOCATION_HAND));
+  EXPECT_TRUE(moved.IsLocation(LOCATION_MZONE) && moved.IsControler(opponent));
+}
+
 TEST(FlowerCardian, TheBouncerLeavesWithTheLastFlowerCardianSynchro) {
   Board board;
   Card synchro = board.Place(me, LOCATION_MZONE, kSynchro);
