@@ -356,3 +356,19 @@ TEST(TheWeather, TheRestorerPlacesUpToTwoOnceAWeatherCardGoes) {
 }
 
 }  // namespace
+
+// Banished and returned while its placing waits, the Restorer is a new card, but that link never
+// reads the card itself: its target is still placed face-up.
+TEST(TheWeather, TheRestorerThatCameBackNewStillPlacesItsTarget) {
+  Board board;
+  Card restorer = board.Place(me, LOCATION_MZONE, kRestorer, {.sequence = 4});
+  Card lender = PlaceLender(board, kBattle, 0);
+  Card first = board.Place(me, LOCATION_GRAVE, kBounce);
+  board.Destroy(opponent, lender)
+      .Trigger(restorer)
+      .Choose({first})
+      .Meanwhile([&] { BanishAndReturn(restorer); })
+      .Resolve();
+  EXPECT_TRUE(restorer.IsLocation(LOCATION_MZONE));
+  EXPECT_TRUE(first.IsLocation(LOCATION_SZONE) && first.IsFaceup());
+}
